@@ -9,20 +9,25 @@
 #include "modules/main_module/view.h"
 #include "modules/onboarding/module.h"
 #include "modules/onboarding/view.h"
+#include "records/accounts/account_dto.h"
+#include "services/accounts/service.h"
 #include "services/global/qml_engine.h"
 #include "services/keychain_credential/kept_logins.h"
 
-namespace {
-constexpr std::int64_t kPasswordLogin = 1;
-}
-
 void AppController::connectKeychain() {
   keychain_credential::KeptLogins* kept = keychain_credential::keptLogins();
-  kept->setLoginHandler([this](const QString& keyUid, const QString& dataJson) {
+  kept->setLoginHandler([this](const QString& keyUid, std::int64_t method, const QString& dataJson) {
     if (!m_onboardingModule) return;
     std::string data = dataJson.toStdString();
-    m_onboardingModule->loginRequested(keyUid.toStdString(), kPasswordLogin, data);
+    m_onboardingModule->loginRequested(keyUid.toStdString(), method, data);
     std::fill(data.begin(), data.end(), '\0');
+  });
+  // A card profile's kept credential is its card's PIN, which logs in through the card.
+  kept->setCardProfileCheck([this](const std::string& keyUid) {
+    if (!accountsService()) return false;
+    for (const records::accounts::AccountDto& account : accountsService()->openedAccounts())
+      if (account.keyUid == keyUid) return !account.quilletPairing.empty();
+    return false;
   });
   if (onboarding::View* view = m_onboardingModule->view()) {
     QObject::connect(view, &onboarding::View::saveBiometricsRequested, kept,

@@ -14,6 +14,8 @@ namespace keychain_credential {
 namespace {
 const vlog::Logger kLog{"keychain-credential"};
 const std::string kDekPrefix = "dek:";
+constexpr std::int64_t kPasswordLogin = 1;
+constexpr std::int64_t kCardLogin = 2;
 
 void wipe(std::string& text) {
   std::fill(text.begin(), text.end(), '\0');
@@ -85,7 +87,10 @@ bool KeptLogins::logIn(const QString& keyUid) {
       return false;
     }
     nlohmann::ordered_json data = nlohmann::ordered_json::object();
-    if (credential->rfind(kDekPrefix, 0) == 0)
+    const bool card = m_isCardProfile && m_isCardProfile(uid);
+    if (card)
+      data["pin"] = *credential;
+    else if (credential->rfind(kDekPrefix, 0) == 0)
       data["dek"] = credential->substr(kDekPrefix.size());
     else
       data["password"] = *credential;
@@ -94,7 +99,7 @@ bool KeptLogins::logIn(const QString& keyUid) {
     data = nlohmann::ordered_json();
     QString dataJson = QString::fromStdString(text);
     wipe(text);
-    m_loginHandler(keyUid, dataJson);
+    m_loginHandler(keyUid, card ? kCardLogin : kPasswordLogin, dataJson);
     dataJson.fill(QChar(u'\0'));
     return true;
   };

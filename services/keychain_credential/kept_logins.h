@@ -1,5 +1,6 @@
 // The logins kept in the system keychain (QML: systemKeychain). The window keeps a
-// profile's credential there when the user chose so (the post-login task hands it over),
+// profile's credential there when the user chose so (the post-login task hands it over:
+// the password, "dek:" and the data-encryption key, or a card profile's PIN),
 // deletes it when the user stops keeping it, and offers the login from the keychain on
 // the login screen of a profile that has one. The credential itself never reaches QML:
 // the login from the keychain reads it here and hands it to the login directly.
@@ -8,6 +9,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,8 +30,11 @@ class KeptLogins : public bridge::BridgeObject {
   Q_PROPERTY(qlonglong revision READ getRevision NOTIFY keptChanged FINAL)
 
  public:
-  // A login from the keychain: the profile's key UID and the login data (Password method).
-  using LoginHandler = std::function<void(const QString& keyUid, const QString& dataJson)>;
+  // A login from the keychain: the profile's key UID, the login method (1 password,
+  // 2 card) and the login data.
+  using LoginHandler = std::function<void(const QString& keyUid, std::int64_t method, const QString& dataJson)>;
+  // Whether the profile of the key UID is kept on a card (its credential is the PIN).
+  using CardProfileCheck = std::function<bool(const std::string& keyUid)>;
 
   explicit KeptLogins(std::unique_ptr<keychain::Keychain> keychain, QObject* parent = nullptr);
   ~KeptLogins() override;
@@ -43,6 +48,7 @@ class KeptLogins : public bridge::BridgeObject {
   std::optional<std::string> read(const std::string& keyUid);
   // Where a login from the keychain goes (the onboarding module's login).
   void setLoginHandler(LoginHandler handler) { m_loginHandler = std::move(handler); }
+  void setCardProfileCheck(CardProfileCheck check) { m_isCardProfile = std::move(check); }
 
  signals:
   void keptChanged();
@@ -52,8 +58,8 @@ class KeptLogins : public bridge::BridgeObject {
   qlonglong getRevision() const;
   // Whether a credential is kept for the profile.
   bool isKept(const QString& keyUid);
-  // Logs in with the kept credential: a "dek:" credential as the data-encryption key,
-  // any other as the password. False when none could be read (the keychain is gone or
+  // Logs in with the kept credential: a card profile's as the card's PIN, a "dek:"
+  // credential as the data-encryption key, any other as the password. False when none could be read (the keychain is gone or
   // locked): the login screen then asks for the password.
   bool logIn(const QString& keyUid);
 
@@ -62,6 +68,7 @@ class KeptLogins : public bridge::BridgeObject {
   std::optional<bool> m_available;
   qlonglong m_revision = 0;
   LoginHandler m_loginHandler;
+  CardProfileCheck m_isCardProfile;
 };
 
 // The process-wide instance, on the system's keychain unless one was given below.

@@ -14,11 +14,16 @@
 #include <QQuickItem>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "modules/communities/module.h"
 #include "modules/communities/view.h"
 #include "qml_bridge/curated_community_model.h"
 #include "qml_bridge/section_model.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "tests/core/log/log_capture_fixture.h"
 #include "tests/ui/community_window.h"
 
 namespace {
@@ -245,6 +250,35 @@ TEST_F(PortalWindow, AnUnknownKeyCountsDownCancelsRetriesIsNotFoundAndPutsTheSec
   EXPECT_EQ(dialog->property("fetchState").toString(), "failed");
   ASSERT_TRUE(runEventsUntil([&] { return m_module->getActiveSectionId() == "wallet"; }));
   click(waitFor("closeCommunityFetch"));
+}
+
+// Settings opened from the personal chats or from a spectated community: the Settings
+// section's id is no community, so nothing looks it up as one (no error about an
+// unknown community, no missing community section).
+TEST_F(PortalWindow, OpeningSettingsFromAChatSectionLooksUpNoCommunity) {
+  openPortal();
+  const QString nova = curatedId("Nova Club");
+  ASSERT_FALSE(nova.isEmpty());
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("viewCurated_" + nova); }));
+  click(waitFor("viewCurated_" + nova));
+  ASSERT_TRUE(runEventsUntil([&] { return m_module->getActiveSectionId() == nova; }));
+  QQuickItem* bar = waitFor("joinStateBar");
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return bar->property("joinState").toString() == "spectating"; }));
+
+  // The personal chats' section is no community either, also while it opens.
+  const QString personal = global::getUserProfile()->getPubKey();
+  for (const QString& from : {nova, personal}) {
+    SCOPED_TRACE(from.toStdString());
+    ConsoleCapture console;
+    m_module->setActiveSectionById(from);
+    ASSERT_TRUE(runEventsUntil([&] { return m_module->getActiveSectionId() == from && item("joinStateBar"); }));
+    m_module->view()->setActiveSectionById("profileSettings");
+    ASSERT_NE(waitFor("settingsPage"), nullptr);
+    ASSERT_TRUE(runEventsUntil([&] { return item("joinStateBar") == nullptr; })) << "the chat section goes";
+    EXPECT_EQ(console.linesWith("unknown community"), std::vector<std::string>{});
+    EXPECT_EQ(console.linesWith("unexisting community key"), std::vector<std::string>{});
+  }
 }
 
 }  // namespace

@@ -2,14 +2,33 @@
 // account is shown to everyone and a link is added (an address that is not a web
 // address is refused), saved, and both read back after a restart; removing the link
 // and saving again takes it out. A collectible the wallet owns and an asset it holds,
-// shown to everyone, are kept over a restart and over a later save. Any QML warning or
-// error fails the test.
+// shown to everyone, are kept over a restart and over a later save. An asset of the
+// user's own community, minted to the user's account, is listed by its contract on its
+// chain and saved under that key. Any QML warning or error fails the test.
 #include <QQuickItem>
 #include <QTest>
 #include <nlohmann/json.hpp>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/app_controller/app_controller.h"
+#include "app/foundation/app_foundation.h"
+#include "core/events/event_emitter.h"
+#include "core/events/event_subscriptions.h"
 #include "core/rpc/rpc_core.h"
 #include "core/rpc/rpc_response.h"
+#include "core/utils/keccak.h"
+#include "modules/main_module/services.h"
+#include "records/community_tokens/community_token_event_args.h"
+#include "records/community_tokens/community_token_events.h"
+#include "services/community/service.h"
+#include "services/community_tokens/service.h"
+#include "services/transaction/service.h"
+#include "services/transaction/route_suggestion.h"
+#include "services/transaction/transaction_args.h"
+#include "records/communities/community_dto.h"
 #include "tests/ui/community_window.h"
 #include "tests/ui/program_window.h"
 
@@ -67,6 +86,67 @@ class ProfileShowcaseWalk : public ui_test::ProgramWindow {
     reach("saveShowcaseButton");
     ASSERT_TRUE(showsText("showcaseSaveStatus", "Saved"));
   }
+
+  // The program's community tokens service does what the Tokens page asks of it: each
+  // operation's fee is asked for, then it is signed by the profile's password and sent.
+  void followTokenOperations() {
+    m_subscriptions = std::make_unique<EventSubscriptions>(m_foundation->events);
+    EventSubscriptions& events = *m_subscriptions;
+    events.on(transaction::kSuggestedRoutesReadyEvent,
+              [this](const transaction::RoutesReadyArgs& args) { m_routes.push_back(args.uuid + " " + args.errCode); });
+    events.on(community_tokens::kSigningRequestedEvent, [this](const community_tokens::SigningRequestedArgs& args) {
+      const auto signed_ = m_controller->services().transaction->signMessage(
+          args.address, hashPassword(ui_test::kPassword.toStdString()), args.txHash);
+      m_signature = signed_.first;
+    });
+    events.on(community_tokens::kOwnerTokenDeployStatusEvent,
+              [this](const community_tokens::OwnerTokenDeployedStatusArgs& args) { m_ownerState = int(args.deployState); });
+    events.on(community_tokens::kTokenDeployStatusEvent,
+              [this](const community_tokens::CommunityTokenDeployedStatusArgs& args) {
+                m_tokenState = int(args.deployState);
+                m_contract = args.contractAddress;
+              });
+    events.on(community_tokens::kAirdropStatusEvent,
+              [this](const community_tokens::AirdropArgs& args) { m_airdropStatus = int(args.status); });
+  }
+  void signAndSend(const std::string& uuid) {
+    ASSERT_TRUE(until([&] { return !m_routes.empty() && m_routes.back().rfind(uuid + " ", 0) == 0; }, 30000)) << uuid;
+    ASSERT_EQ(m_routes.back(), uuid + " ");
+    m_signature.clear();
+    community_tokens::Service& tokens = *m_controller->services().communityTokens;
+    tokens.authenticateAndTransfer();
+    ASSERT_TRUE(until([&] { return !m_signature.empty(); })) << uuid;
+    tokens.onSigningResult(m_signature);
+  }
+  // A community of the user's own, made from the bar as the user makes one; its id.
+  std::string createCommunity() {
+    click(waitFor("openCreateCommunity"));
+    typeInto("communityNameField", "Birds");
+    typeInto("communityDescriptionField", "All about birds");
+    click(waitFor("createCommunityButton"));
+    std::string id;
+    until([&] {
+      for (const auto& community : m_controller->services().community->getAllCommunities())
+        if (community && community->name == "Birds") id = community->id;
+      return !id.empty();
+    }, 30000);
+    return id;
+  }
+
+  // Closes the banners the operations raised, which lie over the page's top.
+  void closeBanners() {
+    for (int i = 0; i < 20 && until([&] { return shown("bannerClose"); }, 2000); ++i) click(item("bannerClose"));
+    ASSERT_FALSE(shown("bannerClose"));
+  }
+
+  // Held only while the operations run: the program's bus goes with each stop.
+  std::unique_ptr<EventSubscriptions> m_subscriptions;
+  std::vector<std::string> m_routes;
+  std::string m_signature;
+  std::optional<int> m_ownerState;
+  std::optional<int> m_tokenState;
+  std::string m_contract;
+  std::optional<int> m_airdropStatus;
 };
 
 TEST_F(ProfileShowcaseWalk, AnAccountAndALinkAreShownAndReadBackAfterARestart) {
@@ -181,6 +261,70 @@ TEST_F(ProfileShowcaseWalk, ACollectibleAndAnAssetShownToEveryoneAreKeptOverARes
   save();
   if (HasFatalFailure()) return;
   keptAsSaved(stored());
+}
+
+// The owner's community deploys its owner tokens, then an asset, and mints three of it
+// to the user's own account: the wallet then holds it, and the showcase lists it once,
+// under its contract on chain 1, named with its community; shown to contacts, it is
+// saved under that key.
+TEST_F(ProfileShowcaseWalk, AnOwnMintedCommunityAssetIsListedByItsContractAndSaved) {
+  start();
+  createProfile();
+  const std::string account = defaultAddress();
+  ASSERT_FALSE(account.empty());
+  const std::string community = createCommunity();
+  ASSERT_FALSE(community.empty());
+  followTokenOperations();
+  community_tokens::Service& tokens = *m_controller->services().communityTokens;
+  tokens.computeDeployTokenOwnerFee("owner", community, account, "", "", "", "", "", "", 1, "", "0x04");
+  signAndSend("owner");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(until([&] { return m_ownerState == 2; }, 30000));
+  tokens.computeDeployAssetsFee("coin", community, account, "Seed", "SEED", "Bird seed", "1000", false, 1, "");
+  signAndSend("coin");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(until([&] { return m_tokenState == 2; }, 30000));
+  const std::string contract = m_contract;
+  ASSERT_FALSE(contract.empty());
+  tokens.computeAirdropFee("drop", community, R"([{"contractUniqueKey":"1_)" + contract + R"(","amount":"3"}])",
+                           R"([")" + account + R"("])", account);
+  signAndSend("drop");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(until([&] { return m_airdropStatus.has_value(); }, 30000));
+  m_subscriptions.reset();
+  closeBanners();
+  if (HasFatalFailure()) return;
+
+  openShowcase();
+  if (HasFatalFailure()) return;
+  const QString key = "1+" + QString::fromStdString(contract);
+  QQuickItem* box = waitFor("showcaseAsset_" + key + "Box", 30000);
+  ASSERT_NE(box, nullptr) << "the minted asset is listed under its contract";
+  // Held on one chain only, its row names no chain.
+  EXPECT_EQ(text("showcaseAsset_" + key), "Seed  SEED  Birds");
+  EXPECT_EQ(item("showcaseAsset_SEED"), nullptr) << "a community token is not listed by its symbol";
+  EXPECT_EQ(box->property("currentValue").toLongLong(), 0) << "not shown yet";
+  QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 2));
+  ASSERT_TRUE(until([&] { return box->property("currentValue").toLongLong() == 2; }));
+  ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), waitFor("saveShowcaseButton")));
+  shot("showcase_community_asset");
+  save();
+  if (HasFatalFailure()) return;
+  const json kept = stored();
+  EXPECT_EQ(kept.value("unverifiedTokens", json()).dump(),
+            json::array({json{{"contractAddress", contract}, {"chainId", 1}, {"showcaseVisibility", 2}, {"order", 0}}})
+                .dump());
+  EXPECT_EQ(kept.value("verifiedTokens", json()).dump(), "[]");
+
+  // After a restart the page reads the saved choice back.
+  stop();
+  start();
+  logIn();
+  openShowcase();
+  if (HasFatalFailure()) return;
+  box = waitFor("showcaseAsset_" + key + "Box", 30000);
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(until([&] { return box->property("currentValue").toLongLong() == 2; }));
 }
 
 }  // namespace

@@ -4,12 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
-#include <QQmlComponent>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTest>
 
-#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "core/rpc/rpc_core.h"
@@ -88,95 +86,6 @@ TEST_F(ProfileShowcaseWindow, ACommunityShownToContactsIsSavedBesideTheAccountAn
   EXPECT_EQ(communities->data(communities->index(0, 0), 0).toString(), id);
   EXPECT_EQ(communities->data(communities->index(0, 0), 1).toLongLong(), 2);
   EXPECT_EQ(communities->data(communities->index(0, 0), 2).toLongLong(), 0);
-}
-
-// A community token the wallet holds is listed once per chain it is held on, under its
-// contract there (the profile module's keys), beside the listed tokens; one held
-// nowhere is not listed; a saved choice shows, and a new one is saved after the saved
-// entries under that key.
-TEST_F(ProfileShowcaseWindow, HeldCommunityTokensAreListedByTheirContractOnEachChain) {
-  const QByteArray stubs = R"(
-import QtQuick
-QtObject {
-    id: stubs
-    property string saved: ""
-    component Rows: QtObject {
-        property var rows: []
-        signal modelReset()
-        signal rowsInserted()
-        signal rowsRemoved()
-        signal dataChanged()
-        function rowCount() { return rows.length }
-        function roleValue(i, role) { return rows[i][role] }
-    }
-    property QtObject assetsView: QtObject {
-        property QtObject assetsModel: Rows {
-            rows: [
-                { key: "eth-native", symbol: "ETH", name: "Ether", communityId: "", communityName: "" },
-                { key: "guild-coin", symbol: "GLD", name: "Guild coin", communityId: "0xc1", communityName: "Guild" },
-                { key: "gone-coin", symbol: "GON", name: "Gone", communityId: "0xc2", communityName: "" }
-            ]
-        }
-    }
-    property QtObject profile: QtObject {
-        signal profileShowcasePreferencesSaveSucceeded()
-        signal profileShowcasePreferencesSaveFailed()
-        property QtObject showcasePreferencesCommunitiesModel: Rows {}
-        property QtObject showcasePreferencesAccountsModel: Rows {}
-        property QtObject showcasePreferencesCollectiblesModel: Rows {}
-        property QtObject showcasePreferencesAssetsModel: Rows {
-            rows: [ { showcaseKey: "10+0xc0ffee", showcaseVisibility: 2, showcasePosition: 0 } ]
-        }
-        property QtObject showcasePreferencesSocialLinksModel: Rows {}
-        function communityTokenShowcaseKeys(groupKey) {
-            return groupKey === "guild-coin" ? ["1+0xbeef", "10+0xc0ffee"] : []
-        }
-        function requestProfileShowcasePreferences() {}
-        function getProfileShowcaseSocialLinksLimit() { return 20 }
-        function getProfileShowcaseEntriesLimit() { return 100 }
-        function saveProfileShowcasePreferences(text) { stubs.saved = text }
-    }
-}
-)";
-  QQmlComponent stubComponent(m_window->engine());
-  stubComponent.setData(stubs, QUrl("qrc:/tests/showcase_stubs.qml"));
-  std::unique_ptr<QObject> stub(stubComponent.create());
-  ASSERT_NE(stub, nullptr) << stubComponent.errorString().toStdString();
-  QQmlComponent pageComponent(m_window->engine(), QUrl("qrc:/settings/ShowcaseSettings.qml"));
-  std::unique_ptr<QObject> made(pageComponent.createWithInitialProperties(
-      {{"profile", stub->property("profile")}, {"assetsView", stub->property("assetsView")},
-       {"collectiblesView", QVariant::fromValue<QObject*>(nullptr)}, {"accounts", QVariant::fromValue<QObject*>(nullptr)},
-       {"width", 600}}));
-  ASSERT_NE(made, nullptr) << pageComponent.errorString().toStdString();
-  auto* page = qobject_cast<QQuickItem*>(made.get());
-  page->setParentItem(m_window->contentItem());
-
-  ASSERT_NE(waitFor("showcaseAsset_ETH"), nullptr) << "a listed token goes by its symbol";
-  ASSERT_NE(waitFor("showcaseAsset_1+0xbeef"), nullptr);
-  ASSERT_NE(waitFor("showcaseAsset_10+0xc0ffee"), nullptr);
-  EXPECT_EQ(item("showcaseAsset_1+0xbeef")->property("text").toString(), "Guild coin  GLD  Guild  chain 1");
-  EXPECT_EQ(item("showcaseAsset_eth-native"), nullptr);
-  EXPECT_EQ(item("showcaseAsset_guild-coin"), nullptr) << "a community token is not known by its group";
-  EXPECT_EQ(item("showcaseAsset_gone-coin"), nullptr);
-  EXPECT_EQ(item("showcaseAsset_GON"), nullptr) << "held nowhere, not listed";
-  QQuickItem* saved = item("showcaseAsset_10+0xc0ffeeBox");
-  ASSERT_NE(saved, nullptr);
-  ASSERT_EVENTUALLY(saved->property("currentValue").toLongLong() == 2);
-
-  QQuickItem* fresh = item("showcaseAsset_1+0xbeefBox");
-  ASSERT_NE(fresh, nullptr);
-  EXPECT_EQ(fresh->property("currentValue").toLongLong(), 0);
-  QMetaObject::invokeMethod(fresh, "activated", Q_ARG(int, 3));
-  ASSERT_EVENTUALLY(fresh->property("currentValue").toLongLong() == 3);
-  QMetaObject::invokeMethod(page, "save");
-  ASSERT_EVENTUALLY(!stub->property("saved").toString().isEmpty());
-  const json data = json::parse(stub->property("saved").toString().toStdString());
-  EXPECT_EQ(data["assets"].dump(), json::array({json{{"showcaseKey", "10+0xc0ffee"}, {"showcaseVisibility", 2},
-                                                     {"showcasePosition", 0}},
-                                                json{{"showcaseKey", "1+0xbeef"}, {"showcaseVisibility", 3},
-                                                     {"showcasePosition", 1}}})
-                                       .dump());
-  made.reset();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // visitor ask to join. A joined member sees nothing.
 import QtQuick
 import QtQuick.Templates as T
+import Veltrix.Chat
 import "../controls"
 import "../communities"
 
@@ -47,7 +48,10 @@ Rectangle {
     // with the addresses the user shares.
     readonly property var portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
     readonly property var mainModuleView: typeof mainModule !== "undefined" ? mainModule : null
+    // Only a community section's id is a community's: the personal chats' (the user's
+    // key) and another section's, while this bar is on its way out, are not asked about.
     readonly property string communityId: mainModuleView && mainModuleView.activeSection
+        && mainModuleView.activeSection.sectionType === SectionType.Community
         ? mainModuleView.activeSection.id : ""
 
     // Without the portal (a window without its module) the section sends the request itself.

@@ -29,10 +29,17 @@ FocusScope {
     readonly property int activeSectionType: mainModule && mainModule.activeSection
         ? mainModule.activeSection.sectionType : -1
     // The active chat section's module: the personal chats or the active community's,
-    // once the main module has made it.
-    readonly property var chatSectionModule: !mainModule ? null
-        : activeSectionType === SectionType.Chat ? mainModule.getChatSectionModule()
-        : activeSectionType === SectionType.Community ? communitySectionModule(activeSectionId) : null
+    // once the main module has made it. Id and type are read from the active section
+    // together: the two cached properties above change one after the other, and an id
+    // paired with the type of the section before (Settings' id with a community's type)
+    // would be looked up as a community.
+    readonly property var chatSectionModule: {
+        const section = mainModule ? mainModule.activeSection : null
+        if (!section) return null
+        if (section.sectionType === SectionType.Chat) return mainModule.getChatSectionModule()
+        if (section.sectionType === SectionType.Community) return communitySectionModule(section.id)
+        return null
+    }
 
     // The communities portal's module (QML: communitiesModule), when the program has it.
     readonly property var portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null

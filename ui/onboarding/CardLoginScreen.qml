@@ -2,7 +2,8 @@
 // the card's PIN unlocks the card, which hands out the profile's login keys; the
 // profile is then set up here from those keys. The card management module runs the
 // card login; its answer carries private keys, so it goes on to the onboarding
-// module untouched and is never printed.
+// module untouched and is never printed. With a keychain on the system, the card's
+// PIN can be kept there, and the login screen then logs the profile in without it.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
@@ -72,10 +73,13 @@ FocusScope {
         ignoreUnknownSignals: true
         function onQuilletAsyncLoginSuccess(dataJson) {
             screen.cardBusy = false
+            // The PIN goes on only when the user asked to keep it.
+            const keep = keepLoginBox.wanted
+            const pin = keep ? pinField.text : ""
             pinField.text = ""
             screen.started()
             const error = screen.module.finishOnboardingFlow(10, JSON.stringify({
-                password: "", seedphrase: "", quilletPin: "", keyUid: "", enableBiometrics: false,
+                password: "", seedphrase: "", quilletPin: pin, keyUid: "", enableBiometrics: keep && pin !== "",
                 backupImportFileUrl: "", thirdpartyServicesEnabled: false, quilletPayload: JSON.parse(dataJson)
             }))
             if (error !== "") {
@@ -125,9 +129,16 @@ FocusScope {
             width: parent.width
             label: qsTr("Card PIN")
             placeholderText: qsTr("Card PIN")
-            KeyNavigation.tab: loginButton
+            KeyNavigation.tab: keepLoginBox.visible ? keepLoginBox : loginButton
             onAccepted: screen.login()
             onTextChanged: if (text !== "") screen.flowError = ""
+        }
+        KeepLoginBox {
+            id: keepLoginBox
+            width: parent.width
+            visible: offered && !screen.cardProfileStored
+            text: qsTr("Keep the card's PIN in this system's keychain")
+            KeyNavigation.tab: loginButton
         }
         ErrorText {
             objectName: "cardLoginErrorText"

@@ -38,9 +38,11 @@ FocusScope {
             ? qsTr("The card's PIN is blocked. Unblock it with its PUK before logging in.")
         : ""
     readonly property var keychain: keepLoginBox.keychain
+    // A password login can keep its login; a card profile's PIN is kept only when the
+    // profile is set up from its card, and logs in from the keychain all the same.
     readonly property bool keychainOffered: keepLoginBox.offered && !selectedIsCard
     // Reading the revision ties the binding to every credential kept or deleted.
-    readonly property bool keychainKept: keychainOffered && keychain.revision >= 0 && selectedKeyUid !== ""
+    readonly property bool keychainKept: keepLoginBox.offered && keychain.revision >= 0 && selectedKeyUid !== ""
         && keychain.isKept(selectedKeyUid)
     property string keychainError: ""
     signal loginStarted()
@@ -81,7 +83,8 @@ FocusScope {
         keychainError = ""
         screen.loginStarted()
         if (!keychain.logIn(selectedKeyUid)) {
-            keychainError = qsTr("The keychain did not give the kept login. Type the password.")
+            keychainError = selectedIsCard ? qsTr("The keychain did not give the kept login. Type the card's PIN.")
+                                           : qsTr("The keychain did not give the kept login. Type the password.")
             screen.loginGivenUp()
             passwordField.forceActiveFocus(Qt.OtherFocusReason)
         }

@@ -4,7 +4,9 @@
 // services run by outside providers and when links get a preview. The privacy module
 // (`privacy`) keeps the password, the phrase and its settings; `settings`
 // (appSettings) the outside services; `accountSettings` (localAccountSettings) whether
-// the user keeps the login in the system keychain.
+// the user keeps the login in the system keychain; `keychain` (systemKeychain) whether
+// this system has a keychain to keep it in; `user` (userProfile) whether the profile
+// is kept on a card.
 import QtQuick
 import QtQuick.Templates as T
 import "../controls"
@@ -16,8 +18,13 @@ Column {
     property var settings: null
     property var privacy: null
     property var accountSettings: null
+    property var keychain: null
+    property var user: null
     // The keychain holds the profile's login while the user's answer is "store".
     readonly property bool keychainKept: !!accountSettings && accountSettings.storeToKeychainValue === "store"
+    // Keeping it is offered where a keychain answers, to a profile with a password (a
+    // card profile keeps its PIN when it is set up from the card).
+    readonly property bool keychainOffered: !!keychain && keychain.available && !(user && user.migratedToColdWallet)
 
     // The phrase is on screen: only after the user answered the question.
     property bool phraseShown: false
@@ -66,7 +73,16 @@ Column {
         color: Theme.mutedText
         text: section.keychainKept
               ? qsTr("Your login is kept in this system's keychain, so you need not type your password.")
-              : qsTr("Your login is not kept in the keychain: you type your password to log in.")
+              : section.keychainOffered
+              ? qsTr("Your login is not kept in the keychain: you type your password to log in.")
+              : qsTr("Your login is not kept: this system has no keychain to keep it in.")
+    }
+    VButton {
+        objectName: "startKeychainLoginButton"
+        visible: section.keychainOffered && !section.keychainKept
+        enabled: !!section.privacy
+        text: qsTr("Keep my login in the keychain")
+        onClicked: keepLoginDialog.open()
     }
     VButton {
         objectName: "stopKeychainLoginButton"
@@ -200,6 +216,80 @@ Column {
         confirmName: "confirmStopKeychainLogin"
         cancelName: "cancelStopKeychainLogin"
         onConfirmed: section.privacy.setBiometricPreferenceNotNow()
+    }
+
+    // Keeping the login asks for the password first: what is kept must log in.
+    VDialog {
+        id: keepLoginDialog
+        objectName: "startKeychainLoginDialog"
+        parent: T.Overlay.overlay
+        title: qsTr("Keep my login in the keychain")
+        initialFocus: keepPasswordField
+
+        property string error: ""
+
+        function submit() {
+            if (keepPasswordField.text === "" || !section.privacy) return
+            const outcome = section.privacy.startKeepingLogin(keepPasswordField.text)
+            if (outcome === "") {
+                close()
+                return
+            }
+            error = outcome === "invalid password" ? qsTr("The password is wrong.")
+                  : outcome === "no keychain" ? qsTr("This system's keychain does not answer.")
+                  : qsTr("The keychain did not keep your login.")
+            keepPasswordField.selectAll()
+            keepPasswordField.forceActiveFocus()
+        }
+
+        onAboutToShow: error = ""
+        // The typed password does not outlive the dialog.
+        onClosed: keepPasswordField.clear()
+
+        contentItem: Column {
+            spacing: Theme.spacing
+            Accessible.role: Accessible.Dialog
+            Accessible.name: keepLoginDialog.title
+
+            VLabel {
+                width: 320
+                text: qsTr("Type your password. It is kept in this system's keychain, and the login screen then logs you in without it.")
+            }
+            VTextField {
+                id: keepPasswordField
+                objectName: "keepLoginPasswordField"
+                width: 320
+                secret: true
+                label: qsTr("Password")
+                placeholderText: label
+                KeyNavigation.tab: keepButton
+                onAccepted: keepLoginDialog.submit()
+            }
+            ErrorText {
+                objectName: "keepLoginErrorText"
+                width: 320
+                text: keepLoginDialog.error
+            }
+            Row {
+                spacing: Theme.spacing
+                VButton {
+                    id: keepButton
+                    objectName: "confirmStartKeychainLogin"
+                    primary: true
+                    enabled: keepPasswordField.text !== ""
+                    text: qsTr("Keep")
+                    KeyNavigation.tab: keepCancelButton
+                    onClicked: keepLoginDialog.submit()
+                }
+                VButton {
+                    id: keepCancelButton
+                    objectName: "cancelStartKeychainLogin"
+                    text: qsTr("Cancel")
+                    KeyNavigation.tab: keepPasswordField
+                    onClicked: keepLoginDialog.close()
+                }
+            }
+        }
     }
 
     VDialog {

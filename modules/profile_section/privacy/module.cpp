@@ -115,17 +115,36 @@ void Module::onPasswordChanged(bool success, const std::string& errorMsg) {
 
 void Module::refreshKeychainCredential(const std::string& newPassword) {
   if (!keepsKeychainCredential() || !m_accountsService || !view()) return;
+  if (keepKeychainCredential(newPassword)) return;
+  kPrivacyLog.error("the keychain credential could not be renewed after the password change; it is deleted");
+  emit view()->deleteBiometricsRequested(qs(m_accountsService->loggedInAccount().keyUid));
+}
+
+bool Module::keepKeychainCredential(const std::string& password) {
+  if (!m_accountsService || !view()) return false;
   const std::string keyUid = m_accountsService->loggedInAccount().keyUid;
-  std::string credential = keychain_credential::prepareBiometricCredential(keyUid, newPassword);
-  if (credential.empty()) {
-    kPrivacyLog.error("the keychain credential could not be renewed after the password change; it is deleted");
-    emit view()->deleteBiometricsRequested(qs(keyUid));
-    return;
-  }
+  if (keyUid.empty()) return false;
+  // The same credential as the one the login screen's choice keeps: the password, or
+  // the exported data-encryption key of a profile encrypted under one.
+  std::string credential = keychain_credential::prepareBiometricCredential(keyUid, password);
+  if (credential.empty()) return false;
   QString text = qs(credential);
   wipe(credential);
   emit view()->saveBiometricsRequested(qs(keyUid), text);
   text.fill(QChar(u'\0'));
+  return keepsKeychainCredential() && keychain_credential::keptLogins()->isKept(qs(keyUid));
+}
+
+std::string Module::startKeepingLogin(const std::string& password) {
+  if (!keychain_credential::keptLogins()->isAvailable()) return "no keychain";
+  // A card profile's login is its card's PIN, kept when the profile is set up from the
+  // card; it has no password to check here.
+  if (global::getUserProfile()->getMigratedToColdWallet()) return "card profile";
+  if (!m_accountsService || password.empty() || !m_accountsService->verifyPassword(password))
+    return "invalid password";
+  if (keepKeychainCredential(password)) return {};
+  kPrivacyLog.error("the login could not be kept in the keychain");
+  return "not kept";
 }
 
 std::string Module::getBiometricCredentialForStorage(const std::string& keyUid, const std::string& password) const {

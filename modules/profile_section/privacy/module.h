@@ -39,6 +39,10 @@ class Module : public PageModule<Module, View> {
   void changePassword(const std::string& password, const std::string& newPassword, bool rekey);
   std::string getBiometricCredentialForStorage(const std::string& keyUid, const std::string& password) const;
   void setBiometricPreferenceNotNow();
+  // Keeps the login of the logged-in profile in the keychain once the password is
+  // checked; "" when kept, else "invalid password", "no keychain", "card profile" or
+  // "not kept".
+  std::string startKeepingLogin(const std::string& password);
   bool isProfileMigratedToDEKEncryption() const;
   std::string getMnemonic() const;
   void removeMnemonic();
@@ -60,6 +64,9 @@ class Module : public PageModule<Module, View> {
   // Whether the user keeps a login credential in the keychain.
   static bool keepsKeychainCredential();
   void refreshKeychainCredential(const std::string& newPassword);
+  // Hands the credential made from `password` to the window's keychain; true when it
+  // is kept there.
+  bool keepKeychainCredential(const std::string& password);
   // Saves a backend switch through the settings service; logs `failure` when it fails.
   bool saveFlag(bool (settings::Service::*save)(bool), bool value, const char* failure);
 

@@ -1,5 +1,7 @@
 #include "modules/profile_section/privacy/view.h"
 
+#include <algorithm>
+
 #include "modules/profile_section/privacy/module.h"
 #include "qml_bridge/boundary_guard.h"
 
@@ -83,6 +85,15 @@ bool View::setUrlUnfurlingMode(qlonglong mode) {
 
 qlonglong View::getPasswordStrengthScore(const QString& password) const {
   BRIDGE_SLOT { return static_cast<qlonglong>(m_delegate.getPasswordStrengthScore(password.toStdString())); };
+}
+
+QString View::startKeepingLogin(const QString& password) {
+  BRIDGE_SLOT {
+    std::string typed = password.toStdString();
+    const QString outcome = qs(m_delegate.startKeepingLogin(typed));
+    std::fill(typed.begin(), typed.end(), '\0');
+    return outcome;
+  };
 }
 
 }  // namespace profile_section::privacy

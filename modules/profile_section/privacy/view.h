@@ -33,8 +33,9 @@ class View : public bridge::BridgeObject {
   void messagesFromContactsOnlyChanged();
   void syncingOnMobileNetworkChanged();
   void urlUnfurlingModeChanged();
-  // After a password change: the window stores this credential for the profile in the
-  // system keychain in place of the old one (a secret: the window never shows it).
+  // After a password change, or when the user starts keeping the login: the window
+  // stores this credential for the profile in the system keychain (in place of the
+  // old one; a secret: the window never shows it).
   void saveBiometricsRequested(const QString& account, const QString& credential);
   // After a password change whose new credential could not be made, or when the user
   // stops keeping the login: the window deletes the profile's credential from the
@@ -63,6 +64,9 @@ class View : public bridge::BridgeObject {
   bool setUrlUnfurlingMode(qlonglong mode);
   // The backend's score of the candidate, 0 to 4; 0 when it cannot say.
   qlonglong getPasswordStrengthScore(const QString& password) const;
+  // Starts keeping the login in the system keychain after checking the password: ""
+  // when kept, else "invalid password", "no keychain", "card profile" or "not kept".
+  QString startKeepingLogin(const QString& password);
 
  private:
   // A switch's setter: a changed value is saved, then the change signal tells QML to

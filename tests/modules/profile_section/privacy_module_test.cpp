@@ -2,7 +2,8 @@
 // switches save only a changed value and always show the kept one, the link-preview
 // mode saves only modes 1 to 3, the password change ends in one passwordChanged and
 // renews (or deletes) a credential kept in the keychain, the strength score asks the
-// backend with the user's name, and the phrase can be removed and marked as shown.
+// backend with the user's name, the login can be kept in the keychain once its password
+// is checked, and the phrase can be removed and marked as shown.
 #include "modules/profile_section/privacy/module.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -34,9 +36,11 @@
 #include "services/global/local_account_settings.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
+#include "services/keychain_credential/kept_logins.h"
 #include "services/privacy/service.h"
 #include "services/settings/service.h"
 #include "tests/core/tasks/run_events.h"
+#include "tests/services/keychain_credential/memory_keychain.h"
 
 namespace {
 
@@ -56,6 +60,24 @@ std::vector<std::string> paramsOf(const std::string& method) {
   std::vector<std::string> out;
   for (const auto& request : fake_backend::requests(method)) out.push_back(ordered_json::parse(request)["params"].dump());
   return out;
+}
+
+// The window's keychain, held in memory; made before the module, which connects to it.
+struct MemoryKeptLogins {
+  std::map<std::string, std::string> kept;
+  MemoryKeptLogins() {
+    keychain_credential::setKeptLoginsKeychain(std::make_unique<keychain_test::MemoryKeychain>(true, &kept));
+  }
+  ~MemoryKeptLogins() { keychain_credential::releaseKeptLogins(); }
+};
+
+// accounts_verifyPassword accepts the hash of `right` only.
+void acceptPassword(const std::string& right) {
+  fake_backend::onRpc("accounts_verifyPassword", [right](const std::string& request) -> fake_backend::Reply {
+    const ordered_json parsed = ordered_json::parse(request);
+    const bool accepted = parsed["params"][0] == hashPassword(right);
+    return R"({"jsonrpc":"2.0","id":)" + parsed["id"].dump() + R"(,"result":)" + (accepted ? "true" : "false") + "}";
+  });
 }
 
 class PrivacyModuleTest : public ::testing::Test {
@@ -93,6 +115,7 @@ class PrivacyModuleTest : public ::testing::Test {
     m_settings->setSettings(std::move(dto));
   }
 
+  MemoryKeptLogins m_keychain;
   QTemporaryDir m_temp;
   std::shared_ptr<EventEmitter> m_events = std::make_shared<EventEmitter>();
   std::shared_ptr<ThreadPool> m_pool = std::make_shared<ThreadPool>(1);
@@ -242,6 +265,50 @@ TEST_F(PrivacyModuleTest, DecliningTheKeychainDeletesACredentialKeptUntilThen) {
     if (c.deletes) EXPECT_EQ(deleted.at(0).at(0).toString().toStdString(), kKeyUid);
     EXPECT_EQ(saved.count(), 0) << c.keep;
   }
+}
+
+// Keeping the login from the page: only a password the backend accepts is kept, as the
+// credential the login screen's choice keeps (the password, or "dek:" and the exported
+// key); the page then reads it kept. A wrong password or a credential that cannot be
+// made keeps nothing and leaves the answer as it was.
+TEST_F(PrivacyModuleTest, StartingToKeepTheLoginChecksThePasswordFirst) {
+  struct Case {
+    const char* typed;
+    const char* encryptionInfo;
+    const char* outcome;
+    const char* kept;  // nullptr: nothing kept
+  };
+  const std::vector<Case> cases{
+      {"right", R"({"migrated":false})", "", "right"},
+      {"right", R"({"migrated":true})", "", "dek:0xdek1"},
+      {"wrong", R"({"migrated":false})", "invalid password", nullptr},
+      {"", R"({"migrated":false})", "invalid password", nullptr},
+      {"right", "not json", "not kept", nullptr},
+  };
+  for (const Case& c : cases) {
+    m_keychain.kept.clear();
+    global::getLocalAccountSettings()->setStoreToKeychainValue("notNow");
+    acceptPassword("right");
+    fake_backend::scriptExport("GetProfileEncryptionInfo", c.encryptionInfo);
+    fake_backend::scriptExport("ExportProfileDEK", R"({"dek":"0xdek1"})");
+    EXPECT_EQ(view()->startKeepingLogin(c.typed).toStdString(), c.outcome) << c.typed << " " << c.encryptionInfo;
+    if (c.kept) {
+      EXPECT_EQ(m_keychain.kept, (std::map<std::string, std::string>{{kKeyUid, c.kept}})) << c.encryptionInfo;
+      EXPECT_EQ(global::getLocalAccountSettings()->getStoreToKeychainValue(), "store");
+    } else {
+      EXPECT_TRUE(m_keychain.kept.empty()) << c.typed << " " << c.encryptionInfo;
+      EXPECT_EQ(global::getLocalAccountSettings()->getStoreToKeychainValue(), "notNow");
+    }
+  }
+}
+
+TEST_F(PrivacyModuleTest, WithoutAKeychainNothingIsKeptOrChecked) {
+  std::map<std::string, std::string> kept;
+  keychain_credential::setKeptLoginsKeychain(std::make_unique<keychain_test::MemoryKeychain>(false, &kept));
+  acceptPassword("right");
+  EXPECT_EQ(view()->startKeepingLogin("right").toStdString(), "no keychain");
+  EXPECT_TRUE(fake_backend::requests("accounts_verifyPassword").empty());
+  EXPECT_TRUE(kept.empty());
 }
 
 // A second change while one runs is refused at once; the keychain then follows the

@@ -1,6 +1,6 @@
 // The kept logins over a keychain held in memory: what is kept is what the login from
-// the keychain sends (a "dek:" credential as the data-encryption key, any other as the
-// password); nothing is kept, read or offered where no keychain answers.
+// the keychain sends (a card profile's as its card's PIN, a "dek:" credential as the
+// data-encryption key, any other as the password); nothing is kept, read or offered where no keychain answers.
 #include "services/keychain_credential/kept_logins.h"
 
 #include <gtest/gtest.h>
@@ -9,48 +9,26 @@
 #include <memory>
 #include <nlohmann/json.hpp>
 
-#include "platform/keychain/keychain.h"
 #include "qml_bridge/guard_check.h"
+#include "tests/services/keychain_credential/memory_keychain.h"
 #include "tests/services/signal_count.h"
 
 namespace {
 
 using keychain_credential::KeptLogins;
-
-class MemoryKeychain : public keychain::Keychain {
- public:
-  explicit MemoryKeychain(bool available, std::map<std::string, std::string>* kept)
-      : m_available(available), m_kept(*kept) {}
-  bool available() override { return m_available; }
-  bool store(const std::string& keyUid, const std::string& secret) override {
-    if (!m_available) return false;
-    m_kept[keyUid] = secret;
-    return true;
-  }
-  std::optional<std::string> read(const std::string& keyUid) override {
-    const auto it = m_kept.find(keyUid);
-    if (!m_available || it == m_kept.end()) return std::nullopt;
-    return it->second;
-  }
-  bool holds(const std::string& keyUid) override { return m_available && m_kept.count(keyUid); }
-  bool remove(const std::string& keyUid) override {
-    m_kept.erase(keyUid);
-    return m_available;
-  }
-
- private:
-  bool m_available;
-  std::map<std::string, std::string>& m_kept;
-};
+using keychain_test::MemoryKeychain;
 
 struct Sent {
   QString keyUid;
+  std::int64_t method;
   nlohmann::ordered_json data;
 };
 
 struct Credential {
   const char* name;
   const char* kept;
+  bool cardProfile;
+  std::int64_t expectedMethod;
   const char* expectedData;
 };
 
@@ -60,9 +38,11 @@ TEST_P(KeptLoginsCredentialTest, TheLoginFromTheKeychainSendsWhatWasKept) {
   std::map<std::string, std::string> kept;
   KeptLogins logins(std::make_unique<MemoryKeychain>(true, &kept));
   std::vector<Sent> sent;
-  logins.setLoginHandler([&](const QString& keyUid, const QString& dataJson) {
-    sent.push_back({keyUid, nlohmann::ordered_json::parse(dataJson.toStdString())});
+  logins.setLoginHandler([&](const QString& keyUid, std::int64_t method, const QString& dataJson) {
+    sent.push_back({keyUid, method, nlohmann::ordered_json::parse(dataJson.toStdString())});
   });
+  const bool card = GetParam().cardProfile;
+  logins.setCardProfileCheck([card](const std::string& keyUid) { return card && keyUid == "0xada"; });
   SignalCount changed(&logins, &KeptLogins::keptChanged);
   EXPECT_FALSE(logins.isKept("0xada"));
   ASSERT_TRUE(logins.keep("0xada", GetParam().kept));
@@ -72,22 +52,25 @@ TEST_P(KeptLoginsCredentialTest, TheLoginFromTheKeychainSendsWhatWasKept) {
   ASSERT_TRUE(logins.logIn("0xada"));
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].keyUid, "0xada");
+  EXPECT_EQ(sent[0].method, GetParam().expectedMethod);
   EXPECT_EQ(sent[0].data.dump(), GetParam().expectedData);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, KeptLoginsCredentialTest,
-    ::testing::Values(Credential{"Password", "my pass word", R"({"password":"my pass word"})"},
-                      Credential{"DataEncryptionKey", "dek:00ff", R"({"dek":"00ff"})"},
-                      Credential{"PasswordWithDekInside", "a dek:00ff", R"({"password":"a dek:00ff"})"},
-                      Credential{"QuotesAndUnicode", "p\"w\xc3\xb6", R"({"password":"p\"w)" "\xc3\xb6" R"("})"}),
+    ::testing::Values(Credential{"Password", "my pass word", false, 1, R"({"password":"my pass word"})"},
+                      Credential{"DataEncryptionKey", "dek:00ff", false, 1, R"({"dek":"00ff"})"},
+                      Credential{"PasswordWithDekInside", "a dek:00ff", false, 1, R"({"password":"a dek:00ff"})"},
+                      Credential{"QuotesAndUnicode", "p\"w\xc3\xb6", false, 1, R"({"password":"p\"w)" "\xc3\xb6" R"("})"},
+                      Credential{"CardPin", "123456", true, 2, R"({"pin":"123456"})"},
+                      Credential{"CardPinLookingLikeADek", "dek:1234", true, 2, R"({"pin":"dek:1234"})"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(KeptLoginsTest, ForgettingDeletesAndTheLoginIsNoLongerOffered) {
   std::map<std::string, std::string> kept;
   KeptLogins logins(std::make_unique<MemoryKeychain>(true, &kept));
   int sent = 0;
-  logins.setLoginHandler([&](const QString&, const QString&) { ++sent; });
+  logins.setLoginHandler([&](const QString&, std::int64_t, const QString&) { ++sent; });
   ASSERT_TRUE(logins.keep("0xada", "pw"));
   ASSERT_TRUE(logins.keep("0xbob", "pw2"));
   const qlonglong before = logins.getRevision();
@@ -103,7 +86,7 @@ TEST(KeptLoginsTest, WithoutAKeychainNothingIsKeptOrOffered) {
   std::map<std::string, std::string> kept;
   KeptLogins logins(std::make_unique<MemoryKeychain>(false, &kept));
   int sent = 0;
-  logins.setLoginHandler([&](const QString&, const QString&) { ++sent; });
+  logins.setLoginHandler([&](const QString&, std::int64_t, const QString&) { ++sent; });
   SignalCount changed(&logins, &KeptLogins::keptChanged);
   EXPECT_FALSE(logins.isAvailable());
   EXPECT_FALSE(logins.keep("0xada", "pw"));

@@ -5,6 +5,8 @@
 //     to another device. Prints the connection string as its first line, then, once
 //     the pairing has ended (or after a minute), the steps it signalled and its
 //     installations, one JSON object per line, and exits 0.
+//   pairing_peer send <dir> --kdf-iterations <n>: the same without a picture, the
+//     profile's key derivation at n iterations instead of the tests' quick 4000.
 //   pairing_peer receive <dir> <string>: takes the profile behind the string as the
 //     device "Second"; prints the reply and exits 0 when it was kept.
 //   pairing_peer keystores <dir> <phrase>: a new profile ("pw-send") adds the keypair
@@ -15,6 +17,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <mutex>
@@ -84,12 +87,12 @@ const std::string kSenderPassword = "0x" + keykit::toHex(keykit::keccak256(std::
 
 // The profile "Sender" made and logged in on the data folder; its key UID, or "" when
 // no login came.
-std::string createSender(const std::string& dir) {
+std::string createSender(const std::string& dir, int kdfIterations = 4000) {
   SetSignalEventCallback(&collect);
   const std::string init = json{{"dataDir", dir + "/"}, {"logDir", dir + "/logs"}}.dump();
   take(InitializeApplication(const_cast<char*>(init.c_str())));
   const std::string creation = json{{"rootDataDir", dir + "/"},
-                                    {"kdfIterations", 4000},
+                                    {"kdfIterations", kdfIterations},
                                     {"deviceName", ""},
                                     {"displayName", "Sender"},
                                     {"password", kSenderPassword},
@@ -129,9 +132,9 @@ int offerKeypair(const std::string& dir, const std::string& phrase) {
   return 0;
 }
 
-int send(const std::string& dir, const std::string& picture) {
+int send(const std::string& dir, const std::string& picture, int kdfIterations = 4000) {
   const std::string password = kSenderPassword;
-  const std::string keyUid = createSender(dir);
+  const std::string keyUid = createSender(dir, kdfIterations);
   if (keyUid.empty()) return 1;
   if (!picture.empty()) {
     const json stored = rpc("multiaccounts_storeIdentityImage", json::array({keyUid, picture, 0, 0, 4096, 4096}));
@@ -180,6 +183,10 @@ int send(const std::string& dir, const std::string& picture) {
 int main(int argc, char** argv) {
   if (argc == 3 && std::string(argv[1]) == "send") return send(argv[2], "");
   if (argc == 4 && std::string(argv[1]) == "send") return send(argv[2], argv[3]);
+  if (argc == 5 && std::string(argv[1]) == "send" && std::string(argv[3]) == "--kdf-iterations") {
+    const int iterations = std::atoi(argv[4]);
+    return iterations > 0 ? send(argv[2], "", iterations) : 2;
+  }
   if (argc == 4 && std::string(argv[1]) == "receive") return receive(argv[2], argv[3]);
   if (argc == 4 && std::string(argv[1]) == "keystores") return offerKeypair(argv[2], argv[3]);
   return 2;

@@ -191,10 +191,14 @@ Item {
         }
         MembersPanel {
             anchors.fill: parent
-            // A channel that is not token gated has the community's members.
-            usersModule: chatPane.section.isCommunity && !chatPane.section.activeTokenGated ? ({ model: chatPane.section.sectionMembers })
+            // A channel that is not token gated has the community's members. The panel
+            // takes them only while it shows, so that a switch between chats whose
+            // members are hidden rebuilds no list.
+            usersModule: !chatPane.membersShown ? null
+                       : chatPane.section.isCommunity && !chatPane.section.activeTokenGated ? ({ model: chatPane.section.sectionMembers })
                        : chatPane.section.chatContent ? chatPane.section.chatContent.usersModule : null
-            canEditMembers: chatPane.section.activeType === ChatType.PrivateGroupChat && !!chatPane.section.chatContent && chatPane.section.chatContent.amIChatAdmin()
+            canEditMembers: chatPane.membersShown && chatPane.section.activeType === ChatType.PrivateGroupChat
+                && !!chatPane.section.chatContent && chatPane.section.chatContent.amIChatAdmin()
         }
     }
 

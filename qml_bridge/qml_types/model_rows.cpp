@@ -31,4 +31,21 @@ int ModelRows::count(QAbstractItemModel* model, const QString& roleName, const Q
   };
 }
 
+QVariant ModelRows::valueWhere(QAbstractItemModel* model, const QString& keyRoleName, const QVariant& key,
+                               const QString& roleName) const {
+  BRIDGE_SLOT {
+    if (!model) return QVariant();
+    const QHash<int, QByteArray> names = model->roleNames();
+    const int keyRole = names.key(keyRoleName.toUtf8(), -1);
+    const int role = names.key(roleName.toUtf8(), -1);
+    if (keyRole < 0 || role < 0) return QVariant();
+    const int rows = model->rowCount();
+    for (int row = 0; row < rows; ++row) {
+      const QModelIndex at = model->index(row, 0);
+      if (model->data(at, keyRole) == key) return model->data(at, role);
+    }
+    return QVariant();
+  };
+}
+
 }  // namespace qml_types

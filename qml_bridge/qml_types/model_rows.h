@@ -25,6 +25,11 @@ class ModelRows : public QObject {
   Q_INVOKABLE QVariantList values(QAbstractItemModel* model, const QString& roleName) const;
   // How many rows hold that value in the role of that name.
   Q_INVOKABLE int count(QAbstractItemModel* model, const QString& roleName, const QVariant& value) const;
+  // The value of the role `roleName` in the first row whose role `keyRoleName` holds `key`;
+  // nothing (undefined in QML) without such a row or role. Reads the rows up to that one
+  // and gathers no column.
+  Q_INVOKABLE QVariant valueWhere(QAbstractItemModel* model, const QString& keyRoleName, const QVariant& key,
+                                  const QString& roleName) const;
 };
 
 }  // namespace qml_types

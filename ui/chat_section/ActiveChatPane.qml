@@ -59,11 +59,11 @@ Item {
         delegate: QtObject {}
     }
     property int onlineState: -1
+    // Read on every switch and every change of a chat row: the open chat's row only,
+    // not a column of every chat.
     function readOnlineState() {
-        const ids = ModelRows.values(chatPane.section.chatsModel, "itemId")
-        const row = ids.indexOf(chatPane.section.activeId)
-        const states = row >= 0 ? ModelRows.values(chatPane.section.chatsModel, "onlineStatus") : []
-        chatPane.onlineState = row >= 0 && states.length > row ? Number(states[row]) : -1
+        const state = ModelRows.valueWhere(chatPane.section.chatsModel, "itemId", chatPane.section.activeId, "onlineStatus")
+        chatPane.onlineState = state === undefined ? -1 : Number(state)
     }
     readonly property string subtitle: chatPane.section.activeType === ChatType.OneToOne
         ? (onlineState === OnlineStatus.Online ? qsTr("Online") : qsTr("Offline"))
@@ -191,10 +191,14 @@ Item {
         }
         MembersPanel {
             anchors.fill: parent
-            // A channel that is not token gated has the community's members.
-            usersModule: chatPane.section.isCommunity && !chatPane.section.activeTokenGated ? ({ model: chatPane.section.sectionMembers })
+            // A channel that is not token gated has the community's members. The panel
+            // takes them only while it shows, so that a switch between chats whose
+            // members are hidden rebuilds no list.
+            usersModule: !chatPane.membersShown ? null
+                       : chatPane.section.isCommunity && !chatPane.section.activeTokenGated ? ({ model: chatPane.section.sectionMembers })
                        : chatPane.section.chatContent ? chatPane.section.chatContent.usersModule : null
-            canEditMembers: chatPane.section.activeType === ChatType.PrivateGroupChat && !!chatPane.section.chatContent && chatPane.section.chatContent.amIChatAdmin()
+            canEditMembers: chatPane.membersShown && chatPane.section.activeType === ChatType.PrivateGroupChat
+                && !!chatPane.section.chatContent && chatPane.section.chatContent.amIChatAdmin()
         }
     }
 

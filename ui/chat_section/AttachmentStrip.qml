@@ -16,12 +16,32 @@ Flow {
 
     signal removeRequested(int index)
 
+    // The chips hold the chat's payment requests only while there is one: every chat
+    // opened hands the composer other models, and a Repeater bound to each would take it
+    // up at every switch. A model that gets its first request is bound a pass of the
+    // event loop later, outside the model's own signal, which a Repeater given the model
+    // there would also receive (and make the new chip twice).
+    property var shownPayments: null
+    function bindPayments() {
+        shownPayments = paymentCount > 0 ? paymentRequests : null
+    }
+    Timer {
+        id: bindLater
+        interval: 0
+        onTriggered: strip.bindPayments()
+    }
+    onPaymentRequestsChanged: bindPayments()
+    onPaymentCountChanged: {
+        if (paymentCount > 0 && shownPayments !== paymentRequests) bindLater.restart()
+        else bindPayments()
+    }
+
     spacing: Theme.spacing / 2
     visible: strip.paymentCount > 0 || strip.attachments.length > 0
 
     Repeater {
         objectName: "paymentRequestChips"
-        model: strip.paymentRequests
+        model: strip.shownPayments
         delegate: Rectangle {
             id: chip
             required property int index

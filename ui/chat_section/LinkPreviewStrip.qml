@@ -17,13 +17,35 @@ ListView {
     function countLiveCards() {
         liveCards = ModelRows.count(linkPreviews, "immutable", false)
     }
-    onLinkPreviewsChanged: countLiveCards()
+    // The list holds the chat's previews only while it has a card to draw: every chat
+    // opened hands the composer other models, and a list bound to each would take it up
+    // at every switch. A model that gets its first card is bound a pass of the event loop
+    // later, outside the model's own signal, which a list given the model there would
+    // also receive (and draw the new card twice).
+    property var shownPreviews: null
+    function bindPreviews() {
+        shownPreviews = liveCards > 0 ? linkPreviews : null
+    }
+    function followPreviews() {
+        countLiveCards()
+        if (liveCards > 0 && shownPreviews !== linkPreviews) bindLater.restart()
+        else bindPreviews()
+    }
+    Timer {
+        id: bindLater
+        interval: 0
+        onTriggered: strip.bindPreviews()
+    }
+    onLinkPreviewsChanged: {
+        countLiveCards()
+        bindPreviews()
+    }
     Connections {
         target: strip.linkPreviews
-        function onRowsInserted() { strip.countLiveCards() }
-        function onRowsRemoved() { strip.countLiveCards() }
-        function onDataChanged() { strip.countLiveCards() }
-        function onModelReset() { strip.countLiveCards() }
+        function onRowsInserted() { strip.followPreviews() }
+        function onRowsRemoved() { strip.followPreviews() }
+        function onDataChanged() { strip.followPreviews() }
+        function onModelReset() { strip.followPreviews() }
     }
 
     objectName: "linkPreviewList"
@@ -33,7 +55,7 @@ ListView {
     orientation: ListView.Horizontal
     spacing: Theme.spacing / 2
     clip: true
-    model: strip.linkPreviews
+    model: strip.shownPreviews
     Accessible.role: Accessible.List
     Accessible.name: qsTr("Link previews")
     ScrollBar.horizontal: ScrollBar {

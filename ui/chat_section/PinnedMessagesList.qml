@@ -11,7 +11,10 @@ Item {
     required property var chatContentModule
     // Whether the list shows; it takes no room while it does not.
     property bool shown: false
-    readonly property alias count: pinnedList.count
+    // The chat's pinned messages. The list takes them only while it shows: handing a
+    // hidden list the rows of each chat opened would rebuild it on every switch.
+    readonly property var pinnedModel: chatContentModule ? chatContentModule.pinnedMessagesModel : null
+    readonly property int count: pinnedModel ? pinnedModel.count : 0
 
     height: shown ? Math.min(pinnedList.contentHeight, 200) : 0
     visible: shown
@@ -31,7 +34,7 @@ Item {
         objectName: "pinnedList"
         anchors.fill: parent
         clip: true
-        model: pinned.chatContentModule ? pinned.chatContentModule.pinnedMessagesModel : null
+        model: pinned.shown ? pinned.pinnedModel : null
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Pinned messages")
         delegate: Row {

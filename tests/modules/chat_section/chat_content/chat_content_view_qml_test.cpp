@@ -78,9 +78,12 @@ TEST_F(ChatContentViewQmlTest, TheHeaderShowsTheChatAndItsActionsReachTheService
 TEST_F(ChatContentViewQmlTest, ThePinnedListShowsThePinsAndUnpins) {
   QQuickItem* list = view->find("pinnedList");
   ASSERT_TRUE(list);
-  EXPECT_EQ(list->property("count").toInt(), 1);
+  // The button counts the pins while the list is closed; the list holds their rows once
+  // it shows (a closed list takes up no chat's rows).
+  EXPECT_EQ(view->find("pinnedButton")->property("text").toString(), "Pinned (1)");
   QmlView::click(view->find("pinnedButton"));
   view->settle();
+  EXPECT_EQ(list->property("count").toInt(), 1);
   QQuickItem* unpin = view->find("unpin_p1");
   ASSERT_TRUE(unpin);
   QmlView::click(unpin);

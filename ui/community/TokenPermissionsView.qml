@@ -325,7 +325,7 @@ FocusScope {
                         model: [{ text: view.grantText(PermissionType.BecomeMember), value: PermissionType.BecomeMember },
                                 { text: view.grantText(PermissionType.BecomeAdmin), value: PermissionType.BecomeAdmin }]
                         Accessible.name: qsTr("What the permission grants")
-                        Layout.minimumWidth: 140
+                        Layout.minimumWidth: 190
                     }
                     ComboBox {
                         id: newTokenBox

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -173,30 +174,78 @@ void Module::onCommunityTokenMetadataAdded(const QString& communityId, const Com
 
 // The rows of the last build, by the place of the group they came from. A group keeps
 // its key, name, symbol and decimals and token items never change, so a place that
-// holds the same group with the same tokens on the current chains gives the same rows
-// again; the entry keeps its sources alive, so their addresses cannot come back for
-// others. Only the privileges levels are looked up anew.
+// holds the same group on the same current chains gives the same rows again without a
+// look at its tokens: walking every token of every group (scattered on the heap) was
+// most of a rebuild. The entry keeps its sources alive, so their addresses cannot come
+// back for others. Only the privileges levels are looked up anew.
 struct TokenRowCache {
   struct Entry {
     token::TokenGroup group;
+    bool anyOnChain = false;
     std::vector<token::TokenItem> owned;
+    // The group's own row, when it owns no community token: kept in the entry, so the
+    // entries are read in one sweep.
+    std::optional<TokenListItem> groupRow;
+    // Per owned token: its row, its (symbol, community id) key into the privileges
+    // levels and the hash of that pair.
     std::vector<TokenListItem> rows;
+    std::vector<std::string> levelKeys;
+    std::vector<std::size_t> pairHashes;
   };
+  // The current chains the entries were made for.
+  std::vector<std::int64_t> chainIds;
   std::vector<Entry> entries;
 };
 
 namespace {
 
-// A (symbol, community id) pair, hashed without building a text of both.
-struct RowPair {
-  QString symbol;
-  QString communityId;
-  bool operator==(const RowPair&) const = default;
-};
-struct RowPairHash {
-  std::size_t operator()(const RowPair& pair) const noexcept {
-    return std::size_t(qHash(pair.symbol)) * 1099511628211ull ^ std::size_t(qHash(pair.communityId));
+std::size_t pairHash(const QString& symbol, const QString& communityId) {
+  return std::size_t(qHash(symbol)) * 1099511628211ull ^ std::size_t(qHash(communityId));
+}
+
+// The (symbol, community id) pairs of the rows built so far: an open-addressing table
+// of pointers into rows that outlive it (the cache's and the model's), with the pairs'
+// hashes, so that adding a pair allocates nothing.
+class RowPairSet {
+ public:
+  explicit RowPairSet(std::size_t expected) {
+    std::size_t capacity = 16;
+    while (capacity < 2 * expected) capacity *= 2;
+    m_slots.resize(capacity);
   }
+  // False when the pair was in already.
+  bool insert(const TokenListItem& row, std::size_t hash) {
+    if (2 * (m_size + 1) > m_slots.size()) grow();
+    return place(row, hash);
+  }
+
+ private:
+  struct Slot {
+    const TokenListItem* row = nullptr;
+    std::size_t hash = 0;
+  };
+  bool place(const TokenListItem& row, std::size_t hash) {
+    const std::size_t mask = m_slots.size() - 1;
+    for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+      Slot& slot = m_slots[at];
+      if (!slot.row) {
+        slot = {&row, hash};
+        ++m_size;
+        return true;
+      }
+      if (slot.hash == hash && slot.row->symbol == row.symbol && slot.row->communityId == row.communityId)
+        return false;
+    }
+  }
+  void grow() {
+    std::vector<Slot> old(m_slots.size() * 2);
+    old.swap(m_slots);
+    m_size = 0;
+    for (const Slot& slot : old)
+      if (slot.row) place(*slot.row, slot.hash);
+  }
+  std::vector<Slot> m_slots;
+  std::size_t m_size = 0;
 };
 
 }  // namespace
@@ -219,12 +268,17 @@ void Module::buildTokenList() {
       levels.emplace(pairKey(token.symbol, token.communityId), token.privilegesLevel);
 
   if (!m_tokenRowCache) m_tokenRowCache = std::make_shared<TokenRowCache>();
+  const bool sameChains = m_tokenRowCache->chainIds == chainIds;
+  if (!sameChains) m_tokenRowCache->chainIds = chainIds;
   std::vector<TokenRowCache::Entry>& cache = m_tokenRowCache->entries;
   cache.resize(groups.size());
 
+  const bridge::TokenListModel& model = m_view->tokenListModel();
   bridge::RowVector<TokenListItem> items;
-  items.reserve(qsizetype(groups.size() + m_view->tokenListModel().items().size()));
-  std::unordered_set<RowPair, RowPairHash> communityPairs;
+  items.reserve(qsizetype(groups.size() + model.items().size()));
+  // The rows are not copied into the set: its pointers stay valid while the cache and
+  // the model's rows do, which is until the reset below.
+  RowPairSet communityPairs(model.items().size());
   std::vector<token::TokenItem> owned;
   for (std::size_t place = 0; place < groups.size(); ++place) {
     const token::TokenGroup& group = groups[place];
@@ -233,39 +287,50 @@ void Module::buildTokenList() {
       entry = {};
       continue;
     }
-    owned.clear();
-    bool anyOnChain = false;
-    for (const token::TokenItem& token : group->tokens) {
-      if (!token || !onChain(token->chainId)) continue;
-      anyOnChain = true;
-      if (!token->communityData.id.empty()) owned.push_back(token);
-    }
-    if (!anyOnChain) continue;
-    if (entry.group != group || entry.owned != owned || entry.rows.empty()) {
+    if (!sameChains || entry.group != group) {
+      owned.clear();
+      bool anyOnChain = false;
+      for (const token::TokenItem& token : group->tokens) {
+        if (!token || !onChain(token->chainId)) continue;
+        anyOnChain = true;
+        if (!token->communityData.id.empty()) owned.push_back(token);
+      }
+      if (entry.group != group || entry.owned != owned || (anyOnChain && owned.empty() && !entry.groupRow)) {
+        entry.groupRow.reset();
+        entry.rows.clear();
+        entry.levelKeys.clear();
+        entry.pairHashes.clear();
+        if (anyOnChain && owned.empty()) entry.groupRow = walletTokenItem(*group, {}, kCommunityPrivilegesLevel);
+        for (const token::TokenItem& token : owned) {
+          entry.rows.push_back(walletTokenItem(*token, token->communityData.id, kCommunityPrivilegesLevel));
+          entry.levelKeys.push_back(pairKey(token->symbol, token->communityData.id));
+          entry.pairHashes.push_back(pairHash(entry.rows.back().symbol, entry.rows.back().communityId));
+        }
+        entry.owned = owned;
+      }
       entry.group = group;
-      entry.owned = owned;
-      entry.rows.clear();
-      if (owned.empty()) entry.rows.push_back(walletTokenItem(*group, {}, kCommunityPrivilegesLevel));
-      for (const token::TokenItem& token : owned)
-        entry.rows.push_back(walletTokenItem(*token, token->communityData.id, kCommunityPrivilegesLevel));
+      entry.anyOnChain = anyOnChain;
     }
-    if (owned.empty()) {
-      items.push_back(entry.rows.front());
+    if (!entry.anyOnChain) continue;
+    if (entry.owned.empty()) {
+      items.push_back(*entry.groupRow);
       continue;
     }
-    for (std::size_t i = 0; i < owned.size(); ++i) {
-      TokenListItem item = entry.rows[i];
-      const auto level = levels.find(pairKey(owned[i]->symbol, owned[i]->communityData.id));
-      item.privilegesLevel = level == levels.end() ? kCommunityPrivilegesLevel : level->second;
-      communityPairs.insert(RowPair{item.symbol, item.communityId});
-      items.push_back(std::move(item));
+    for (std::size_t i = 0; i < entry.rows.size(); ++i) {
+      const TokenListItem& row = entry.rows[i];
+      items.push_back(row);
+      if (!levels.empty()) {
+        const auto level = levels.find(entry.levelKeys[i]);
+        items[items.size() - 1].privilegesLevel = level == levels.end() ? kCommunityPrivilegesLevel : level->second;
+      }
+      communityPairs.insert(row, entry.pairHashes[i]);
     }
   }
   // The community rows added from metadata survive; a row the groups just gave again is
   // not copied a second time.
-  for (const TokenListItem& row : m_view->tokenListModel().items()) {
+  for (const TokenListItem& row : model.items()) {
     if (row.communityId.isEmpty()) continue;
-    if (!communityPairs.insert(RowPair{row.symbol, row.communityId}).second) continue;
+    if (!communityPairs.insert(row, pairHash(row.symbol, row.communityId))) continue;
     items.push_back(row);
   }
   m_view->tokenListModel().replaceItems(std::move(items));

@@ -141,11 +141,15 @@ std::string convertedKey(std::string_view name, RpcResponse (*convert)(std::stri
 
 std::string toCompressedPk(std::string_view publicKey) { return convertedKey("compressPk", &compressPk, publicKey); }
 
+// Two conversions in a row: when the first gives nothing, so does the whole (the second
+// must not turn an empty key into a key of its own).
 std::string switchCommunityKeyCompression(std::string_view key) {
   if (isCompressedChatKey(key)) {
-    return convertedKey("compressCommunityKey", &compressCommunityKey, convertedKey("decompressPk", &decompressPk, key));
+    const std::string uncompressed = convertedKey("decompressPk", &decompressPk, key);
+    return uncompressed.empty() ? std::string() : convertedKey("compressCommunityKey", &compressCommunityKey, uncompressed);
   }
-  return toCompressedPk(convertedKey("decompressCommunityKey", &decompressCommunityKey, key));
+  const std::string uncompressed = convertedKey("decompressCommunityKey", &decompressCommunityKey, key);
+  return uncompressed.empty() ? std::string() : toCompressedPk(uncompressed);
 }
 
 }  // namespace accounts::backend

@@ -177,7 +177,8 @@ class Service : public bridge::BridgeObject {
   // The community's owner and master token contracts on the chain, as its token-owner
   // and token-master permissions name them.
   OwnerAndMasterAddresses getOwnerAndMasterTokenAddresses(const std::string& communityId, std::int64_t chainId) const;
-  // The parameters of the community's owner and master tokens, named after it.
+  // The parameters of the community's owner and master tokens, named after it; a
+  // ValueError when the community id does not convert into their token URI.
   std::pair<records::router::DeploymentParameters, records::router::DeploymentParameters>
   createOwnerAndMasterDeploymentParams(const std::string& communityId) const;
   // The tokens and amounts of an airdrop list; empty, logged, when any entry is not a

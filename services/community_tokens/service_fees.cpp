@@ -87,8 +87,13 @@ ImageCrop imageCropOf(const std::string& imageCropInfoJson) {
   return image;
 }
 
+// The URI the deployed contracts name their metadata by: the community's key in its
+// other compression. A key that does not convert answers nothing, and a bare "/"
+// would be deployed for good as the tokens' URI: the deployment is refused instead.
 std::string tokenUriOf(const std::string& communityId) {
-  return accounts::backend::switchCommunityKeyCompression(communityId) + "/";
+  const std::string key = accounts::backend::switchCommunityKeyCompression(communityId);
+  if (key.empty()) throw ValueError("the community id does not convert into a token URI");
+  return key + "/";
 }
 
 // The supply QML typed: decimal digits of at most 256 bits.
@@ -283,6 +288,7 @@ void Service::computeTokenDeploymentFee(const std::string& uuid, const std::stri
   }
   try {
     params.supply = supplyOf(supply);
+    params.tokenUri = tokenUriOf(communityId);
   } catch (const ValueError& error) {
     kModuleLog.error("Error loading deploy owner fees", {{"msg", error.what()}});
     reportFeeFailure(uuid, sendType, error.what());
@@ -291,7 +297,6 @@ void Service::computeTokenDeploymentFee(const std::string& uuid, const std::stri
   m_temp.uuid = uuid;
   m_temp.addressFrom = fromAddress;
   const ImageCrop image = imageCropOf(imageCropInfoJson);
-  params.tokenUri = tokenUriOf(communityId);
   params.ownerTokenAddress = contracts.ownerTokenAddress;
   params.masterTokenAddress = contracts.masterTokenAddress;
   params.croppedImage = image.cropJson;
@@ -345,10 +350,18 @@ void Service::computeDeployTokenOwnerFee(const std::string& uuid, const std::str
     reportFeeFailure(uuid, SendType::CommunityDeployOwnerToken, "Owner token and master token are deployed or pending");
     return;
   }
+  std::pair<DeploymentParameters, DeploymentParameters> parameters;
+  try {
+    parameters = createOwnerAndMasterDeploymentParams(communityId);
+  } catch (const ValueError& error) {
+    kModuleLog.error("Error loading deploy owner fees", {{"msg", error.what()}});
+    reportFeeFailure(uuid, SendType::CommunityDeployOwnerToken, error.what());
+    return;
+  }
   m_temp.uuid = uuid;
   m_temp.addressFrom = fromAddress;
   const std::string imagePath = imageCropOf(imageCropInfoJson).imagePath;
-  auto [owner, master] = createOwnerAndMasterDeploymentParams(communityId);
+  auto& [owner, master] = parameters;
   owner.description = ownerDescription;
   owner.tokenType = TokenType::ERC721;
   owner.base64image = imagePath;

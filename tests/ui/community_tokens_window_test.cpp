@@ -9,9 +9,11 @@
 // to mint and the holders following. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
+#include <QHash>
 #include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -31,10 +33,13 @@
 #include "services/network/service.h"
 #include "services/settings/service.h"
 #include "services/token/service.h"
+#include "services/token/token_events.h"
 #include "services/wallet_account/service.h"
 #include "services/transaction/service.h"
 #include "tests/ui/community_window.h"
 #include "tests/ui/password_profile.h"
+#include "tests/ui/standin_journal.h"
+#include "tests/support/environment.h"
 
 namespace {
 
@@ -61,12 +66,14 @@ json communityRecord(const QString& id, const char* name, int memberRole) {
 
 class CommunityTokensWindow : public ui_test::CommunityWindow {
  protected:
+  // The community the profile owns, as the backend stores it.
+  virtual json heronsRecord() const { return communityRecord(kHerons, "Herons <b>", 1); }
   void beforeStart() override {
     // A profile made as the onboarding makes one, with its default wallet account, which
     // pays and signs.
     m_keyUid = ui_test::createPasswordProfile(m_dir, kPassword.toStdString());
     ASSERT_FALSE(m_keyUid.empty());
-    runAction("community", {{"community", communityRecord(kHerons, "Herons <b>", 1)}});
+    runAction("community", {{"community", heronsRecord()}});
     runAction("community", {{"community", communityRecord(kLarks, "Larks", 0)}});
   }
   void beforeWindow() override {
@@ -159,12 +166,29 @@ class CommunityTokensWindow : public ui_test::CommunityWindow {
     main_module::EphemeralNotificationModel& model = m_module->view()->viewEphemeralNotificationModel();
     QObject::connect(&model, &QAbstractItemModel::rowsInserted, &model, [this, &model](const QModelIndex&, int first, int last) {
       const auto& items = model.items();
-      for (int row = first; row <= last && row < int(items.size()); ++row)
-        m_banners << items[row].title + " | " + items[row].subTitle;
+      for (int row = first; row <= last && row < int(items.size()); ++row) {
+        const QString text = items[row].title + " | " + items[row].subTitle;
+        m_banners << text;
+        QStringList beside;
+        for (int other = 0; other < int(items.size()); ++other)
+          if (other < first || other > last) beside << items[other].title + " | " + items[other].subTitle;
+        m_shownBeside.insert(text, beside);
+      }
     });
   }
   bool bannerShown(const QString& text) {
     return runEventsUntil([&] { return m_banners.contains(text); });
+  }
+  // The toast of an operation under way, then its done form in its place: when the
+  // done form came, the window no longer showed the one under way (however long a
+  // banner stays), nor does it now.
+  void expectDoneReplacesPending(const QString& pending, const QString& done) {
+    EXPECT_TRUE(bannerShown(pending)) << m_banners.join("\n").toStdString();
+    ASSERT_TRUE(bannerShown(done)) << m_banners.join("\n").toStdString();
+    EXPECT_FALSE(m_shownBeside.value(done).contains(pending))
+        << pending.toStdString() << " still showed beside " << done.toStdString();
+    const auto& items = m_module->view()->viewEphemeralNotificationModel().items();
+    for (const auto& banner : items) EXPECT_NE(banner.title + " | " + banner.subTitle, pending);
   }
   // Whether the item lies wholly inside the page's scrolled viewport.
   bool inViewport(QQuickItem* target) {
@@ -224,6 +248,8 @@ class CommunityTokensWindow : public ui_test::CommunityWindow {
       m_currency);
   std::unique_ptr<communities::Module> m_portal;
   QStringList m_banners;
+  // Per banner shown, the banners the window showed beside it when it came.
+  QHash<QString, QStringList> m_shownBeside;
   QStandardItemModel m_networks;
   QQmlPropertyMap m_networksModule;
 };
@@ -302,9 +328,9 @@ TEST_F(CommunityTokensWindow, TheOwnerDeploysAirdropsToHimselfBurnsAndDestructs)
   EXPECT_TRUE(bannerShown("Deploying Owner-Herons <b> and TMaster-Herons <b> | In Herons <b>")) << m_banners.join("\n").toStdString();
   ASSERT_TRUE(deployedRow("OWNHER")) << text("communityTokenRow_OWNHER").toStdString();
   ASSERT_TRUE(deployedRow("TMHER")) << text("communityTokenRow_TMHER").toStdString();
-  // The chain's confirmation moves the toast to its done form.
-  EXPECT_TRUE(bannerShown("Owner-Herons <b> and TMaster-Herons <b> deployed | In Herons <b>"))
-      << m_banners.join("\n").toStdString();
+  // The chain's confirmation moves the toast to its done form, in its place.
+  expectDoneReplacesPending("Deploying Owner-Herons <b> and TMaster-Herons <b> | In Herons <b>",
+                            "Owner-Herons <b> and TMaster-Herons <b> deployed | In Herons <b>");
   // Each row names the chain its contract lives on.
   EXPECT_TRUE(text("communityTokenRow_OWNHER").startsWith("Owner-Herons <b> (OWNHER), " + kChainName + ", supply"))
       << text("communityTokenRow_OWNHER").toStdString();
@@ -321,8 +347,7 @@ TEST_F(CommunityTokensWindow, TheOwnerDeploysAirdropsToHimselfBurnsAndDestructs)
   ASSERT_TRUE(deployedRow("HPASS")) << text("communityTokenRow_HPASS").toStdString();
   EXPECT_TRUE(text("communityTokenRow_HPASS").contains("supply 10, 10 left to mint"))
       << text("communityTokenRow_HPASS").toStdString();
-  EXPECT_TRUE(bannerShown("Deploying Heron Pass | In Herons <b>")) << m_banners.join("\n").toStdString();
-  EXPECT_TRUE(bannerShown("Heron Pass deployed | In Herons <b>")) << m_banners.join("\n").toStdString();
+  expectDoneReplacesPending("Deploying Heron Pass | In Herons <b>", "Heron Pass deployed | In Herons <b>");
   EXPECT_TRUE(text("communityTokenRow_HPASS").startsWith("Heron Pass (HPASS), " + kChainName + ", supply"))
       << text("communityTokenRow_HPASS").toStdString();
 
@@ -339,8 +364,7 @@ TEST_F(CommunityTokensWindow, TheOwnerDeploysAirdropsToHimselfBurnsAndDestructs)
   reviewFee("airdrop");
   signWithPassword("airdrop");
   ASSERT_TRUE(runEventsUntil([&] { return *airdropped == community_tokens::ContractTransactionState::Completed; }));
-  EXPECT_TRUE(bannerShown("Airdropping Heron Pass | In Herons <b>")) << m_banners.join("\n").toStdString();
-  EXPECT_TRUE(bannerShown("Heron Pass airdropped | In Herons <b>")) << m_banners.join("\n").toStdString();
+  expectDoneReplacesPending("Airdropping Heron Pass | In Herons <b>", "Heron Pass airdropped | In Herons <b>");
   // The account the tokens went to is the profile's own: the window says so in a banner.
   expectReceivedBanner("You received 2.0 HPASS", "From Herons <b>, in ");
   const QString holder = "communityTokenHolder_HPASS_" + me.toLower();
@@ -360,8 +384,7 @@ TEST_F(CommunityTokensWindow, TheOwnerDeploysAirdropsToHimselfBurnsAndDestructs)
   signWithPassword("burn");
   ASSERT_TRUE(runEventsUntil([&] { return *burnt == community_tokens::ContractTransactionState::Completed; }));
   EXPECT_FALSE(drawn("burnErrorText"));
-  EXPECT_TRUE(bannerShown("Burning Heron Pass | In Herons <b>")) << m_banners.join("\n").toStdString();
-  EXPECT_TRUE(bannerShown("Heron Pass burnt | In Herons <b>")) << m_banners.join("\n").toStdString();
+  expectDoneReplacesPending("Burning Heron Pass | In Herons <b>", "Heron Pass burnt | In Herons <b>");
   // One fewer to mint: the supply is nine, seven of them left.
   EXPECT_TRUE(runEventsUntil([&] { return text("communityTokenRow_HPASS").contains("supply 9, 7 left to mint"); }))
       << text("communityTokenRow_HPASS").toStdString();
@@ -379,8 +402,8 @@ TEST_F(CommunityTokensWindow, TheOwnerDeploysAirdropsToHimselfBurnsAndDestructs)
   signWithPassword("destruct");
   ASSERT_TRUE(runEventsUntil([&] { return *destructed == community_tokens::ContractTransactionState::Completed; }));
   EXPECT_FALSE(drawn("destructErrorText"));
-  EXPECT_TRUE(bannerShown("Destroying Heron Pass remotely | In Herons <b>")) << m_banners.join("\n").toStdString();
-  EXPECT_TRUE(bannerShown("Heron Pass destroyed remotely | In Herons <b>")) << m_banners.join("\n").toStdString();
+  expectDoneReplacesPending("Destroying Heron Pass remotely | In Herons <b>",
+                            "Heron Pass destroyed remotely | In Herons <b>");
   EXPECT_TRUE(runEventsUntil([&] { return text(holder).endsWith(": 1"); })) << text(holder).toStdString();
   // The destroyed piece leaves the supply; what is left to mint stays.
   EXPECT_TRUE(runEventsUntil([&] { return text("communityTokenRow_HPASS").contains("supply 8, 7 left to mint"); }))
@@ -431,6 +454,101 @@ TEST_F(CommunityTokensWindow, ReceivedTokensAndOwnershipChangesShowInTheWindow) 
   note->forceActiveFocus();
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_TRUE(runEventsUntil([&] { return !drawn("communityTokenBanner_lost"); }));
+}
+
+// The owner's community publishes a collectible and an asset of its own: the portal's
+// token lists hold them, and the permission editor and the airdrop offer them from there.
+class CommunityTokenListsWindow : public CommunityTokensWindow {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(m_journalDir.isValid());
+    m_journal = m_journalDir.filePath("journal.jsonl").toStdString();
+    test_env::set("VELTRIX_STANDIN_JOURNAL", m_journal.c_str());
+    CommunityTokensWindow::SetUp();
+  }
+  void TearDown() override {
+    CommunityTokensWindow::TearDown();
+    test_env::clear("VELTRIX_STANDIN_JOURNAL");
+  }
+  json heronsRecord() const override {
+    json record = communityRecord(kHerons, "Herons <b>", 1);
+    record["communityTokensMetadata"] = {
+        {{"name", "Heron Pass"}, {"symbol", "HPASS"}, {"tokenType", 2}, {"contract_addresses", {{"11155111", kPass}}}},
+        {{"name", "Heron Seed"}, {"symbol", "SEED"}, {"tokenType", 1}, {"contract_addresses", {{"11155111", kSeed}}}}};
+    return record;
+  }
+  // The index of the chooser's entry of that text; -1 when it has none.
+  static int indexOf(QQuickItem* box, const QString& label) {
+    int found = -1;
+    QMetaObject::invokeMethod(box, "find", Q_RETURN_ARG(int, found), Q_ARG(QString, label));
+    return found;
+  }
+  static constexpr const char* kPass = "0x00000000000000000000000000000000000a11ce";
+  static constexpr const char* kSeed = "0x0000000000000000000000000000000000005eed";
+  QTemporaryDir m_journalDir;
+  std::string m_journal;
+};
+
+TEST_F(CommunityTokenListsWindow, APermissionAndAnAirdropNameATokenOfThePortalsLists) {
+  // The lists: each published token once, in the list of its kind.
+  QObject* portal = &m_portal->view();
+  auto* assets = portal->property("tokenList").value<QAbstractItemModel*>();
+  auto* collectibles = portal->property("collectiblesModel").value<QAbstractItemModel*>();
+  ASSERT_NE(assets, nullptr);
+  ASSERT_NE(collectibles, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return collectibles->rowCount() == 1 && assets->rowCount() >= 1; }));
+
+  // The permission editor of the owner's section offers both, from those lists.
+  ASSERT_NE(openSection(kHerons), nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("communityPermissionsButton"); }));
+  click(item("communityPermissionsButton"));
+  ASSERT_NE(waitFor("tokenPermissionsView"), nullptr);
+  QQuickItem* tokenBox = waitFor("newPermissionTokenBox");
+  ASSERT_NE(tokenBox, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return indexOf(tokenBox, "Heron Pass (HPASS)") >= 0 && indexOf(tokenBox, "Heron Seed (SEED)") >= 0; }))
+      << tokenBox->property("count").toInt();
+  // Hold one Heron Pass to become a member: chosen from the keyboard once the wallet's
+  // part of the lists is in.
+  ASSERT_TRUE(runEventsUntil([&] { return !portal->property("tokenListLoading").toBool(); }));
+  tokenBox->forceActiveFocus();
+  ASSERT_TRUE(runEventsUntil([&] { return tokenBox->hasActiveFocus(); }));
+  for (int presses = 0; presses < 200 && tokenBox->property("currentText").toString() != "Heron Pass (HPASS)"; ++presses) {
+    const int pass = indexOf(tokenBox, "Heron Pass (HPASS)");
+    QTest::keyClick(m_window.get(), tokenBox->property("currentIndex").toInt() < pass ? Qt::Key_Down : Qt::Key_Up);
+  }
+  ASSERT_EQ(tokenBox->property("currentText").toString(), "Heron Pass (HPASS)");
+  // A rebuild of the lists under the chooser keeps the choice.
+  const int before = tokenBox->property("currentIndex").toInt();
+  m_events->emitEvent(token::kTokensListUpdated, Args());
+  ASSERT_TRUE(runEventsUntil([&] { return tokenBox->property("currentText").toString() == "Heron Pass (HPASS)"; }));
+  EXPECT_EQ(tokenBox->property("currentIndex").toInt(), before);
+  typeInto("newPermissionAmountField", "1");
+  shoot("community_tokens_permission_editor.png");
+  QQuickItem* add = waitFor("saveNewPermissionButton");
+  ASSERT_TRUE(runEventsUntil([&] { return add->isEnabled(); }));
+  click(add);
+  ASSERT_TRUE(runEventsUntil([&] { return !ui_test::journalParams(m_journal, "zephelext_createCommunityTokenPermission").empty(); }));
+  const json request = ui_test::journalParams(m_journal, "zephelext_createCommunityTokenPermission").front().at(0);
+  EXPECT_EQ(request.value("communityId", ""), kHerons.toStdString());
+  EXPECT_EQ(request.value("type", -1), 2) << "become a member";
+  ASSERT_EQ(request["tokenCriteria"].size(), 1u) << request.dump();
+  const json& criterion = request["tokenCriteria"][0];
+  EXPECT_EQ(criterion["contract_addresses"].dump(), json({{"11155111", kPass}}).dump()) << criterion.dump();
+  EXPECT_EQ(criterion.value("type", -1), 2);
+  EXPECT_EQ(criterion.value("amount", ""), "1");
+  ASSERT_TRUE(runEventsUntil([&] { return text("newPermissionNote") == "Permission saved"; })) << text("newPermissionNote").toStdString();
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !item("tokenPermissionsView"); }));
+
+  // The airdrop offers the community's own tokens of the lists.
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("communityTokensButton"); }));
+  click(item("communityTokensButton"));
+  QQuickItem* airdropToken = waitFor("airdropTokenBox");
+  ASSERT_NE(airdropToken, nullptr);
+  EXPECT_TRUE(runEventsUntil([&] { return airdropToken->property("count").toInt() == 2; }))
+      << airdropToken->property("count").toInt();
+  EXPECT_GE(indexOf(airdropToken, "Heron Pass (HPASS)"), 0);
+  EXPECT_GE(indexOf(airdropToken, "Heron Seed (SEED)"), 0);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "services/settings/service.h"
 #include "services/token/service.h"
 #include "tests/ui/community_window.h"
+#include "tests/ui/standin_journal.h"
 #include "tests/support/environment.h"
 
 namespace {
@@ -61,16 +62,7 @@ class TokenCriteriaWindow : public ui_test::CommunityWindow {
   }
 
   // The params of the journal's requests of a method, in order.
-  std::vector<json> journalParams(const std::string& method) const {
-    std::vector<json> out;
-    QFile file(QString::fromStdString(m_journal));
-    if (!file.open(QIODevice::ReadOnly)) return out;
-    for (const QByteArray& line : file.readAll().split('\n')) {
-      const json entry = json::parse(line.toStdString(), nullptr, false);
-      if (entry.is_object() && entry.value("method", "") == method) out.push_back(entry["params"]);
-    }
-    return out;
-  }
+  std::vector<json> journalParams(const std::string& method) const { return ui_test::journalParams(m_journal, method); }
 
   QTemporaryDir m_journalDir;
   std::string m_journal;

@@ -44,6 +44,9 @@ Loader {
             focus: true
             permissionsModel: pageLoader.section.sectionModule ? pageLoader.section.sectionModule.getTokenPermissionsModel() : null
             communityName: pageLoader.section.communityName
+            sectionModule: pageLoader.section.sectionModule
+            portal: typeof communitiesModule !== "undefined" ? communitiesModule : null
+            canManage: pageLoader.section.canManageCommunity
             onCloseRequested: pageLoader.section.showCommunityPage("")
         }
     }

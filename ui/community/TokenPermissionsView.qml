@@ -1,12 +1,15 @@
 // A community's token permissions as a page of its section: for each permission what it
 // grants, what one must hold for it (token and amount, or an ENS name) and the channels
-// it applies to. Names of tokens and channels are the community's own text: plain.
-// Escape or Close goes back to the open channel.
+// it applies to. Who manages the community adds a permission below the list, naming a
+// token of the portal's token lists. Names of tokens and channels are the community's
+// own text: plain. Escape or Close goes back to the open channel.
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Veltrix.Chat
 import "../controls"
+import "../community_tokens"
 
 FocusScope {
     id: view
@@ -15,8 +18,36 @@ FocusScope {
     // The section view's permissionsModel (TokenPermissionsModel).
     property var permissionsModel: null
     property string communityName: ""
+    // The section's module (its chat section view), which saves a permission; the
+    // communities portal's view, whose token lists a new permission names a token of.
+    property var sectionModule: null
+    property var portal: null
+    property bool canManage: false
 
     signal closeRequested()
+
+    Component.onCompleted: if (canManage && portal) portal.loadTokenList()
+
+    // A decimal amount of whole tokens in the token's smallest unit ("1.5" with 18
+    // decimals is "1500000000000000000"); empty for a text that is no such amount.
+    function baseUnits(amount, decimals) {
+        const match = /^([0-9]+)(?:\.([0-9]+))?$/.exec(amount.trim())
+        if (!match) return ""
+        const fraction = match[2] !== undefined ? match[2] : ""
+        if (fraction.length > decimals) return ""
+        const digits = (match[1] + fraction.padEnd(decimals, "0")).replace(/^0+/, "")
+        return digits === "" ? "" : digits
+    }
+
+    function savePermission() {
+        const token = newTokenBox.currentIndex >= 0 ? tokenChoices.rows[newTokenBox.currentIndex] : null
+        const amount = token ? baseUnits(newAmountField.text, token.collectible ? 0 : token.decimals) : ""
+        if (!sectionModule || !token || amount === "") return
+        saveNote.text = ""
+        sectionModule.createOrEditCommunityTokenPermission("", Number(newGrantBox.currentValue),
+            JSON.stringify([{ key: token.key, type: token.collectible ? TokenType.ERC721 : TokenType.ERC20,
+                              amount: amount, symbol: token.symbol, name: token.name }]), "", false)
+    }
 
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Permissions of %1").arg(communityName)
@@ -237,6 +268,101 @@ FocusScope {
                         color: Theme.mutedText
                         Layout.fillWidth: true
                     }
+                }
+            }
+        }
+
+        // A new permission: what it grants and the token (with its amount) one must hold.
+        Rectangle {
+            objectName: "newPermissionEditor"
+            visible: view.canManage
+            Layout.fillWidth: true
+            implicitHeight: editor.implicitHeight + 2 * Theme.spacing
+            radius: Theme.radius
+            color: Theme.surface
+            border.width: 1
+            border.color: Theme.border
+
+            TokenListChoices {
+                id: tokenChoices
+                assets: view.portal ? view.portal.tokenList : null
+                collectibles: view.portal ? view.portal.collectiblesModel : null
+                chooser: newTokenBox
+            }
+            Connections {
+                target: view.sectionModule
+                ignoreUnknownSignals: true
+                function onPermissionSavedSuccessfully() { saveNote.text = qsTr("Permission saved") }
+                function onErrorSavingPermissionChanged() {
+                    if (view.sectionModule.errorSavingPermission !== "")
+                        saveNote.text = view.sectionModule.errorSavingPermission
+                }
+            }
+
+            ColumnLayout {
+                id: editor
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.margins: Theme.spacing
+                spacing: 6
+
+                Text {
+                    text: qsTr("New permission")
+                    textFormat: Text.PlainText
+                    font.pixelSize: Theme.bodySize
+                    font.bold: true
+                    color: Theme.text
+                }
+                RowLayout {
+                    spacing: Theme.spacing / 2
+                    Layout.fillWidth: true
+                    ComboBox {
+                        id: newGrantBox
+                        objectName: "newPermissionGrantBox"
+                        textRole: "text"
+                        valueRole: "value"
+                        model: [{ text: view.grantText(PermissionType.BecomeMember), value: PermissionType.BecomeMember },
+                                { text: view.grantText(PermissionType.BecomeAdmin), value: PermissionType.BecomeAdmin }]
+                        Accessible.name: qsTr("What the permission grants")
+                        Layout.minimumWidth: 190
+                    }
+                    ComboBox {
+                        id: newTokenBox
+                        objectName: "newPermissionTokenBox"
+                        model: tokenChoices.rows.map(t => t.label)
+                        Accessible.name: qsTr("Token to hold")
+                        Layout.fillWidth: true
+                        Layout.minimumWidth: 140
+                        Layout.maximumWidth: 280
+                    }
+                    VTextField {
+                        id: newAmountField
+                        objectName: "newPermissionAmountField"
+                        label: qsTr("Amount to hold")
+                        placeholderText: label
+                        implicitWidth: 120
+                        Keys.onReturnPressed: view.savePermission()
+                        Keys.onEnterPressed: view.savePermission()
+                    }
+                    VButton {
+                        objectName: "saveNewPermissionButton"
+                        text: qsTr("Add")
+                        implicitWidth: 92
+                        enabled: newTokenBox.currentIndex >= 0 && newAmountField.text.trim() !== ""
+                                 && !(view.sectionModule && view.sectionModule.permissionSaveInProgress)
+                        onClicked: view.savePermission()
+                    }
+                }
+                Text {
+                    id: saveNote
+                    objectName: "newPermissionNote"
+                    visible: text !== ""
+                    textFormat: Text.PlainText
+                    wrapMode: Text.Wrap
+                    font.pixelSize: Theme.smallSize
+                    color: Theme.mutedText
+                    Layout.fillWidth: true
                 }
             }
         }

@@ -25,6 +25,8 @@ FocusScope {
     // "mainModule" once logged in.
     readonly property var mainModuleView: typeof mainModule !== "undefined" ? mainModule : null
     readonly property var tokensModule: typeof communityTokensModule !== "undefined" ? communityTokensModule : null
+    // The communities portal's view, whose token lists name what can be airdropped.
+    readonly property var portal: typeof communitiesModule !== "undefined" ? communitiesModule : null
 
     // The operation whose fee was asked for last, and where it stands.
     property string activeOp: ""
@@ -109,6 +111,12 @@ FocusScope {
         case "COMMUNITY-TOKEN-TX-ERROR-FAILED-TO-START": return qsTr("Review the fee again before signing.")
         default: return qsTr("The transaction failed (%1).").arg(code)
         }
+    }
+    // A token list's key ("<chainId>-<address>") as the contract's unique key
+    // ("<chainId>_<address lower-cased>").
+    function contractKeyOf(key) {
+        const dash = key.indexOf("-")
+        return dash < 0 ? key : key.slice(0, dash) + "_" + key.slice(dash + 1).toLowerCase()
     }
     function rebuildTokenChoices() {
         const out = []
@@ -319,12 +327,24 @@ FocusScope {
                            && airdropWallets.text.trim() !== ""
                     Layout.fillWidth: true
                     onReviewRequested: page.review(op, uuid => page.tokensModule.computeAirdropFee(uuid, page.communityId,
-                        JSON.stringify([{ contractUniqueKey: page.usableTokens[airdropToken.currentIndex].key, amount: airdropAmount.text }]),
+                        JSON.stringify([{ contractUniqueKey: page.contractKeyOf(airdropChoices.rows[airdropToken.currentIndex].key),
+                                          amount: airdropAmount.text }]),
                         JSON.stringify(airdropWallets.text.split(/[\s,]+/).filter(w => w !== "")), page.fromAddress))
+                    // What the community offers to airdrop: its own tokens of the portal's
+                    // token lists, as a permission would name them.
+                    TokenListChoices {
+                        id: airdropChoices
+                        assets: page.portal ? page.portal.tokenList : null
+                        collectibles: page.portal ? page.portal.collectiblesModel : null
+                        communityId: page.communityId
+                        onlyCommunity: true
+                        privilegesLevel: 2
+                        chooser: airdropToken
+                    }
                     ComboBox {
                         id: airdropToken
                         objectName: "airdropTokenBox"
-                        model: page.usableTokens.map(t => t.label)
+                        model: airdropChoices.rows.map(t => t.label)
                         Accessible.name: qsTr("Token to airdrop")
                         Layout.fillWidth: true; Layout.minimumWidth: 100; Layout.maximumWidth: 280
                     }

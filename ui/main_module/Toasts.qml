@@ -17,6 +17,27 @@ QtObject {
         mainModule.displayEphemeralNotification(title, subTitle, "", icon, "", false, type, 0, "", "")
     }
 
+    // The banner still showing a send as under way, by the send's uuid: its id text.
+    property var pendingTransactionBanners: ({})
+
+    // A send's banner: it takes the place of the send's earlier banner that said it was
+    // under way, so that "Deploying…" does not linger beside "… deployed". A banner
+    // that is itself of a send under way is remembered for the next report.
+    function showTransaction(uuid, title, subTitle, icon, type, underWay) {
+        const earlier = uuid !== "" ? pendingTransactionBanners[uuid] : undefined
+        if (earlier !== undefined) {
+            delete pendingTransactionBanners[uuid]
+            mainModule.removeEphemeralNotification(earlier)
+        }
+        show(title, subTitle, icon, type)
+        if (!underWay || uuid === "")
+            return
+        const banners = mainModule.ephemeralNotificationModel
+        const row = banners ? banners.rowCount() - 1 : -1
+        if (row >= 0)
+            pendingTransactionBanners[uuid] = String(banners.roleValue(row, "timestamp"))
+    }
+
     // The text of a transaction toast from its status and error.
     function transactionTitle(status, error) {
         if (status === "Failed" || error !== "")
@@ -123,26 +144,29 @@ QtObject {
                                         communityNubmerOfInvolvedAddresses, communityOwnerTokenName,
                                         communityMasterTokenName, communityDeployedTokenName, status, error) {
             const failed = status === "Failed" || error !== ""
+            const underWay = !failed && status !== "Success"
+            const type = failed ? 2 : (status === "Success" ? 1 : 0)
             const community = toasts.communityTitle(txType, status, failed, communityAssetName1,
                                                     communityDeployedTokenName, communityOwnerTokenName,
                                                     communityMasterTokenName)
             if (community !== "") {
-                toasts.show(community, failed ? error : communityName !== "" ? qsTr("In %1").arg(communityName) : "",
-                            failed ? "warning" : "token", failed ? 2 : (status === "Success" ? 1 : 0))
+                toasts.showTransaction(uuid, community,
+                                       failed ? error : communityName !== "" ? qsTr("In %1").arg(communityName) : "",
+                                       failed ? "warning" : "token", type, underWay)
                 return
             }
             // The values carry base units: the main module shows them in the token's units.
             const amount = mainModule.transactionAmountText(fromChainId, fromAsset, fromAmount)
             // Send type 4: a sticker pack bought for its price.
             if (txType === 4) {
-                toasts.show(toasts.stickerTitle(packId, status, failed), failed ? error : amount,
-                            failed ? "warning" : "stickers", failed ? 2 : (status === "Success" ? 1 : 0))
+                toasts.showTransaction(uuid, toasts.stickerTitle(packId, status, failed), failed ? error : amount,
+                                       failed ? "warning" : "stickers", type, underWay)
                 return
             }
             const to = toName !== "" ? toName : toAddr
             const what = amount + (to !== "" ? " " + qsTr("to %1").arg(to) : "")
-            toasts.show(toasts.transactionTitle(status, error), failed ? error : what,
-                        failed ? "warning" : "send", failed ? 2 : (status === "Success" ? 1 : 0))
+            toasts.showTransaction(uuid, toasts.transactionTitle(status, error), failed ? error : what,
+                                   failed ? "warning" : "send", type, underWay)
         }
     }
 }

@@ -104,6 +104,20 @@ TEST_F(AccountsBackendCallsTest, ConversionsThatNeverFailWriteOneLine) {
   fake_backend::scriptExport("CompressPublicKey", "0x02community");
   EXPECT_EQ(backend::switchCommunityKeyCompression(chatKey), "0x02community");
   EXPECT_EQ(fake_backend::calls("CompressPublicKey").back().args.at(0), kUncompressed);
+
+  // A key whose first conversion fails gives nothing in either direction, not the
+  // second conversion of an empty key (which the serialiser would answer with a key).
+  const std::size_t serialised = fake_backend::calls("MultiformatSerializePublicKey").size();
+  const std::size_t compressed = fake_backend::calls("CompressPublicKey").size();
+  fake_backend::scriptExport("DecompressPublicKey", R"({"error":"invalid public key"})");
+  fake_backend::scriptExport("MultiformatDeserializePublicKey", R"({"error":"invalid multiformat"})");
+  {
+    CapturedOutput out;
+    EXPECT_EQ(backend::switchCommunityKeyCompression("0x02" + std::string(64, 'a')), "");
+    EXPECT_EQ(backend::switchCommunityKeyCompression(chatKey), "");
+  }
+  EXPECT_EQ(fake_backend::calls("MultiformatSerializePublicKey").size(), serialised);
+  EXPECT_EQ(fake_backend::calls("CompressPublicKey").size(), compressed);
 }
 
 TEST_F(AccountsBackendCallsTest, AccountCallsSendTheirObjectsInOrder) {

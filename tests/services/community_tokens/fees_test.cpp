@@ -2,9 +2,10 @@
 // each computation sends, the owner and master token parameters named after the
 // community (its first three characters, whatever their script), and the computations
 // that do not reach the router: a bad airdrop list, a burn of no positive amount, a
-// remote destruct of a negative count, undeployed or already deployed owner tokens and
-// a failed deployment signature. Each of those answers at once with zero fees, also
-// when the router's pending request is another one by then.
+// remote destruct of a negative count, undeployed or already deployed owner tokens, a
+// failed deployment signature and a community id that gives no token URI. Each of those
+// answers at once with zero fees, also when the router's pending request is another one
+// by then.
 #include <gtest/gtest.h>
 
 #include "services/wallet_common/currency_amount.h"
@@ -14,6 +15,10 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 using records::wallet::SendType;
+
+// The token URI of the fixture's community: its key in the other compression, as the
+// fake's key exports convert it, then "/".
+const std::string kTokenUri = "zQ3sh0402cccccccccccc/";
 
 class TokenFees : public TokenTransactionTest {
  protected:
@@ -116,6 +121,7 @@ TEST_F(TokenFees, ACollectibleDeploymentNamesTheCommunitysOwnerAndMasterContract
   EXPECT_EQ(params["base64image"], "/tmp/rope one.png");
   EXPECT_EQ(params["tokenType"], "ERC721");
   EXPECT_EQ(params["croppedImage"]["width"], 30);
+  EXPECT_EQ(params["tokenUri"], kTokenUri);
   EXPECT_EQ(tokens->tempValues().contractAction, community_tokens::ContractAction::Deploy);
 }
 
@@ -170,8 +176,57 @@ TEST_F(TokenFees, TheOwnerDeploymentIgnoresQmlsNamesAndSendsBothTokensSigned) {
   EXPECT_EQ(master["infiniteSupply"], true);
   EXPECT_EQ(master["remoteSelfDestruct"], true);
   EXPECT_EQ(master["tokenType"], "ERC721");
-  EXPECT_EQ(owner["tokenUri"], master["tokenUri"]);
+  EXPECT_EQ(owner["tokenUri"], kTokenUri);
+  EXPECT_EQ(master["tokenUri"], kTokenUri);
 }
+
+struct UnconvertibleCase {
+  const char* name;
+  bool ownerTokensDeployed;
+  std::function<void(community_tokens::Service&)> compute;
+  SendType sendType;
+};
+
+class UnconvertibleCommunityIds : public TokenFees, public ::testing::WithParamInterface<UnconvertibleCase> {};
+
+// The contracts name their metadata by the community's key in its other compression; a
+// key that does not convert would deploy the bare "/" for good. The page is told why.
+TEST_P(UnconvertibleCommunityIds, RefuseTheDeploymentInsteadOfDeployingABareSlash) {
+  storeCommunity("Climbers", GetParam().ownerTokensDeployed);
+  fake_backend::script("zephelext_createCommunityTokenDeploymentSignature", R"("0x5164")");
+  fake_backend::scriptExport("DecompressPublicKey", R"({"error":"invalid public key"})");
+  GetParam().compute(*tokens);
+  EXPECT_TRUE(routeRequests().empty());
+  ASSERT_EQ(feeAnswers().size(), 1u);
+  expectAnsweredAtOnce("u1", GetParam().sendType, "the community id does not convert into a token URI");
+  EXPECT_TRUE(tokens->tempValues().uuid.empty()) << "nothing is prepared to sign";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Deployments, UnconvertibleCommunityIds,
+    ::testing::Values(
+        UnconvertibleCase{"owner_and_master",
+                          false,
+                          [](community_tokens::Service& s) {
+                            s.computeDeployTokenOwnerFee("u1", kCommunityId, kAccountA, "", "", "", "", "", "", 1, "",
+                                                         "0x04me");
+                          },
+                          SendType::CommunityDeployOwnerToken},
+        UnconvertibleCase{"collectible",
+                          true,
+                          [](community_tokens::Service& s) {
+                            s.computeDeployCollectiblesFee("u1", kCommunityId, kAccountA, "Rope", "RP", "", "10", false,
+                                                           true, true, 1, "");
+                          },
+                          SendType::CommunityDeployCollectibles},
+        UnconvertibleCase{"asset",
+                          true,
+                          [](community_tokens::Service& s) {
+                            s.computeDeployAssetsFee("u1", kCommunityId, kAccountA, "Chalk", "CH", "", "1000", false, 1,
+                                                     "");
+                          },
+                          SendType::CommunityDeployAssets}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct RefusedCase {
   const char* name;

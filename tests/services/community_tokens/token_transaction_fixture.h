@@ -17,6 +17,7 @@
 #include "services/chat/service.h"
 #include "services/community/service.h"
 #include "services/community_tokens/service.h"
+#include "tests/services/community_tokens/community_key_conversion.h"
 #include "services/contacts/service.h"
 #include "services/message/service.h"
 #include "tests/core/tasks/run_events.h"
@@ -35,6 +36,7 @@ class TokenTransactionTest : public TransactionServiceTest {
  protected:
   void SetUp() override {
     TransactionServiceTest::SetUp();
+    community_tokens_test::scriptCommunityKeyConversion();
     fake_backend::script("zephelext_getAllCommunityTokens", kStoredTokens);
     fake_backend::script("wallet_buildTransactionsFromRoute", "null");
     fake_backend::script("wallet_sendRouterTransactionsWithSignatures", "null");

@@ -12,6 +12,7 @@
 #include "modules/communities/tokens/module.h"
 #include "modules/communities/tokens/view.h"
 #include "services/community_tokens/service.h"
+#include "tests/services/community_tokens/community_key_conversion.h"
 #include "services/transaction/service.h"
 #include "tests/services/community/community_fixture.h"
 
@@ -40,6 +41,7 @@ class TokensModuleTest : public CommunityServiceTest {
  protected:
   void SetUp() override {
     CommunityServiceTest::SetUp();
+    community_tokens_test::scriptCommunityKeyConversion();
     transactions->init();
     tokensService->init();
     module->load();

@@ -21,11 +21,11 @@ QtObject {
 
     property var rows: []
 
-    onAssetsChanged: Qt.callLater(choices.refresh)
-    onCollectiblesChanged: Qt.callLater(choices.refresh)
-    onCommunityIdChanged: Qt.callLater(choices.refresh)
-    onOnlyCommunityChanged: Qt.callLater(choices.refresh)
-    onPrivilegesLevelChanged: Qt.callLater(choices.refresh)
+    onAssetsChanged: refreshLater.restart()
+    onCollectiblesChanged: refreshLater.restart()
+    onCommunityIdChanged: refreshLater.restart()
+    onOnlyCommunityChanged: refreshLater.restart()
+    onPrivilegesLevelChanged: refreshLater.restart()
     Component.onCompleted: refresh()
 
     // The row of the token under that key; -1 when the lists hold none.
@@ -42,7 +42,7 @@ QtObject {
         rows = read()
         restore()
         // The ComboBox settles its index on a new model after this turn: once more then.
-        Qt.callLater(choices.restore)
+        restoreLater.restart()
     }
     function restore() {
         const row = indexOfKey(keptKey)
@@ -78,6 +78,16 @@ QtObject {
         return out
     }
 
+    // Changes that come together read the lists once, on the next turn of the event loop.
+    readonly property Timer refreshLater: Timer {
+        interval: 0
+        onTriggered: choices.refresh()
+    }
+    readonly property Timer restoreLater: Timer {
+        interval: 0
+        onTriggered: choices.restore()
+    }
+
     // What the user picks is what stays shown.
     readonly property Connections chooserWatch: Connections {
         target: choices.chooser
@@ -90,17 +100,17 @@ QtObject {
     readonly property Connections assetsWatch: Connections {
         target: choices.assets
         ignoreUnknownSignals: true
-        function onModelReset() { Qt.callLater(choices.refresh) }
-        function onRowsInserted() { Qt.callLater(choices.refresh) }
-        function onRowsRemoved() { Qt.callLater(choices.refresh) }
-        function onDataChanged() { Qt.callLater(choices.refresh) }
+        function onModelReset() { choices.refreshLater.restart() }
+        function onRowsInserted() { choices.refreshLater.restart() }
+        function onRowsRemoved() { choices.refreshLater.restart() }
+        function onDataChanged() { choices.refreshLater.restart() }
     }
     readonly property Connections collectiblesWatch: Connections {
         target: choices.collectibles
         ignoreUnknownSignals: true
-        function onModelReset() { Qt.callLater(choices.refresh) }
-        function onRowsInserted() { Qt.callLater(choices.refresh) }
-        function onRowsRemoved() { Qt.callLater(choices.refresh) }
-        function onDataChanged() { Qt.callLater(choices.refresh) }
+        function onModelReset() { choices.refreshLater.restart() }
+        function onRowsInserted() { choices.refreshLater.restart() }
+        function onRowsRemoved() { choices.refreshLater.restart() }
+        function onDataChanged() { choices.refreshLater.restart() }
     }
 }

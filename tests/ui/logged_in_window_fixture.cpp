@@ -176,7 +176,7 @@ void LoggedInWindow::click(QQuickItem* target, Qt::MouseButton button) {
   // being made and the item kept its place over two drawn frames, as a person clicks only
   // what the screen has shown. A press that comes before a just-opened popup was first
   // drawn can go nowhere (the sticker picker's first tab click was lost so on a fast machine).
-  ASSERT_TRUE(waitUntilDrawnStill(*m_window->engine(), target)) << name << " does not settle";
+  ASSERT_TRUE(settled(target)) << name << " does not settle";
   ASSERT_FALSE(guard.isNull()) << "the item went before the click";
   // A control that has just come up may not take clicks yet (a button enables once
   // what it needs is in); a click on a disabled one would go nowhere.
@@ -186,7 +186,9 @@ void LoggedInWindow::click(QQuickItem* target, Qt::MouseButton button) {
   clickNow(target, button);
 }
 
-bool LoggedInWindow::settled(QQuickItem* target) { return waitUntilSettled(*m_window->engine(), target); }
+// Held over two drawn frames: a list that moves lays out when it draws, and a pointer
+// brought to a row that has not finished moving hovers something else a frame later.
+bool LoggedInWindow::settled(QQuickItem* target) { return waitUntilDrawnStill(*m_window->engine(), target); }
 
 void LoggedInWindow::clickNow(QQuickItem* target, Qt::MouseButton button) {
   ASSERT_NE(target, nullptr);

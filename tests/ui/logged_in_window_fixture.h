@@ -77,8 +77,9 @@ class LoggedInWindow : public local_backend_test::LoggedInProfile {
   // A click at once, for an item the view may soon remake (a list's rows as it scrolls).
   void clickNow(QQuickItem* target, Qt::MouseButton button = Qt::LeftButton);
   void typeInto(const QString& field, const QString& text);
-  // Waits until nothing is being made and the item kept its place and size (a menu
-  // laid out, a section's view in place); true also when the item went meanwhile.
+  // Waits until nothing is being made and the item kept its place and size over two
+  // drawn frames (a menu laid out, a section's view in place, a list done moving);
+  // true also when the item went meanwhile.
   bool settled(QQuickItem* target);
   // Picks an entry of a menu that is opening, once its entries stay put.
   void pickFromOpeningMenu(QObject* menu, const QString& entry);

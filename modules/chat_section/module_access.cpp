@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/errors.h"
+#include "core/utils/ascii_case.h"
 #include "core/utils/content_type.h"
 #include "core/utils/token_keys.h"
 #include "core/log/log.h"
@@ -369,9 +370,28 @@ void Module::reorderCommunityChat(const QString& categoryId, const QString& chat
   }
   service->reorderCommunityChat(m_controller->sectionId(), ss(categoryId), ss(chatId), position + 1);
 }
+namespace {
+// The token the community publishes on that chain at that address (in any letter case),
+// if it is an asset or a collectible.
+const records::communities::CommunityTokensMetadataDto* publishedToken(
+    const std::vector<records::communities::CommunityTokensMetadataDto>& published, std::int64_t chainId,
+    const std::string& address) {
+  using records::wallet::TokenType;
+  for (const auto& metadata : published) {
+    if (metadata.tokenType != TokenType::ERC20 && metadata.tokenType != TokenType::ERC721) continue;
+    const auto onChain = metadata.contractAddresses.find(chainId);
+    if (onChain != metadata.contractAddresses.end() && equalsIgnoringAsciiCase(onChain->second, address))
+      return &metadata;
+  }
+  return nullptr;
+}
+}  // namespace
+
 // The tokens a criterion key stands for. An address key is the token of its token key,
-// or, when the token service knows none, the contract the key names (a collectible);
-// a group key is the tokens of its group, or the one token the service finds for it.
+// or, when the token service knows none, the contract the key names: the community's
+// own token when it publishes one there (the wallet need not hold it; its decimals are
+// those the portal's lists give), else a bare collectible; a group key is the tokens of
+// its group, or the one token the service finds for it.
 std::vector<token::TokenItem> Module::criteriaTokens(const std::string& key) const {
   token::Service* tokens = m_controller->services().token.get();
   if (isAddressTokenKey(key)) {
@@ -385,8 +405,19 @@ std::vector<token::TokenItem> Module::criteriaTokens(const std::string& key) con
       records::wallet::TokenDto contract;
       if (std::from_chars(key.data(), key.data() + dash, contract.chainId).ec == std::errc()) {
         contract.address = key.substr(dash + 1);
+        auto type = records::wallet::TokenType::ERC721;
+        community::Service* communities = communityOfSection();
+        const auto community = communities ? communities->getCommunityById(m_controller->sectionId()) : nullptr;
+        if (const auto* published =
+                community ? publishedToken(community->communityTokensMetadata, contract.chainId, contract.address)
+                          : nullptr) {
+          type = published->tokenType;
+          contract.symbol = published->symbol;
+          contract.name = published->name;
+          contract.decimals = type == records::wallet::TokenType::ERC20 ? 18 : 0;
+        }
         try {
-          found = token::createTokenItem(contract, records::wallet::TokenType::ERC721);
+          found = token::createTokenItem(contract, type);
         } catch (const VeltrixError&) {
         }
       }

@@ -85,8 +85,8 @@ class CommunitySectionOps : public LogCapture {
 
   // The community stored, its three channels in the chat service (a and b with `unread`
   // messages, one of them a mention), and its section built.
-  void buildSection(std::int64_t unread = 0) {
-    fake_backend::scriptOnce("zephelext_fetchCommunity", kCommunity);
+  void buildSection(std::int64_t unread = 0, const std::string& record = kCommunity) {
+    fake_backend::scriptOnce("zephelext_fetchCommunity", record);
     bool stored = false;
     events->once(records::communities::kCommunityDataImported, [&](const Args&) { stored = true; });
     community->requestCommunityInfo("0xc", false, true, std::chrono::milliseconds(0));
@@ -453,6 +453,44 @@ TEST_F(CommunitySectionOps, ATokenPermissionSaveEndsWithItsOutcome) {
     EXPECT_FALSE(view().getPermissionSaveInProgress()) << c.label;
     EXPECT_EQ(saved.count(), c.saved ? 1 : 0) << c.label;
     EXPECT_EQ(view().getErrorSavingPermission(), c.error) << c.label;
+  }
+}
+
+// A criterion on a token the community publishes but the wallet does not hold keeps the
+// token's symbol and name, and the decimals the portal's lists give it; a contract the
+// community does not publish on that chain stays a bare collectible.
+TEST_F(CommunitySectionOps, ACriterionOnTheCommunitysOwnTokenKeepsItsSymbolAndName) {
+  std::string record = kCommunity;
+  record.insert(record.rfind('}'),
+                R"(,"communityTokensMetadata":[)"
+                R"({"symbol":"HPASS","name":"Heron Pass","tokenType":2,"contract_addresses":{"10":"0xaaa1"}},)"
+                R"({"symbol":"SEED","name":"Seed","tokenType":1,"contract_addresses":{"1":"0xbbb2","10":"0xbbb3"}}])");
+  buildSection(0, record);
+  fake_backend::script("zephelext_createCommunityTokenPermission", "{}");
+  struct Case {
+    const char* label;
+    const char* key;
+    int type;
+    const char* symbol;
+    const char* name;
+    std::int64_t decimals;
+    const char* addresses;
+  };
+  const Case cases[] = {
+      {"a collectible", "10-0xAAA1", 2, "HPASS", "Heron Pass", 0, R"({"10":"0xAAA1"})"},
+      {"an asset", "10-0xbBb3", 1, "SEED", "Seed", 18, R"({"10":"0xbBb3"})"},
+      {"a chain the token is not on", "1-0xaaa1", 2, "", "", 0, R"({"1":"0xaaa1"})"},
+  };
+  for (const Case& c : cases) {
+    view().createOrEditCommunityTokenPermission(
+        "", 2, QString::fromStdString(std::string(R"([{"key":")") + c.key + R"(","amount":"1","type":)" +
+                                      std::to_string(c.type) + "}]"),
+        "", false);
+    const Json criterion = params("zephelext_createCommunityTokenPermission")[0]["tokenCriteria"][0];
+    EXPECT_EQ(criterion.value("symbol", "?"), c.symbol) << c.label << criterion.dump();
+    EXPECT_EQ(criterion.value("name", "?"), c.name) << c.label;
+    EXPECT_EQ(criterion["decimals"], c.decimals) << c.label;
+    EXPECT_EQ(criterion["contract_addresses"].dump(), c.addresses) << c.label;
   }
 }
 

@@ -453,9 +453,6 @@ const MethodRegistration kCommunities{
      }},
     {"zephelext_deleteCommunityMemberMessages", deleteMemberMessages},
     {"zephelext_collectCommunityMetrics", collectMetrics},
-    {"zephelext_createCommunityTokenPermission", [](MethodContext&, const ordered_json&) { return ordered_json::object(); }},
-    {"zephelext_editCommunityTokenPermission", [](MethodContext&, const ordered_json&) { return ordered_json::object(); }},
-    {"zephelext_deleteCommunityTokenPermission", [](MethodContext&, const ordered_json&) { return ordered_json::object(); }},
 };
 
 // --- peer actions ----------------------------------------------------------------------

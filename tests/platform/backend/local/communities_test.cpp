@@ -342,9 +342,6 @@ TEST_F(LocalCommunities, EmptyAndFixedAnswers) {
     json params;
     json expected;
   } cases[] = {
-      {"zephelext_createCommunityTokenPermission", json::array({{{"communityId", id}}}), json::object()},
-      {"zephelext_editCommunityTokenPermission", json::array({{{"communityId", id}}}), json::object()},
-      {"zephelext_deleteCommunityTokenPermission", json::array({{{"communityId", id}, {"permissionId", "p"}}}), json::object()},
       {"zephelext_checkPermissionsToJoinCommunity", json::array({{{"communityId", id}, {"addresses", json::array()}}}),
        {{"satisfied", true}, {"permissions", json::object()}, {"validCombinations", json::array()}}},
       {"zephelext_curatedCommunities", json::array(),
@@ -466,6 +463,107 @@ TEST_F(LocalCommunities, ModerationListsTheBanAndSendsTheCommunityHalfASecondLat
     EXPECT_EQ(done.signals[0].second, std::chrono::milliseconds(500));
     EXPECT_FALSE(done.result["communities"][0]["members"].contains(nova));
   }
+}
+
+// A token permission is kept in the community's record under its id, in the form the
+// client reads; an edit replaces it and a delete takes it out. Each change sends the
+// changed community at once. A request that names no usable grant, channel, permission
+// or managed community changes nothing.
+TEST_F(LocalCommunities, TokenPermissionsAreKeptEditedAndDeletedInTheCommunity) {
+  const json c = create();
+  const std::string id = c["id"];
+  const std::string general = id + firstChannel(c);
+  const json criterion = {{"contract_addresses", {{"1", "0xabc"}}}, {"type", 2}, {"symbol", "HPASS"},
+                          {"name", "Heron Pass"}, {"amount", "1"}, {"decimals", 0}};
+  const json member = {{"communityId", id}, {"type", 2}, {"tokenCriteria", {criterion}}, {"chat_ids", json::array()},
+                       {"isPrivate", false}};
+  const Queued made = runQueued("zephelext_createCommunityTokenPermission", json::array({member}));
+  EXPECT_EQ(made.result, json::object());
+  ASSERT_EQ(made.signals.size(), 1u);
+  EXPECT_EQ(made.signals[0].first["type"], "messages.new");
+  EXPECT_EQ(made.signals[0].second, std::chrono::milliseconds(0));
+  const json sent = made.signals[0].first["event"]["communities"][0];
+  EXPECT_EQ(sent, communityOf(id));
+  ASSERT_EQ(sent["tokenPermissions"].size(), 1u);
+  const std::string memberId = sent["tokenPermissions"].begin().key();
+  EXPECT_EQ(sent["tokenPermissions"][memberId],
+            json({{"id", memberId}, {"type", 2}, {"token_criteria", {criterion}}, {"chat_ids", json::array()},
+                  {"is_private", false}, {"state", 0}}));
+
+  // A channel grant names its channels; the ids a channel grant repeats are kept once.
+  json post = member;
+  post["type"] = 4;
+  post["chat_ids"] = {general, general};
+  result("zephelext_createCommunityTokenPermission", json::array({post}));
+  json permissions = communityOf(id)["tokenPermissions"];
+  ASSERT_EQ(permissions.size(), 2u);
+  const std::string postId = std::next(permissions.begin()).key();
+  EXPECT_NE(postId, memberId);
+  EXPECT_EQ(permissions[postId]["chat_ids"], json::array({general}));
+  EXPECT_EQ(permissions[postId]["type"], 4);
+
+  json edited = post;
+  edited["permissionId"] = postId;
+  edited["type"] = 3;
+  edited["isPrivate"] = true;
+  const Queued edit = runQueued("zephelext_editCommunityTokenPermission", json::array({edited}));
+  ASSERT_EQ(edit.signals.size(), 1u);
+  reopen();
+  permissions = communityOf(id)["tokenPermissions"];
+  EXPECT_EQ(edit.signals[0].first["event"]["communities"][0]["tokenPermissions"], permissions);
+  EXPECT_EQ(permissions[postId]["type"], 3);
+  EXPECT_TRUE(permissions[postId]["is_private"].get<bool>());
+  EXPECT_EQ(permissions.begin().key(), memberId) << "an edit keeps the order";
+
+  const std::string other = "0x03" + std::string(64, '4');
+  runAction("community", {{"community", {{"id", other}, {"name", "Theirs"}, {"memberRole", 0}}}});
+  json foreign = member;
+  foreign["communityId"] = other;
+  json noChannel = post;
+  noChannel["chat_ids"] = json::array();
+  json missingChannels = post;
+  missingChannels.erase("chat_ids");
+  json strangeChannel = post;
+  strangeChannel["chat_ids"] = {general, id + "nope"};
+  json typeSeven = member;
+  typeSeven["type"] = 7;
+  json typeBelow = member;
+  typeBelow["type"] = -1;
+  json unknownEdit = member;
+  unknownEdit["permissionId"] = "nope";
+  const struct {
+    const char* what;
+    const char* method;
+    json request;
+    int code;
+  } refused[] = {
+      {"a channel grant without channels", "zephelext_createCommunityTokenPermission", noChannel, -32602},
+      {"a channel grant without its list", "zephelext_createCommunityTokenPermission", missingChannels, -32602},
+      {"a channel the community lacks", "zephelext_createCommunityTokenPermission", strangeChannel, -32000},
+      {"type 7", "zephelext_createCommunityTokenPermission", typeSeven, -32602},
+      {"type -1", "zephelext_createCommunityTokenPermission", typeBelow, -32602},
+      {"an edit to a channel the community lacks", "zephelext_editCommunityTokenPermission",
+       [&] { json e = strangeChannel; e["permissionId"] = postId; return e; }(), -32000},
+      {"an edit of an unknown id", "zephelext_editCommunityTokenPermission", unknownEdit, -32000},
+      {"a delete of an unknown id", "zephelext_deleteCommunityTokenPermission",
+       {{"communityId", id}, {"permissionId", "nope"}}, -32000},
+      {"a community the user does not manage", "zephelext_createCommunityTokenPermission", foreign, -32000},
+  };
+  for (const auto& r : refused) {
+    const json reply = call(r.method, json::array({r.request}));
+    EXPECT_EQ(reply.value("error", json::object()).value("code", 0), r.code) << r.what << ": " << reply.dump();
+    EXPECT_EQ(communityOf(id)["tokenPermissions"], permissions) << r.what;
+  }
+  EXPECT_EQ(communityOf(other)["tokenPermissions"], json()) << "nothing kept for the foreign community";
+
+  const Queued gone = runQueued("zephelext_deleteCommunityTokenPermission",
+                                json::array({{{"communityId", id}, {"permissionId", memberId}}}));
+  EXPECT_EQ(gone.result, json::object());
+  ASSERT_EQ(gone.signals.size(), 1u);
+  permissions = communityOf(id)["tokenPermissions"];
+  EXPECT_EQ(gone.signals[0].first["event"]["communities"][0]["tokenPermissions"], permissions);
+  ASSERT_EQ(permissions.size(), 1u);
+  EXPECT_TRUE(permissions.contains(postId));
 }
 
 // "0x" + the Keccak-256 of a message's bytes (hex data) or of its text.

@@ -25,6 +25,9 @@
 #include "modules/communities/tokens/module.h"
 #include "modules/communities/tokens/view.h"
 #include "modules/communities/view.h"
+#include "modules/chat_section/module.h"
+#include "modules/chat_section/view.h"
+#include "qml_bridge/token_permissions_model.h"
 #include "records/communities/community_event_args.h"
 #include "records/communities/community_events.h"
 #include "records/community_tokens/community_token_events.h"
@@ -537,6 +540,43 @@ TEST_F(CommunityTokenListsWindow, APermissionAndAnAirdropNameATokenOfThePortalsL
   EXPECT_EQ(criterion.value("type", -1), 2);
   EXPECT_EQ(criterion.value("amount", ""), "1");
   ASSERT_TRUE(runEventsUntil([&] { return text("newPermissionNote") == "Permission saved"; })) << text("newPermissionNote").toStdString();
+
+  // View and post in #general, from the keyboard: a channel grant is not added before a
+  // channel is ticked, and the ticked channel goes with the request.
+  QQuickItem* grantBox = waitFor("newPermissionGrantBox");
+  ASSERT_NE(grantBox, nullptr);
+  grantBox->forceActiveFocus();
+  ASSERT_TRUE(runEventsUntil([&] { return grantBox->hasActiveFocus(); }));
+  for (int presses = 0; presses < 8 && grantBox->property("currentText").toString() != "View and post"; ++presses)
+    QTest::keyClick(m_window.get(), Qt::Key_Down);
+  ASSERT_EQ(grantBox->property("currentText").toString(), "View and post");
+  const QString general = kHerons + "general";
+  QQuickItem* channel = waitFor("newPermissionChannel_" + general);
+  ASSERT_NE(channel, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("newPermissionChannel_" + general); }));
+  EXPECT_EQ(channel->property("text").toString(), "#general");
+  EXPECT_FALSE(add->isEnabled()) << "no channel ticked";
+  press(channel);
+  ASSERT_TRUE(runEventsUntil([&] { return channel->property("checked").toBool(); }));
+  ASSERT_TRUE(runEventsUntil([&] { return add->isEnabled(); }));
+  press(add);
+  ASSERT_TRUE(runEventsUntil([&] { return ui_test::journalParams(m_journal, "zephelext_createCommunityTokenPermission").size() == 2; }));
+  const json post = ui_test::journalParams(m_journal, "zephelext_createCommunityTokenPermission").back().at(0);
+  EXPECT_EQ(post.value("type", -1), 4) << "view and post";
+  EXPECT_EQ(post["chat_ids"].dump(), json::array({general.toStdString()}).dump()) << post.dump();
+  // Read back: the backend keeps it and sends the community, and the list shows it with
+  // its channel and the community token's name.
+  bridge::TokenPermissionsModel& permissions = communitySection(kHerons)->view()->tokenPermissionsModel();
+  QString postId;
+  ASSERT_TRUE(runEventsUntil([&] {
+    for (const auto& row : permissions.items())
+      if (row.permissionType == 4) postId = row.id;
+    return !postId.isEmpty() && drawn("permissionGrant_" + postId);
+  })) << permissions.items().size();
+  EXPECT_EQ(permissions.items().size(), 2u);
+  EXPECT_EQ(text("permissionGrant_" + postId), "View and post");
+  EXPECT_EQ(text("permissionChannels_" + postId), "In: #general");
+  EXPECT_EQ(text("permissionCriterion_" + postId + "_0"), "• 1 × Heron Pass");
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_TRUE(runEventsUntil([&] { return !item("tokenPermissionsView"); }));
 

@@ -1,8 +1,8 @@
 // A community's token permissions as a page of its section: for each permission what it
 // grants, what one must hold for it (token and amount, or an ENS name) and the channels
 // it applies to. Who manages the community adds a permission below the list, naming a
-// token of the portal's token lists. Names of tokens and channels are the community's
-// own text: plain. Escape or Close goes back to the open channel.
+// token of the portal's token lists and, for a view or post grant, the channels it
+// opens. Names of tokens and channels are the community's own text: plain. Escape or Close goes back to the open channel.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
@@ -39,14 +39,25 @@ FocusScope {
         return digits === "" ? "" : digits
     }
 
+    // The chat ids of the channels ticked for a new channel grant, in the order ticked.
+    property var chosenChannels: []
+    readonly property bool channelGrant: newGrantBox.currentValue === PermissionType.CanView
+                                         || newGrantBox.currentValue === PermissionType.CanViewAndPost
+    function chooseChannel(chatId, chosen) {
+        const others = chosenChannels.filter(id => id !== chatId)
+        chosenChannels = chosen ? others.concat([chatId]) : others
+    }
+
     function savePermission() {
         const token = newTokenBox.currentIndex >= 0 ? tokenChoices.rows[newTokenBox.currentIndex] : null
         const amount = token ? baseUnits(newAmountField.text, token.collectible ? 0 : token.decimals) : ""
         if (!sectionModule || !token || amount === "") return
+        if (channelGrant && chosenChannels.length === 0) return
         saveNote.text = ""
         sectionModule.createOrEditCommunityTokenPermission("", Number(newGrantBox.currentValue),
             JSON.stringify([{ key: token.key, type: token.collectible ? TokenType.ERC721 : TokenType.ERC20,
-                              amount: amount, symbol: token.symbol, name: token.name }]), "", false)
+                              amount: amount, symbol: token.symbol, name: token.name }]),
+            channelGrant ? chosenChannels.join(",") : "", false)
     }
 
     Accessible.role: Accessible.Pane
@@ -323,7 +334,9 @@ FocusScope {
                         textRole: "text"
                         valueRole: "value"
                         model: [{ text: view.grantText(PermissionType.BecomeMember), value: PermissionType.BecomeMember },
-                                { text: view.grantText(PermissionType.BecomeAdmin), value: PermissionType.BecomeAdmin }]
+                                { text: view.grantText(PermissionType.BecomeAdmin), value: PermissionType.BecomeAdmin },
+                                { text: view.grantText(PermissionType.CanView), value: PermissionType.CanView },
+                                { text: view.grantText(PermissionType.CanViewAndPost), value: PermissionType.CanViewAndPost }]
                         Accessible.name: qsTr("What the permission grants")
                         Layout.minimumWidth: 190
                     }
@@ -350,8 +363,45 @@ FocusScope {
                         text: qsTr("Add")
                         implicitWidth: 92
                         enabled: newTokenBox.currentIndex >= 0 && newAmountField.text.trim() !== ""
+                                 && (!view.channelGrant || view.chosenChannels.length > 0)
                                  && !(view.sectionModule && view.sectionModule.permissionSaveInProgress)
                         onClicked: view.savePermission()
+                    }
+                }
+                // The channels a view or post grant applies to: the section's channel rows.
+                Flow {
+                    objectName: "newPermissionChannels"
+                    visible: view.channelGrant
+                    spacing: Theme.spacing / 2
+                    Layout.fillWidth: true
+                    Accessible.role: Accessible.List
+                    Accessible.name: qsTr("Channels the permission applies to")
+                    Repeater {
+                        model: view.sectionModule ? view.sectionModule.model : null
+                        delegate: CheckBox {
+                            id: channelBox
+                            required property string itemId
+                            required property string name
+                            required property bool isCategory
+                            objectName: "newPermissionChannel_" + itemId
+                            visible: !isCategory
+                            width: visible ? implicitWidth : 0
+                            text: "#" + name
+                            checked: view.chosenChannels.indexOf(itemId) >= 0
+                            onToggled: view.chooseChannel(itemId, checked)
+                            Keys.onReturnPressed: view.savePermission()
+                            Keys.onEnterPressed: view.savePermission()
+                            Accessible.name: qsTr("Channel %1").arg(name)
+                            contentItem: Text {
+                                text: channelBox.text
+                                textFormat: Text.PlainText
+                                font: channelBox.font
+                                color: Theme.text
+                                elide: Text.ElideRight
+                                verticalAlignment: Text.AlignVCenter
+                                leftPadding: channelBox.indicator.width + channelBox.spacing
+                            }
+                        }
                     }
                 }
                 Text {

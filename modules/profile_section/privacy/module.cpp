@@ -170,11 +170,8 @@ std::string Module::getMnemonic() const { return m_privacyService ? m_privacySer
 
 void Module::removeMnemonic() {
   if (!m_privacyService) return;
-  if (!m_privacyService->removeMnemonic()) {
-    kPrivacyLog.error("error: ", {{"procName", std::string("removeMnemonic")},
-                                  {"errDesription", std::string("an error occurred removing mnemonic")}});
-    return;
-  }
+  // The service logs a refused removal.
+  if (!m_privacyService->removeMnemonic()) return;
   // The service announces the removal; without the event bus the page is told here.
   if (!m_subscriptions && view()) emit view()->mnemonicBackedUpChanged();
 }

@@ -1,7 +1,10 @@
 #include "qml_bridge/user_model.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QSet>
+
+#include <utility>
 
 #include "qml_bridge/role_table.h"
 #include "qml_bridge/set_if_changed.h"
@@ -78,7 +81,17 @@ qlonglong UserModel::getCount() const {
 }
 
 bool UserModel::hasUser(const QString& pubKey) const {
-  BRIDGE_SLOT { return m_pubKeyIndex.contains(pubKey); };
+  BRIDGE_SLOT { return rowOf(pubKey) >= 0; };
+}
+
+int UserModel::rowOf(std::string_view pubKeyUtf8) const {
+  const auto found = m_rowOfKey.find(pubKeyUtf8);
+  return found == m_rowOfKey.end() ? -1 : found->second;
+}
+
+int UserModel::rowOf(const QString& pubKey) const {
+  const QByteArray utf8 = pubKey.toUtf8();
+  return rowOf(std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }
 
 void UserModel::addItems(const Items& items) {
@@ -86,8 +99,7 @@ void UserModel::addItems(const Items& items) {
   const int first = int(m_items.size());
   Items accepted;
   for (const auto& item : items) {
-    if (m_pubKeyIndex.contains(item->pubKey)) continue;
-    m_pubKeyIndex.insert(item->pubKey, first + int(accepted.size()));
+    if (!m_rowOfKey.try_emplace(item->pubKey.toStdString(), first + int(accepted.size())).second) continue;
     accepted.push_back(item);
   }
   if (accepted.empty()) return;
@@ -98,24 +110,25 @@ void UserModel::addItems(const Items& items) {
 }
 
 void UserModel::addItem(const std::shared_ptr<UserItem>& item) {
-  if (m_pubKeyIndex.contains(item->pubKey)) return;
+  std::string key = item->pubKey.toStdString();
+  if (rowOf(key) >= 0) return;
   const int row = int(m_items.size());
   notifyBeginInsert(row, row);
-  m_pubKeyIndex.insert(item->pubKey, row);
+  m_rowOfKey.emplace(std::move(key), row);
   m_items.push_back(item);
   notifyEndInsert();
   emit countChanged();
 }
 
 void UserModel::removeItemById(const QString& pubKey) {
-  const auto found = m_pubKeyIndex.constFind(pubKey);
-  if (found == m_pubKeyIndex.constEnd()) return;
-  const int row = found.value();
+  const auto found = m_rowOfKey.find(pubKey.toStdString());
+  if (found == m_rowOfKey.end()) return;
+  const int row = found->second;
   notifyBeginRemove(row, row);
   m_items.erase(m_items.begin() + row);
-  m_pubKeyIndex.remove(pubKey);
-  for (auto it = m_pubKeyIndex.begin(); it != m_pubKeyIndex.end(); ++it)
-    if (it.value() > row) --it.value();
+  m_rowOfKey.erase(found);
+  for (auto& [key, at] : m_rowOfKey)
+    if (at > row) --at;
   notifyEndRemove();
   emit countChanged();
 }
@@ -126,7 +139,7 @@ void UserModel::updateItem(const QString& pubKey, const QString& displayName, co
                            std::uint8_t contactRequest, std::int64_t lastUpdated, std::int64_t lastUpdatedLocally,
                            const QString& bio, const QString& thumbnailImage, const QString& largeImage,
                            bool isContactRequestReceived, bool isContactRequestSent, bool isRemoved) {
-  const int row = m_pubKeyIndex.value(pubKey, -1);
+  const int row = rowOf(pubKey);
   if (row < 0) return;
   UserItem& item = *m_items[std::size_t(row)];
   const QString shownBefore = item.preferredDisplayName();
@@ -164,30 +177,35 @@ void UserModel::updateItem(const UserItem& item) {
              item.isContactRequestSent, item.isRemoved);
 }
 
-void UserModel::setNames(const QString& pubKey, std::string_view displayName, std::string_view ensName,
+void UserModel::setNames(std::string_view pubKey, std::string_view displayName, std::string_view ensName,
                          std::string_view localNickname) {
-  const int row = m_pubKeyIndex.value(pubKey, -1);
+  const int row = rowOf(pubKey);
   if (row < 0) return;
   UserItem& item = *m_items[std::size_t(row)];
   const QString shownBefore = item.preferredDisplayName();
   const bool defaultBefore = item.usesDefaultName();
-  QList<int> roles;
-  roles.reserve(5);  // at most the three names and the two derived roles: one allocation
+  // The kept list is taken for this change and given back once its report is handled:
+  // a change made by a receiver of that report finds none and fills its own, so the
+  // roles the other receivers are still reading stay as they were.
+  QList<int> roles = std::exchange(m_namesRoles, QList<int>());
+  roles.resize(0);
+  roles.reserve(5);  // at most the three names and the two derived roles
   updateUserNames(item, displayName, ensName, localNickname, {DisplayName, EnsName, LocalNickname}, roles);
   if (item.preferredDisplayName() != shownBefore) roles.append(PreferredDisplayName);
   if (item.usesDefaultName() != defaultBefore) roles.append(UsesDefaultName);
   if (!roles.isEmpty()) notifyDataChanged(row, row, roles);
+  m_namesRoles = std::move(roles);
 }
 
 void UserModel::setTrustStatus(const QString& pubKey, TrustStatus trustStatus) {
-  const int row = m_pubKeyIndex.value(pubKey, -1);
+  const int row = rowOf(pubKey);
   if (row < 0 || m_items[std::size_t(row)]->trustStatus == trustStatus) return;
   m_items[std::size_t(row)]->trustStatus = trustStatus;
   notifyDataChanged(row, row, {TrustStatusRole, IsUntrustworthy, IsVerified});
 }
 
 void UserModel::setOnlineStatus(const QString& pubKey, OnlineStatus onlineStatus) {
-  const int row = m_pubKeyIndex.value(pubKey, -1);
+  const int row = rowOf(pubKey);
   if (row < 0 || m_items[std::size_t(row)]->onlineStatus == onlineStatus) return;
   m_items[std::size_t(row)]->onlineStatus = onlineStatus;
   notifyDataChanged(row, row, {OnlineStatusRole});

@@ -332,10 +332,7 @@ records::accounts::DerivedAccounts Service::deriveAccountsPublicInfoFromExtended
 
 bool Service::isProfileMigratedToDEKEncryption(const std::string& keyUid) const {
   try {
-    const auto info = backend_calls::getProfileEncryptionInfo(keyUid);
-    if (!info.result.is_object()) return false;
-    const auto migrated = info.result.find("migrated");
-    return migrated != info.result.end() && migrated->is_boolean() && migrated->get<bool>();
+    return backend_calls::isProfileMigratedToDEK(keyUid);
   } catch (const std::exception& error) {
     logFailure("error: ", "isProfileMigratedToDEKEncryption", error);
     return false;

@@ -44,6 +44,13 @@ records::rpc::RpcResponse getProfileEncryptionInfo(std::string_view keyUid) {
   return callWithPayload(&GetProfileEncryptionInfo, "getProfileEncryptionInfo", payload);
 }
 
+bool isProfileMigratedToDEK(std::string_view keyUid) {
+  const records::rpc::RpcResponse info = getProfileEncryptionInfo(keyUid);
+  if (!info.result.is_object()) return false;
+  const auto migrated = info.result.find("migrated");
+  return migrated != info.result.end() && migrated->is_boolean() && migrated->get<bool>();
+}
+
 records::rpc::RpcResponse exportProfileDEK(std::string_view keyUid, std::string_view password) {
   nlohmann::ordered_json payload = nlohmann::ordered_json::object();
   payload["keyUID"] = keyUid;

@@ -17,6 +17,12 @@ namespace backend_calls {
 // (its member "migrated" tells whether the profile's database uses the DEK).
 records::rpc::RpcResponse getProfileEncryptionInfo(std::string_view keyUid);
 
+// Whether GetProfileEncryptionInfo says the profile's database uses the DEK: only a
+// "migrated" member that is the JSON value true does; any other answer, also one the
+// backend marked as failed, is false. Raises what the call raises, so that each
+// caller logs a failure under its own topic.
+bool isProfileMigratedToDEK(std::string_view keyUid);
+
 // ExportProfileDEK with {"keyUID":<keyUid>,"password":<password>}; the password
 // goes out as the caller passes it. `result` is the reply object (member "dek").
 records::rpc::RpcResponse exportProfileDEK(std::string_view keyUid, std::string_view password);

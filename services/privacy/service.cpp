@@ -1,6 +1,7 @@
 #include "services/privacy/service.h"
 
 #include <exception>
+#include <stdexcept>
 #include <utility>
 
 #include "core/events/event_emitter.h"
@@ -12,6 +13,7 @@
 #include "records/privacy/privacy_events.h"
 #include "records/settings/settings_events.h"
 #include "services/accounts/service.h"
+#include "services/backend_calls/privacy_calls.h"
 #include "services/privacy/change_password_task.h"
 #include "services/privacy/password_change_result.h"
 #include "services/settings/service.h"
@@ -22,6 +24,12 @@ namespace {
 
 constexpr vlog::Logger kLog("privacy-service");
 constexpr const char* kChangeRunning = "a password change is already running";
+
+void logFailure(const char* procName, const std::exception& error) {
+  kLog.error("error: ", {{"procName", std::string(procName)},
+                         {"errName", exceptionTypeName(error)},
+                         {"errDesription", std::string(error.what())}});
+}
 
 }  // namespace
 
@@ -58,9 +66,7 @@ void Service::changePassword(const std::string& password, const std::string& new
     m_threadpool->start(arg);
     m_passwordChangeRunning = true;
   } catch (const std::exception& error) {
-    kLog.error("error: ", {{"procName", std::string("changePassword")},
-                           {"errName", exceptionTypeName(error)},
-                           {"errDesription", std::string(error.what())}});
+    logFailure("changePassword", error);
     // The page waits for an answer to every change it asked for.
     announcePasswordChange(false, error.what());
   }
@@ -85,13 +91,23 @@ void Service::onChangeDatabasePasswordResponse(const QString& responseStr) {
 }
 
 bool Service::isProfileMigratedToDEKEncryption() const {
-  return m_accountsService->isProfileMigratedToDEKEncryption();
+  try {
+    if (!m_accountsService) throw std::logic_error("the privacy service has no accounts");
+    return backend_calls::isProfileMigratedToDEK(m_accountsService->loggedInAccount().keyUid);
+  } catch (const std::exception& error) {
+    logFailure("isProfileMigratedToDEKEncryption", error);
+    return false;
+  }
 }
 
 std::string Service::getMnemonic() const { return m_settingsService->settings().mnemonic; }
 
 bool Service::removeMnemonic() {
-  if (!m_settingsService->saveSetting("mnemonic", std::string())) return false;
+  if (!m_settingsService->saveSetting("mnemonic", std::string())) {
+    kLog.error("error: ", {{"procName", std::string("removeMnemonic")},
+                           {"errDesription", std::string("an error occurred removing mnemonic")}});
+    return false;
+  }
   records::settings::SettingsDto settings = m_settingsService->settings();
   settings.mnemonic.clear();
   m_settingsService->setSettings(std::move(settings));

@@ -1,11 +1,14 @@
 // The user list: rows in insertion order found by key, 28 roles from 257, and updates
-// that report exactly the roles that changed.
+// that report exactly the roles that changed, also when a receiver changes a row in turn.
 #include "qml_bridge/user_model.h"
 
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+
+#include <utility>
+#include <vector>
 
 #include "bridge_fixture.h"
 #include "notification_log_fixture.h"
@@ -328,4 +331,38 @@ TEST(UserModelTest, SetNamesComparesUtf8NamesWithTheRowsAsTexts) {
     if (c.changes && !changed.isEmpty())
       EXPECT_TRUE(changed.at(0).at(2).value<QList<int>>().contains(UserModel::LocalNickname)) << c.given;
   }
+}
+
+// A receiver of one row's names change that changes another row's names in turn: each
+// receiver still reads the roles of the report it is handling, and the list kept for
+// the next change holds no role of an earlier one.
+TEST(UserModelTest, ANamesChangeMadeFromAReceiverLeavesTheReportBeingHandled) {
+  Tested t;
+  t.model.addItems(users({"a=Ann", "b=Bob"}));
+  bool nested = false;
+  QObject::connect(&t.model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& first, const QModelIndex&) {
+    if (first.row() != 0 || nested) return;
+    nested = true;
+    t.model.setNames("b", "Bob", "", "Bobby");
+  });
+  std::vector<std::pair<int, QList<int>>> seen;
+  QObject::connect(&t.model, &QAbstractItemModel::dataChanged,
+                   [&](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
+                     EXPECT_EQ(first.row(), last.row());
+                     seen.emplace_back(first.row(), roles);
+                   });
+  t.model.setNames("a", "Anna", "", "");
+  using Seen = std::vector<std::pair<int, QList<int>>>;
+  EXPECT_EQ(seen, (Seen{{1, {UserModel::LocalNickname, UserModel::PreferredDisplayName}},
+                        {0, {UserModel::DisplayName, UserModel::PreferredDisplayName}}}));
+  EXPECT_EQ(roleOf(t.model, 1, "preferredDisplayName").toString(), "Bobby");
+  EXPECT_EQ(roleOf(t.model, 0, "preferredDisplayName").toString(), "Anna");
+
+  seen.clear();
+  t.model.setNames("a", "Anna", "", "Nan");
+  EXPECT_EQ(seen, (Seen{{0, {UserModel::LocalNickname, UserModel::PreferredDisplayName}}}));
+  seen.clear();
+  t.model.setNames("a", "Anna", "", "Nan");
+  t.model.setNames("nobody", "Anna", "", "Nan");
+  EXPECT_TRUE(seen.empty());
 }

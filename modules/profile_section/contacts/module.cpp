@@ -126,11 +126,12 @@ void Module::onContactRemoved(const QString&, const QString& displayName, bool t
 
 void Module::contactNicknameChanged(const std::string& publicKey) {
   if (!m_rowsFilled) return;
-  // A change of one row among thousands: the cached names are read in place and handed
-  // to the row as they are kept; the row converts only a name that differs from its own.
+  // A change of one row among thousands: the key and the cached names are read in place
+  // and handed to the row as they are kept; the row converts only a name that differs
+  // from its own.
   const records::contacts::ContactDetails* cached = m_controller->contactsService().findCachedContact(publicKey);
   const auto apply = [&](const records::contacts::ContactsDto& dto) {
-    m_view->contactsModel().setNames(qs(publicKey), dto.displayName, dto.name, dto.localNickname);
+    m_view->contactsModel().setNames(publicKey, dto.displayName, dto.name, dto.localNickname);
   };
   if (cached)
     apply(cached->dto);

@@ -170,11 +170,8 @@ std::string Module::getMnemonic() const { return m_privacyService ? m_privacySer
 
 void Module::removeMnemonic() {
   if (!m_privacyService) return;
-  if (!m_privacyService->removeMnemonic()) {
-    kPrivacyLog.error("error: ", {{"procName", std::string("removeMnemonic")},
-                                  {"errDesription", std::string("an error occurred removing mnemonic")}});
-    return;
-  }
+  // The service logs a refused removal.
+  if (!m_privacyService->removeMnemonic()) return;
   // The service announces the removal; without the event bus the page is told here.
   if (!m_subscriptions && view()) emit view()->mnemonicBackedUpChanged();
 }
@@ -212,11 +209,15 @@ std::int64_t Module::urlUnfurlingMode() const {
   return static_cast<std::int64_t>(m_settingsService->settings().urlUnfurlingMode);
 }
 
-bool Module::setUrlUnfurlingMode(std::int64_t mode) {
-  if (!m_settingsService || mode < 1 || mode > 3) return false;
-  if (m_settingsService->setUrlUnfurlingMode(static_cast<records::settings::UrlUnfurlingMode>(mode))) return true;
-  kLog.error("failed to save url unfurling mode setting", {{"value", mode}});
-  return false;
+void Module::setUrlUnfurlingMode(std::int64_t value) {
+  if (!m_settingsService) return;
+  // Only the three modes are stored; any other number stands for the first one.
+  using records::settings::UrlUnfurlingMode;
+  const UrlUnfurlingMode mode = value >= 1 && value <= 3 ? static_cast<UrlUnfurlingMode>(value) : UrlUnfurlingMode::Prompt;
+  if (mode == m_settingsService->settings().urlUnfurlingMode) return;
+  // A kept mode is announced by the settings service, which the page follows.
+  if (!m_settingsService->setUrlUnfurlingMode(mode))
+    kLog.error("failed to save url unfurling mode setting", {{"value", value}});
 }
 
 std::int64_t Module::getPasswordStrengthScore(const std::string& password) const {

@@ -79,8 +79,8 @@ qlonglong View::getUrlUnfurlingMode() const {
   BRIDGE_SLOT { return static_cast<qlonglong>(m_delegate.urlUnfurlingMode()); };
 }
 
-bool View::setUrlUnfurlingMode(qlonglong mode) {
-  BRIDGE_SLOT { return m_delegate.setUrlUnfurlingMode(mode); };
+void View::setUrlUnfurlingMode(qlonglong mode) {
+  BRIDGE_SLOT { m_delegate.setUrlUnfurlingMode(mode); };
 }
 
 qlonglong View::getPasswordStrengthScore(const QString& password) const {

@@ -18,7 +18,8 @@ class View : public bridge::BridgeObject {
                  messagesFromContactsOnlyChanged FINAL)
   Q_PROPERTY(bool syncingOnMobileNetwork READ getSyncingOnMobileNetwork WRITE setSyncingOnMobileNetwork NOTIFY
                  syncingOnMobileNetworkChanged FINAL)
-  Q_PROPERTY(qlonglong urlUnfurlingMode READ getUrlUnfurlingMode NOTIFY urlUnfurlingModeChanged FINAL)
+  Q_PROPERTY(qlonglong urlUnfurlingMode READ getUrlUnfurlingMode WRITE setUrlUnfurlingMode NOTIFY
+                 urlUnfurlingModeChanged FINAL)
 
  public:
   explicit View(Module& delegate, QObject* parent = nullptr);
@@ -60,8 +61,9 @@ class View : public bridge::BridgeObject {
   bool getSyncingOnMobileNetwork() const;
   void setSyncingOnMobileNetwork(bool value);
   qlonglong getUrlUnfurlingMode() const;
-  // Saves a mode of 1 to 3 (another number is refused); false when it was not saved.
-  bool setUrlUnfurlingMode(qlonglong mode);
+  // Saves a changed mode; a number outside 1 to 3 is saved as 1. The change signal
+  // follows the kept mode, whoever changed it; a failed save only logs.
+  void setUrlUnfurlingMode(qlonglong mode);
   // The backend's score of the candidate, 0 to 4; 0 when it cannot say.
   qlonglong getPasswordStrengthScore(const QString& password) const;
   // Starts keeping the login in the system keychain after checking the password: ""

@@ -39,9 +39,12 @@ class Module : public PageModule<Module, View> {
   void saveProfileIdentityChanges(const std::string& changesJson);
 
   // --- the showcase (module_showcase.cpp) ---
-  // Decodes the text and starts the save; a text that cannot be saved whole starts
-  // nothing and the view hears profileShowcasePreferencesSaveFailed. The shown accounts
-  // are announced ("markWalletAddressesAsShown") once the save has succeeded.
+  // Decodes the text and starts the save; a text of the wrong shape starts nothing and
+  // the view hears profileShowcasePreferencesSaveFailed. An entry with a malformed
+  // combined id is logged and left out; the rest is saved, and since not all of it
+  // was, the view hears profileShowcasePreferencesSaveFailed when the save ends. The
+  // shown accounts are announced ("markWalletAddressesAsShown") once the save has
+  // succeeded.
   void saveProfileShowcasePreferences(const std::string& showcaseJson);
   std::int64_t getProfileShowcaseSocialLinksLimit() const;
   std::int64_t getProfileShowcaseEntriesLimit() const;
@@ -67,8 +70,13 @@ class Module : public PageModule<Module, View> {
   std::shared_ptr<::profile::Service> m_profileService;
   std::shared_ptr<settings::Service> m_settingsService;
   std::shared_ptr<wallet_account::Service> m_walletAccountService;
-  // The shown accounts of each save under way, oldest first.
-  std::vector<std::vector<std::string>> m_addressesAwaitingSave;
+  // Each save under way, oldest first: the accounts it shows, and whether it holds
+  // every entry the page sent.
+  struct PendingShowcaseSave {
+    std::vector<std::string> shownAddresses;
+    bool whole = true;
+  };
+  std::vector<PendingShowcaseSave> m_showcaseSaves;
   // Last, so that no handler outlives what it uses.
   std::unique_ptr<EventSubscriptions> m_subscriptions;
 };

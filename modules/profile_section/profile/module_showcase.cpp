@@ -65,7 +65,8 @@ void Module::saveProfileShowcasePreferences(const std::string& showcaseJson) {
   try {
     ShowcaseToSave save = decodeShowcaseToSave(showcaseJson);
     if (!m_profileService) throw std::logic_error("no profile service");
-    m_addressesAwaitingSave.push_back(std::move(save.shownAddresses));
+    for (const std::string& reason : save.leftOut) kLog.error(reason);
+    m_showcaseSaves.push_back({std::move(save.shownAddresses), save.leftOut.empty()});
     m_profileService->saveProfileShowcasePreferences(save.preferences);
   } catch (const std::exception& error) {
     kLog.error("error: ", {{"procName", "saveProfileShowcasePreferences"}, {"errDesription", error.what()}});
@@ -73,19 +74,27 @@ void Module::saveProfileShowcasePreferences(const std::string& showcaseJson) {
   }
 }
 
-// The accounts a save shows are marked as shown once the backend kept the save.
+// The accounts a save shows are marked as shown once the backend kept the save; a save
+// that left entries out kept less than the page sent, which the page hears as a failure.
 void Module::onProfileShowcasePreferencesSaveSucceeded() {
-  if (!m_addressesAwaitingSave.empty()) {
+  bool whole = true;
+  if (!m_showcaseSaves.empty()) {
+    PendingShowcaseSave done = std::move(m_showcaseSaves.front());
+    m_showcaseSaves.erase(m_showcaseSaves.begin());
+    whole = done.whole;
     records::wallet::WalletAddressesArgs args;
-    args.addresses = std::move(m_addressesAwaitingSave.front());
-    m_addressesAwaitingSave.erase(m_addressesAwaitingSave.begin());
+    args.addresses = std::move(done.shownAddresses);
     if (m_events) m_events->emitEvent(records::wallet::kMarkWalletAddressesAsShownEvent, args);
   }
-  if (view()) emit view()->profileShowcasePreferencesSaveSucceeded();
+  if (!view()) return;
+  if (whole)
+    emit view()->profileShowcasePreferencesSaveSucceeded();
+  else
+    emit view()->profileShowcasePreferencesSaveFailed();
 }
 
 void Module::onProfileShowcasePreferencesSaveFailed() {
-  if (!m_addressesAwaitingSave.empty()) m_addressesAwaitingSave.erase(m_addressesAwaitingSave.begin());
+  if (!m_showcaseSaves.empty()) m_showcaseSaves.erase(m_showcaseSaves.begin());
   if (view()) emit view()->profileShowcasePreferencesSaveFailed();
 }
 

@@ -101,7 +101,10 @@ ShowcaseToSave decodeShowcaseToSave(std::string_view input) {
   });
   forEach(root, "collectibles", [&](const json& e) {
     const auto parts = split(text(e, "showcaseKey"));
-    if (parts.size() != 3) throw ValueError("Wrong collectible combined id provided");
+    if (parts.size() != 3) {
+      save.leftOut.emplace_back("Wrong collectible combined id provided");
+      return;
+    }
     auto collectible = entry<rp::ProfileShowcaseCollectiblePreference>(e);
     collectible->chainId = chainId(parts[0]);
     collectible->contractAddress = parts[1];
@@ -121,7 +124,7 @@ ShowcaseToSave decodeShowcaseToSave(std::string_view input) {
       token->contractAddress = parts[1];
       p.unverifiedTokens.push_back(token);
     } else {
-      throw ValueError("Wrong unverified asset combined id provided");
+      save.leftOut.emplace_back("Wrong unverified asset combined id provided");
     }
   });
   forEach(root, "socialLinks", [&](const json& e) {

@@ -54,8 +54,9 @@ class View : public bridge::BridgeObject {
   // `profileDataChanges` as identity_changes.h describes; a text that does not decode
   // sends nothing and ends in profileIdentitySaveFailed.
   void saveProfileIdentityChanges(const QString& profileDataChanges);
-  // `profileData` as showcase_changes.h describes; a text that cannot be saved whole
-  // starts nothing and ends in profileShowcasePreferencesSaveFailed.
+  // `profileData` as showcase_changes.h describes; a text of the wrong shape starts
+  // nothing and ends in profileShowcasePreferencesSaveFailed, and so does a save that
+  // had to leave an entry with a malformed combined id out.
   void saveProfileShowcasePreferences(const QString& profileData);
   qlonglong getProfileShowcaseSocialLinksLimit() const;
   qlonglong getProfileShowcaseEntriesLimit() const;

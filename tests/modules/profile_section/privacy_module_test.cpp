@@ -1,6 +1,6 @@
 // The privacy page through the fake backend: it loads and follows its events, the two
 // switches save only a changed value and always show the kept one, the link-preview
-// mode saves only modes 1 to 3, the password change ends in one passwordChanged and
+// mode saves a changed mode (an unknown number as the first), the password change ends in one passwordChanged and
 // renews (or deletes) a credential kept in the keychain, the strength score asks the
 // backend with the user's name, the login can be kept in the keychain once its password
 // is checked, and the phrase can be removed and marked as shown.
@@ -170,28 +170,45 @@ TEST_F(PrivacyModuleTest, TheSwitchesSaveOnlyAChangeAndShowTheKeptValue) {
   }
 }
 
-TEST_F(PrivacyModuleTest, SavesOnlyTheThreeModesAndFollowsEveryChange) {
+// The mode is a written property. Each row writes a number over the mode kept before
+// it: a changed mode is saved as a JSON integer, a number outside the three modes is
+// saved as the first, and the mode already kept sends nothing. Every kept change is
+// announced once, also one the backend or a chat's input made.
+TEST_F(PrivacyModuleTest, AChangedModeIsSavedAnUnknownOneAsTheFirstAndEveryChangeShows) {
   QSignalSpy changes(view(), &View::urlUnfurlingModeChanged);
   EXPECT_EQ(view()->property("urlUnfurlingMode").toLongLong(), 1);
-
-  for (qlonglong refused : {0LL, 4LL, -1LL}) EXPECT_FALSE(view()->setUrlUnfurlingMode(refused)) << refused;
-  EXPECT_TRUE(fake_backend::requests("settings_saveSetting").empty());
-  EXPECT_EQ(changes.count(), 0);
-
-  EXPECT_TRUE(view()->setUrlUnfurlingMode(3));
-  EXPECT_EQ(view()->property("urlUnfurlingMode").toLongLong(), 3);
-  EXPECT_EQ(changes.count(), 1);
-  EXPECT_EQ(paramsOf("settings_saveSetting"), std::vector<std::string>{R"(["url-unfurling-mode",3])"});
+  struct Case {
+    qlonglong written;
+    qlonglong kept;
+    const char* saved;  // nullptr: nothing sent
+  };
+  const std::vector<Case> cases{
+      {1, 1, nullptr},  {0, 1, nullptr},  {3, 3, "3"},     {3, 3, nullptr},  {-1, 1, "1"},
+      {2, 2, "2"},      {4, 1, "1"},      {2, 2, "2"},     {0, 1, "1"},      {1LL << 40, 1, nullptr},
+  };
+  int announced = 0;
+  for (const Case& c : cases) {
+    fake_backend::reset();
+    fake_backend::script("settings_saveSetting", "null");
+    EXPECT_TRUE(view()->setProperty("urlUnfurlingMode", c.written)) << c.written;
+    EXPECT_EQ(view()->property("urlUnfurlingMode").toLongLong(), c.kept) << c.written;
+    if (c.saved) ++announced;
+    EXPECT_EQ(paramsOf("settings_saveSetting"),
+              c.saved ? std::vector<std::string>{std::string(R"(["url-unfurling-mode",)") + c.saved + "]"}
+                      : std::vector<std::string>{})
+        << c.written;
+    EXPECT_EQ(changes.count(), announced) << c.written;
+  }
 
   // A failed save keeps the mode and announces nothing.
   fake_backend::scriptError("settings_saveSetting", -32000, "down");
-  EXPECT_FALSE(view()->setUrlUnfurlingMode(2));
-  EXPECT_EQ(view()->property("urlUnfurlingMode").toLongLong(), 3);
-  EXPECT_EQ(changes.count(), 1);
+  view()->setUrlUnfurlingMode(3);
+  EXPECT_EQ(view()->property("urlUnfurlingMode").toLongLong(), 1);
+  EXPECT_EQ(changes.count(), announced);
 
   // A change the backend reports, or one from a chat's input, shows too.
   m_settings->onSettingChanged({"url-unfurling-mode", std::string("2")});
-  EXPECT_EQ(changes.count(), 2);
+  EXPECT_EQ(changes.count(), announced + 1);
   EXPECT_EQ(view()->property("urlUnfurlingMode").toLongLong(), 2);
 }
 
@@ -200,7 +217,8 @@ TEST_F(PrivacyModuleTest, WithoutServicesThePageAnswersNothingAndChangesNothing)
   Module lonely(section, nullptr, nullptr, nullptr, nullptr, nullptr);
   lonely.load();
   EXPECT_EQ(lonely.view()->property("urlUnfurlingMode").toLongLong(), 1);
-  EXPECT_FALSE(lonely.view()->setUrlUnfurlingMode(2));
+  lonely.view()->setUrlUnfurlingMode(2);
+  EXPECT_EQ(lonely.view()->property("urlUnfurlingMode").toLongLong(), 1);
   EXPECT_TRUE(lonely.view()->isMnemonicBackedUp());
   EXPECT_EQ(lonely.view()->getPasswordStrengthScore("x"), 0);
   QSignalSpy told(lonely.view(), &View::passwordChanged);

@@ -1,7 +1,8 @@
 // The profile page's showcase through the fake backend: the lists filled from a load
-// (lenient reading, roles from 0), the exact save request a QML text makes, and that a
-// showcase that cannot be saved whole fails as a whole, the shown accounts announced
-// only after the backend kept the save.
+// (lenient reading, roles from 0), the exact save request a QML text makes, that a
+// showcase of the wrong shape fails as a whole while a malformed combined id leaves
+// only its entry out (and the save then fails), the shown accounts announced only
+// after the backend kept the save.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -22,6 +23,7 @@
 #include "platform/backend/fake/fake_backend.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/profile/service.h"
+#include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
 
 namespace {
@@ -211,9 +213,7 @@ TEST_F(ShowcaseTest, SavedCollectiblesAndAssetsReadBackUnderTheirKeys) {
 
 TEST_F(ShowcaseTest, AShowcaseThatCannotBeSavedWholeFailsAndSendsNothing) {
   const char* cases[] = {
-      R"({"collectibles":[{"showcaseKey":"1+0xabc","showcaseVisibility":2}]})",
       R"({"collectibles":[{"showcaseKey":"x+0xabc+7","showcaseVisibility":2}]})",
-      R"({"assets":[{"showcaseKey":"1+0xabc+7"}]})",
       R"({"assets":[{"showcaseKey":"ten+0xabc"}]})",
       R"({"communities":5})",
       R"({"communities":[3]})",
@@ -229,6 +229,63 @@ TEST_F(ShowcaseTest, AShowcaseThatCannotBeSavedWholeFailsAndSendsNothing) {
   }
   EXPECT_TRUE(saves().empty());
   EXPECT_TRUE(m_shown.empty());
+}
+
+// A collectible key without three parts or an asset key with more than two leaves out
+// only that entry, logged at ERR under the module's topic; the rest goes to the backend
+// as it would without it, and the page hears of a failure, since not all was saved.
+TEST_F(ShowcaseTest, AMalformedCombinedIdLeavesItsEntryOutAndTheSaveFails) {
+  struct Case {
+    const char* collectible;
+    const char* asset;
+    const char* logged;
+  };
+  const std::vector<Case> cases{
+      {"1+0xabc", "10+0xdef", "Wrong collectible combined id provided"},
+      {"1+0xabc+7+8", "10+0xdef", "Wrong collectible combined id provided"},
+      {"0xabc", "10+0xdef", "Wrong collectible combined id provided"},
+      {"1+0xabc+7", "1+0xabc+7", "Wrong unverified asset combined id provided"},
+      {"1+0xabc+7", "++", "Wrong unverified asset combined id provided"},
+  };
+  auto showcase = [](const char* collectible, const char* asset) {
+    return json{{"accounts", {{{"showcaseKey", "0xa1"}, {"showcaseVisibility", 2}, {"showcasePosition", 0}}}},
+                {"collectibles",
+                 {{{"showcaseKey", collectible}, {"showcaseVisibility", 2}, {"showcasePosition", 0}},
+                  {{"showcaseKey", "5+0xbee+9"}, {"showcaseVisibility", 3}, {"showcasePosition", 1}}}},
+                {"assets",
+                 {{{"showcaseKey", asset}, {"showcaseVisibility", 1}, {"showcasePosition", 0}},
+                  {{"showcaseKey", "SNT"}, {"showcaseVisibility", 3}, {"showcasePosition", 1}}}}};
+  };
+  for (const Case& c : cases) {
+    // What the backend gets is what the same showcase sends without the bad entry.
+    json without = showcase(c.collectible, c.asset);
+    const bool badCollectible = std::string(c.logged).find("collectible") != std::string::npos;
+    (badCollectible ? without["collectibles"] : without["assets"]).erase(0);
+    m_outcomes.clear();
+    m_shown.clear();
+    m_module.view()->saveProfileShowcasePreferences(QString::fromStdString(without.dump()));
+    ASSERT_TRUE(runEventsUntil([&] { return m_outcomes.size() == 1; })) << c.logged;
+    ASSERT_EQ(m_outcomes, std::vector<std::string>{"succeeded"});
+    const std::size_t sent = saves().size();
+    const std::string expected = json::parse(saves().back())["params"].dump();
+
+    ConsoleCapture log;
+    m_outcomes.clear();
+    m_shown.clear();
+    m_module.view()->saveProfileShowcasePreferences(QString::fromStdString(showcase(c.collectible, c.asset).dump()));
+    ASSERT_TRUE(runEventsUntil([&] { return m_outcomes.size() == 1; })) << c.logged;
+    EXPECT_EQ(m_outcomes, std::vector<std::string>{"failed"}) << c.collectible << " " << c.asset;
+    ASSERT_EQ(saves().size(), sent + 1) << c.collectible << " " << c.asset;
+    EXPECT_EQ(json::parse(saves().back())["params"].dump(), expected) << c.collectible << " " << c.asset;
+    // What was saved is kept: its shown account is announced.
+    EXPECT_EQ(m_shown, std::vector<std::vector<std::string>>{{"0xa1"}});
+    const auto lines = log.linesWith(c.logged);
+    ASSERT_EQ(lines.size(), 1u) << log.text();
+    EXPECT_EQ(lines[0].rfind("ERR", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("topic=profile-section-profile-module"), std::string::npos) << lines[0];
+    runEventsFor(20);
+    EXPECT_EQ(m_outcomes.size(), 1u);
+  }
 }
 
 TEST_F(ShowcaseTest, AFailedSaveMarksNoAccountAsShown) {

@@ -1,6 +1,7 @@
 // The privacy service's password change on the fake backend: the payload it sends
 // (hashes only, in order), how each reply ends, one announcement per result, a second
-// change refused while one runs, and no password or hash in the log.
+// change refused while one runs, and no password or hash in the log; the encryption
+// query and the phrase removal, whose failures the service logs under its own topic.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,8 +17,11 @@
 #include "platform/backend/fake/fake_backend.h"
 #include "records/accounts/account_dto.h"
 #include "records/privacy/privacy_events.h"
+#include "records/settings/settings_dto.h"
+#include "records/settings/settings_events.h"
 #include "services/accounts/service.h"
 #include "services/privacy/service.h"
+#include "services/settings/service.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
 
@@ -174,6 +178,57 @@ TEST_F(PrivacyServiceTest, AChangeThatCannotStartIsAnnouncedAsFailed) {
   EXPECT_EQ(m_told[0].rfind("failed|", 0), 0u);
   EXPECT_FALSE(lonely.isPasswordChangeRunning());
   EXPECT_TRUE(fake_backend::calls("ChangeDatabasePasswordV2").empty());
+}
+
+// The service's own questions answer as the backend says, and a failure of either is
+// logged here, at ERR under "privacy-service" with its procedure, and nowhere else.
+TEST_F(PrivacyServiceTest, TheEncryptionQueryAndThePhraseRemovalLogTheirFailuresHere) {
+  struct Case {
+    const char* reply;
+    bool migrated;
+    bool logged;
+  };
+  for (const Case& c : {Case{R"({"migrated":true})", true, false}, Case{R"({"migrated":false})", false, false},
+                        Case{R"({"migrated":"true"})", false, false}, Case{R"({"migrated":1})", false, false},
+                        Case{R"({"error":"no such profile"})", false, false}, Case{"not json", false, true}}) {
+    clearConsole();
+    fake_backend::scriptExport("GetProfileEncryptionInfo", c.reply);
+    EXPECT_EQ(m_privacy->isProfileMigratedToDEKEncryption(), c.migrated) << c.reply;
+    EXPECT_EQ(fake_backend::calls("GetProfileEncryptionInfo").back().args.at(0), R"({"keyUID":")" + kKeyUid + R"("})");
+    const auto lines = consoleLinesWith("procName=isProfileMigratedToDEKEncryption");
+    ASSERT_EQ(lines.size(), c.logged ? 1u : 0u) << c.reply << "\n" << console();
+    if (!c.logged) continue;
+    EXPECT_EQ(lines[0].rfind("ERR", 0), 0u) << lines[0];
+    EXPECT_NE(lines[0].find("topic=privacy-service"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("errName="), std::string::npos) << lines[0];
+  }
+
+  auto settings = std::make_shared<settings::Service>(m_events);
+  records::settings::SettingsDto dto;
+  dto.mnemonic = "ocean tiger";
+  settings->setSettings(std::move(dto));
+  privacy::Service service(m_events, m_pool, settings, m_accounts);
+  int removed = 0;
+  EventSubscriptions removals{m_events};
+  removals.on(records::settings::kMnemonicRemoved, [&](const Args&) { ++removed; });
+
+  clearConsole();
+  fake_backend::scriptError("settings_saveSetting", -32000, "down");
+  EXPECT_FALSE(service.removeMnemonic());
+  EXPECT_EQ(service.getMnemonic(), "ocean tiger");
+  EXPECT_EQ(removed, 0);
+  const auto lines = consoleLinesWith("procName=removeMnemonic");
+  ASSERT_EQ(lines.size(), 1u) << console();
+  EXPECT_EQ(lines[0].rfind("ERR", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find("topic=privacy-service"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("an error occurred removing mnemonic"), std::string::npos) << lines[0];
+
+  clearConsole();
+  fake_backend::script("settings_saveSetting", "null");
+  EXPECT_TRUE(service.removeMnemonic());
+  EXPECT_TRUE(service.isMnemonicBackedUp());
+  EXPECT_EQ(removed, 1);
+  EXPECT_TRUE(consoleLinesWith("procName=removeMnemonic").empty()) << console();
 }
 
 }  // namespace

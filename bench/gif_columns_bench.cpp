@@ -1,7 +1,9 @@
 // A provider document of 50 GIFs, from the backend's answer to the picker's three filled
 // columns (the search task on the pool reading the document, its result handed to the
 // service on the main thread, the service's event and the module filling the columns),
-// beside parsing the document alone. Target: the road within 2x of the parse.
+// beside parsing the document alone. Target: the road within 2x of the parse. The whole
+// process runs on one processor (bench/one_processor.h) and at the program's default
+// log level, its lines discarded, as the sticker market's bench does.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -14,6 +16,8 @@
 #include <sstream>
 #include <string>
 
+#include "bench/messages_new_signal.h"
+#include "bench/one_processor.h"
 #include "bench/verdict.h"
 #include "core/config/environment.h"
 #include "core/config/process_state.h"
@@ -120,12 +124,16 @@ void verdicts() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  bench::keepToOneProcessor();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   QTemporaryDir data;
   std::ostringstream out;
   startup::initProcessState({"-d=" + data.path().toStdString(), "--klipy-api-key=k"}, config::MapEnvironment({}, "/tmp"),
                             {"veltrix", out});
+  // Debug lines written to the console inside the timed road would cost what the
+  // console happens to cost.
+  bench::defaultLevelLines();
   fake_backend::reset();
   for (const char* method : {"gif_getRecentGifs", "gif_getFavoriteGifs"}) fake_backend::script(method, "[]");
   for (const char* method : {"gif_setKlipyAPIKey", "gif_updateRecentGifs", "gif_updateFavoriteGifs"})

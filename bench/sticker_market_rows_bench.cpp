@@ -3,9 +3,8 @@
 // result slot, the module's rows), beside decoding the same reply alone (the text read
 // into a tree and every pack into its record). Target: the road within 1.5x of the
 // decoding alone. The whole process runs on one processor, the pool's worker beside the
-// main thread, so that both sides are timed on the same one.
+// main thread, so that both sides are timed on the same one (bench/one_processor.h).
 #include <benchmark/benchmark.h>
-#include <sched.h>
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -17,6 +16,7 @@
 #include <string>
 
 #include "bench/messages_new_signal.h"
+#include "bench/one_processor.h"
 #include "bench/verdict.h"
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
@@ -167,22 +167,8 @@ void verdicts() {
 
 }  // namespace
 
-// Keeps this thread and every thread it starts later on the processor it runs on now.
-// The road decodes the reply on the pool's worker, the baseline on the main thread: on a
-// loaded machine two threads meet processors of different speed (a busy sibling, another
-// clock), and the ratio swung between 1.0x and 2.7x from one run to the next. On one
-// processor both sides meet the same one, and the road pays its hand-overs in full.
-void keepToOneProcessor() {
-  const int cpu = sched_getcpu();
-  if (cpu < 0) return;
-  cpu_set_t set;
-  CPU_ZERO(&set);
-  CPU_SET(cpu, &set);
-  sched_setaffinity(0, sizeof set, &set);
-}
-
 int main(int argc, char** argv) {
-  keepToOneProcessor();
+  bench::keepToOneProcessor();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   // The program's default level, its lines discarded: debug lines written to the console

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 namespace gifs {
 
 namespace {
@@ -12,9 +14,9 @@ enum Role { kUrl = bridge::kFirstRole, kId, kTitle, kTinyUrl };
 
 GifColumnModel::GifColumnModel(QObject* parent) : BridgeListModel(parent) {}
 
-void GifColumnModel::setItems(const std::vector<records::gif::GifDto>& gifs) {
+void GifColumnModel::setItems(std::vector<records::gif::GifDto> gifs) {
   notifyBeginReset();
-  m_items = gifs;
+  m_items = std::move(gifs);
   notifyEndReset();
 }
 

@@ -1,5 +1,5 @@
-// One column of the GIF picker: the GIF records shown in it, each row a copy of a
-// whole record, refilled only as a whole.
+// One column of the GIF picker: the GIF records shown in it, refilled only as a whole
+// from a list the column takes over.
 #pragma once
 
 #include <vector>
@@ -15,8 +15,9 @@ class GifColumnModel : public bridge::BridgeListModel {
  public:
   explicit GifColumnModel(QObject* parent = nullptr);
 
-  // Replaces every row inside one model reset.
-  void setItems(const std::vector<records::gif::GifDto>& gifs);
+  // Replaces every row inside one model reset; the list is taken, not copied, when
+  // the caller hands it over.
+  void setItems(std::vector<records::gif::GifDto> gifs);
   const std::vector<records::gif::GifDto>& items() const { return m_items; }
 
  protected:

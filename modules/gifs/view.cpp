@@ -1,6 +1,7 @@
 #include "modules/gifs/view.h"
 
 #include <cstdint>
+#include <utility>
 
 #include "core/log/log.h"
 #include "modules/gifs/gif_column_model.h"
@@ -44,9 +45,10 @@ void View::fillGifColumns(const std::vector<GifDto>& gifs) {
       hc += gif.height;
     }
   }
-  m_columnA->setItems(a);
-  m_columnB->setItems(b);
-  m_columnC->setItems(c);
+  // Each GIF was copied once, into its column's list; the columns take those lists.
+  m_columnA->setItems(std::move(a));
+  m_columnB->setItems(std::move(b));
+  m_columnC->setItems(std::move(c));
   emit gifLoaded();
 }
 

@@ -20,7 +20,7 @@ StickerPackList::~StickerPackList() = default;
 void StickerPackList::addStickerPackToList(StickerPackItem pack, std::shared_ptr<StickerList> stickers,
                                            bool installed, bool bought, bool pending) {
   notifyBeginInsert(0, 0);
-  m_rows.insert(m_rows.begin(), Row{std::move(pack), std::move(stickers), installed, bought, pending});
+  m_rows.push_front(Row{std::move(pack), std::move(stickers), installed, bought, pending});
   notifyEndInsert();
 }
 

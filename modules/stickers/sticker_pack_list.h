@@ -7,6 +7,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -63,7 +64,9 @@ class StickerPackList : public bridge::BridgeListModel {
   // Sets the flags that differ and announces them in one change; bought only turns on.
   void changeFlags(const QString& packId, bool installed, bool bought, bool pending);
 
-  std::vector<Row> m_rows;
+  // A deque, so that a row added on top moves none of the rows already listed: a
+  // market of hundreds of packs comes in one row at a time.
+  std::deque<Row> m_rows;
   // Keeps the list of the last search alive while QML holds it.
   std::shared_ptr<StickerList> m_foundStickers;
 };

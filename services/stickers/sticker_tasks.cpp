@@ -13,10 +13,9 @@
 #include "core/tasks/task_arg.h"
 #include "core/tasks/task_result.h"
 #include "core/utils/content_type.h"
-#include "records/stickers/sticker_readers.h"
+#include "records/stickers/market_reply.h"
 #include "records/stickers/sticker_task_args.h"
 #include "services/backend_calls/chat_calls.h"
-#include "services/stickers/sticker_pack_table.h"
 
 namespace stickers {
 
@@ -56,21 +55,9 @@ void getMarketStickerPacks(std::string_view argText) {
   auto held = std::make_shared<MarketStickerPacksObject>();
   MarketStickerPacksResult& result = held->result;
   try {
-    const auto reply = callPrivateRPC("stickers_market", ordered_json::array({arg.chainId}));
-    StickerPackTable packs;
-    if (reply.result.is_array()) {
-      for (const auto& node : reply.result) {
-        // One broken pack must not hide the rest of the market.
-        try {
-          auto pack = toStickerPackDto(node);
-          const std::string id = pack.id;
-          packs.put(id, std::move(pack));
-        } catch (const std::exception& error) {
-          kLog.warn("Skipping unreadable market sticker pack", {{"message", std::string(error.what())}});
-        }
-      }
-    }
-    result.packs = std::move(packs.packs());
+    // Read pack by pack: the market's whole tree never stands beside its records.
+    auto reply = callPrivateRPCAs<MarketReply>("stickers_market", ordered_json::array({arg.chainId}));
+    result.packs = std::move(reply.result.packs);
   } catch (...) {
     result.error = messageOf(std::current_exception());
     kLog.error("Error in getMarketStickerPacks", {{"message", result.error}});

@@ -168,6 +168,18 @@ TEST_F(StickersServiceTest, AFailedMarketEndsInLoadFailedAndAFailedPendingListSt
   EXPECT_EQ(seen.back(), "allStickerPacksLoaded");
 }
 
+// The market is read pack by pack; a reply whose text breaks off after good packs fails
+// as a whole, and none of the packs read before the break is announced.
+TEST_F(StickersServiceTest, AMarketReplyThatBreaksOffAfterGoodPacksAnnouncesNone) {
+  loadMarket("[" + pack("1") + "," + pack("2") + ",{\"id\":\"3\",\"id\":\"3\"}]");
+  EXPECT_EQ(seen, (std::vector<std::string>{"allStickerPacksLoadFailed"}));
+  EXPECT_TRUE(loaded.empty());
+  EXPECT_FALSE(service->marketPack("1"));
+  ASSERT_EQ(consoleLinesWith("Error in getMarketStickerPacks").size(), 1u);
+  EXPECT_NE(consoleLinesWith("Error in getMarketStickerPacks")[0].find("Unexpected duplicated field name"),
+            std::string::npos);
+}
+
 TEST_F(StickersServiceTest, InstallingReportsSuccessAndFailure) {
   loadMarket("[" + pack("1") + "]");
   fake_backend::script("stickers_install", "null");

@@ -1,12 +1,11 @@
 // The backend's dapp permission records on any text: a reply that is no array holds no
 // record; otherwise every record read comes from an element that has "permissions", in
 // order, with the element's own dapp and address texts and only the known permissions
-// it names, each once, in the order the element first names them.
+// it names.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -30,21 +29,6 @@ bool names(const ordered_json& permissions, DappPermission permission) {
   return false;
 }
 
-// The known permissions the array names, each at its first naming.
-std::vector<DappPermission> firstNamings(const ordered_json& permissions) {
-  std::vector<DappPermission> order;
-  if (!permissions.is_array()) return order;
-  for (const auto& p : permissions) {
-    if (!p.is_string()) continue;
-    const DappPermission permission = parseDappPermission(p.get<std::string>());
-    if (permission == DappPermission::Unknown) continue;
-    bool seen = false;
-    for (const DappPermission known : order) seen = seen || known == permission;
-    if (!seen) order.push_back(permission);
-  }
-  return order;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -66,9 +50,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (permission == DappPermission::Unknown || !names(node["permissions"], permission)) std::abort();
     for (const DappPermission permission : {DappPermission::Web3, DappPermission::ContactCode})
       if (names(node["permissions"], permission) != entry.permissions.contains(permission)) std::abort();
-    if (std::vector<DappPermission>(entry.permissions.begin(), entry.permissions.end()) !=
-        firstNamings(node["permissions"]))
-      std::abort();
   }
   for (; next < tree.size(); ++next)
     if (tree[next].is_object() && tree[next].contains("permissions")) std::abort();

@@ -88,6 +88,9 @@ class Module : public AccessInterface {
   QVariant getAppSearchModule() const override;
   app_search::Module* appSearch() const { return m_appSearchModule.get(); }
   browser_section::Module* browserSection() const { return m_browserSectionModule.get(); }
+  // The chat input's sticker and GIF pickers; none without their services.
+  stickers_module::Module* stickers() const { return m_stickersModule.get(); }
+  gifs::Module* gifs() const { return m_gifsModule.get(); }
   void stickersDidLoad() override { checkIfModuleDidLoad(); }
   void gifsDidLoad() override { checkIfModuleDidLoad(); }
   void activityCenterDidLoad() override { checkIfModuleDidLoad(); }

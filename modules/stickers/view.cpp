@@ -41,15 +41,27 @@ void View::addRecentStickerToList(const records::stickers::StickerDto& sticker) 
   emit recentStickersUpdated();
 }
 
+// The market and the installed list arrive in either order and may both name a pack:
+// it keeps one row, and it stays installed if either list says so. Otherwise a pack
+// installed before a restart lost its tab when the market answered first, and got a
+// second row when the installed list did.
 void View::addStickerPackToList(StickerPackItem pack, bool installed, bool bought, bool pending) {
+  if (m_stickerPacks->findIndexById(pack.id, false) >= 0) {
+    const bool wasInstalled = m_stickerPacks->findIndexById(pack.id, true) >= 0;
+    if (bought) m_stickerPacks->markPackBought(pack.id);
+    m_stickerPacks->updatePackFlags(pack.id, installed || wasInstalled, pending && !wasInstalled);
+    return;
+  }
   std::shared_ptr<StickerList> stickers = takeList(pack);
   m_stickerPacks->addStickerPackToList(std::move(pack), std::move(stickers), installed, bought, pending);
 }
 
 void View::populateInstalledStickerPacks(const std::vector<StickerPackItem>& packs) {
   for (const auto& pack : packs) {
-    if (m_stickerPacks->findIndexById(pack.id, false) >= 0) continue;
-    m_stickerPacks->addStickerPackToList(pack, listOf(pack), true, true, false);
+    if (m_stickerPacks->findIndexById(pack.id, false) >= 0)
+      m_stickerPacks->updatePackFlags(pack.id, true, false);
+    else
+      m_stickerPacks->addStickerPackToList(pack, listOf(pack), true, true, false);
   }
 }
 

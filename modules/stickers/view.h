@@ -38,7 +38,7 @@ class View : public bridge::BridgeObject {
   void addRecentStickerToList(const records::stickers::StickerDto& sticker);
   void addStickerPackToList(StickerPackItem pack, bool installed, bool bought, bool pending);
   void installedStickerPacksLoaded() { m_installedPacksLoaded = true; }
-  // Packs already listed keep their row and flags.
+  // A pack already listed keeps its one row; either list marking it installed is enough.
   void populateInstalledStickerPacks(const std::vector<StickerPackItem>& packs);
   void allPacksLoaded();
   void allPacksLoadFailed();

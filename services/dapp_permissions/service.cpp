@@ -91,28 +91,46 @@ std::vector<DappPermissionEntry> Service::getDapps() {
       const auto reply = callPrivateRPC("permissions_getDappPermissions", ordered_json::array());
       for (auto& entry : readDappPermissionRecords(reply.result)) {
         if (entry.address.empty()) continue;
+        // A later record of the same pair replaces the earlier one in its place.
         Key key{entry.name, entry.address};
-        m_dapps.insert_or_assign(std::move(key), std::move(entry));
+        if (DappPermissionEntry* known = find(key)) {
+          *known = std::move(entry);
+          continue;
+        }
+        m_index.emplace(std::move(key), m_dapps.insert(m_dapps.end(), std::move(entry)));
       }
       m_dappsLoaded = true;
     } catch (const std::exception& error) {
       kLog.error("error fetching permissions: ", {{"msg", std::string(error.what())}});
     }
   }
-  std::vector<DappPermissionEntry> all;
-  all.reserve(m_dapps.size());
-  for (const auto& [key, entry] : m_dapps) all.push_back(entry);
-  return all;
+  return {m_dapps.begin(), m_dapps.end()};
+}
+
+DappPermissionEntry* Service::find(const Key& key) {
+  const auto found = m_index.find(key);
+  return found == m_index.end() ? nullptr : &*found->second;
+}
+
+const DappPermissionEntry* Service::find(const Key& key) const {
+  const auto found = m_index.find(key);
+  return found == m_index.end() ? nullptr : &*found->second;
+}
+
+void Service::erase(const Key& key) {
+  const auto found = m_index.find(key);
+  if (found == m_index.end()) return;
+  m_dapps.erase(found->second);
+  m_index.erase(found);
 }
 
 bool Service::hasPermission(const std::string& dapp, const std::string& address, DappPermission permission) const {
   if (permission == DappPermission::Unknown) return false;
-  const auto found = m_dapps.find(Key{dapp, address});
-  return found != m_dapps.end() && found->second.permissions.contains(permission);
+  const DappPermissionEntry* entry = find(Key{dapp, address});
+  return entry && entry->permissions.contains(permission);
 }
 
-void Service::save(const std::string& dapp, const std::string& address,
-                   const std::unordered_set<DappPermission>& permissions) {
+void Service::save(const std::string& dapp, const std::string& address, const PermissionSet& permissions) {
   auto request = std::make_shared<backend_calls::DappPermissionsEntry>();
   request->dapp = dapp;
   request->address = address;
@@ -124,10 +142,16 @@ std::optional<DappPermissionEntry> Service::addPermission(const std::string& dap
                                                           DappPermission permission) {
   if (permission == DappPermission::Unknown) return std::nullopt;
   try {
-    auto [at, added] = m_dapps.try_emplace(Key{dapp, address}, DappPermissionEntry{dapp, address, {}});
-    at->second.permissions.insert(permission);
-    save(dapp, address, at->second.permissions);
-    return at->second;
+    Key key{dapp, address};
+    DappPermissionEntry* entry = find(key);
+    if (!entry) {
+      const auto at = m_dapps.insert(m_dapps.end(), DappPermissionEntry{dapp, address, {}});
+      m_index.emplace(std::move(key), at);
+      entry = &*at;
+    }
+    entry->permissions.insert(permission);
+    save(dapp, address, entry->permissions);
+    return *entry;
   } catch (const std::exception& error) {
     kLog.error("error: ", {{"errDescription", std::string(error.what())}});
     return std::nullopt;
@@ -136,9 +160,9 @@ std::optional<DappPermissionEntry> Service::addPermission(const std::string& dap
 
 std::string Service::removePermission(const std::string& dapp, const std::string& address,
                                       DappPermission permission) {
-  const auto found = m_dapps.find(Key{dapp, address});
-  if (found == m_dapps.end() || !found->second.permissions.contains(permission)) return "";
-  std::unordered_set<DappPermission> rest = found->second.permissions;
+  DappPermissionEntry* entry = find(Key{dapp, address});
+  if (!entry || !entry->permissions.contains(permission)) return "";
+  PermissionSet rest = entry->permissions;
   rest.erase(permission);
   try {
     if (rest.empty())
@@ -150,29 +174,28 @@ std::string Service::removePermission(const std::string& dapp, const std::string
     return error.what();
   }
   if (rest.empty())
-    m_dapps.erase(found);
+    erase(Key{dapp, address});
   else
-    found->second.permissions = std::move(rest);
+    entry->permissions = std::move(rest);
   return "";
 }
 
 std::string Service::disconnectAddress(const std::string& dapp, const std::string& address) {
-  const auto found = m_dapps.find(Key{dapp, address});
-  if (found == m_dapps.end()) return "";
+  if (!find(Key{dapp, address})) return "";
   try {
     backend_calls::deleteDappPermissionsByNameAndAddress(dapp, address);
   } catch (const std::exception& error) {
     kLog.error("error: ", {{"errDescription", std::string(error.what())}});
     return error.what();
   }
-  m_dapps.erase(found);
+  erase(Key{dapp, address});
   return "";
 }
 
 std::string Service::disconnect(const std::string& dapp) {
   std::vector<Key> keys;
-  for (const auto& [key, entry] : m_dapps)
-    if (entry.name == dapp) keys.push_back(key);
+  for (const auto& entry : m_dapps)
+    if (entry.name == dapp) keys.emplace_back(entry.name, entry.address);
   for (const Key& key : keys) {
     try {
       backend_calls::deleteDappPermissionsByNameAndAddress(key.first, key.second);
@@ -180,7 +203,7 @@ std::string Service::disconnect(const std::string& dapp) {
       kLog.error("error: ", {{"errDescription", std::string(error.what())}});
       return error.what();
     }
-    m_dapps.erase(key);
+    erase(key);
   }
   return "";
 }

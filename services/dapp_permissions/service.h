@@ -2,26 +2,26 @@
 // granted a dapp (the browser's host name) for one wallet address, kept per (dapp,
 // address) pair. The backend's records are read once, on the first ask (a failed read is
 // tried again), and served from memory after; a record without its permissions is
-// skipped. A grant writes the whole set through; a withdrawal or a disconnection changes
+// skipped. Entries keep the order they came in (the records' order, then grants),
+// and so do each entry's permissions. A grant writes the whole set through; a withdrawal or a disconnection changes
 // memory only once the backend has taken it, and answers the backend's error. A text
 // that names no known permission is refused. Main thread only; failures are logged,
 // never thrown.
 #pragma once
 
-#include <cstdint>
+#include <list>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <map>
 #include <utility>
-#include <unordered_set>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
-namespace dapp_permissions {
+#include "services/dapp_permissions/permission_set.h"
 
-enum class DappPermission : std::uint8_t { Web3 = 0, ContactCode = 1, Unknown = 2 };
+namespace dapp_permissions {
 
 // "web3", "contact-code", "unknown"; empty for a value outside them.
 std::string permissionText(DappPermission permission);
@@ -32,7 +32,7 @@ DappPermission parseDappPermission(std::string_view text);
 struct DappPermissionEntry {
   std::string name;
   std::string address;
-  std::unordered_set<DappPermission> permissions;
+  PermissionSet permissions;
 };
 
 // The backend's permission records (an array; anything else holds none), in order: a
@@ -61,10 +61,14 @@ class Service {
  private:
   using Key = std::pair<std::string, std::string>;  // dapp, address
   // Sends a whole set.
-  static void save(const std::string& dapp, const std::string& address,
-                   const std::unordered_set<DappPermission>& permissions);
+  static void save(const std::string& dapp, const std::string& address, const PermissionSet& permissions);
+  DappPermissionEntry* find(const Key& key);
+  const DappPermissionEntry* find(const Key& key) const;
+  void erase(const Key& key);
 
-  std::map<Key, DappPermissionEntry> m_dapps;
+  // The entries in their order, and where each pair's entry is.
+  std::list<DappPermissionEntry> m_dapps;
+  std::map<Key, std::list<DappPermissionEntry>::iterator> m_index;
   bool m_dappsLoaded = false;
 };
 

@@ -88,6 +88,24 @@ class ChatSectionWindow : public LoggedInWindow {
     return group;
   }
 
+  // The program ends and starts again on the same data folder: a new login, a new main
+  // module (with what addServices makes) and window, the Messages section active. The
+  // chat services keep what they read, which the profile still holds: they only tell the
+  // new main module again that their data is in.
+  void restartWindow() {
+    m_window.reset();
+    m_module->destroy();
+    m_module.reset();
+    reopen();
+    startMainModule();
+    for (const char* name : {"activeChatsLoaded", "communityDataLoaded", "contactsLoaded"})
+      m_events->emitEvent(name, Args());
+    ASSERT_TRUE(runEventsUntil([&] { return m_module->chatsLoaded() && m_module->personalChatSection() != nullptr; }));
+    openWindow();
+    if (HasFatalFailure()) return;
+    m_module->setActiveSectionById(m_self);
+  }
+
   chat_section::View& section() { return *m_module->personalChatSection()->view(); }
   chat_section::ChatItemPtr echoRow() { return section().chatsModel().getItemById(QString::fromStdString(m_echo)); }
 

@@ -1,7 +1,8 @@
 // The GIF picker in Echo's chat of the logged-in window, its provider a loopback HTTP
 // server: trending in three columns, a search as the user types (one request), a star
-// that stores a favourite in the backend, and a provider failure that shows its error
-// and ends the loading. Any QML warning fails.
+// that stores a favourite in the backend and is still lit after the program starts
+// again, and a provider failure that shows its error and ends the loading. Any QML
+// warning fails.
 #include "tests/ui/chat_section_window.h"
 
 #include <QAbstractItemModel>
@@ -73,6 +74,11 @@ class GifPickerWindow : public ui_test::ChatSectionWindow {
     ASSERT_TRUE(runEventsUntil([&] { return !gifs()->property("gifLoading").toBool() && item("gif_1") != nullptr; }));
   }
 
+  bool starred(const QString& id) {
+    QQuickItem* star = item("gifStar_" + id);
+    return star && star->property("favorite").toBool();
+  }
+
   LocalHttpServer m_provider;
   std::optional<test_env::Scoped> m_base;
   std::shared_ptr<gif::Service> m_gifService;
@@ -98,6 +104,24 @@ TEST_F(GifPickerWindow, TrendingSearchAndAFavourite) {
     return stored.is_array() && stored.size() == 1 && stored[0].value("id", "") == "7";
   }));
   EXPECT_TRUE(m_gifService->isFavorite([] { records::gif::GifDto g; g.id = "7"; return g; }()));
+}
+
+TEST_F(GifPickerWindow, AFavouriteIsStillStarredAfterTheWindowRestarts) {
+  openPicker();
+  typeInto("gifSearchField", "cat videos");
+  QQuickItem* star = waitFor("gifStar_7");
+  ASSERT_NE(star, nullptr);
+  click(star);
+  ASSERT_TRUE(runEventsUntil([&] { return starred("7"); }));
+
+  restartWindow();  // with a GIF service of its own
+  ASSERT_FALSE(HasFatalFailure());
+  openPicker();
+  EXPECT_FALSE(starred("1"));
+  click(waitFor("gifFavoritesButton"));
+  ASSERT_NE(waitFor("gifStar_7"), nullptr) << "the favourite is listed";
+  ASSERT_TRUE(runEventsUntil([&] { return starred("7"); })) << "and lit";
+  EXPECT_FALSE(drawn("gif_1"));
 }
 
 TEST_F(GifPickerWindow, AClickSendsTheGifAndPutsItFirstInTheRecents) {

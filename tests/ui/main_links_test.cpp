@@ -163,6 +163,34 @@ TEST_F(MainLinksTest, ServiceEventsShowAsToastsAmongTheBanners) {
   ASSERT_EVENTUALLY(visible("bannerTitle"));
 }
 
+// A send that failed without a reason still says under its title what failed: the
+// amount and where it went, or the pack's price; never a blank second line.
+TEST_F(MainLinksTest, AFailedSendWithoutAReasonStillSaysWhatFailed) {
+  struct Case {
+    records::wallet::SendType type;
+    const char* toAddress;
+    QString title;
+    QString text;
+  };
+  const Case cases[] = {
+      {records::wallet::SendType::Transfer, "0xb0b", "Transaction failed", "5 ETH to 0xb0b"},
+      {records::wallet::SendType::StickersBuy, "0x57c4e7", "Buying a sticker pack failed", "5 ETH"},
+  };
+  int uuid = 0;
+  for (const Case& c : cases) {
+    records::wallet::TransactionArgs failed;
+    failed.status = "Failed";
+    failed.sendDetails.uuid = "send-" + std::to_string(++uuid);
+    failed.sendDetails.sendType = c.type;
+    failed.sendDetails.fromAmount = 5;
+    failed.sendDetails.fromToken = "ETH";
+    failed.sendDetails.toAddress = c.toAddress;
+    m_events->emitEvent(records::wallet::kTransactionStatusChangedEvent, failed);
+    ASSERT_EVENTUALLY(bannerTitles().contains(c.title)) << c.title.toStdString();
+    EXPECT_EQ(bannerText(c.title), c.text);
+  }
+}
+
 TEST_F(MainLinksTest, OnlyWebLinksLeaveTheProgram) {
   main_module::View* view = m_module->view();
   view->activateVeltrixDeepLink("https://example.org/page");

@@ -2,8 +2,10 @@
 // pack and the market, where a pack shows its name, author, price and preview with
 // Install, Uninstall and Buy (Buy asks for the purchase, which the chat input runs
 // through the wallet; the pack then reads Pending until it is bought and installed).
-// A click on a sticker sends it into the open chat, and it goes first in the recents. Escape closes the picker. Names and authors come from the
-// market and are shown as plain text; images load only from file or https addresses.
+// A click on a sticker sends it into the open chat, and it goes first in the recents.
+// The end of a purchase and a failed installation are told above the stickers, the
+// latter with Retry. Escape closes the picker. Names and authors come from the market
+// and are shown as plain text; images load only from file or https addresses.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
@@ -26,6 +28,10 @@ Popup {
     property var packStickers: null
     // A purchase's dialog is open over the picker: a press there leaves the picker open.
     property bool buying: false
+    // What the picker tells of the last purchase or installation ("" for nothing), and
+    // the pack whose installation failed, which Retry installs ("" for none).
+    property string notice: ""
+    property string failedInstallPackId: ""
 
     signal buyRequested(string packId, string name, string price)
 
@@ -58,6 +64,24 @@ Popup {
         }
     }
 
+    function packName(packId: string): string {
+        const row = packs ? Number(packs.findIndexById(packId, false)) : -1
+        const name = row >= 0 ? String(packs.roleValue(row, "name")) : ""
+        return name !== "" ? name : qsTr("The sticker pack")
+    }
+
+    function tell(text: string, failedPackId: string) {
+        notice = text
+        failedInstallPackId = failedPackId
+    }
+
+    function retryInstall() {
+        if (!stickers || failedInstallPackId === "") return
+        const packId = failedInstallPackId
+        tell("", "")
+        stickers.install(packId)
+    }
+
     function sendSticker(hash: string, packId: string, url: string) {
         if (!stickers || chatId === "") return
         stickers.send(chatId, hash, "", packId, url)
@@ -79,6 +103,18 @@ Popup {
             if (picker.currentTab !== "recent" && picker.currentTab !== "market" && picker.packs
                     && picker.packs.findIndexById(picker.currentTab, true) < 0)
                 picker.showTab("market")
+        }
+        function onStickerPackInstallFailed(packId) {
+            picker.tell(qsTr("%1 could not be installed.").arg(picker.packName(packId)), packId)
+        }
+        function onStickerPackInstalled(packId) {
+            if (packId === picker.failedInstallPackId)
+                picker.tell("", "")
+        }
+        // The view declares a two- and a four-value form; QML binds the four-value one.
+        function onTransactionCompleted(success, txHash, packId, trxType) {
+            picker.tell(success ? qsTr("%1 was bought.").arg(picker.packName(packId))
+                                : qsTr("Buying %1 failed.").arg(picker.packName(packId)), "")
         }
     }
 
@@ -144,13 +180,62 @@ Popup {
             color: Theme.border
         }
 
+        // --- what happened to a purchase or an installation ---
+        Rectangle {
+            id: noticeBar
+            objectName: "stickersNoticeBar"
+            visible: picker.notice !== ""
+            width: parent.width
+            height: visible ? Math.max(noticeText.implicitHeight, noticeActions.implicitHeight) + Theme.spacing : 0
+            radius: Theme.radius
+            color: Theme.background
+
+            Text {
+                id: noticeText
+                objectName: "stickersNotice"
+                anchors.left: parent.left
+                anchors.leftMargin: 8
+                anchors.right: noticeActions.left
+                anchors.rightMargin: Theme.spacing
+                anchors.verticalCenter: parent.verticalCenter
+                text: picker.notice
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+                color: picker.failedInstallPackId !== "" ? Theme.danger : Theme.text
+                font.pixelSize: Theme.bodySize
+                Accessible.role: Accessible.AlertMessage
+                Accessible.name: text
+            }
+            Row {
+                id: noticeActions
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 4
+                VButton {
+                    objectName: "stickersRetryInstall"
+                    compact: true
+                    visible: picker.failedInstallPackId !== ""
+                    text: qsTr("Retry")
+                    Accessible.name: qsTr("Install %1 again").arg(picker.packName(picker.failedInstallPackId))
+                    onClicked: picker.retryInstall()
+                }
+                VButton {
+                    objectName: "stickersNoticeClose"
+                    compact: true
+                    text: qsTr("Dismiss")
+                    onClicked: picker.tell("", "")
+                }
+            }
+        }
+
         // --- stickers: the recents or an installed pack's ---
         GridView {
             id: stickerGrid
             objectName: "stickersGrid"
             visible: picker.currentTab !== "market"
             width: parent.width
-            height: parent.height - 48
+            height: parent.height - 48 - (noticeBar.visible ? noticeBar.height + parent.spacing : 0)
             clip: true
             cellWidth: 84
             cellHeight: 84
@@ -199,7 +284,7 @@ Popup {
             objectName: "stickerMarket"
             visible: picker.currentTab === "market"
             width: parent.width
-            height: parent.height - 48
+            height: parent.height - 48 - (noticeBar.visible ? noticeBar.height + parent.spacing : 0)
             clip: true
             spacing: Theme.spacing / 2
             model: picker.packs

@@ -97,6 +97,14 @@ QtObject {
         return text.arg(name)
     }
 
+    // The second line of a failed send's toast: the reason, else what was being done,
+    // else that it failed; never a blank line under "… failed".
+    function failureText(error, what) {
+        if (error !== "")
+            return error
+        return what !== "" ? what : qsTr("The transaction failed")
+    }
+
     readonly property Connections connections: Connections {
         target: toasts.mainModule
 
@@ -150,8 +158,8 @@ QtObject {
                                                     communityDeployedTokenName, communityOwnerTokenName,
                                                     communityMasterTokenName)
             if (community !== "") {
-                toasts.showTransaction(uuid, community,
-                                       failed ? error : communityName !== "" ? qsTr("In %1").arg(communityName) : "",
+                const place = communityName !== "" ? qsTr("In %1").arg(communityName) : ""
+                toasts.showTransaction(uuid, community, failed ? toasts.failureText(error, place) : place,
                                        failed ? "warning" : "token", type, underWay)
                 return
             }
@@ -159,13 +167,15 @@ QtObject {
             const amount = mainModule.transactionAmountText(fromChainId, fromAsset, fromAmount)
             // Send type 4: a sticker pack bought for its price.
             if (txType === 4) {
-                toasts.showTransaction(uuid, toasts.stickerTitle(packId, status, failed), failed ? error : amount,
+                toasts.showTransaction(uuid, toasts.stickerTitle(packId, status, failed),
+                                       failed ? toasts.failureText(error, amount) : amount,
                                        failed ? "warning" : "stickers", type, underWay)
                 return
             }
             const to = toName !== "" ? toName : toAddr
             const what = amount + (to !== "" ? " " + qsTr("to %1").arg(to) : "")
-            toasts.showTransaction(uuid, toasts.transactionTitle(status, error), failed ? error : what,
+            toasts.showTransaction(uuid, toasts.transactionTitle(status, error),
+                                   failed ? toasts.failureText(error, what) : what,
                                    failed ? "warning" : "send", type, underWay)
         }
     }

@@ -59,11 +59,9 @@ void Module::fetchDapps() {
       }
     if (!item) {
       DappItem fresh{name, std::make_shared<AccountsModel>(), std::make_shared<PermissionsModel>()};
-      // The set's own order is no order a user could follow: the texts go in a fixed one.
-      for (const auto permission : {dapp_permissions::DappPermission::Web3, dapp_permissions::DappPermission::ContactCode,
-                                    dapp_permissions::DappPermission::Unknown})
-        if (entry.permissions.count(permission))
-          fresh.permissions->addItem(QString::fromStdString(dapp_permissions::permissionText(permission)));
+      // In the order they were granted.
+      for (const auto permission : entry.permissions)
+        fresh.permissions->addItem(QString::fromStdString(dapp_permissions::permissionText(permission)));
       items.push_back(std::move(fresh));
       item = &items.back();
     }

@@ -5,6 +5,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 #include "modules/main_module/delegate.h"
@@ -20,7 +21,12 @@ struct CountingDelegate : main_module::Delegate {
   int postOnboarding = 0;
   int failures = 0;
   QString failure;
-  void mainDidLoad() override { ++postOnboarding; }
+  // Runs as the window reports itself loaded, to see what had loaded by then.
+  std::function<void()> onMainDidLoad;
+  void mainDidLoad() override {
+    ++postOnboarding;
+    if (onMainDidLoad) onMainDidLoad();
+  }
   void quitWithFailure(const QString& message) override {
     ++failures;
     failure = message;

@@ -4,6 +4,7 @@
 // along, and a bought pack counts as installed only once its installation succeeds.
 #include <QAbstractItemModelTester>
 #include <QQmlApplicationEngine>
+#include <QQmlComponent>
 #include <QQmlContext>
 #include <QSignalSpy>
 
@@ -12,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
@@ -61,7 +63,7 @@ class StickersModuleTest : public ::testing::Test {
     module = std::make_unique<stickers_module::Module>(main, events, service, settings, wallet);
   }
   void TearDown() override {
-    module->destroy();
+    if (module) module->destroy();
     module.reset();
     service->destroy();
     pool->shutdown();
@@ -83,6 +85,21 @@ class StickersModuleTest : public ::testing::Test {
   void loadMarket() {
     view().loadStickers();
     ASSERT_TRUE(runEventsUntil([&] { return view().getAllPacksLoaded(); }));
+  }
+  void loadInstalled() {
+    bool done = false;
+    const Uuid id = events->onWithUUID(stickers::kLoadInstalledStickerPacksDone, [&](const Args&) { done = true; });
+    view().getInstalledStickerPacks();
+    const bool arrived = runEventsUntil([&] { return done; });
+    events->disconnect(id);
+    ASSERT_TRUE(arrived);
+  }
+  // The rows of that pack id, in row order.
+  std::vector<int> rowsOf(const QString& id) {
+    std::vector<int> rows;
+    for (int row = 0; row < packs()->rowCount(); ++row)
+      if (packs()->data(packs()->index(row, 0), 258).toString() == id) rows.push_back(row);
+    return rows;
   }
 
   std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
@@ -203,4 +220,122 @@ TEST_F(StickersModuleTest, AFailedPurchaseLeavesThePackOfferedForBuying) {
   }
   EXPECT_EQ(sent.count(), 3);
   EXPECT_EQ(sent[0][2].toString(), "insufficient funds");
+}
+
+// After a restart the market and the installed list answer in either order. A pack on
+// both is one row, installed, whichever came first: else the pack lost its tab (market
+// first) or showed twice (installed list first).
+TEST_F(StickersModuleTest, AnInstalledPackIsOneInstalledRowWhicheverListComesFirst) {
+  module->destroy();
+  module.reset();
+  for (const bool marketFirst : {true, false}) {
+    SCOPED_TRACE(marketFirst ? "market first" : "installed list first");
+    // A service of its own each time, as after a restart: the service keeps the market.
+    auto restarted = std::make_shared<stickers::Service>(events, pool, settings, wallet, nullptr, networks, chats, nullptr);
+    restarted->init();
+    module = std::make_unique<stickers_module::Module>(main, events, restarted, settings, wallet);
+    module->load();
+    auto tester = std::make_unique<QAbstractItemModelTester>(packs(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    fake_backend::script("stickers_installed", "{\"1\":" + pack("1", 1) + "}");
+    if (marketFirst) {
+      loadMarket();
+      loadInstalled();
+    } else {
+      loadInstalled();
+      loadMarket();
+    }
+    EXPECT_EQ(packs()->rowCount(), 2);
+    EXPECT_EQ(rowsOf("1").size(), 1u);
+    EXPECT_EQ(rowsOf("2").size(), 1u);
+    EXPECT_TRUE(packValue("1", kInstalled).toBool());
+    EXPECT_TRUE(packValue("1", kBought).toBool());
+    EXPECT_FALSE(packValue("2", kInstalled).toBool());
+    EXPECT_GE(view().stickerPacks().findIndexById("1", true), 0) << "the pack's tab";
+    tester.reset();
+    module->destroy();
+    module.reset();
+    restarted->destroy();
+  }
+}
+
+TEST_F(StickersModuleTest, TheMarketRowsCarryTheirAuthorAndPreview) {
+  fake_backend::script(
+      "stickers_market",
+      R"([{"id":"7","name":"Blobs","author":"Ann <b>Lee</b>","price":"5000000000000000000",)"
+      R"("preview":"https://img.invalid/7/preview.png?v=1","thumbnail":"https://img.invalid/7/thumb.png?v=1","status":0,)"
+      R"("stickers":[{"hash":"0x7a","packID":"7","url":"file:///7a.png?v=1"}]}])");
+  module->load();
+  loadMarket();
+  ASSERT_EQ(packs()->rowCount(), 1);
+  const auto roles = packs()->roleNames();
+  auto value = [&](const char* role) { return packs()->data(packs()->index(0, 0), roles.key(role)).toString(); };
+  EXPECT_EQ(value("author"), "Ann <b>Lee</b>");
+  // Pictures are fetched as downloads.
+  EXPECT_EQ(value("preview"), "https://img.invalid/7/preview.png?v=1&download=true");
+  EXPECT_EQ(value("thumbnail"), "https://img.invalid/7/thumb.png?v=1&download=true");
+  EXPECT_EQ(value("name"), "Blobs");
+  EXPECT_EQ(value("price"), "5.000000000000000000");
+}
+
+// The module's handlers follow the event bus under its subscriptions: a destroy, and
+// the destructor of a module never destroyed, take every one of them along.
+TEST_F(StickersModuleTest, DeleteTakesEveryHandlerAlong) {
+  const char* names[] = {"loadRecentStickersDone",     "stickerPackLoaded",          "loadInstalledStickerPacksDone",
+                         "allStickerPacksLoaded",      "allStickerPacksLoadFailed",  "stickerTransactionSent",
+                         "stickerTransactionConfirmed", "stickerTransactionReverted", "stickerPackInstalled",
+                         "stickerPackInstallFailed"};
+  std::vector<std::size_t> before;
+  for (const char* name : names) before.push_back(events->handlerCount(name));
+  auto counts = [&] {
+    std::vector<std::size_t> now;
+    for (const char* name : names) now.push_back(events->handlerCount(name));
+    return now;
+  };
+  for (const bool destroyFirst : {true, false}) {
+    SCOPED_TRACE(destroyFirst ? "destroy" : "destructor");
+    module->load();
+    for (std::size_t i = 0; i < before.size(); ++i) EXPECT_EQ(counts()[i], before[i] + 1) << names[i];
+    if (destroyFirst) module->destroy();
+    module.reset();
+    EXPECT_EQ(counts(), before);
+    module = std::make_unique<stickers_module::Module>(main, events, service, settings, wallet);
+  }
+}
+
+// The view declares transactionCompleted twice, with two and with four values. A QML
+// handler binds one of them by name alone; the picker's takes four, so it must be the
+// four-value form that reaches it, with all four values.
+TEST_F(StickersModuleTest, AQmlHandlerOfTransactionCompletedBindsTheFourValueForm) {
+  QQmlComponent component(&global::getEngine());
+  component.setData(R"(
+import QtQuick
+QtObject {
+    id: root
+    property var target: null
+    property var received: []
+    property int calls: 0
+    property Connections connections: Connections {
+        target: root.target
+        function onTransactionCompleted(success, txHash, packId, trxType) {
+            root.calls += 1
+            root.received = [success, txHash, packId, trxType]
+        }
+    }
+}
+)",
+                    QUrl("qrc:/stickers_test/Handler.qml"));
+  ASSERT_TRUE(component.isReady()) << component.errorString().toStdString();
+  std::unique_ptr<QObject> handler(
+      component.createWithInitialProperties({{"target", QVariant::fromValue(static_cast<QObject*>(&view()))}}));
+  ASSERT_NE(handler, nullptr);
+  emit view().transactionCompleted(false, "0xh", "2", "BuyStickerPack");
+  ASSERT_EQ(handler->property("calls").toInt(), 1);
+  const QVariantList received = handler->property("received").toList();
+  ASSERT_EQ(received.size(), 4);
+  EXPECT_EQ(received[0].toBool(), false);
+  EXPECT_EQ(received[1].toString(), "0xh");
+  EXPECT_EQ(received[2].toString(), "2");
+  EXPECT_EQ(received[3].toString(), "BuyStickerPack");
+  emit view().transactionCompleted(true, "0xh");
+  EXPECT_EQ(handler->property("calls").toInt(), 1) << "the two-value form is not the one bound";
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/backend/fake/fake_backend.h"
@@ -99,6 +100,51 @@ TEST_F(DappPermissionsTest, EntriesAreKeptPerDappAndAddress) {
   service.addPermission("a", "bc", DappPermission::ContactCode);
   EXPECT_EQ(service.getDapps().size(), 2u);
   EXPECT_TRUE(service.hasPermission("ab", "c", DappPermission::Web3));
+}
+
+// Entries come back in the order the records and then the grants made them, not
+// sorted; each entry's permissions in the order they were granted, also on the wire.
+TEST_F(DappPermissionsTest, EntriesAndTheirPermissionsKeepTheOrderTheyCameIn) {
+  fake_backend::script("permissions_getDappPermissions",
+                       R"([{"dapp":"z.invalid","address":"0x9","permissions":["contact-code","web3"]},)"
+                       R"({"dapp":"a.invalid","address":"0x1","permissions":["web3"]},)"
+                       R"({"dapp":"z.invalid","address":"0x2","permissions":["web3"]}])");
+  service.getDapps();
+  service.addPermission("m.invalid", "0x5", DappPermission::ContactCode);
+  service.addPermission("m.invalid", "0x5", DappPermission::Web3);
+  service.addPermission("a.invalid", "0x1", DappPermission::ContactCode);
+  service.addPermission("a.invalid", "0x1", DappPermission::Web3);
+
+  using Permissions = std::vector<DappPermission>;
+  const auto dapps = service.getDapps();
+  std::vector<std::pair<std::string, std::string>> pairs;
+  for (const auto& entry : dapps) pairs.emplace_back(entry.name, entry.address);
+  EXPECT_EQ(pairs, (std::vector<std::pair<std::string, std::string>>{
+                       {"z.invalid", "0x9"}, {"a.invalid", "0x1"}, {"z.invalid", "0x2"}, {"m.invalid", "0x5"}}));
+  ASSERT_EQ(dapps.size(), 4u);
+  EXPECT_EQ(Permissions(dapps[0].permissions.begin(), dapps[0].permissions.end()),
+            (Permissions{DappPermission::ContactCode, DappPermission::Web3}));
+  EXPECT_EQ(Permissions(dapps[1].permissions.begin(), dapps[1].permissions.end()),
+            (Permissions{DappPermission::Web3, DappPermission::ContactCode}));
+  EXPECT_EQ(Permissions(dapps[3].permissions.begin(), dapps[3].permissions.end()),
+            (Permissions{DappPermission::ContactCode, DappPermission::Web3}));
+  auto adds = sent("permissions_addDappPermissions");
+  ASSERT_EQ(adds.size(), 4u);
+  EXPECT_EQ(adds[1][0]["permissions"].dump(), R"(["contact-code","web3"])");
+  EXPECT_EQ(adds[3][0]["permissions"].dump(), R"(["web3","contact-code"])") << "a grant again keeps its place";
+
+  // Withdrawn and granted again, a permission goes last.
+  EXPECT_EQ(service.removePermission("z.invalid", "0x9", DappPermission::ContactCode), "");
+  service.addPermission("z.invalid", "0x9", DappPermission::ContactCode);
+  adds = sent("permissions_addDappPermissions");
+  EXPECT_EQ(adds[adds.size() - 2][0]["permissions"].dump(), R"(["web3"])");
+  EXPECT_EQ(adds.back()[0]["permissions"].dump(), R"(["web3","contact-code"])");
+  // A disconnected entry leaves the others in their order.
+  EXPECT_EQ(service.disconnectAddress("a.invalid", "0x1"), "");
+  pairs.clear();
+  for (const auto& entry : service.getDapps()) pairs.emplace_back(entry.name, entry.address);
+  EXPECT_EQ(pairs, (std::vector<std::pair<std::string, std::string>>{
+                       {"z.invalid", "0x9"}, {"z.invalid", "0x2"}, {"m.invalid", "0x5"}}));
 }
 
 TEST_F(DappPermissionsTest, GrantsAndWithdrawalsSendTheWholeSet) {

@@ -1,0 +1,79 @@
+// The main module reports the window loaded only once the chat input's sticker and GIF
+// pickers and the browser section have loaded: each is looked at the moment the report
+// comes, not afterwards.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "core/tasks/thread_pool.h"
+#include "modules/browser_section/module.h"
+#include "modules/gifs/module.h"
+#include "modules/main_module/module.h"
+#include "modules/stickers/module.h"
+#include "platform/backend/fake/fake_backend.h"
+#include "services/bookmarks/service.h"
+#include "services/dapp_permissions/service.h"
+#include "services/gif/service.h"
+#include "services/settings/service.h"
+#include "services/stickers/service.h"
+#include "tests/modules/main_module/module_fixture.h"
+
+namespace {
+
+using namespace main_module_test;
+
+class LoadOrder : public ModuleTest {
+ protected:
+  void SetUp() override {
+    ModuleTest::SetUp();
+    fake_backend::reset();
+    fake_backend::script("stickers_stickerMarketAddress", R"("0x57c4e7")");
+    fake_backend::script("permissions_getDappPermissions", "[]");
+  }
+  void TearDown() override {
+    if (m_module) m_module->destroy();
+    if (m_stickers) m_stickers->destroy();
+    m_pool->shutdown();
+    ModuleTest::TearDown();
+    fake_backend::reset();
+  }
+
+  std::shared_ptr<ThreadPool> m_pool = std::make_shared<ThreadPool>(1);
+  std::shared_ptr<stickers::Service> m_stickers;
+};
+
+TEST_F(LoadOrder, TheWindowIsLoadedOnlyAfterTheStickerAndGifPickersAndTheBrowser) {
+  auto settings = std::make_shared<settings::Service>(m_events);
+  m_stickers = std::make_shared<stickers::Service>(m_events, m_pool, settings, nullptr, nullptr, nullptr, nullptr,
+                                                   nullptr);
+  main_module::Services services;
+  services.settings = settings;
+  services.stickers = m_stickers;
+  services.gif = std::make_shared<gif::Service>(settings, m_events, m_pool);
+  services.bookmarks = std::make_shared<bookmarks::Service>(m_events);
+  services.dappPermissions = std::make_shared<dapp_permissions::Service>();
+
+  struct Seen {
+    bool stickers = false;
+    bool gifs = false;
+    bool browser = false;
+  };
+  Seen seen;
+  int reports = 0;
+  m_delegate.onMainDidLoad = [&] {
+    ++reports;
+    seen.stickers = m_module->stickers() && m_module->stickers()->isLoaded();
+    seen.gifs = m_module->gifs() && m_module->gifs()->isLoaded();
+    seen.browser = m_module->browserSection() && m_module->browserSection()->isLoaded();
+  };
+  // The report comes from within load, while m_module is being assigned: the module is
+  // built and kept first, then loaded.
+  m_module = std::make_unique<main_module::Module>(m_delegate, m_events, nullptr, services);
+  m_module->load();
+  ASSERT_EQ(reports, 1);
+  EXPECT_TRUE(seen.stickers) << "the sticker picker had not loaded";
+  EXPECT_TRUE(seen.gifs) << "the GIF picker had not loaded";
+  EXPECT_TRUE(seen.browser) << "the browser section had not loaded";
+}
+
+}  // namespace

@@ -82,7 +82,11 @@ class ProfileShowcaseWalk : public ui_test::ProgramWindow {
     QMetaObject::invokeMethod(box, "activated", Q_ARG(int, 3));
     ASSERT_TRUE(until([&] { return box->property("currentValue").toLongLong() == 3; }));
   }
+  // Once the saved showcase has loaded, which Save waits for.
   void save() {
+    QQuickItem* button = waitFor("saveShowcaseButton");
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(until([&] { return button->isEnabled(); })) << "the saved showcase never loaded";
     reach("saveShowcaseButton");
     ASSERT_TRUE(showsText("showcaseSaveStatus", "Saved"));
   }

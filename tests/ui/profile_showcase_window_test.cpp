@@ -68,7 +68,11 @@ TEST_F(ProfileShowcaseWindow, ACommunityShownToContactsIsSavedBesideTheAccountAn
   QTest::keyClick(m_window.get(), Qt::Key_Down);
   QTest::keyClick(m_window.get(), Qt::Key_Down);
   ASSERT_EVENTUALLY(choice->property("currentValue").toLongLong() == 2);
-  click(waitFor("saveShowcaseButton"));
+  // Save waits for the saved showcase (the account) to have loaded.
+  QQuickItem* saveButton = waitFor("saveShowcaseButton");
+  ASSERT_NE(saveButton, nullptr);
+  ASSERT_EVENTUALLY(saveButton->isEnabled());
+  click(saveButton);
   ASSERT_EVENTUALLY(item("showcaseSaveStatus")->property("text").toString() == "Saved");
 
   const json kept = stored();

@@ -6,7 +6,8 @@
 // each in their order; the profile module
 // (`profile`) holds what is saved and saves. Saved entries the page does not list (an
 // account no longer in the wallet, a collectible given away) are saved again as they
-// were loaded, so that a save loses none of them. Links are shown to everyone and only
+// were loaded, so that a save loses none of them; the page saves only once the saved
+// showcase has loaded, and says so until then. Links are shown to everyone and only
 // web addresses (http, https) are taken.
 import QtQuick
 import "../controls"
@@ -70,6 +71,9 @@ Column {
     onHeldAssetsChanged: refreshHeld()
 
     readonly property var communitiesModel: profile ? profile.showcasePreferencesCommunitiesModel : null
+    // Whether the lists hold the saved showcase: a save made from them before would drop
+    // the saved entries the page does not list.
+    readonly property bool loaded: !!profile && profile.showcasePreferencesLoaded
     // Bumped whenever the saved showcase has been loaded again, for the bindings that read it.
     property int loads: 0
     // The user's choices not saved yet: community id or account address to visibility.
@@ -160,7 +164,7 @@ Column {
         return entries
     }
     function save() {
-        if (!profile) return
+        if (!loaded) return
         const communities = []
         const model = mainModule ? mainModule.sectionsModel : null
         for (let i = 0; model && i < model.rowCount(); ++i) {
@@ -365,13 +369,14 @@ Column {
             objectName: "saveShowcaseButton"
             primary: true
             text: qsTr("Save showcase")
-            enabled: !!showcase.profile
+            enabled: showcase.loaded
             onClicked: showcase.save()
         }
         VLabel {
             objectName: "showcaseSaveStatus"
             anchors.verticalCenter: parent.verticalCenter
-            text: showcase.status
+            text: showcase.status !== "" || showcase.loaded
+                  ? showcase.status : qsTr("Your saved showcase is loading; it can be saved once it has.")
             color: Theme.mutedText
         }
     }

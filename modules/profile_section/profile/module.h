@@ -39,8 +39,10 @@ class Module : public PageModule<Module, View> {
   void saveProfileIdentityChanges(const std::string& changesJson);
 
   // --- the showcase (module_showcase.cpp) ---
-  // Decodes the text and starts the save; a text of the wrong shape starts nothing and
-  // the view hears profileShowcasePreferencesSaveFailed. An entry with a malformed
+  // Decodes the text and starts the save; a text of the wrong shape, or any text before
+  // a load of the saved showcase has answered, starts nothing and the view hears
+  // profileShowcasePreferencesSaveFailed: the page builds a save from the loaded lists
+  // (keeping saved entries it does not list), so one made before would drop them. An entry with a malformed
   // combined id is logged and left out; the rest is saved, and since not all of it
   // was, the view hears profileShowcasePreferencesSaveFailed when the save ends. The
   // shown accounts are announced ("markWalletAddressesAsShown") once the save has
@@ -49,7 +51,9 @@ class Module : public PageModule<Module, View> {
   std::int64_t getProfileShowcaseSocialLinksLimit() const;
   std::int64_t getProfileShowcaseEntriesLimit() const;
   void requestProfileShowcasePreferences();
-  // Refills the five lists.
+  // Whether a load has answered: the five lists hold the saved showcase.
+  bool showcasePreferencesLoaded() const { return m_showcaseLoaded; }
+  // Refills the five lists; the first load tells the view it may save.
   void loadProfileShowcasePreferences(const records::profile::ProfileShowcasePreferencesDto& preferences);
   void onProfileShowcasePreferencesSaveSucceeded();
   void onProfileShowcasePreferencesSaveFailed();
@@ -77,6 +81,7 @@ class Module : public PageModule<Module, View> {
     bool whole = true;
   };
   std::vector<PendingShowcaseSave> m_showcaseSaves;
+  bool m_showcaseLoaded = false;
   // Last, so that no handler outlives what it uses.
   std::unique_ptr<EventSubscriptions> m_subscriptions;
 };

@@ -59,10 +59,14 @@ void Module::loadProfileShowcasePreferences(const rp::ProfileShowcasePreferences
   for (const auto& link : p.socialLinks)
     if (link) links.push_back({qs(link->url), qs(link->text), link->order, std::uint8_t(link->showcaseVisibility)});
   view()->socialLinksModel().setItems(std::move(links));
+  if (m_showcaseLoaded) return;
+  m_showcaseLoaded = true;
+  emit view()->showcasePreferencesLoadedChanged();
 }
 
 void Module::saveProfileShowcasePreferences(const std::string& showcaseJson) {
   try {
+    if (!m_showcaseLoaded) throw std::logic_error("the saved showcase has not loaded yet");
     ShowcaseToSave save = decodeShowcaseToSave(showcaseJson);
     if (!m_profileService) throw std::logic_error("no profile service");
     for (const std::string& reason : save.leftOut) kLog.error(reason);

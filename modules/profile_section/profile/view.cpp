@@ -47,6 +47,10 @@ QVariant View::getShowcasePreferencesSocialLinksModel() const {
   BRIDGE_SLOT { return m_socialLinksVariant; };
 }
 
+bool View::getShowcasePreferencesLoaded() const {
+  BRIDGE_SLOT { return m_delegate.showcasePreferencesLoaded(); };
+}
+
 void View::saveProfileShowcasePreferences(const QString& profileData) {
   BRIDGE_SLOT { m_delegate.saveProfileShowcasePreferences(profileData.toStdString()); };
 }

@@ -23,6 +23,9 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(QVariant showcasePreferencesCollectiblesModel READ getShowcasePreferencesCollectiblesModel CONSTANT FINAL)
   Q_PROPERTY(QVariant showcasePreferencesAssetsModel READ getShowcasePreferencesAssetsModel CONSTANT FINAL)
   Q_PROPERTY(QVariant showcasePreferencesSocialLinksModel READ getShowcasePreferencesSocialLinksModel CONSTANT FINAL)
+  // Whether a load of the saved showcase has answered, so that the five lists hold it:
+  // until then a save would replace what is saved with what the page knows, nothing.
+  Q_PROPERTY(bool showcasePreferencesLoaded READ getShowcasePreferencesLoaded NOTIFY showcasePreferencesLoadedChanged FINAL)
 
  public:
   explicit View(Module& delegate, QObject* parent = nullptr);
@@ -43,6 +46,7 @@ class View : public bridge::BridgeObject {
   void profileIdentitySaveFailed();
   void profileShowcasePreferencesSaveSucceeded();
   void profileShowcasePreferencesSaveFailed();
+  void showcasePreferencesLoadedChanged();
 
  public slots:
   QString getBio() const;
@@ -51,12 +55,14 @@ class View : public bridge::BridgeObject {
   QVariant getShowcasePreferencesCollectiblesModel() const;
   QVariant getShowcasePreferencesAssetsModel() const;
   QVariant getShowcasePreferencesSocialLinksModel() const;
+  bool getShowcasePreferencesLoaded() const;
   // `profileDataChanges` as identity_changes.h describes; a text that does not decode
   // sends nothing and ends in profileIdentitySaveFailed.
   void saveProfileIdentityChanges(const QString& profileDataChanges);
-  // `profileData` as showcase_changes.h describes; a text of the wrong shape starts
-  // nothing and ends in profileShowcasePreferencesSaveFailed, and so does a save that
-  // had to leave an entry with a malformed combined id out.
+  // `profileData` as showcase_changes.h describes; a text of the wrong shape, or one
+  // sent before the saved showcase has loaded, starts nothing and ends in
+  // profileShowcasePreferencesSaveFailed, and so does a save that had to leave an
+  // entry with a malformed combined id out.
   void saveProfileShowcasePreferences(const QString& profileData);
   qlonglong getProfileShowcaseSocialLinksLimit() const;
   qlonglong getProfileShowcaseEntriesLimit() const;

@@ -2,7 +2,7 @@
 // (lenient reading, roles from 0), the exact save request a QML text makes, that a
 // showcase of the wrong shape fails as a whole while a malformed combined id leaves
 // only its entry out (and the save then fails), the shown accounts announced only
-// after the backend kept the save.
+// after the backend kept the save, and that nothing is saved before a load answered.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -65,6 +65,8 @@ class ShowcaseTest : public ::testing::Test {
     m_subscriptions.on<records::wallet::WalletAddressesArgs>(
         records::wallet::kMarkWalletAddressesAsShownEvent,
         [this](const records::wallet::WalletAddressesArgs& args) { m_shown.push_back(args.addresses); });
+    // The page's own load has answered, as it has before the page can save.
+    m_profile->asyncProfileShowcasePreferencesLoaded(loaded(kEmpty));
   }
   void TearDown() override {
     m_pool->shutdown();
@@ -299,6 +301,50 @@ TEST_F(ShowcaseTest, AFailedSaveMarksNoAccountAsShown) {
   m_outcomes.clear();
   m_profile->asyncProfileShowcasePreferencesSaved(QStringLiteral("not json"));
   EXPECT_EQ(m_outcomes, std::vector<std::string>{"failed"});
+}
+
+// A page that saves before the saved showcase has loaded would send a showcase without
+// the saved entries it does not list (an account shown to contacts is lost): such a
+// save sends nothing and fails, and the view says when a load has answered.
+TEST_F(ShowcaseTest, ASaveBeforeTheSavedShowcaseHasLoadedSendsNothingAndFails) {
+  SectionProbe section;
+  profile_section::profile::Module opened{section, m_events, m_profile, nullptr};
+  opened.load();
+  auto* view = opened.view();
+  int loadedChanges = 0;
+  std::vector<std::string> outcomes;
+  QObject::connect(view, &profile_section::profile::View::showcasePreferencesLoadedChanged, [&] { ++loadedChanges; });
+  QObject::connect(view, &profile_section::profile::View::profileShowcasePreferencesSaveSucceeded,
+                   [&] { outcomes.push_back("succeeded"); });
+  QObject::connect(view, &profile_section::profile::View::profileShowcasePreferencesSaveFailed,
+                   [&] { outcomes.push_back("failed"); });
+  const QString community = QStringLiteral(
+      R"({"communities":[{"showcaseKey":"0xc1","showcaseVisibility":2,"showcasePosition":0}],"accounts":[]})");
+  EXPECT_FALSE(view->property("showcasePreferencesLoaded").toBool());
+  view->saveProfileShowcasePreferences(community);
+  EXPECT_EQ(outcomes, std::vector<std::string>{"failed"});
+  runEventsFor(20);
+  EXPECT_TRUE(saves().empty());
+
+  // A failed load leaves the lists unknown: still nothing is saved.
+  m_profile->asyncProfileShowcasePreferencesLoaded(QStringLiteral(R"({"error":"down"})"));
+  EXPECT_FALSE(view->property("showcasePreferencesLoaded").toBool());
+
+  m_profile->asyncProfileShowcasePreferencesLoaded(loaded(
+      R"({"communities":[],"accounts":[{"address":"0xa1","showcaseVisibility":2,"order":0}],)"
+      R"("collectibles":[],"verifiedTokens":[],"unverifiedTokens":[],"socialLinks":[]})"));
+  EXPECT_TRUE(view->property("showcasePreferencesLoaded").toBool());
+  EXPECT_EQ(loadedChanges, 1);
+  EXPECT_EQ(rowsOf(view->accountsModel()), std::vector<std::string>{"0xa1 2 0"});
+  view->saveProfileShowcasePreferences(community);
+  ASSERT_TRUE(runEventsUntil([&] { return outcomes.size() == 2; }));
+  EXPECT_EQ(outcomes[1], "succeeded");
+  EXPECT_EQ(saves().size(), 1u);
+  // A later load changes nothing the page waits on.
+  m_profile->asyncProfileShowcasePreferencesLoaded(loaded(kEmpty));
+  EXPECT_EQ(loadedChanges, 1);
+  m_pool->shutdown();
+  opened.destroy();
 }
 
 TEST_F(ShowcaseTest, TheLimitsAreTheBackendsIntegersOrZero) {

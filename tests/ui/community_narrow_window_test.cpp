@@ -30,19 +30,7 @@ json wrens() {
           {"name", "Wrens"},
           {"memberRole", 1},
           {"chats", {{"general", {{"id", "general"}, {"name", "general"}, {"categoryId", ""}, {"position", 0}}}}},
-          {"tokenPermissions",
-           {{"pm",
-             {{"id", "pm"},
-              {"type", 2},
-              {"token_criteria",
-               json::array({{{"type", 1},
-                             {"symbol", "VLX"},
-                             {"name", "Veltrix"},
-                             {"amount", "10"},
-                             {"amountInWei", "10000000000000000000"},
-                             {"decimals", 18},
-                             {"contract_addresses", {{"1", "0xAbC"}}}}})},
-              {"chat_ids", json::array()}}}}}};
+          {"tokenPermissions", {{"pm", ui_test::membershipOfTenVlx()}}}};
 }
 
 class CommunityNarrowWindow : public ui_test::CommunityWindow {

@@ -92,11 +92,17 @@ class RowVector {
 
   // Ordinary changes; callers tell Qt about them (a reset, or the row notifications).
   void reserve(qsizetype rows) { m_data.reserve(std::size_t(rows + m_gapLength)); }
-  void append(T row) {
+  // A row is copied or moved straight into its slot: taking it by value would make a
+  // copy and then move that into the slot, a second pass over every field of the row.
+  void append(const T& row) { emplace_back(row); }
+  void append(T&& row) { emplace_back(std::move(row)); }
+  void push_back(const T& row) { emplace_back(row); }
+  void push_back(T&& row) { emplace_back(std::move(row)); }
+  template <class... Args>
+  T& emplace_back(Args&&... args) {
     closeGap();
-    m_data.push_back(std::move(row));
+    return m_data.emplace_back(std::forward<Args>(args)...);
   }
-  void push_back(T row) { append(std::move(row)); }
   void insert(qsizetype row, T value) {
     closeGap();
     if (row < 0 || row > size()) throw std::out_of_range("RowVector::insert: row out of range");

@@ -1,5 +1,7 @@
 #include "qml_bridge/token_list_model.h"
 
+#include <utility>
+
 namespace bridge {
 
 namespace {
@@ -32,9 +34,9 @@ void TokenListModel::setItems(const std::vector<TokenListItem>& items) {
   emit countChanged();
 }
 
-void TokenListModel::replaceItems(RowVector<TokenListItem>&& items) {
+void TokenListModel::swapItems(RowVector<TokenListItem>& items) {
   notifyBeginReset();
-  m_items = std::move(items);
+  std::swap(m_items, items);
   notifyEndReset();
   emit countChanged();
 }

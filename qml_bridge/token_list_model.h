@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 #include "qml_bridge/rows_model.h"
@@ -23,6 +24,10 @@ struct TokenListItem {
   bool infiniteSupply = false;
   qlonglong decimals = 0;
   qlonglong privilegesLevel = 0;
+  // Not a role: the hash of (symbol, communityId) as whoever built the row computed it,
+  // so that a rebuild that carries rows over finds their pairs without hashing their texts
+  // again. 0 when not computed.
+  std::size_t pairHash = 0;
 };
 
 class TokenListModel : public RowsModel<TokenListItem> {
@@ -36,8 +41,9 @@ class TokenListModel : public RowsModel<TokenListItem> {
 
   // Every row replaced in one model reset.
   void setItems(const std::vector<TokenListItem>& items);
-  // The same, taking the rows instead of copying them.
-  void replaceItems(RowVector<TokenListItem>&& items);
+  // The same, taking the rows instead of copying them: `items` then holds the rows the
+  // model had, so that a caller that rebuilds the list often can reuse their storage.
+  void swapItems(RowVector<TokenListItem>& items);
   // The rows appended in order; an empty list changes nothing and says nothing.
   void addItems(const std::vector<TokenListItem>& items);
   // Whether a row has exactly this symbol and community id.

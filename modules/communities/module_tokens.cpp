@@ -58,6 +58,12 @@ std::string pairKey(const QString& symbol, const QString& communityId) {
   return pairKey(symbol.toStdString(), communityId.toStdString());
 }
 
+// The hash a row's (symbol, community id) pair is found by in a rebuild; the rows built
+// here carry it (TokenListItem::pairHash).
+std::size_t pairHash(const QString& symbol, const QString& communityId) {
+  return std::size_t(qHash(symbol)) * 1099511628211ull ^ std::size_t(qHash(communityId));
+}
+
 std::unordered_set<std::string> rowPairs(const bridge::TokenListModel& model) {
   std::unordered_set<std::string> pairs;
   pairs.reserve(model.items().size());
@@ -91,6 +97,7 @@ TokenListItem buildTokenListItem(const std::vector<CommunityTokenDto>& tokens, c
     item.infiniteSupply = match->infiniteSupply;
     item.privilegesLevel = match->privilegesLevel;
   }
+  item.pairHash = pairHash(item.symbol, item.communityId);
   return item;
 }
 
@@ -186,22 +193,23 @@ struct TokenRowCache {
     // The group's own row, when it owns no community token: kept in the entry, so the
     // entries are read in one sweep.
     std::optional<TokenListItem> groupRow;
-    // Per owned token: its row, its (symbol, community id) key into the privileges
-    // levels and the hash of that pair.
+    // Per owned token: its row (with the hash of its pair) and its (symbol, community
+    // id) key into the privileges levels.
     std::vector<TokenListItem> rows;
     std::vector<std::string> levelKeys;
-    std::vector<std::size_t> pairHashes;
   };
   // The current chains the entries were made for.
   std::vector<std::int64_t> chainIds;
   std::vector<Entry> entries;
+  // The rows the model held before the last build, emptied: the next build fills their
+  // storage instead of allocating (and first touching) a new one each time.
+  bridge::RowVector<TokenListItem> spareRows;
+  // How many (symbol, community id) pairs the last build met, which sizes the next
+  // build's set of them.
+  std::size_t communityPairs = 0;
 };
 
 namespace {
-
-std::size_t pairHash(const QString& symbol, const QString& communityId) {
-  return std::size_t(qHash(symbol)) * 1099511628211ull ^ std::size_t(qHash(communityId));
-}
 
 // The (symbol, community id) pairs of the rows built so far: an open-addressing table
 // of pointers into rows that outlive it (the cache's and the model's), with the pairs'
@@ -218,6 +226,7 @@ class RowPairSet {
     if (2 * (m_size + 1) > m_slots.size()) grow();
     return place(row, hash);
   }
+  std::size_t size() const { return m_size; }
 
  private:
   struct Slot {
@@ -273,12 +282,14 @@ void Module::buildTokenList() {
   std::vector<TokenRowCache::Entry>& cache = m_tokenRowCache->entries;
   cache.resize(groups.size());
 
-  const bridge::TokenListModel& model = m_view->tokenListModel();
-  bridge::RowVector<TokenListItem> items;
+  bridge::TokenListModel& model = m_view->tokenListModel();
+  bridge::RowVector<TokenListItem> items = std::move(m_tokenRowCache->spareRows);
+  items.clear();
   items.reserve(qsizetype(groups.size() + model.items().size()));
   // The rows are not copied into the set: its pointers stay valid while the cache and
-  // the model's rows do, which is until the reset below.
-  RowPairSet communityPairs(model.items().size());
+  // the model's rows do, which is until the reset below. Only community rows enter it,
+  // about as many as last time.
+  RowPairSet communityPairs(m_tokenRowCache->communityPairs);
   std::vector<token::TokenItem> owned;
   for (std::size_t place = 0; place < groups.size(); ++place) {
     const token::TokenGroup& group = groups[place];
@@ -299,12 +310,11 @@ void Module::buildTokenList() {
         entry.groupRow.reset();
         entry.rows.clear();
         entry.levelKeys.clear();
-        entry.pairHashes.clear();
         if (anyOnChain && owned.empty()) entry.groupRow = walletTokenItem(*group, {}, kCommunityPrivilegesLevel);
         for (const token::TokenItem& token : owned) {
           entry.rows.push_back(walletTokenItem(*token, token->communityData.id, kCommunityPrivilegesLevel));
+          entry.rows.back().pairHash = pairHash(entry.rows.back().symbol, entry.rows.back().communityId);
           entry.levelKeys.push_back(pairKey(token->symbol, token->communityData.id));
-          entry.pairHashes.push_back(pairHash(entry.rows.back().symbol, entry.rows.back().communityId));
         }
         entry.owned = owned;
       }
@@ -323,17 +333,22 @@ void Module::buildTokenList() {
         const auto level = levels.find(entry.levelKeys[i]);
         items[items.size() - 1].privilegesLevel = level == levels.end() ? kCommunityPrivilegesLevel : level->second;
       }
-      communityPairs.insert(row, entry.pairHashes[i]);
+      communityPairs.insert(row, row.pairHash);
     }
   }
   // The community rows added from metadata survive; a row the groups just gave again is
-  // not copied a second time.
+  // not copied a second time. Rows built here know their pair's hash already.
   for (const TokenListItem& row : model.items()) {
     if (row.communityId.isEmpty()) continue;
-    if (!communityPairs.insert(row, pairHash(row.symbol, row.communityId))) continue;
+    const std::size_t hash = row.pairHash != 0 ? row.pairHash : pairHash(row.symbol, row.communityId);
+    if (!communityPairs.insert(row, hash)) continue;
     items.push_back(row);
   }
-  m_view->tokenListModel().replaceItems(std::move(items));
+  m_tokenRowCache->communityPairs = communityPairs.size();
+  model.swapItems(items);
+  // The old rows go once the views read the new ones; their storage stays for next time.
+  items.clear();
+  m_tokenRowCache->spareRows = std::move(items);
 }
 
 void Module::onAllTokenGroupsLoaded() {

@@ -2,8 +2,10 @@
 
 #include <QRandomGenerator>
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 #include "bridge_fixture.h"
 #include "qml_bridge/list_model_sync.h"
@@ -208,6 +210,46 @@ TEST(SyncListModel, LongestIncreasingSubsequenceAndRuns) {
   using Runs = std::vector<std::pair<qint64, qint64>>;
   EXPECT_EQ(bridge::groupConsecutiveRows({}), Runs{});
   EXPECT_EQ(bridge::groupConsecutiveRows({7, 3, 4, 5, 9, 8, 0}), (Runs{{0, 0}, {3, 5}, {7, 9}}));
+}
+
+// A row that counts how it is made: appending copies or moves it once into its slot,
+// never a copy that is then moved (a second pass over every field of a wide row).
+struct CountedRow {
+  static inline int copies = 0;
+  static inline int moves = 0;
+  QString name;
+  explicit CountedRow(QString n) : name(std::move(n)) {}
+  CountedRow(const CountedRow& other) : name(other.name) { ++copies; }
+  CountedRow(CountedRow&& other) noexcept : name(std::move(other.name)) { ++moves; }
+  CountedRow& operator=(const CountedRow&) = default;
+  CountedRow& operator=(CountedRow&&) = default;
+};
+
+TEST(RowVector, AppendingCopiesOrMovesARowOnceIntoItsSlot) {
+  bridge::RowVector<CountedRow> v;
+  v.reserve(8);
+  const CountedRow kept("kept");
+  const struct {
+    const char* how;
+    std::function<void()> append;
+    int copies;
+    int moves;
+  } cases[] = {
+      {"push_back of a kept row", [&] { v.push_back(kept); }, 1, 0},
+      {"append of a kept row", [&] { v.append(kept); }, 1, 0},
+      {"push_back of a temporary", [&] { v.push_back(CountedRow("new")); }, 0, 1},
+      {"append of a temporary", [&] { v.append(CountedRow("new")); }, 0, 1},
+      {"emplace_back", [&] { v.emplace_back("made"); }, 0, 0},
+  };
+  for (const auto& c : cases) {
+    CountedRow::copies = CountedRow::moves = 0;
+    c.append();
+    EXPECT_EQ(CountedRow::copies, c.copies) << c.how;
+    EXPECT_EQ(CountedRow::moves, c.moves) << c.how;
+  }
+  QStringList names;
+  for (const CountedRow& row : v) names << row.name;
+  EXPECT_EQ(names, (QStringList{"kept", "kept", "new", "new", "made"}));
 }
 
 TEST(RowVector, BehavesAsAVectorOutsideASync) {

@@ -39,6 +39,22 @@ inline const std::string kAdmin =
 inline const std::string kPlain =
     "0x045cbdf0646e5db4eaa398f365f2ea7a0e3d419b7e0330e39ce92bddedcac4f9bc6aebca40ba255960a3178d6d861a54dba813d0b813fde7b5a5082628087264da";
 
+// A stored community's membership permission "pm": hold 10 VLX (18 decimals, chain 1),
+// in the whole community.
+inline json membershipOfTenVlx() {
+  return {{"id", "pm"},
+          {"type", 2},
+          {"token_criteria",
+           json::array({{{"type", 1},
+                         {"symbol", "VLX"},
+                         {"name", "Veltrix"},
+                         {"amount", "10"},
+                         {"amountInWei", "10000000000000000000"},
+                         {"decimals", 18},
+                         {"contract_addresses", {{"1", "0xAbC"}}}}})},
+          {"chat_ids", json::array()}};
+}
+
 // Runs a backend action as the stand-in's script would, before the program reads it.
 inline void runAction(const std::string& name, const json& args) {
   local_backend::MethodContext context(local_backend::Backend::instance());

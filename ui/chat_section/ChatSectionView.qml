@@ -87,6 +87,11 @@ FocusScope {
     // The community page shown in place of the open chat: "", "members", "permissions",
     // "activity" or "tokens".
     property string communityPage: ""
+    // A community page needs 420 px to lay out its forms; where it would get less beside
+    // the channel list (a narrow window), it takes the list's place until it closes.
+    readonly property int communityPageMinimumWidth: 420
+    readonly property bool pageInListPlace: communityPage !== ""
+        && root.width - listPane.width - 1 < communityPageMinimumWidth
     function showCommunityPage(page) {
         communityPage = communityPage === page ? "" : page
         if (communityPage !== "") pageLoader.forceActiveFocus()
@@ -160,6 +165,7 @@ FocusScope {
         anchors.top: joinBar.bottom
         anchors.bottom: parent.bottom
         anchors.left: parent.left
+        visible: !root.pageInListPlace
         // Narrower in a small window, so that the open chat keeps at least 480 px.
         width: Math.round(Math.max(200, Math.min(Math.min(320, Math.max(260, root.width * 0.3)), root.width - 481)))
         onStartChatRequested: newChatDialog.open()
@@ -171,6 +177,7 @@ FocusScope {
     }
 
     Rectangle {
+        visible: listPane.visible
         anchors.top: joinBar.bottom
         anchors.bottom: parent.bottom
         anchors.left: listPane.right
@@ -178,14 +185,15 @@ FocusScope {
         color: Theme.border
     }
 
-    // A community page in place of the open chat.
+    // A community page in place of the open chat, or of the list and the chat in a
+    // narrow window.
     CommunityPageLoader {
         id: pageLoader
         section: root
         anchors.top: joinBar.bottom
         anchors.bottom: parent.bottom
-        anchors.left: listPane.right
-        anchors.leftMargin: 1
+        anchors.left: root.pageInListPlace ? parent.left : listPane.right
+        anchors.leftMargin: root.pageInListPlace ? 0 : 1
         anchors.right: parent.right
     }
 

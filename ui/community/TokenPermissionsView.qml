@@ -325,8 +325,26 @@ FocusScope {
                     font.bold: true
                     color: Theme.text
                 }
-                RowLayout {
-                    spacing: Theme.spacing / 2
+                // The fields in one row where the page is wide enough for all four, two by
+                // two in a narrower page, one above another in the narrowest (a phone-wide
+                // window). Beside others a field keeps its own width; in one column the
+                // choosers and the amount take the column's width.
+                GridLayout {
+                    id: editorFields
+                    objectName: "newPermissionFields"
+                    readonly property real fourColumnsWidth: newGrantBox.Layout.minimumWidth + newTokenBox.Layout.minimumWidth
+                        + newAmountField.implicitWidth + saveNewPermission.implicitWidth + 3 * columnSpacing
+                    readonly property real twoColumnsWidth: Math.max(newGrantBox.Layout.minimumWidth, newAmountField.implicitWidth)
+                        + Math.max(newTokenBox.Layout.minimumWidth, saveNewPermission.implicitWidth) + columnSpacing
+                    readonly property bool oneColumn: columns === 1
+                    // The fields' width: the page's, less its margins and the editor's. It
+                    // is read from the page, which anchors size, and not from the layouts
+                    // around the grid: a grid whose columns change while its parent
+                    // layout lays it out keeps its cells where they were.
+                    readonly property real fieldsWidth: view.width - 2 * Theme.padding - 2 * Theme.spacing
+                    columns: fieldsWidth >= fourColumnsWidth ? 4 : fieldsWidth >= twoColumnsWidth ? 2 : 1
+                    columnSpacing: Theme.spacing / 2
+                    rowSpacing: 6
                     Layout.fillWidth: true
                     ComboBox {
                         id: newGrantBox
@@ -339,6 +357,7 @@ FocusScope {
                                 { text: view.grantText(PermissionType.CanViewAndPost), value: PermissionType.CanViewAndPost }]
                         Accessible.name: qsTr("What the permission grants")
                         Layout.minimumWidth: 190
+                        Layout.fillWidth: editorFields.columns < 4
                     }
                     ComboBox {
                         id: newTokenBox
@@ -347,7 +366,7 @@ FocusScope {
                         Accessible.name: qsTr("Token to hold")
                         Layout.fillWidth: true
                         Layout.minimumWidth: 140
-                        Layout.maximumWidth: 280
+                        Layout.maximumWidth: editorFields.oneColumn ? editor.width : 280
                     }
                     VTextField {
                         id: newAmountField
@@ -355,10 +374,12 @@ FocusScope {
                         label: qsTr("Amount to hold")
                         placeholderText: label
                         implicitWidth: 120
+                        Layout.fillWidth: editorFields.columns < 4
                         Keys.onReturnPressed: view.savePermission()
                         Keys.onEnterPressed: view.savePermission()
                     }
                     VButton {
+                        id: saveNewPermission
                         objectName: "saveNewPermissionButton"
                         text: qsTr("Add")
                         implicitWidth: 92

@@ -234,12 +234,18 @@ TEST_F(MessagesWalk, AClickOnTheQuoteOfAMessageSixtyBackPagesBackFortyAtATimeAnd
   EXPECT_EQ(reply->responseToMessageWithId, QString::fromStdString(quoted));
   EXPECT_EQ(reply->quotedMessageText, "history 10");
 
+  chat_content::messages::Module& messagesModule = content(QString::fromStdString(m_echo))->messagesModule();
+  chat_content::messages::View& messagesView = messagesModule.view();
+  // Opening the chat jumps to its first unseen message by itself; on a slow opening that
+  // jump ends late, so the spy listens only once it has ended, and hears the quote's alone.
+  ASSERT_TRUE(runEventsUntil(
+      [&] { return messagesModule.isFirstUnseenMessageInitialized() && !messagesView.getMessageSearchOngoing(); }));
+
   // The history rows after each page that comes.
   QList<int> pages{historyRows(*model)};
   QObject::connect(model, &QAbstractItemModel::rowsInserted, [&] {
     if (pages.last() != historyRows(*model)) pages << historyRows(*model);
   });
-  chat_content::messages::View& messagesView = content(QString::fromStdString(m_echo))->messagesModule().view();
   QSignalSpy scrolled(&messagesView, &chat_content::messages::View::scrollToMessage);
   QQuickItem* quote = waitFor("quote_" + reply->id);
   ASSERT_NE(quote, nullptr);

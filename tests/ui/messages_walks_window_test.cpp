@@ -6,6 +6,9 @@
 // from the members panel. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QMap>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -297,10 +300,30 @@ TEST_F(MessagesWalk, GoingBackToARecentChatShowsItsListAsItWasLeft) {
   list->setProperty("contentY", list->property("contentY").toReal() - 24);
   ASSERT_FALSE(list->property("atYEnd").toBool());
 
+  // The rows' heights as drawn; a day line counts in the row that opens the day.
+  const auto rowHeights = [&] {
+    QMap<QString, qreal> heights;
+    for (const auto& row : model->items())
+      if (QQuickItem* drawn = item("messageRow_" + row->id)) heights.insert(row->id, drawn->height());
+    return heights;
+  };
+  const QMap<QString, qreal> heightsShown = rowHeights();
+  ASSERT_FALSE(heightsShown.isEmpty());
+  const bool someRowOpensADay = std::any_of(heightsShown.keyBegin(), heightsShown.keyEnd(), [&](const QString& id) {
+    QQuickItem* day = item("daySeparator_" + id);
+    return day && day->isVisible();
+  });
+  EXPECT_TRUE(someRowOpensADay);
+
   const chat_section::ChatItemPtr group = makeGroupWithEcho("Crew");
   ASSERT_TRUE(group);
   ASSERT_TRUE(runEventsUntil([&] { return group->active() && item("messageList") && item("messageList") != list; }));
   EXPECT_FALSE(list->isVisible());
+  // Hidden, the kept list lays nothing out anew: each row keeps its height, day line
+  // and all.
+  const QMap<QString, qreal> heightsHidden = rowHeights();
+  for (auto it = heightsShown.begin(); it != heightsShown.end(); ++it)
+    EXPECT_EQ(heightsHidden.value(it.key(), -1), it.value()) << it.key().toStdString();
 
   section().setActiveItem(QString::fromStdString(m_echo));
   ASSERT_TRUE(runEventsUntil([&] { return item("messageList") == list && list->isVisible(); }));

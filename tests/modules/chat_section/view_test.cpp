@@ -156,11 +156,14 @@ TEST(ChatSectionViewTest, TheActiveItemReadsTheRowsItemAndSignalsOnlyAClear) {
 
   QSignalSpy idChanged(&active, &ActiveItem::idChanged);
   QSignalSpy activeItemChanged(&view, &View::activeItemChanged);
+  QSignalSpy changed(&active, &ActiveItem::changed);
   view.chatsModel().addItem(chat_section::newChatItem(chatRow("c1", 0)), false);
   const auto item = view.chatsModel().getItemById("c1");
   view.updateActiveItem(item);
+  // The chat already held again is no replacement: nothing is read anew.
   view.updateActiveItem(item);
-  EXPECT_EQ(activeItemChanged.count(), 2);
+  EXPECT_EQ(activeItemChanged.count(), 1);
+  EXPECT_EQ(changed.count(), 1);
   EXPECT_EQ(idChanged.count(), 0);
 
   // Read from QML: the view's activeItem property is the same object every time.
@@ -185,7 +188,7 @@ TEST(ChatSectionViewTest, TheActiveItemReadsTheRowsItemAndSignalsOnlyAClear) {
   EXPECT_EQ(idChanged.count(), 1);
   EXPECT_EQ(active.getId(), "");
   EXPECT_EQ(active.getType(), 0);
-  EXPECT_EQ(activeItemChanged.count(), 2);
+  EXPECT_EQ(activeItemChanged.count(), 1);
 }
 
 // Every property of the active item says when it may read otherwise: another chat held,

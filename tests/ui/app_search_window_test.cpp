@@ -37,6 +37,13 @@ class AppSearchWindow : public ChatSectionWindow {
     callPrivateRPC("zephelext_sendChatMessage", json::array({{{"chatId", chatId}, {"text", text}}}));
   }
 
+  // Chooses a place from the location menu; the button then says its label.
+  void pickLocation(const std::string& place, const QString& label) {
+    click(waitFor("appSearchLocationButton"));
+    pickFromOpeningMenu(m_window->rootObject()->findChild<QObject*>("appSearchLocationMenu"),
+                        "appSearchPlace_" + QString::fromStdString(place));
+    ASSERT_EVENTUALLY_EQ(item("appSearchLocationButton")->property("text").toString(), label);
+  }
   // Opens the popup by its shortcut and types text into its field.
   QQuickItem* openAndType(const std::string& text) {
     if (!waitFor("appSearchButton")) return nullptr;
@@ -96,10 +103,8 @@ TEST_F(AppSearchWindow, HelloFindsEchosMessagesTheMenuNarrowsAndEnterOpensTheCha
   shot("app-search-everywhere");
 
   // The location menu: Echo's chat alone.
-  click(waitFor("appSearchLocationButton"));
-  pickFromOpeningMenu(m_window->rootObject()->findChild<QObject*>("appSearchLocationMenu"),
-                      "appSearchPlace_" + QString::fromStdString(m_echo));
-  ASSERT_EVENTUALLY_EQ(item("appSearchLocationButton")->property("text").toString(), QStringLiteral("Echo"));
+  pickLocation(m_echo, "Echo");
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(runEventsUntil([&] {
     const QStringList titles = hitTitles();
     return titles.contains("Echo: echo: hello Echo") && !titles.contains("You: Hello Nova");
@@ -150,10 +155,8 @@ TEST_F(AppSearchWindow, TheLocationMenuNarrowsTheSearchToOneCommunity) {
     return std::all_of(everywhere.begin(), everywhere.end(), [&](const QString& t) { return titles.contains(t); });
   })) << hitTitles().join(" | ").toStdString();
 
-  click(waitFor("appSearchLocationButton"));
-  pickFromOpeningMenu(m_window->rootObject()->findChild<QObject*>("appSearchLocationMenu"),
-                      "appSearchPlace_" + QString::fromStdString(craftsId));
-  ASSERT_EVENTUALLY_EQ(item("appSearchLocationButton")->property("text").toString(), QStringLiteral("Crafts"));
+  pickLocation(craftsId, "Crafts");
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(runEventsUntil([&] {
     const QStringList titles = hitTitles();
     return titles.contains("You: hello crafts") && !titles.contains("You: hello Echo") &&

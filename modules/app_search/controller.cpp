@@ -40,11 +40,10 @@ void Controller::init() {
   namespace contacts = records::contacts;
   namespace messages = records::messages;
   EventSubscriptions& on = m_subscriptions;
+  // Found messages that say nothing of the search they answer answer none of ours.
   on.on(messages::kSearchMessagesLoaded, [this](const messages::MessagesArgs& args) {
     if (const auto* answer = dynamic_cast<const messages::SearchMessagesArgs*>(&args))
       m_delegate.onSearchAnswer(*answer);
-    else
-      m_delegate.onSearchMessagesDone(args.messages);
   });
   on.on(chat::kChatUpdate, [this](const chat::ChatUpdateArgs& args) { m_delegate.updateChatItems(args.chats); });
   on.on(communities::kCommunityChannelEdited,
@@ -70,18 +69,13 @@ void Controller::init() {
   });
 }
 
-const SearchQuestion& Controller::startSearch(std::string term, std::vector<std::string> communityIds,
-                                              std::vector<std::string> chatIds) {
-  m_latest = SearchQuestion{m_latest.number + 1, std::move(term), std::move(communityIds), std::move(chatIds)};
+std::int64_t Controller::startSearch() {
   m_awaiting = true;
-  return m_latest;
+  return ++m_latestSearch;
 }
 
-bool Controller::takesAnswer(const std::string& term, const std::vector<std::string>& communityIds,
-                             const std::vector<std::string>& chatIds) {
-  if (!m_awaiting || term != m_latest.searchTerm || communityIds != m_latest.communityIds ||
-      chatIds != m_latest.chatIds)
-    return false;
+bool Controller::takesAnswer(std::optional<std::int64_t> searchNumber) {
+  if (!m_awaiting || searchNumber != m_latestSearch) return false;
   m_awaiting = false;
   return true;
 }

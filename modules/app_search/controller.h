@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -30,15 +31,6 @@ struct ResultItemDetails {
   QString sectionId;
   QString chatId;
   QString messageId;
-};
-
-// The question of one search as the backend receives it; an answer is taken only
-// when it answers the latest search's question.
-struct SearchQuestion {
-  std::uint64_t number = 0;
-  std::string searchTerm;
-  std::vector<std::string> communityIds;
-  std::vector<std::string> chatIds;
 };
 
 class Controller {
@@ -70,15 +62,16 @@ class Controller {
     resultItems.insert(itemId, ResultItemDetails{sectionId, chatId, messageId});
   }
 
-  // Numbers a new search; the question of the one before is no longer awaited.
-  const SearchQuestion& startSearch(std::string searchTerm, std::vector<std::string> communityIds,
-                                    std::vector<std::string> chatIds);
+  // Numbers a new search and answers its number; the search before is no longer awaited.
+  // The number, not the question, tells the answers apart: a search asked again after
+  // another asks the same as its earlier self, whose late answer must not show.
+  std::int64_t startSearch();
   // No search awaits an answer any more (an empty term, or a search answered at once).
   void stopAwaiting() { m_awaiting = false; }
-  // Whether an answer to that question is the one awaited; taking it ends the wait.
-  bool takesAnswer(const std::string& searchTerm, const std::vector<std::string>& communityIds,
-                   const std::vector<std::string>& chatIds);
-  const SearchQuestion& latestSearch() const { return m_latest; }
+  // Whether an answer with that number is the one awaited (an answer without a number
+  // never is); taking it ends the wait.
+  bool takesAnswer(std::optional<std::int64_t> searchNumber);
+  std::int64_t latestSearch() const { return m_latestSearch; }
 
  private:
   AccessInterface& m_delegate;
@@ -87,7 +80,7 @@ class Controller {
   std::shared_ptr<chat::Service> m_chatService;
   std::shared_ptr<community::Service> m_communityService;
   std::shared_ptr<message::Service> m_messagesService;
-  SearchQuestion m_latest;
+  std::int64_t m_latestSearch = 0;
   bool m_awaiting = false;
   EventSubscriptions m_subscriptions;
 };

@@ -89,23 +89,24 @@ void Module::searchMessages(const QString& searchTerm) {
   const std::string term = ss(searchTerm);
   if (chatIds.empty() && communityIds.empty()) {
     // Nothing to search in: the name matches (none) are the whole answer.
-    c.startSearch(term, {}, {});
+    c.startSearch();
     c.stopAwaiting();
     showAnswer({}, QString());
     return;
   }
-  const SearchQuestion& question = c.startSearch(term, communityIds, chatIds);
-  kLog.debug("searching messages", {{"search", std::to_string(question.number)},
+  const std::int64_t number = c.startSearch();
+  kLog.debug("searching messages", {{"search", std::to_string(number)},
                                     {"communities", std::to_string(communityIds.size())},
                                     {"chats", std::to_string(chatIds.size())}});
   m_view->setSearching(true);
-  c.messages().asyncSearchMessages(communityIds, chatIds, term, false);
+  c.messages().asyncSearchMessages(communityIds, chatIds, term, false, number);
 }
 
 void Module::onSearchAnswer(const records::messages::SearchMessagesArgs& answer) {
-  if (!m_controller->takesAnswer(answer.searchTerm, answer.communityIds, answer.chatIds)) {
+  if (!m_controller->takesAnswer(answer.searchNumber)) {
     kLog.debug("an answer to an earlier search is dropped",
-               {{"latestSearch", std::to_string(m_controller->latestSearch().number)}});
+               {{"answeredSearch", answer.searchNumber ? std::to_string(*answer.searchNumber) : std::string("none")},
+                {"latestSearch", std::to_string(m_controller->latestSearch())}});
     return;
   }
   showAnswer(answer.messages, answer.failed ? qs(answer.error.empty() ? "the search failed" : answer.error)

@@ -69,7 +69,8 @@ class View : public bridge::BridgeObject {
 
   // Only ever turns true; signals the first time.
   void setChatsLoaded();
-  // Holds the item in the active item; always signals activeItemChanged.
+  // Holds the item in the active item and signals activeItemChanged; the item already
+  // held changes nothing.
   void updateActiveItem(const ChatItemPtr& item);
   void setLoadingHistoryMessagesInProgress(bool value);
   void setAllTokenRequirementsMet(bool value);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -32,9 +33,12 @@ struct MessagesArgs : Args {
 };
 
 // searchMessagesLoaded as the messages service emits it: the found messages with the
-// question they answer (so that a caller can tell an old search's answer from the
-// latest one's) and, for a search that failed, why; a failed search has no messages.
+// question they answer and the number the search was asked with (so that a caller can
+// tell an old search's answer from the latest one's, also when both asked the same;
+// none when the answer carried no number) and, for a search that failed, why; a failed
+// search has no messages.
 struct SearchMessagesArgs : MessagesArgs {
+  std::optional<std::int64_t> searchNumber;
   std::string searchTerm;
   std::vector<std::string> communityIds;
   std::vector<std::string> chatIds;

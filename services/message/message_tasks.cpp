@@ -121,11 +121,11 @@ void asyncSearchMessagesTask(std::string_view argText) {
   try {
     const auto reply = callPrivateRPC(messengerMethodName("allMessagesFromChatsAndCommunitiesWhichMatchTerm"),
                                       Json::array({arg.communityIds, arg.chatIds, arg.searchTerm, arg.caseSensitive}));
-    response = Json{{"communityIds", arg.communityIds}, {"chatIds", arg.chatIds}, {"searchTerm", arg.searchTerm},
-                    {"messages", reply.result}, {"error", nullptr}};
+    response = Json{{"searchNumber", arg.searchNumber}, {"communityIds", arg.communityIds}, {"chatIds", arg.chatIds},
+                    {"searchTerm", arg.searchTerm}, {"messages", reply.result}, {"error", nullptr}};
   } catch (const std::exception& error) {
-    response = Json{{"communityIds", arg.communityIds}, {"chatIds", arg.chatIds}, {"searchTerm", arg.searchTerm},
-                    {"error", error.what()}};
+    response = Json{{"searchNumber", arg.searchNumber}, {"communityIds", arg.communityIds}, {"chatIds", arg.chatIds},
+                    {"searchTerm", arg.searchTerm}, {"error", error.what()}};
   }
   deliverTaskResult(arg, response);
 }

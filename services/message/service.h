@@ -99,8 +99,9 @@ class Service : public bridge::BridgeObject {
 
   // --- member messages and search ---
   void asyncLoadCommunityMemberAllMessages(const std::string& communityId, const std::string& memberPubKey);
+  // The answer, searchMessagesLoaded, carries searchNumber back.
   void asyncSearchMessages(const std::vector<std::string>& communityIds, const std::vector<std::string>& chatIds,
-                           const std::string& searchTerm, bool caseSensitive);
+                           const std::string& searchTerm, bool caseSensitive, std::int64_t searchNumber);
 
   // --- reactions ---
   void asyncLoadReactionsForMessage(const std::string& chatId, const std::string& messageId);

@@ -196,7 +196,7 @@ void Service::handleCommunityMemberAllMessages(const std::string& text) {
 }
 
 void Service::asyncSearchMessages(const std::vector<std::string>& communityIds, const std::vector<std::string>& chatIds,
-                                  const std::string& searchTerm, bool caseSensitive) {
+                                  const std::string& searchTerm, bool caseSensitive, std::int64_t searchNumber) {
   if (communityIds.empty() && chatIds.empty()) {
     kLog.error("either community ids or chat ids or both must be set", {{"procName", "asyncSearchMessages"}});
     return;
@@ -209,6 +209,7 @@ void Service::asyncSearchMessages(const std::vector<std::string>& communityIds, 
       this, asyncSearchMessagesTask, "onAsyncSearchMessages");
   arg.searchTerm = searchTerm;
   arg.caseSensitive = caseSensitive;
+  arg.searchNumber = searchNumber;
   arg.communityIds = communityIds;
   arg.chatIds = chatIds;
   m_threadpool->start(arg);
@@ -234,6 +235,8 @@ void Service::handleSearchMessages(const std::string& text) {
   try {
     const Json result = parseObject(text, "search messages response is not an json object");
     // What was asked comes first, so that a failed answer still says which search failed.
+    if (const Json* number = member(result, "searchNumber"); number && number->is_number_integer())
+      args.searchNumber = number->get<std::int64_t>();
     args.searchTerm = textMember(result, "searchTerm");
     args.communityIds = textsMember(result, "communityIds");
     args.chatIds = textsMember(result, "chatIds");

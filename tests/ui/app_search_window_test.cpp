@@ -1,7 +1,8 @@
 // The app search in a logged-in window on the local backend: Ctrl+K opens it with the
 // field focused; "hello" finds Echo's answer and the user's own text in Echo's chat and
-// the text in Nova's; the location menu narrows the search to Echo's chat; Down and
-// Enter open Echo's chat from the chosen hit; Escape closes the popup.
+// the text in Nova's; the location menu narrows the search to Echo's chat, or to one
+// community; Down and Enter open Echo's chat from the chosen hit, and a found message 60
+// back opens the chat at that message; Escape closes the popup.
 #include <gtest/gtest.h>
 
 #include <QTest>
@@ -9,6 +10,7 @@
 #include "modules/app_search/module.h"
 #include "modules/app_search/search_results_model.h"
 #include "modules/app_search/view.h"
+#include "modules/chat_section/chat_content/messages/view.h"
 #include "tests/ui/chat_section_window.h"
 
 namespace {
@@ -33,6 +35,39 @@ class AppSearchWindow : public ChatSectionWindow {
   QObject* popup() { return m_window->rootObject()->findChild<QObject*>("appSearchPopup"); }
   void say(const std::string& chatId, const std::string& text) {
     callPrivateRPC("zephelext_sendChatMessage", json::array({{{"chatId", chatId}, {"text", text}}}));
+  }
+
+  // Chooses a place from the location menu; the button then says its label.
+  void pickLocation(const std::string& place, const QString& label) {
+    click(waitFor("appSearchLocationButton"));
+    pickFromOpeningMenu(m_window->rootObject()->findChild<QObject*>("appSearchLocationMenu"),
+                        "appSearchPlace_" + QString::fromStdString(place));
+    ASSERT_EVENTUALLY_EQ(item("appSearchLocationButton")->property("text").toString(), label);
+  }
+  // Opens the popup by its shortcut and types text into its field.
+  QQuickItem* openAndType(const std::string& text) {
+    if (!waitFor("appSearchButton")) return nullptr;
+    m_window->requestActivate();
+    QTest::keyClick(m_window.get(), Qt::Key_K, Qt::ControlModifier);
+    if (!runEventsUntil([&] { return popup() && popup()->property("opened").toBool(); })) return nullptr;
+    QQuickItem* field = waitFor("appSearchInput");
+    if (!field || !runEventsUntil([&] { return field->hasActiveFocus(); })) return nullptr;
+    for (const char c : text) QTest::keyClick(m_window.get(), c);
+    return field;
+  }
+  // The hits of the latest answer, waited for until each found message holds the whole
+  // term: while the term was typed, answers to its beginnings came too.
+  bool settledOn(const QString& term) {
+    return runEventsUntil([&] {
+      if (search().getSearching()) return false;
+      bool anyMessage = false;
+      for (const auto& hit : search().resultModel().items()) {
+        if (hit.sectionName != "Messages") continue;
+        if (!hit.content.contains(term, Qt::CaseInsensitive)) return false;
+        anyMessage = true;
+      }
+      return anyMessage;
+    });
   }
 
   std::string m_nova = local_backend::ChatStore::peerKey("Nova");
@@ -68,10 +103,8 @@ TEST_F(AppSearchWindow, HelloFindsEchosMessagesTheMenuNarrowsAndEnterOpensTheCha
   shot("app-search-everywhere");
 
   // The location menu: Echo's chat alone.
-  click(waitFor("appSearchLocationButton"));
-  pickFromOpeningMenu(m_window->rootObject()->findChild<QObject*>("appSearchLocationMenu"),
-                      "appSearchPlace_" + QString::fromStdString(m_echo));
-  ASSERT_EVENTUALLY_EQ(item("appSearchLocationButton")->property("text").toString(), QStringLiteral("Echo"));
+  pickLocation(m_echo, "Echo");
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(runEventsUntil([&] {
     const QStringList titles = hitTitles();
     return titles.contains("Echo: echo: hello Echo") && !titles.contains("You: Hello Nova");
@@ -99,6 +132,81 @@ TEST_F(AppSearchWindow, HelloFindsEchosMessagesTheMenuNarrowsAndEnterOpensTheCha
   ASSERT_TRUE(runEventsUntil([&] { return popup()->property("opened").toBool() && field->hasActiveFocus(); }));
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_TRUE(runEventsUntil([&] { return !popup()->property("opened").toBool(); }));
+}
+
+// The location menu's community entry searches that community's channels alone.
+TEST_F(AppSearchWindow, TheLocationMenuNarrowsTheSearchToOneCommunity) {
+  const std::string noBanner = R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":0,"height":0}})";
+  const auto crafts = m_community->createCommunity("Crafts", "Things made by hand", "", "", 1, "#aa5500", "[]", "", 0,
+                                                   0, 0, 0, false, false, noBanner);
+  ASSERT_TRUE(crafts);
+  ASSERT_FALSE(crafts->chats.empty());
+  const std::string craftsId = crafts->id;
+  const std::string channel = crafts->chats.front().id;
+  say(channel, "hello crafts");
+  say(m_echo, "hello Echo");
+  say(m_nova, "Hello Nova");
+
+  QQuickItem* field = openAndType("hello");
+  ASSERT_NE(field, nullptr);
+  const QStringList everywhere{"You: hello crafts", "You: hello Echo", "You: Hello Nova"};
+  ASSERT_TRUE(runEventsUntil([&] {
+    const QStringList titles = hitTitles();
+    return std::all_of(everywhere.begin(), everywhere.end(), [&](const QString& t) { return titles.contains(t); });
+  })) << hitTitles().join(" | ").toStdString();
+
+  pickLocation(craftsId, "Crafts");
+  if (HasFatalFailure()) return;
+  ASSERT_TRUE(runEventsUntil([&] {
+    const QStringList titles = hitTitles();
+    return titles.contains("You: hello crafts") && !titles.contains("You: hello Echo") &&
+           !titles.contains("You: Hello Nova");
+  })) << hitTitles().join(" | ").toStdString();
+  // The community's hit says where it was written.
+  for (const auto& hit : search().resultModel().items())
+    if (hit.sectionName == "Messages") EXPECT_EQ(hit.badgePrimaryText, "Crafts") << hit.content.toStdString();
+  shot("app-search-one-community");
+  ASSERT_TRUE(runEventsUntil([&] { return field->hasActiveFocus(); }));
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !popup()->property("opened").toBool(); }));
+}
+
+// Enter on a message found 60 back opens its chat paged back to it, the row current and
+// in view.
+TEST_F(AppSearchWindow, EnterOnAFoundMessageOpensTheChatAtThatMessage) {
+  storeEchoHistory(70);
+  const std::string wanted = storedEchoMessageId("history 10");
+  ASSERT_FALSE(wanted.empty());
+  m_module->setActiveSectionById("communitiesPortal");
+
+  ASSERT_NE(openAndType("history 10"), nullptr);
+  ASSERT_TRUE(settledOn("history 10")) << hitTitles().join(" | ").toStdString();
+  int row = -1;
+  const auto& hits = search().resultModel().items();
+  for (int i = 0; i < int(hits.size()); ++i)
+    if (hits[std::size_t(i)].itemId == QString::fromStdString(wanted)) row = i;
+  ASSERT_GE(row, 0) << hitTitles().join(" | ").toStdString();
+  QQuickItem* results = waitFor("appSearchResults");
+  ASSERT_NE(results, nullptr);
+  ASSERT_EVENTUALLY(results->property("currentIndex").toInt() == 0);
+  for (int i = 0; i < row; ++i) QTest::keyClick(m_window.get(), Qt::Key_Down);
+  ASSERT_EVENTUALLY(results->property("currentIndex").toInt() == row);
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_TRUE(runEventsUntil([&] { return !popup()->property("opened").toBool(); }));
+  ASSERT_EVENTUALLY(m_module->getActiveSectionId() == m_self);
+  ASSERT_EVENTUALLY(section().activeItem().getId() == QString::fromStdString(m_echo));
+
+  chat_content::Module* content = m_module->personalChatSection()->chatContentModule(QString::fromStdString(m_echo));
+  ASSERT_NE(content, nullptr);
+  const bridge::MessagesModel& model = content->messagesModule().model();
+  const QString id = QString::fromStdString(wanted);
+  ASSERT_TRUE(runEventsUntil([&] { return model.findIndexForMessageId(id) >= 0; }));
+  ASSERT_TRUE(runEventsUntil([&] { return !content->messagesModule().view().getMessageSearchOngoing(); }));
+  QQuickItem* list = waitFor("messageList");
+  ASSERT_NE(list, nullptr);
+  ASSERT_EVENTUALLY_EQ(list->property("currentIndex").toInt(), model.findIndexForMessageId(id));
+  ASSERT_TRUE(runEventsUntil([&] { return shownInList(item("messageRow_" + id)); }));
+  shot("app-search-opened-at-message");
 }
 
 }  // namespace

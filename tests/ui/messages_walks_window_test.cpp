@@ -6,6 +6,9 @@
 // from the members panel. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QMap>
 #include <QPointer>
 #include <QQuickItem>
 #include <QSignalSpy>
@@ -234,12 +237,18 @@ TEST_F(MessagesWalk, AClickOnTheQuoteOfAMessageSixtyBackPagesBackFortyAtATimeAnd
   EXPECT_EQ(reply->responseToMessageWithId, QString::fromStdString(quoted));
   EXPECT_EQ(reply->quotedMessageText, "history 10");
 
+  chat_content::messages::Module& messagesModule = content(QString::fromStdString(m_echo))->messagesModule();
+  chat_content::messages::View& messagesView = messagesModule.view();
+  // Opening the chat jumps to its first unseen message by itself; on a slow opening that
+  // jump ends late, so the spy listens only once it has ended, and hears the quote's alone.
+  ASSERT_TRUE(runEventsUntil(
+      [&] { return messagesModule.isFirstUnseenMessageInitialized() && !messagesView.getMessageSearchOngoing(); }));
+
   // The history rows after each page that comes.
   QList<int> pages{historyRows(*model)};
   QObject::connect(model, &QAbstractItemModel::rowsInserted, [&] {
     if (pages.last() != historyRows(*model)) pages << historyRows(*model);
   });
-  chat_content::messages::View& messagesView = content(QString::fromStdString(m_echo))->messagesModule().view();
   QSignalSpy scrolled(&messagesView, &chat_content::messages::View::scrollToMessage);
   QQuickItem* quote = waitFor("quote_" + reply->id);
   ASSERT_NE(quote, nullptr);
@@ -291,10 +300,30 @@ TEST_F(MessagesWalk, GoingBackToARecentChatShowsItsListAsItWasLeft) {
   list->setProperty("contentY", list->property("contentY").toReal() - 24);
   ASSERT_FALSE(list->property("atYEnd").toBool());
 
+  // The rows' heights as drawn; a day line counts in the row that opens the day.
+  const auto rowHeights = [&] {
+    QMap<QString, qreal> heights;
+    for (const auto& row : model->items())
+      if (QQuickItem* drawn = item("messageRow_" + row->id)) heights.insert(row->id, drawn->height());
+    return heights;
+  };
+  const QMap<QString, qreal> heightsShown = rowHeights();
+  ASSERT_FALSE(heightsShown.isEmpty());
+  const bool someRowOpensADay = std::any_of(heightsShown.keyBegin(), heightsShown.keyEnd(), [&](const QString& id) {
+    QQuickItem* day = item("daySeparator_" + id);
+    return day && day->isVisible();
+  });
+  EXPECT_TRUE(someRowOpensADay);
+
   const chat_section::ChatItemPtr group = makeGroupWithEcho("Crew");
   ASSERT_TRUE(group);
   ASSERT_TRUE(runEventsUntil([&] { return group->active() && item("messageList") && item("messageList") != list; }));
   EXPECT_FALSE(list->isVisible());
+  // Hidden, the kept list lays nothing out anew: each row keeps its height, day line
+  // and all.
+  const QMap<QString, qreal> heightsHidden = rowHeights();
+  for (auto it = heightsShown.begin(); it != heightsShown.end(); ++it)
+    EXPECT_EQ(heightsHidden.value(it.key(), -1), it.value()) << it.key().toStdString();
 
   section().setActiveItem(QString::fromStdString(m_echo));
   ASSERT_TRUE(runEventsUntil([&] { return item("messageList") == list && list->isVisible(); }));

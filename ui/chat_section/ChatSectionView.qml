@@ -26,7 +26,10 @@ FocusScope {
     readonly property var chatsModel: sectionModule ? sectionModule.getModel() : null
     // The rows the list draws.
     readonly property var shownChats: sectionModule ? sectionModule.getShownChatsModel() : null
-    readonly property var activeItem: sectionModule ? sectionModule.activeItem : null
+    // The active item is one object for the section's life, taken once by its getter:
+    // bound to the property, every field would be read again on the section's
+    // activeItemChanged besides the item's own change signal, twice per switch.
+    readonly property var activeItem: sectionModule ? sectionModule.getActiveItem() : null
     readonly property var contactRequests: sectionModule ? sectionModule.getContactRequestsModel() : null
     readonly property bool isCommunity: !!sectionModule && sectionModule.isCommunity()
 

@@ -48,7 +48,9 @@ FocusScope {
     readonly property bool grouped: !entry.opensDay && entry.view.groupedWithPrevious(entry)
 
     width: ListView.view.width
-    height: (daySeparator.visible ? daySeparator.implicitHeight : 0) + loader.implicitHeight
+    // The day line counts by whether the row opens a day, not by whether it is drawn: a
+    // hidden list (a chat kept for a quick return) would otherwise lay every row out anew.
+    height: (entry.opensDay ? daySeparator.implicitHeight : 0) + loader.implicitHeight
     objectName: "messageRow_" + entry.messageId
     // A row's hover bar reaches over its neighbours.
     // qmllint disable type
@@ -67,13 +69,13 @@ FocusScope {
         visible: entry.opensDay
         anchors.left: parent.left
         anchors.right: parent.right
-        label: visible ? MessageText.dayLabel(entry.timestamp, MessageText.today) : ""
+        label: entry.opensDay ? MessageText.dayLabel(entry.timestamp, MessageText.today) : ""
     }
     Loader {
         id: loader
         anchors.left: parent.left
         anchors.right: parent.right
-        y: daySeparator.visible ? daySeparator.implicitHeight : 0
+        y: entry.opensDay ? daySeparator.implicitHeight : 0
         sourceComponent: entry.contentType === ContentType.NewMessagesMarker ? markerRow
             : entry.contentType === ContentType.FetchMoreMessagesButton ? fetchMoreRow
             : entry.contentType === ContentType.ChatIdentifier ? identifierRow

@@ -157,6 +157,9 @@ VDialog {
             Layout.fillHeight: true
             clip: true
             model: popup.results
+            // Each answer resets the whole model: rows kept beyond the view for a quicker
+            // scroll would be cancelled mid-creation by the next reset, with a warning.
+            cacheBuffer: 0
             currentIndex: -1
             keyNavigationEnabled: false
             Accessible.role: Accessible.List

@@ -9,6 +9,10 @@
 #include <QSignalSpy>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <memory>
 #include <string>
 #include <vector>
@@ -333,6 +337,66 @@ TEST_F(AppSearchModuleTest, OnlyTheLatestSearchsAnswerIsShown) {
   runEventsFor(50);
   EXPECT_EQ(completed.size(), 2);
   EXPECT_EQ(view().resultModel().rowCount(), 0);
+}
+
+// A search asked again after another asks the same question as its earlier self: the
+// earlier one's answer, late, still is not the latest search's answer.
+TEST_F(AppSearchModuleTest, ALateAnswerToTheSameQuestionAskedBeforeIsNotShown) {
+  module->load();
+  // The answers to "hello" wait until the test lets the nth of them go; the first
+  // finds "old", the later ones "new".
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    int asked = 0;
+    int released = 0;
+  };
+  const auto gate = std::make_shared<Gate>();
+  const auto release = [gate](int upTo) {
+    {
+      const std::lock_guard lock(gate->mutex);
+      gate->released = std::max(gate->released, upTo);
+    }
+    gate->changed.notify_all();
+  };
+  // Whatever fails, no task stays blocked when the pool shuts down.
+  const std::unique_ptr<void, std::function<void(void*)>> releaseAll(gate.get(), [release](void*) { release(1000); });
+  const auto asked = [gate] {
+    const std::lock_guard lock(gate->mutex);
+    return gate->asked;
+  };
+  fake_backend::onRpc(kSearchMethod, [gate](const std::string& request) -> fake_backend::Reply {
+    const Json r = Json::parse(request);
+    Json messages = Json::array();
+    if (r["params"][2] == "hello") {
+      std::unique_lock lock(gate->mutex);
+      const int nth = ++gate->asked;
+      gate->changed.notify_all();
+      gate->changed.wait_for(lock, std::chrono::seconds(20), [&] { return gate->released >= nth; });
+      messages.push_back(message(nth == 1 ? "old" : "new", kPeer, kPeer, 1, "hello"));
+    }
+    return Json{{"jsonrpc", "2.0"}, {"id", r["id"]}, {"result", {{"messages", messages}}}}.dump();
+  });
+  QSignalSpy completed(&view(), &View::appSearchCompleted);
+  // "hello", then "other", then "hello" again, each asked once the one before reached
+  // the backend, so that the two "hello" are told apart by their order.
+  view().searchMessages("hello");
+  ASSERT_EVENTUALLY(asked() == 1);
+  view().searchMessages("other");
+  ASSERT_EVENTUALLY(completed.size() == 1);
+  view().searchMessages("hello");
+  ASSERT_EVENTUALLY(asked() == 2);
+  // The first "hello" answers while the second is still awaited.
+  release(1);
+  ASSERT_EVENTUALLY(completed.size() == 2 || !consoleLinesWith("an answer to an earlier search is dropped").empty());
+  EXPECT_TRUE(view().getSearching());
+  release(2);
+  ASSERT_EVENTUALLY(completed.size() == 2);
+  runEventsFor(50);
+  EXPECT_EQ(completed.size(), 2);
+  EXPECT_TRUE(hitIds().contains("new")) << hitIds().join(",").toStdString();
+  EXPECT_FALSE(hitIds().contains("old")) << hitIds().join(",").toStdString();
+  EXPECT_FALSE(view().getSearching());
 }
 
 TEST_F(AppSearchModuleTest, AFailedSearchSaysSoBesideTheNameMatches) {

@@ -156,11 +156,14 @@ TEST(ChatSectionViewTest, TheActiveItemReadsTheRowsItemAndSignalsOnlyAClear) {
 
   QSignalSpy idChanged(&active, &ActiveItem::idChanged);
   QSignalSpy activeItemChanged(&view, &View::activeItemChanged);
+  QSignalSpy changed(&active, &ActiveItem::changed);
   view.chatsModel().addItem(chat_section::newChatItem(chatRow("c1", 0)), false);
   const auto item = view.chatsModel().getItemById("c1");
   view.updateActiveItem(item);
+  // The chat already held again is no replacement: nothing is read anew.
   view.updateActiveItem(item);
-  EXPECT_EQ(activeItemChanged.count(), 2);
+  EXPECT_EQ(activeItemChanged.count(), 1);
+  EXPECT_EQ(changed.count(), 1);
   EXPECT_EQ(idChanged.count(), 0);
 
   // Read from QML: the view's activeItem property is the same object every time.
@@ -185,7 +188,7 @@ TEST(ChatSectionViewTest, TheActiveItemReadsTheRowsItemAndSignalsOnlyAClear) {
   EXPECT_EQ(idChanged.count(), 1);
   EXPECT_EQ(active.getId(), "");
   EXPECT_EQ(active.getType(), 0);
-  EXPECT_EQ(activeItemChanged.count(), 2);
+  EXPECT_EQ(activeItemChanged.count(), 1);
 }
 
 // Every property of the active item says when it may read otherwise: another chat held,
@@ -220,6 +223,39 @@ TEST(ChatSectionViewTest, TheActiveItemSignalsItsChangesAndTheModelHandlesNeverC
   active.clear();
   EXPECT_EQ(changed.count(), 4);
   EXPECT_FALSE(active.property("locked").toBool());
+}
+
+// QML bound to the active chat as the section's view binds to it (the one object taken
+// by its getter, the id through the property) reads each field once per switch.
+TEST(ChatSectionViewTest, ASwitchOfTheActiveChatIsReadOnceByQml) {
+  RecordingModule module;
+  View view(&module);
+  view.chatsModel().addItem(chat_section::newChatItem(chatRow("c1", 0)), false);
+  view.chatsModel().addItem(chat_section::newChatItem(chatRow("c2", 1)), false);
+  QQmlEngine engine;
+  engine.rootContext()->setContextProperty("section", &view);
+  QQmlComponent component(&engine);
+  component.setData("import QtQml\nQtObject {\n"
+                    "  property var reads: ({ name: 0, id: 0 })\n"
+                    "  readonly property var activeItem: section.getActiveItem()\n"
+                    "  readonly property string activeName: { reads.name++; return activeItem ? activeItem.name : '' }\n"
+                    "  readonly property string activeId: { reads.id++; return section.activeItem ? section.activeItem.id : '' }\n"
+                    "}",
+                    QUrl());
+  std::unique_ptr<QObject> root(component.create());
+  ASSERT_TRUE(root) << component.errorString().toStdString();
+  const auto reads = [&](const char* field) { return root->property("reads").toMap().value(field).toInt(); };
+  const int nameBefore = reads("name");
+  const int idBefore = reads("id");
+  view.updateActiveItem(view.chatsModel().getItemById("c1"));
+  EXPECT_EQ(root->property("activeName").toString(), "name-c1");
+  EXPECT_EQ(root->property("activeId").toString(), "c1");
+  EXPECT_EQ(reads("name") - nameBefore, 1);
+  EXPECT_EQ(reads("id") - idBefore, 1);
+  view.updateActiveItem(view.chatsModel().getItemById("c2"));
+  EXPECT_EQ(root->property("activeName").toString(), "name-c2");
+  EXPECT_EQ(reads("name") - nameBefore, 2);
+  EXPECT_EQ(reads("id") - idBefore, 2);
 }
 
 // The chat list's drawn rows, and a channel's moves, which only a community's channel

@@ -328,17 +328,26 @@ TEST_F(ProfileWalletModuleTest, TheKeypairImportPopupTakesOnlyItsSixModes) {
   for (qlonglong mode : {0LL, 7LL, -1LL}) view()->runKeypairImportPopup(QString::fromStdString(kSeedUid), mode);
   EXPECT_EQ(changed.count(), 0);
   EXPECT_FALSE(view()->getKeypairImportModule().isValid());
-  EXPECT_EQ(consoleLinesWith("unknown keypair import mode").size(), 3u);
+  const auto refused = consoleLinesWith("unknown keypair import mode");
+  ASSERT_EQ(refused.size(), 3u);
+  for (const std::string& line : refused) EXPECT_NE(line.find("ERR"), std::string::npos) << line;
 
   view()->runKeypairImportPopup(QString::fromStdString(kSeedUid), 1);
   QPointer<QObject> first = view()->getKeypairImportModule().value<QObject*>();
   ASSERT_FALSE(first.isNull());
+  // The first one is gone before the second is made: no turn of the event loop between.
+  bool firstGoneWhenTheSecondCame = false;
+  const QMetaObject::Connection watch =
+      QObject::connect(view(), &profile_section::wallet::View::keypairImportModuleChanged, view(),
+                       [&] { firstGoneWhenTheSecondCame = first.isNull(); });
   view()->runKeypairImportPopup(QString::fromStdString(kSeedUid), 1);
+  QObject::disconnect(watch);
   QObject* second = view()->getKeypairImportModule().value<QObject*>();
   ASSERT_NE(second, nullptr);
+  EXPECT_NE(second, first.data());
   EXPECT_EQ(destroyed.count(), 1);
-  // The first one is gone once the running handler has returned.
-  ASSERT_TRUE(runEventsUntil([&] { return first.isNull(); }));
+  EXPECT_TRUE(first.isNull());
+  EXPECT_TRUE(firstGoneWhenTheSecondCame);
   module->destroyKeypairImportPopup();
   EXPECT_FALSE(view()->getKeypairImportModule().isValid());
   EXPECT_EQ(destroyed.count(), 2);

@@ -8,8 +8,8 @@ using namespace records::app_search;
 
 TEST(AppSearchTaskArgsTest, EveryRecordIsWrittenByteForByte) {
   expectTaskArgTexts({
-      taskArgCase(filled<AsyncSearchMessagesInChatsAndCommunitiesTaskArg>(1, "onAsyncSearchMessages", [](auto& a) { a.communityIds = {"0x02c"}; a.chatIds = {"c1", "c2"}; a.searchTerm = "hello"; a.caseSensitive = true; }),
-                  R"({"$type":"AsyncSearchMessagesInChatsAndCommunitiesTaskArg:ObjectType","communityIds":["0x02c"],"chatIds":["c1","c2"],"searchTerm":"hello","caseSensitive":true,"vptr":1,"slot":"onAsyncSearchMessages"})"),
+      taskArgCase(filled<AsyncSearchMessagesInChatsAndCommunitiesTaskArg>(1, "onAsyncSearchMessages", [](auto& a) { a.communityIds = {"0x02c"}; a.chatIds = {"c1", "c2"}; a.searchTerm = "hello"; a.caseSensitive = true; a.searchNumber = 7; }),
+                  R"({"$type":"AsyncSearchMessagesInChatsAndCommunitiesTaskArg:ObjectType","communityIds":["0x02c"],"chatIds":["c1","c2"],"searchTerm":"hello","caseSensitive":true,"searchNumber":7,"vptr":1,"slot":"onAsyncSearchMessages"})"),
   });
 }
 

@@ -46,7 +46,7 @@ TEST_F(QueriesTest, AMembersMessagesAreLoaded) {
 TEST_F(QueriesTest, ASearchSendsItsListsAndAlwaysAnswers) {
   auto found = record<MessagesArgs>(records::messages::kSearchMessagesLoaded);
   fake_backend::script("zephelext_allMessagesFromChatsAndCommunitiesWhichMatchTerm", R"({"messages":[{"id":"m1"}]})");
-  service->asyncSearchMessages({}, {"c1"}, "hello", false);
+  service->asyncSearchMessages({}, {"c1"}, "hello", false, 1);
   ASSERT_TRUE(runEventsUntil([&] { return found->size() == 1; }));
   EXPECT_EQ(params("zephelext_allMessagesFromChatsAndCommunitiesWhichMatchTerm")[0],
             Json::parse(R"([[],["c1"],"hello",false])"));
@@ -65,23 +65,59 @@ TEST_F(QueriesTest, ASearchSendsItsListsAndAlwaysAnswers) {
   for (const auto& c : cases) {
     fake_backend::script("zephelext_allMessagesFromChatsAndCommunitiesWhichMatchTerm", c.result);
     const std::size_t before = found->size();
-    service->asyncSearchMessages({"K"}, {}, "x", true);
+    service->asyncSearchMessages({"K"}, {}, "x", true, 2);
     ASSERT_TRUE(runEventsUntil([&] { return found->size() == before + 1; })) << c.result;
     EXPECT_EQ(found->back().messages.size(), c.messages) << c.result;
     if (c.logged) EXPECT_TRUE(logged(c.logged)) << c.result;
   }
   fake_backend::scriptError("zephelext_allMessagesFromChatsAndCommunitiesWhichMatchTerm", -1, "index busy");
-  service->asyncSearchMessages({"K"}, {}, "x", true);
+  service->asyncSearchMessages({"K"}, {}, "x", true, 2);
   ASSERT_TRUE(runEventsUntil([&] { return found->size() == 5; }));
   EXPECT_TRUE(logged("procName=onAsyncSearchMessages"));
 
   // Nothing to search in, or nothing to search for: no request.
-  service->asyncSearchMessages({}, {}, "x", true);
-  service->asyncSearchMessages({"K"}, {}, "", true);
+  service->asyncSearchMessages({}, {}, "x", true, 3);
+  service->asyncSearchMessages({"K"}, {}, "", true, 4);
   EXPECT_TRUE(logged("either community ids or chat ids or both must be set"));
   EXPECT_TRUE(logged("the searched term cannot be empty"));
   runEventsFor(30);
   EXPECT_EQ(fake_backend::requests("zephelext_allMessagesFromChatsAndCommunitiesWhichMatchTerm").size(), 5u);
+}
+
+// Each answer comes back with the number its search was asked with, also when it failed
+// and when two searches ask the same; an answer posted without one has none.
+TEST_F(QueriesTest, ASearchAnswerCarriesTheNumberItWasAskedWith) {
+  auto found = record<MessagesArgs>(records::messages::kSearchMessagesLoaded);
+  std::vector<SearchMessagesArgs> answers;
+  events->on(records::messages::kSearchMessagesLoaded, [&](const MessagesArgs& args) {
+    const auto* answer = dynamic_cast<const SearchMessagesArgs*>(&args);
+    ASSERT_NE(answer, nullptr);
+    answers.push_back(*answer);
+  });
+  fake_backend::script("zephelext_allMessagesFromChatsAndCommunitiesWhichMatchTerm", R"({"messages":[{"id":"m1"}]})");
+  service->asyncSearchMessages({"K"}, {}, "same", false, 41);
+  ASSERT_TRUE(runEventsUntil([&] { return answers.size() == 1; }));
+  service->asyncSearchMessages({"K"}, {}, "same", false, 42);
+  ASSERT_TRUE(runEventsUntil([&] { return answers.size() == 2; }));
+  fake_backend::scriptError("zephelext_allMessagesFromChatsAndCommunitiesWhichMatchTerm", -1, "index busy");
+  service->asyncSearchMessages({"K"}, {}, "same", false, 43);
+  ASSERT_TRUE(runEventsUntil([&] { return answers.size() == 3; }));
+  EXPECT_EQ(answers[0].searchNumber, std::optional<std::int64_t>(41));
+  EXPECT_EQ(answers[1].searchNumber, std::optional<std::int64_t>(42));
+  EXPECT_EQ(answers[2].searchNumber, std::optional<std::int64_t>(43));
+  EXPECT_EQ(answers[1].messages.size(), 1u);
+  EXPECT_TRUE(answers[2].failed);
+  EXPECT_EQ(answers[2].searchTerm, "same");
+
+  for (const char* posted : {R"({"searchTerm":"same","messages":{"messages":[]}})",
+                             R"({"searchNumber":"42","searchTerm":"same","messages":{"messages":[]}})",
+                             R"({"searchNumber":4.5,"searchTerm":"same","messages":{"messages":[]}})"}) {
+    const std::size_t before = answers.size();
+    service->onAsyncSearchMessages(posted);
+    ASSERT_EQ(answers.size(), before + 1) << posted;
+    EXPECT_EQ(answers.back().searchNumber, std::nullopt) << posted;
+  }
+  EXPECT_EQ(found->size(), answers.size());
 }
 
 TEST_F(QueriesTest, TheLinksOfATextAreFoundAndUnfurled) {

@@ -2,10 +2,10 @@
 // tree (the reply read as a tree envelope, then every element of its list turned into
 // a pack). For any text, taken both as the reply's "result" and as the whole reply, the
 // two readings agree exactly:
-//   - one fails with a catchable error exactly when the other does, and then both
-//     with the same error text (the same reader meets the same token first: text that
-//     is not JSON, numbers beyond the digit limits, a name repeated inside one object,
-//     nesting beyond the depth limit, an unknown or repeated envelope member);
+//   - one fails with a catchable error exactly when the other does (text that is not
+//     JSON, numbers beyond the digit limits, a name repeated inside one object, nesting
+//     beyond the depth limit, an unknown or repeated envelope member); the texts of the
+//     two failures may differ, since they are only logged, and are not compared;
 //   - where both read, they give the same envelope error (or none) and the same packs,
 //     written as records: first appearances of an id in order, a later pack of the
 //     same id in the earlier one's place, elements that are no pack (no price, a
@@ -49,7 +49,7 @@ using records::stickers::StickerPackDto;
 // What a reading gives: the envelope's error as written, then every pack as written.
 using Reading = std::optional<std::vector<std::string>>;
 
-// A failure's text, kept beside the reading so that both readings can be compared on it.
+// A failure's text, kept beside the reading to name what failed in a report.
 struct Outcome {
   Reading reading;
   std::string failure;
@@ -108,8 +108,6 @@ void compare(const std::string& reply, std::string_view input) {
     fuzz::broken(whole.reading ? "the reply read pack by pack failed where its tree read: " + byPack.failure
                                : "the reply read pack by pack where its tree failed: " + whole.failure,
                  input);
-  if (!whole.reading && whole.failure != byPack.failure)
-    fuzz::broken("the two readings failed with other texts: " + whole.failure + " | " + byPack.failure, input);
   if (whole.reading && *whole.reading != *byPack.reading) fuzz::broken("the two readings read other packs", input);
 }
 

@@ -1,5 +1,8 @@
 #include "core/json/uint256_codec.h"
 
+#include <cstdint>
+#include <string>
+
 namespace records {
 
 namespace {
@@ -18,26 +21,53 @@ bool digitsOnly(std::string_view text) {
   return !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
+// Why a text is not "0x" and one to 64 hex digits, checked in this order: a text
+// longer than 66 characters is too long whatever it holds, and a bare "0x" counts
+// as a missing prefix since no digit follows it.
+enum class HexFault : std::uint8_t { None, TooLong, NoPrefix, NotHexDigit };
+
+HexFault hexTextFault(std::string_view text) {
+  if (text.size() > kMaxHexText) return HexFault::TooLong;
+  if (text.size() < 3 || !text.starts_with("0x")) return HexFault::NoPrefix;
+  for (char c : text.substr(2))
+    if (!isHexDigit(c)) return HexFault::NotHexDigit;
+  return HexFault::None;
+}
+
+// The kind of a JSON value as the failure of a 256-bit text names it.
+std::string_view jsonKindName(TokenKind kind) {
+  switch (kind) {
+    case TokenKind::Number:
+    case TokenKind::NegativeNumber:
+    case TokenKind::Unsigned: return "Number";
+    case TokenKind::Boolean: return "Bool";
+    case TokenKind::Object: return "Object";
+    case TokenKind::Array: return "Array";
+    case TokenKind::Null: return "Null";
+    default: return tokenKindText(kind);
+  }
+}
+
 }  // namespace
 
 std::optional<UInt256> HexText::parse(std::string_view text) {
-  if (text.size() > kMaxHexText || text.size() < 3 || text[0] != '0' || text[1] != 'x')
-    return std::nullopt;
-  for (char c : text.substr(2))
-    if (!isHexDigit(c)) return std::nullopt;
+  if (hexTextFault(text) != HexFault::None) return std::nullopt;
   return UInt256::fromHex(text);
 }
 
 std::string HexText::format(const UInt256& value) { return "0x" + value.toHex(); }
 
 void HexText::read(JsonReader& in, UInt256& value) {
+  const TokenKind kind = in.peek();
+  if (kind != TokenKind::String) in.fail("Expected string for UInt256, got=" + std::string(jsonKindName(kind)));
   const std::string_view text = in.readText();
-  const auto parsed = parse(text);
-  if (!parsed) {
-    if (text.size() > kMaxHexText && text.starts_with("0x")) in.fail("hex value wider than 256 bits");
-    in.fail("hex value expected");
+  switch (hexTextFault(text)) {
+    case HexFault::None: break;
+    case HexFault::TooLong: in.fail("String value too long for UInt256: " + std::to_string(text.size()));
+    case HexFault::NoPrefix: in.fail("UInt256 value has invalid leading 0");
+    case HexFault::NotHexDigit: in.fail("UInt256 value has a character that is not a hex digit");
   }
-  value = *parsed;
+  value = UInt256::fromHex(text);
 }
 
 void HexText::write(JsonWriter& out, const UInt256& value) { out.string(format(value)); }

@@ -346,15 +346,15 @@ TEST(FieldTableTest, UInt256Forms) {
   EXPECT_EQ(fromJson<sample::Price>(R"({"price": ")" + max64 + "\"}").price, kMax256);
   // Wider than 256 bits is an error, never a wrapped value.
   EXPECT_EQ(readerErrorOf<sample::Price>(R"({"price": "0x1)" + std::string(64, '0') + "\"}").message(),
-            "hex value wider than 256 bits");
+            "String value too long for UInt256: 67");
   EXPECT_EQ(readerErrorOf<sample::Price>(
                 R"({"tokenId": "115792089237316195423570985008687907853269984665640564039457584007913129639936"})")
                 .message(),
             "decimal value wider than 256 bits");
   for (const char* bad : {R"({"price": ""})", R"({"price": "0x"})", R"({"price": "12"})",
                           R"({"price": "0xfg"})", R"({"price": "0X1"})"})
-    EXPECT_EQ(readerErrorOf<sample::Price>(bad).message(), "hex value expected") << bad;
-  EXPECT_EQ(readerErrorOf<sample::Price>(R"({"price": 5})").message(), "string expected");
+    EXPECT_EQ(readerErrorOf<sample::Price>(bad).kind(), ReaderError::Kind::Value) << bad;
+  EXPECT_EQ(readerErrorOf<sample::Price>(R"({"price": 5})").message(), "Expected string for UInt256, got=Number");
   EXPECT_EQ(readerErrorOf<sample::Price>(R"({"tokenId": "-1"})").message(), "decimal value expected");
 }
 

@@ -15,6 +15,8 @@ struct ProfileShowcasePreferencesArgs : Args {
 
 inline constexpr Event<ProfileShowcasePreferencesArgs> kProfileShowcasePreferencesLoaded{
     "profileShowcasePreferencesLoaded"};
+// A load that the backend refused or whose reply did not read: the lists are unchanged.
+inline constexpr Event<Args> kProfileShowcasePreferencesLoadFailed{"profileShowcasePreferencesLoadFailed"};
 inline constexpr Event<Args> kProfileShowcasePreferencesSaveSucceeded{"profileShowcasePreferencesSaveSucceeded"};
 inline constexpr Event<Args> kProfileShowcasePreferencesSaveFailed{"profileShowcasePreferencesSaveFailed"};
 

@@ -56,7 +56,8 @@ class Service : public bridge::BridgeObject {
   bool deleteIdentityImage(const std::string& keyUid);
 
   // --- the showcase (service_showcase.cpp) ---
-  // Loads on the task pool; "profileShowcasePreferencesLoaded" follows, or a log line.
+  // Loads on the task pool; "profileShowcasePreferencesLoaded" follows, or a log line
+  // and "profileShowcasePreferencesLoadFailed".
   void requestProfileShowcasePreferences();
   // Saves on the task pool; "profileShowcasePreferencesSaveSucceeded" and a new load
   // follow, or "profileShowcasePreferencesSaveFailed".

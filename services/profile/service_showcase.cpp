@@ -87,21 +87,28 @@ std::int64_t Service::getProfileShowcaseSocialLinksLimit() {
   return limit("zephelext_getProfileShowcaseSocialLinksLimit");
 }
 
+// A load that fails is announced as well, so that a page waiting on it can offer to
+// load again; a handler that fails on the loaded showcase is only logged.
 void Service::asyncProfileShowcasePreferencesLoaded(const QString& rpcResponse) {
   BRIDGE_SLOT {
+    bool announced = false;
     try {
       const json result = records::treeFromText(rpcResponse.toStdString());
       if (const std::string error = errorOf(result); !error.empty()) {
         kLog.error("Error requesting profile showcase preferences", {{"msg", error}});
+        announced = true;
+        m_events->emitEvent(rp::kProfileShowcasePreferencesLoadFailed, Args());
         return;
       }
       const json& response = result.at("response");
       if (!response.is_object()) throw ValueError("\"response\" is not an object");
       rp::ProfileShowcasePreferencesArgs args;
       *args.preferences = rp::readShowcasePreferences(response.at("result"));
+      announced = true;
       m_events->emitEvent(rp::kProfileShowcasePreferencesLoaded, args);
     } catch (const std::exception& error) {
       kLog.error("Error requesting profile showcase preferences", {{"msg", error.what()}});
+      if (!announced) m_events->emitEvent(rp::kProfileShowcasePreferencesLoadFailed, Args());
     }
   };
 }

@@ -1,6 +1,7 @@
 // The showcase tab of the profile page in the logged-in window on the local backend: a
 // community made from the bar, shown to contacts, is saved beside the account the
-// showcase held and both read back in order. Any QML warning fails the test.
+// showcase held and both read back in order; a failed load is said and Retry loads it.
+// Any QML warning fails the test.
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
@@ -90,6 +91,36 @@ TEST_F(ProfileShowcaseWindow, ACommunityShownToContactsIsSavedBesideTheAccountAn
   EXPECT_EQ(communities->data(communities->index(0, 0), 0).toString(), id);
   EXPECT_EQ(communities->data(communities->index(0, 0), 1).toLongLong(), 2);
   EXPECT_EQ(communities->data(communities->index(0, 0), 2).toLongLong(), 0);
+}
+
+// A first load that fails leaves Save off; the tab says so and Retry (by keyboard) loads
+// the saved showcase, after which it saves.
+TEST_F(ProfileShowcaseWindow, AFailedLoadIsSaidAndRetryLoadsTheShowcaseSoThatItSaves) {
+  callPrivateRPC("zephelext_setProfileShowcasePreferences",
+                 json::array({json{{"accounts", json::array({json{{"address", "0xa1"}, {"showcaseVisibility", 2}, {"order", 0}}})}}}));
+  ui_test::runAction("failShowcaseLoad", json::object());
+  openShowcaseTab();
+  if (HasFatalFailure()) return;
+
+  QQuickItem* retry = waitFor("retryShowcaseLoadButton");
+  ASSERT_NE(retry, nullptr);
+  ASSERT_TRUE(retry->isVisible()) << "the failed load is not said";
+  EXPECT_EQ(item("showcaseLoadError")->property("text").toString(), "Your saved showcase could not be loaded.");
+  QQuickItem* saveButton = item("saveShowcaseButton");
+  ASSERT_NE(saveButton, nullptr);
+  EXPECT_FALSE(saveButton->isEnabled());
+  EXPECT_EQ(item("showcaseSaveStatus")->property("text").toString(), "") << "no loading message beside the error";
+
+  retry->forceActiveFocus();
+  ASSERT_EVENTUALLY(retry->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_EVENTUALLY(saveButton->isEnabled());
+  ASSERT_EVENTUALLY(!retry->isVisible());
+  click(saveButton);
+  ASSERT_EVENTUALLY(item("showcaseSaveStatus")->property("text").toString() == "Saved");
+  // What was saved before is kept: the account the page did not list.
+  EXPECT_EQ(stored()["accounts"].dump(),
+            json::array({json{{"address", "0xa1"}, {"showcaseVisibility", 2}, {"order", 0}}}).dump());
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 // (`profile`) holds what is saved and saves. Saved entries the page does not list (an
 // account no longer in the wallet, a collectible given away) are saved again as they
 // were loaded, so that a save loses none of them; the page saves only once the saved
-// showcase has loaded, and says so until then. Links are shown to everyone and only
+// showcase has loaded, and says so until then (a load that failed is offered again
+// with Retry). Links are shown to everyone and only
 // web addresses (http, https) are taken.
 import QtQuick
 import "../controls"
@@ -74,6 +75,8 @@ Column {
     // Whether the lists hold the saved showcase: a save made from them before would drop
     // the saved entries the page does not list.
     readonly property bool loaded: !!profile && profile.showcasePreferencesLoaded
+    // Whether the first load failed and no other has been asked for since.
+    readonly property bool loadFailed: !!profile && !loaded && profile.showcasePreferencesLoadFailed
     // Bumped whenever the saved showcase has been loaded again, for the bindings that read it.
     property int loads: 0
     // The user's choices not saved yet: community id or account address to visibility.
@@ -363,6 +366,22 @@ Column {
             }
         }
     }
+    // A first load that failed leaves Save off: the page says so and loads again when asked.
+    Row {
+        visible: showcase.loadFailed
+        spacing: Theme.spacing
+        ErrorText {
+            objectName: "showcaseLoadError"
+            anchors.verticalCenter: parent.verticalCenter
+            text: showcase.loadFailed ? qsTr("Your saved showcase could not be loaded.") : ""
+        }
+        VButton {
+            objectName: "retryShowcaseLoadButton"
+            text: qsTr("Retry")
+            Accessible.name: qsTr("Load the saved showcase again")
+            onClicked: if (showcase.profile) showcase.profile.requestProfileShowcasePreferences()
+        }
+    }
     Row {
         spacing: Theme.spacing
         VButton {
@@ -375,7 +394,7 @@ Column {
         VLabel {
             objectName: "showcaseSaveStatus"
             anchors.verticalCenter: parent.verticalCenter
-            text: showcase.status !== "" || showcase.loaded
+            text: showcase.status !== "" || showcase.loaded || showcase.loadFailed
                   ? showcase.status : qsTr("Your saved showcase is loading; it can be saved once it has.")
             color: Theme.mutedText
         }

@@ -50,9 +50,14 @@ class Module : public PageModule<Module, View> {
   void saveProfileShowcasePreferences(const std::string& showcaseJson);
   std::int64_t getProfileShowcaseSocialLinksLimit() const;
   std::int64_t getProfileShowcaseEntriesLimit() const;
+  // Asks for the saved showcase again; a failed load reported before is forgotten.
   void requestProfileShowcasePreferences();
   // Whether a load has answered: the five lists hold the saved showcase.
   bool showcasePreferencesLoaded() const { return m_showcaseLoaded; }
+  // Whether the last load failed and none has been asked for since: the page offers to
+  // load again rather than wait for a load that will not come.
+  bool showcasePreferencesLoadFailed() const { return m_showcaseLoadFailed; }
+  void onProfileShowcasePreferencesLoadFailed();
   // Refills the five lists; the first load tells the view it may save.
   void loadProfileShowcasePreferences(const records::profile::ProfileShowcasePreferencesDto& preferences);
   void onProfileShowcasePreferencesSaveSucceeded();
@@ -62,13 +67,14 @@ class Module : public PageModule<Module, View> {
   std::vector<std::string> communityTokenShowcaseKeys(const std::string& groupKey) const;
 
  protected:
-  // "bioUpdated" and the showcase's three events.
+  // "bioUpdated" and the showcase's four events.
   void subscribe() override;
   void unsubscribe() override;
 
  private:
   bool save(const ProfileIdentityChanges& changes);
   void subscribeToShowcase();
+  void setShowcaseLoadFailed(bool failed);
 
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<::profile::Service> m_profileService;
@@ -82,6 +88,7 @@ class Module : public PageModule<Module, View> {
   };
   std::vector<PendingShowcaseSave> m_showcaseSaves;
   bool m_showcaseLoaded = false;
+  bool m_showcaseLoadFailed = false;
   // Last, so that no handler outlives what it uses.
   std::unique_ptr<EventSubscriptions> m_subscriptions;
 };

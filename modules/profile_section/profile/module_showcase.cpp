@@ -38,6 +38,8 @@ void Module::subscribeToShowcase() {
                       [this](const Args&) { onProfileShowcasePreferencesSaveSucceeded(); });
   m_subscriptions->on(rp::kProfileShowcasePreferencesSaveFailed,
                       [this](const Args&) { onProfileShowcasePreferencesSaveFailed(); });
+  m_subscriptions->on(rp::kProfileShowcasePreferencesLoadFailed,
+                      [this](const Args&) { onProfileShowcasePreferencesLoadFailed(); });
   m_subscriptions->on<rp::ProfileShowcasePreferencesArgs>(
       rp::kProfileShowcasePreferencesLoaded, [this](const rp::ProfileShowcasePreferencesArgs& args) {
         if (args.preferences) loadProfileShowcasePreferences(*args.preferences);
@@ -59,6 +61,7 @@ void Module::loadProfileShowcasePreferences(const rp::ProfileShowcasePreferences
   for (const auto& link : p.socialLinks)
     if (link) links.push_back({qs(link->url), qs(link->text), link->order, std::uint8_t(link->showcaseVisibility)});
   view()->socialLinksModel().setItems(std::move(links));
+  setShowcaseLoadFailed(false);
   if (m_showcaseLoaded) return;
   m_showcaseLoaded = true;
   emit view()->showcasePreferencesLoadedChanged();
@@ -111,7 +114,16 @@ std::int64_t Module::getProfileShowcaseEntriesLimit() const {
 }
 
 void Module::requestProfileShowcasePreferences() {
+  setShowcaseLoadFailed(false);
   if (m_profileService) m_profileService->requestProfileShowcasePreferences();
+}
+
+void Module::onProfileShowcasePreferencesLoadFailed() { setShowcaseLoadFailed(true); }
+
+void Module::setShowcaseLoadFailed(bool failed) {
+  if (failed == m_showcaseLoadFailed) return;
+  m_showcaseLoadFailed = failed;
+  if (view()) emit view()->showcasePreferencesLoadFailedChanged();
 }
 
 std::vector<std::string> Module::communityTokenShowcaseKeys(const std::string& groupKey) const {

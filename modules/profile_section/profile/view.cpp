@@ -51,6 +51,10 @@ bool View::getShowcasePreferencesLoaded() const {
   BRIDGE_SLOT { return m_delegate.showcasePreferencesLoaded(); };
 }
 
+bool View::getShowcasePreferencesLoadFailed() const {
+  BRIDGE_SLOT { return m_delegate.showcasePreferencesLoadFailed(); };
+}
+
 void View::saveProfileShowcasePreferences(const QString& profileData) {
   BRIDGE_SLOT { m_delegate.saveProfileShowcasePreferences(profileData.toStdString()); };
 }

@@ -26,6 +26,10 @@ class View : public bridge::BridgeObject {
   // Whether a load of the saved showcase has answered, so that the five lists hold it:
   // until then a save would replace what is saved with what the page knows, nothing.
   Q_PROPERTY(bool showcasePreferencesLoaded READ getShowcasePreferencesLoaded NOTIFY showcasePreferencesLoadedChanged FINAL)
+  // Whether the last load of the saved showcase failed, with none asked for since: a
+  // page still waiting on its first load offers to load again.
+  Q_PROPERTY(bool showcasePreferencesLoadFailed READ getShowcasePreferencesLoadFailed
+                 NOTIFY showcasePreferencesLoadFailedChanged FINAL)
 
  public:
   explicit View(Module& delegate, QObject* parent = nullptr);
@@ -47,6 +51,7 @@ class View : public bridge::BridgeObject {
   void profileShowcasePreferencesSaveSucceeded();
   void profileShowcasePreferencesSaveFailed();
   void showcasePreferencesLoadedChanged();
+  void showcasePreferencesLoadFailedChanged();
 
  public slots:
   QString getBio() const;
@@ -56,6 +61,7 @@ class View : public bridge::BridgeObject {
   QVariant getShowcasePreferencesAssetsModel() const;
   QVariant getShowcasePreferencesSocialLinksModel() const;
   bool getShowcasePreferencesLoaded() const;
+  bool getShowcasePreferencesLoadFailed() const;
   // `profileDataChanges` as identity_changes.h describes; a text that does not decode
   // sends nothing and ends in profileIdentitySaveFailed.
   void saveProfileIdentityChanges(const QString& profileDataChanges);
@@ -66,6 +72,7 @@ class View : public bridge::BridgeObject {
   void saveProfileShowcasePreferences(const QString& profileData);
   qlonglong getProfileShowcaseSocialLinksLimit() const;
   qlonglong getProfileShowcaseEntriesLimit() const;
+  // Loads the saved showcase (again); the five lists are refilled when it answers.
   void requestProfileShowcasePreferences();
   // The showcase keys of a held community token, "<chain id>+<contract address>" for
   // each chain it is held on: the wallet's assets list knows it only by its group key.

@@ -1,5 +1,7 @@
 // The user's own profile showcase: the preferences as the client last saved them, in
 // a table of the profile's database, and the limits a save is held to.
+#include <deque>
+#include <mutex>
 #include <string>
 
 #include "platform/backend/local/method_table.h"
@@ -26,7 +28,36 @@ ordered_json emptyPreferences() {
   return preferences;
 }
 
+// Loads a test or the stand-in's script asks to fail, oldest first: each is taken by the
+// next load, which answers an error instead of the preferences. Kept in memory, not in
+// the profile's database: a method that fails has its transaction rolled back, which
+// would put the taken failure back.
+std::mutex g_loadFailuresLock;
+std::deque<std::string> g_loadFailures;
+
+void takeLoadFailure() {
+  std::string reason;
+  {
+    std::lock_guard lock(g_loadFailuresLock);
+    if (g_loadFailures.empty()) return;
+    reason = std::move(g_loadFailures.front());
+    g_loadFailures.pop_front();
+  }
+  throw RpcFailure(kDomainError, reason);
+}
+
+// {reason}: the next load of the preferences fails ("the showcase is unavailable"
+// unless named).
+void failShowcaseLoad(MethodContext&, const ordered_json& args) {
+  const auto it = args.find("reason");
+  std::string reason = it != args.end() && it->is_string() ? it->get<std::string>() : std::string();
+  if (reason.empty()) reason = "the showcase is unavailable";
+  std::lock_guard lock(g_loadFailuresLock);
+  g_loadFailures.push_back(std::move(reason));
+}
+
 ordered_json getPreferences(MethodContext& c, const ordered_json&) {
+  takeLoadFailure();
   SqliteDb& db = c.profile().db();
   ensureTable(db);
   ordered_json preferences = emptyPreferences();
@@ -69,6 +100,8 @@ const MethodRegistration kRows{
     {"zephelext_getProfileShowcaseSocialLinksLimit",
      [](MethodContext&, const ordered_json&) { return ordered_json(kSocialLinksLimit); }},
 };
+
+const ActionRegistration kShowcaseActions{{"failShowcaseLoad", failShowcaseLoad}};
 
 }  // namespace
 }  // namespace local_backend

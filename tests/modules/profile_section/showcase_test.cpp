@@ -2,7 +2,8 @@
 // (lenient reading, roles from 0), the exact save request a QML text makes, that a
 // showcase of the wrong shape fails as a whole while a malformed combined id leaves
 // only its entry out (and the save then fails), the shown accounts announced only
-// after the backend kept the save, and that nothing is saved before a load answered.
+// after the backend kept the save, that nothing is saved before a load answered, and
+// that a failed load is told to the page, which may ask again.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -21,6 +22,7 @@
 #include "modules/profile_section/profile/showcase_preferences_models.h"
 #include "modules/profile_section/profile/view.h"
 #include "platform/backend/fake/fake_backend.h"
+#include "records/profile/profile_events.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/profile/service.h"
 #include "tests/core/log/log_capture_fixture.h"
@@ -99,6 +101,8 @@ class ShowcaseTest : public ::testing::Test {
 
 TEST_F(ShowcaseTest, ALoadFillsTheListsReadingLeniently) {
   auto* view = m_module.view();
+  int loadFailures = 0;
+  m_subscriptions.on(records::profile::kProfileShowcasePreferencesLoadFailed, [&](const Args&) { ++loadFailures; });
   m_profile->asyncProfileShowcasePreferencesLoaded(loaded(R"({
     "communities":[{"communityId":"0xc1","showcaseVisibility":5,"order":2},
                    {"communityId":"0xc2","showcaseVisibility":3,"order":1.5},
@@ -122,12 +126,16 @@ TEST_F(ShowcaseTest, ALoadFillsTheListsReadingLeniently) {
   EXPECT_EQ(roles.value(2), "showcasePosition");
   EXPECT_FALSE(view->communitiesModel().data(view->communitiesModel().index(0, 0), 3).isValid());
 
-  // A result without one of the lists, or with an error, changes nothing.
+  // A result without one of the lists, or with an error, changes nothing; each is
+  // announced once as a failed load, which a good one never is.
+  EXPECT_EQ(loadFailures, 0);
   for (const QString& bad : {loaded(R"({"accounts":[],"collectibles":[],"verifiedTokens":[],"unverifiedTokens":[],"socialLinks":[]})"),
                              QStringLiteral(R"({"error":"down"})"), QStringLiteral("not json"),
                              loaded(R"({"communities":5,"accounts":[],"collectibles":[],"verifiedTokens":[],"unverifiedTokens":[],"socialLinks":[]})")}) {
+    const int before = loadFailures;
     m_profile->asyncProfileShowcasePreferencesLoaded(bad);
     EXPECT_EQ(view->communitiesModel().rowCount(), 4) << bad.toStdString();
+    EXPECT_EQ(loadFailures, before + 1) << bad.toStdString();
   }
 }
 
@@ -343,6 +351,51 @@ TEST_F(ShowcaseTest, ASaveBeforeTheSavedShowcaseHasLoadedSendsNothingAndFails) {
   // A later load changes nothing the page waits on.
   m_profile->asyncProfileShowcasePreferencesLoaded(loaded(kEmpty));
   EXPECT_EQ(loadedChanges, 1);
+  m_pool->shutdown();
+  opened.destroy();
+}
+
+// A first load that fails would leave Save off for good: the view says it failed, a
+// request to load again clears that at once, and once a load answers the page saves.
+TEST_F(ShowcaseTest, AFailedFirstLoadIsToldAndARetryThatAnswersLetsThePageSave) {
+  SectionProbe section;
+  profile_section::profile::Module opened{section, m_events, m_profile, nullptr};
+  opened.load();
+  auto* view = opened.view();
+  std::vector<bool> failedStates;
+  std::vector<std::string> outcomes;
+  QObject::connect(view, &profile_section::profile::View::showcasePreferencesLoadFailedChanged,
+                   [&] { failedStates.push_back(view->property("showcasePreferencesLoadFailed").toBool()); });
+  QObject::connect(view, &profile_section::profile::View::profileShowcasePreferencesSaveSucceeded,
+                   [&] { outcomes.push_back("succeeded"); });
+  QObject::connect(view, &profile_section::profile::View::profileShowcasePreferencesSaveFailed,
+                   [&] { outcomes.push_back("failed"); });
+  EXPECT_FALSE(view->property("showcasePreferencesLoadFailed").toBool());
+
+  fake_backend::scriptError("zephelext_getProfileShowcasePreferences", -32000, "showcase unavailable");
+  view->requestProfileShowcasePreferences();
+  ASSERT_TRUE(runEventsUntil([&] { return view->property("showcasePreferencesLoadFailed").toBool(); }));
+  EXPECT_FALSE(view->property("showcasePreferencesLoaded").toBool());
+  EXPECT_EQ(failedStates, std::vector<bool>{true});
+  const QString community = QStringLiteral(
+      R"({"communities":[{"showcaseKey":"0xc1","showcaseVisibility":2,"showcasePosition":0}],"accounts":[]})");
+  view->saveProfileShowcasePreferences(community);
+  EXPECT_EQ(outcomes, std::vector<std::string>{"failed"});
+
+  fake_backend::script("zephelext_getProfileShowcasePreferences",
+                       R"({"communities":[],"accounts":[{"address":"0xa1","showcaseVisibility":2,"order":0}],)"
+                       R"("collectibles":[],"verifiedTokens":[],"unverifiedTokens":[],"socialLinks":[]})");
+  view->requestProfileShowcasePreferences();
+  EXPECT_FALSE(view->property("showcasePreferencesLoadFailed").toBool()) << "asking again forgets the failure";
+  ASSERT_TRUE(runEventsUntil([&] { return view->property("showcasePreferencesLoaded").toBool(); }));
+  EXPECT_FALSE(view->property("showcasePreferencesLoadFailed").toBool());
+  EXPECT_EQ(failedStates, (std::vector<bool>{true, false}));
+  EXPECT_EQ(rowsOf(view->accountsModel()), std::vector<std::string>{"0xa1 2 0"});
+  EXPECT_TRUE(saves().empty());
+  view->saveProfileShowcasePreferences(community);
+  ASSERT_TRUE(runEventsUntil([&] { return outcomes.size() == 2; }));
+  EXPECT_EQ(outcomes[1], "succeeded");
+  EXPECT_EQ(saves().size(), 1u);
   m_pool->shutdown();
   opened.destroy();
 }

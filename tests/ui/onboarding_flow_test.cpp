@@ -39,6 +39,8 @@
 #include "core/config/environment.h"
 #include "core/config/process_state.h"
 #include "core/signals/signal_receivers.h"
+#include "platform/keykit/byte_codec.h"
+#include "platform/keykit/keccak.h"
 #include "qml_bridge/guard_check.h"
 #include "services/quillet/service.h"
 #include "services/signals/signals_manager.h"
@@ -839,7 +841,7 @@ TEST_F(OnboardingFlow, WelcomeAndLoginAsAPersonMeetsThem) {
 // the other device could not be reached and offers to try again, a second try too; a
 // string whose token was altered says it is wrong or expired; the string the other device shows, pasted,
 // brings that profile with its picture, and the onboarding logs in with it. No file of
-// this device holds the string or its token.
+// either device holds the string, its token, or the password and chat key sent.
 TEST_F(OnboardingFlow, SyncFromAnotherDeviceLogsInWithTheProfileItSent) {
   const QString picture = m_dir.path() + "/picture.png";
   QImage image(64, 48, QImage::Format_RGB32);
@@ -957,14 +959,24 @@ TEST_F(OnboardingFlow, SyncFromAnotherDeviceLogsInWithTheProfileItSent) {
       QByteArray::fromBase64(connection.mid(5).toLatin1(), QByteArray::Base64UrlEncoding).toStdString(), nullptr, false);
   ASSERT_TRUE(payload.is_object() && payload.contains("token"));
   const QByteArray token = QByteArray::fromStdString(payload["token"].get<std::string>());
-  for (QDirIterator it(m_dir.path() + "/this-device", QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-       it.hasNext();) {
-    QFile file(it.next());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    const QByteArray bytes = file.readAll();
-    EXPECT_FALSE(bytes.contains(token)) << file.fileName().toStdString();
-    EXPECT_FALSE(bytes.contains(connection.mid(5).toLatin1())) << file.fileName().toStdString();
+  // Neither device keeps the string, its token, or the profile's password and chat key
+  // that travelled with it, in the clear: not in a database or any other file.
+  // The peer's profile password, as it is sent: the hash of its text.
+  const QByteArray password =
+      QByteArray::fromStdString("0x" + keykit::toHex(keykit::keccak256(std::string_view("pw-send"))));
+  const QByteArray secrets[] = {token, connection.mid(5).toLatin1(), password, "chat-key-of-the-test"};
+  int scanned = 0;
+  for (const QString& device : {QStringLiteral("/this-device"), QStringLiteral("/other-device")}) {
+    for (QDirIterator it(m_dir.path() + device, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+      QFile file(it.next());
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+      ++scanned;
+      const QByteArray bytes = file.readAll();
+      for (const QByteArray& secret : secrets)
+        EXPECT_FALSE(bytes.contains(secret)) << file.fileName().toStdString() << ": " << secret.toStdString();
+    }
   }
+  EXPECT_GT(scanned, 0) << "no file was looked at";
 }
 
 }  // namespace

@@ -279,13 +279,16 @@ void ChatsModel::setActiveItem(const QString& id) {
     const bool wanted = item.id == id;
     if (item.active() == wanted) continue;
     QList<int> roles;
+    const bool hiddenBefore = item.hidden();
     item.setActive(wanted);
     roles << Active;
     if (wanted && !item.loaderActive) {
       item.loaderActive = true;
       roles << LoaderActive;
     }
-    roles << Hidden;
+    // The shown rows are filtered again on a Hidden change: named only when the row
+    // turned hidden or shown (a chat outside a collapsed category never does).
+    if (item.hidden() != hiddenBefore) roles << Hidden;
     itemChanged(int(row), roles);
   }
 }

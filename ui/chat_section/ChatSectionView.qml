@@ -44,14 +44,20 @@ FocusScope {
     // The user's standing in the section's community: name, joined, spectated,
     // privileged (owner, admin, token master or control node), requestPending. Read
     // again whenever the section says something about its community may have changed.
+    // A reading equal to the one held is not written back: each write evaluates every
+    // binding on it again, and a chat switch reads them three times.
     property var standing: ({})
     property var community: ({})
+    property string communityJson: ""
     function readStanding() {
-        standing = isCommunity ? sectionModule.getCommunityStanding() : ({})
+        const next = isCommunity ? sectionModule.getCommunityStanding() : ({})
+        if (JSON.stringify(next) !== JSON.stringify(standing)) standing = next
         readCommunity()
     }
     function readCommunity() {
         const json = isCommunity && sectionsModel ? sectionsModel.getSectionByIdJson(sectionModule.getMySectionId()) : ""
+        if (json === communityJson) return
+        communityJson = json
         community = json !== "" ? JSON.parse(json) : ({})
     }
     Connections {

@@ -58,6 +58,7 @@ Item {
     // Not sent: a red disc with "!", made only for a message that never left.
     Loader {
         active: mark.failed
+        visible: active
         anchors.centerIn: parent
         sourceComponent: Rectangle {
             width: 14

@@ -46,6 +46,7 @@ Rectangle {
         id: pictureShown
         anchors.fill: parent
         active: avatar.shownSource !== ""
+        visible: active
         onActiveChanged: if (!active) avatar.pictureReady = false
         sourceComponent: Item {
             Image {

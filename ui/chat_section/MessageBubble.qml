@@ -61,9 +61,12 @@ Rectangle {
     }
     // Hovered, or marked (a followed quote, the keyboard's current row): more tint over
     // the own one.
+    // Drawn only while it tints: a row's parts that show nothing are hidden, so that
+    // hiding or showing a kept list (a chat switch) walks fewer items.
     Rectangle {
         anchors.fill: parent
-        color: bubble.highlighted ? Theme.markedTint : bubble.hovered ? Theme.hoverTint : "transparent"
+        visible: bubble.highlighted || bubble.hovered
+        color: bubble.highlighted ? Theme.markedTint : Theme.hoverTint
     }
 
     // The picture opens a run of messages; a joined message has none.
@@ -250,6 +253,7 @@ Rectangle {
     Loader {
         id: actionBar
         active: bubble.showsActions
+        visible: active
         anchors.right: parent.right
         anchors.rightMargin: Theme.padding
         y: bubble.row.grouped ? -8 : 2
@@ -268,6 +272,8 @@ Rectangle {
     Loader {
         id: messageMenu
         active: false
+        // The menu is a popup of the bubble's own: the loader draws nothing.
+        visible: false
         // Opens the menu at (x, y) of the row's bubble, or at the pointer.
         function popup(x, y) {
             bubble.view.keyboardBeforeMenu = bubble.Window.activeFocusItem

@@ -252,25 +252,47 @@ TEST_F(ChatsModelLog, AChatWhoseCategoryIsMissingIsAppendedWithAWarning) {
   EXPECT_NE(out.find("categoryId=missing"), std::string::npos) << out;
 }
 
+// `hidden` (293) is named only where the row turned hidden or shown: a chat outside a
+// collapsed category never does, and the drawn rows are filtered again only for one in it.
 TEST(ChatsModelTest, SetActiveItemAnnouncesEachChangedRowOnce) {
   Fixture f;
   f.add(chatRow("a", 0));
   f.add(chatRow("b", 1));
   f.log.take();
   f.model.setActiveItem("a");
-  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273,282,293]"}));
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273,282]"}));
   f.model.setActiveItem("a");
   EXPECT_TRUE(f.log.take().isEmpty());
   // The loader of a chat once shown stays on.
   f.model.setActiveItem("b");
-  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273,293]", "m changed 1-1 [273,282,293]"}));
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273]", "m changed 1-1 [273,282]"}));
   EXPECT_TRUE(f.model.items()[0]->loaderActive);
   f.model.setActiveItem("a");
-  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273,293]", "m changed 1-1 [273,293]"}));
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273]", "m changed 1-1 [273]"}));
   f.model.setActiveItem("nobody");
-  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273,293]"}));
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273]"}));
   EXPECT_FALSE(f.model.items()[0]->active());
   EXPECT_FALSE(f.model.items()[1]->active());
+}
+
+TEST(ChatsModelTest, SetActiveItemNamesHiddenForAChatOfACollapsedCategory) {
+  Fixture f;
+  f.add(categoryRow("cat", 0, false));
+  ChatItem::Fields quiet = chatRow("c", 0, "cat");
+  quiet.categoryOpened = false;
+  f.add(quiet);
+  f.add(chatRow("top", 1));
+  QmlRows qml(&f.model);
+  EXPECT_EQ(qml.drawnIds(), QStringList({"cat", "top"}));
+  f.log.take();
+  // The active chat is drawn in its collapsed category, and hidden again once left.
+  ASSERT_EQ(f.ids(), QStringList({"cat", "top", "c"}));
+  f.model.setActiveItem("c");
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 2-2 [273,282,293]"}));
+  EXPECT_EQ(qml.drawnIds(), QStringList({"cat", "top", "c"}));
+  f.model.setActiveItem("top");
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 1-1 [273,282]", "m changed 2-2 [273,293]"}));
+  EXPECT_EQ(qml.drawnIds(), QStringList({"cat", "top"}));
 }
 
 TEST(ChatsModelTest, SingleRowSettersAnnounceTheirRoleOnlyOnAChange) {

@@ -231,12 +231,14 @@ TEST(Program, TerminationSignalRunsTheNormalShutDown) {
 }
 
 // The process ends without tearing its window down; what the window still had to keep
-// (its place, saved half a second after it last moved, so still pending right after the
-// first frame) reaches the settings file all the same, and the next start on the folder
-// runs as the first instance.
-TEST(Program, AnExitRightAfterTheFirstFrameKeepsTheWindowsPlaceAndFreesTheFolder) {
+// (here the shown state of a window kept minimised, which it opens as a normal window:
+// saved half a second after it changed, so still pending right after the first frame)
+// reaches the settings file all the same, and the next start on the folder runs as the
+// first instance. The place the window took by itself is not written.
+TEST(Program, AnExitRightAfterTheFirstFrameKeepsTheWindowsStateAndFreesTheFolder) {
   QTemporaryDir temp;
   const QString dataDir = temp.filePath("profile");
+  QSettings(dataDir + "/qt/global", QSettings::IniFormat).setValue("global/app_visibility", 3);  // minimised
   QProcessEnvironment quitAtOnce;
   quitAtOnce.insert("VELTRIX_QUIT_AFTER_FIRST_FRAME", "1");
   {
@@ -245,8 +247,8 @@ TEST(Program, AnExitRightAfterTheFirstFrameKeepsTheWindowsPlaceAndFreesTheFolder
     EXPECT_TRUE(program.output().contains("logging out...")) << program.output().toStdString();
   }
   QSettings settings(dataDir + "/qt/global", QSettings::IniFormat);
-  EXPECT_FALSE(settings.value("global/app_geometry").toRectF().isEmpty());
-  EXPECT_TRUE(settings.contains("global/app_visibility"));
+  EXPECT_EQ(settings.value("global/app_visibility").toInt(), 2);  // shown as a normal window
+  EXPECT_FALSE(settings.contains("global/app_geometry"));
 
   Program again({"-d=" + dataDir}, quitAtOnce);
   EXPECT_TRUE(again.waitForOutput("first frame shown")) << again.output().toStdString();

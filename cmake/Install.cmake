@@ -4,7 +4,13 @@
 # share/veltrix-desktop/, the desktop entry (which also registers the veltrix-app: URL
 # scheme) and the icon in the freedesktop.org places. The folders are set in
 # BuildSettings.cmake, where the program learns where to look for its interface.
-set_target_properties(veltrix PROPERTIES INSTALL_RPATH "$ORIGIN/${VELTRIX_LIBDIR_FROM_BINDIR}")
+# One run path serves the installed program (its private library folder) and the build
+# tree (the library in lib/ beside bin/; in an installed program that entry names the
+# prefix's library folder, looked in after the private one). So no
+# path is rewritten at install: CMake ends a path it rewrites in place with an empty
+# entry, which made the loader look for every library in the working folder first.
+set_target_properties(veltrix PROPERTIES BUILD_WITH_INSTALL_RPATH ON
+  INSTALL_RPATH "$ORIGIN/${VELTRIX_LIBDIR_FROM_BINDIR};$ORIGIN/../lib")
 
 install(TARGETS veltrix veltrix-standin-send RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(TARGETS veltrix_local_backend LIBRARY DESTINATION ${VELTRIX_INSTALL_LIBDIR})

@@ -26,6 +26,12 @@ Window {
     readonly property var application: Qt.application
     // How the window was shown last while not minimised, for bringing it back.
     property int shownVisibility: Window.Windowed
+    // The window's state as the settings hold it, or as a start without one placed the
+    // window (which the next start would do again): only a change from it is written.
+    // Each write of the settings file waits for the disk twice, and a first start ended
+    // at once would otherwise wait for four.
+    property rect keptPlace
+    property int keptVisibility: Window.Windowed
 
     function restoreWindowState() {
         const place = windowSettings ? windowSettings.geometry : undefined
@@ -37,7 +43,9 @@ Window {
         } else {
             placeOnPrimaryScreen()
         }
+        keptPlace = Qt.rect(root.x, root.y, root.width, root.height)
         const saved = windowSettings ? windowSettings.visibility : Window.Windowed
+        keptVisibility = saved
         shownVisibility = saved === Window.Maximized || saved === Window.FullScreen ? saved : Window.Windowed
         root.visibility = shownVisibility
     }
@@ -77,9 +85,15 @@ Window {
     function saveWindowState() {
         saveTimer.stop()
         if (!windowSettings) return
-        if (root.visibility === Window.Windowed)
-            windowSettings.geometry = Qt.rect(root.x, root.y, root.width, root.height)
-        if (shown(root.visibility)) windowSettings.visibility = root.visibility
+        if (root.visibility === Window.Windowed && (root.x !== keptPlace.x || root.y !== keptPlace.y
+                || root.width !== keptPlace.width || root.height !== keptPlace.height)) {
+            keptPlace = Qt.rect(root.x, root.y, root.width, root.height)
+            windowSettings.geometry = keptPlace
+        }
+        if (shown(root.visibility) && root.visibility !== keptVisibility) {
+            keptVisibility = root.visibility
+            windowSettings.visibility = keptVisibility
+        }
     }
 
     // Another start of the program on this data folder brings this window to the front.
@@ -96,10 +110,7 @@ Window {
     minimumHeight: 240
     title: root.loggedIn && root.profileName !== "" ? "Veltrix - " + root.profileName : "Veltrix"
 
-    Component.onCompleted: {
-        restoreWindowState()
-        content.show()
-    }
+    Component.onCompleted: restoreWindowState()
     Component.onDestruction: if (saveTimer.running) saveWindowState()
     onClosing: saveWindowState()
     onXChanged: saveTimer.restart()
@@ -136,6 +147,19 @@ Window {
     Connections {
         target: typeof singleInstance !== "undefined" ? singleInstance : null
         function onSecondInstanceDetected() { root.bringToFront() }
+    }
+
+    // What the window holds below its header loads once the window has drawn its first
+    // frame, so that the frame shares the start with none of it: the onboarding screens
+    // compile and load Qt Quick Controls on the engine's loader thread.
+    property bool firstFrameShown: false
+    Connections {
+        target: root
+        enabled: !root.firstFrameShown
+        function onFrameSwapped() {
+            root.firstFrameShown = true
+            content.show()
+        }
     }
 
     Rectangle {
@@ -200,6 +224,7 @@ Window {
             onStatusChanged: if (status === Loader.Error) Qt.exit(1)
 
             function show() {
+                if (!root.firstFrameShown) return
                 const wanted = root.loggedIn ? "main" : root.onboarding ? "onboarding" : ""
                 if (wanted === shown) return
                 shown = wanted

@@ -25,7 +25,7 @@ constexpr int kStartTimeoutMs = 180000;
 class Program {
  public:
   explicit Program(const QStringList& arguments, const QProcessEnvironment& extra = {},
-                   const QString& program = QStringLiteral(VELTRIX_PROGRAM)) {
+                   const QString& program = QStringLiteral(VELTRIX_PROGRAM), const QString& workingFolder = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("QT_QPA_PLATFORM", "offscreen");
     environment.insert("NO_COLOR", "1");
@@ -37,6 +37,7 @@ class Program {
     for (const QString& key : extra.keys()) environment.insert(key, extra.value(key));
     m_process.setProcessEnvironment(environment);
     m_process.setProcessChannelMode(QProcess::MergedChannels);
+    if (!workingFolder.isEmpty()) m_process.setWorkingDirectory(workingFolder);
     m_process.start(program, arguments);
   }
   ~Program() {
@@ -172,18 +173,40 @@ TEST(Program, FirstStartMakesFoldersLogsAndShowsTheWindow) {
   EXPECT_FALSE(log.contains("TLS trust built")) << log.toStdString();
 }
 
-// The web engine's libraries (well over a hundred megabytes and dozens of libraries
-// behind them) are the browser's alone: a start that opens no page never maps them, and
-// its window is up all the same.
-TEST(Program, AStartThatOpensNoWebPageMapsNoWebEngineLibrary) {
+// Libraries a start does without, each mapped and bound at every start otherwise: the
+// web engine's (well over a hundred megabytes and dozens of libraries behind them) are
+// the browser's alone, loaded when the first page opens; OpenSSL's libcrypto, SQLite
+// and the QR code maker are linked into the program and its backend library. The
+// window is up all the same.
+TEST(Program, AStartMapsNoLibraryItDoesWithout) {
   QTemporaryDir temp;
   Program program({"-d=" + temp.filePath("profile")});
   ASSERT_TRUE(program.waitForOutput("starting application...")) << program.output().toStdString();
   const QString maps = readFile(QStringLiteral("/proc/%1/maps").arg(program.processId()));
   ASSERT_TRUE(maps.contains("libQt6Quick.so")) << maps.toStdString();
-  EXPECT_FALSE(maps.contains("libQt6WebEngine")) << maps.toStdString();
+  for (const char* library : {"libQt6WebEngine", "libcrypto.so", "libsqlite3.so", "libqrcodegen.so"})
+    EXPECT_FALSE(maps.contains(QLatin1String(library))) << library << "\n" << maps.toStdString();
   program.terminate();
   EXPECT_EQ(program.finish(), 0) << program.output().toStdString();
+}
+
+// The loader looks for the program's libraries in its own library folder and the
+// system's, never in the folder it is started from: a file there named like a library
+// the program needs is not taken (a broken one would end the start at once).
+TEST(Program, ALibraryInTheWorkingFolderIsNotLoaded) {
+  QTemporaryDir temp;
+  const QString working = temp.filePath("working");
+  ASSERT_TRUE(QDir().mkpath(working));
+  for (const char* name : {"libQt6Core.so.6", "libveltrix.so", "libstdc++.so.6"}) {
+    QFile planted(working + "/" + name);
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write("not a library");
+  }
+  QProcessEnvironment extra;
+  extra.insert("VELTRIX_QUIT_AFTER_FIRST_FRAME", "1");
+  Program program({"-d=" + temp.filePath("profile")}, extra, QStringLiteral(VELTRIX_PROGRAM), working);
+  EXPECT_EQ(program.finish(), 0) << program.output().toStdString();
+  EXPECT_TRUE(program.output().contains("first frame shown")) << program.output().toStdString();
 }
 
 // Every entry below the folder that group or others may read, write or enter.
@@ -231,12 +254,14 @@ TEST(Program, TerminationSignalRunsTheNormalShutDown) {
 }
 
 // The process ends without tearing its window down; what the window still had to keep
-// (its place, saved half a second after it last moved, so still pending right after the
-// first frame) reaches the settings file all the same, and the next start on the folder
-// runs as the first instance.
-TEST(Program, AnExitRightAfterTheFirstFrameKeepsTheWindowsPlaceAndFreesTheFolder) {
+// (here the shown state of a window kept minimised, which it opens as a normal window:
+// saved half a second after it changed, so still pending right after the first frame)
+// reaches the settings file all the same, and the next start on the folder runs as the
+// first instance. The place the window took by itself is not written.
+TEST(Program, AnExitRightAfterTheFirstFrameKeepsTheWindowsStateAndFreesTheFolder) {
   QTemporaryDir temp;
   const QString dataDir = temp.filePath("profile");
+  QSettings(dataDir + "/qt/global", QSettings::IniFormat).setValue("global/app_visibility", 3);  // minimised
   QProcessEnvironment quitAtOnce;
   quitAtOnce.insert("VELTRIX_QUIT_AFTER_FIRST_FRAME", "1");
   {
@@ -245,8 +270,8 @@ TEST(Program, AnExitRightAfterTheFirstFrameKeepsTheWindowsPlaceAndFreesTheFolder
     EXPECT_TRUE(program.output().contains("logging out...")) << program.output().toStdString();
   }
   QSettings settings(dataDir + "/qt/global", QSettings::IniFormat);
-  EXPECT_FALSE(settings.value("global/app_geometry").toRectF().isEmpty());
-  EXPECT_TRUE(settings.contains("global/app_visibility"));
+  EXPECT_EQ(settings.value("global/app_visibility").toInt(), 2);  // shown as a normal window
+  EXPECT_FALSE(settings.contains("global/app_geometry"));
 
   Program again({"-d=" + dataDir}, quitAtOnce);
   EXPECT_TRUE(again.waitForOutput("first frame shown")) << again.output().toStdString();
@@ -334,13 +359,16 @@ TEST(Program, EarlyLinesFollowTheLevelAndReachTheLogFile) {
   EXPECT_EQ(logs.count(warning), 1) << logs.toStdString();
 }
 
-// A copy of the program in a folder of its own, with the given resources file as its
-// ../resources/resources.rcc (none when empty).
+// A copy of the program in a folder of its own, with its backend library in ../lib as
+// the build lays it out, and the given resources file as its ../resources/resources.rcc
+// (none when empty).
 QString programCopy(const QTemporaryDir& temp, const QString& resources) {
   const QString copy = temp.filePath("bin/veltrix");
   if (!QDir().mkpath(temp.filePath("bin")) || !QFile::copy(QStringLiteral(VELTRIX_PROGRAM), copy) ||
       !QFile::setPermissions(copy, QFile::permissions(QStringLiteral(VELTRIX_PROGRAM))))
     return {};
+  const QString library = QFileInfo(QStringLiteral(VELTRIX_PROGRAM)).dir().filePath("../lib/libveltrix.so");
+  if (!QDir().mkpath(temp.filePath("lib")) || !QFile::link(library, temp.filePath("lib/libveltrix.so"))) return {};
   if (!resources.isEmpty() &&
       (!QDir().mkpath(temp.filePath("resources")) || !QFile::copy(resources, temp.filePath("resources/resources.rcc"))))
     return {};

@@ -9,6 +9,7 @@
 #include <QResource>
 #include <QTemporaryDir>
 #include <QTest>
+#include <atomic>
 #include <mutex>
 #include <sstream>
 
@@ -30,21 +31,44 @@ void recordQtMessage(QtMsgType type, const QMessageLogContext&, const QString& m
   g_problems.append(message);
 }
 
+// The program's start as far as its window: the process state on a fresh data folder,
+// the interface's resources and the application controller, started.
+class StartedProgram {
+ public:
+  StartedProgram() {
+    std::ostringstream out;
+    startup::initProcessState({"-d=" + m_folder.path().toStdString()}, config::MapEnvironment({}, "/tmp"),
+                              {"veltrix", out});
+    m_resources = QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc"));
+    if (!m_resources) return;
+    m_foundation = newAppFoundation();
+    m_controller = newAppController(m_foundation);
+    m_controller->start();
+    const QList<QObject*> roots = global::getEngine().rootObjects();
+    if (roots.size() == 1) m_window = qobject_cast<QQuickWindow*>(roots.front());
+  }
+  ~StartedProgram() { stop(); }
+  void stop() {
+    if (!m_controller) return;
+    m_controller->destroy();
+    deleteAppFoundation(*m_foundation);
+    m_controller.reset();
+  }
+  // The window, or null when the resources or the window did not load.
+  QQuickWindow* window() const { return m_window; }
+
+ private:
+  QTemporaryDir m_folder;
+  bool m_resources = false;
+  std::shared_ptr<AppFoundation> m_foundation;
+  std::shared_ptr<AppController> m_controller;
+  QQuickWindow* m_window = nullptr;
+};
+
 TEST(MainQml, LoadsOnTheLocalBackendWithoutWarnings) {
-  QTemporaryDir temp;
-  std::ostringstream out;
-  startup::initProcessState({"-d=" + temp.path().toStdString()}, config::MapEnvironment({}, "/tmp"),
-                            {"veltrix", out});
-  ASSERT_TRUE(QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc")));
   qInstallMessageHandler(recordQtMessage);
-
-  auto foundation = newAppFoundation();
-  auto controller = newAppController(foundation);
-  controller->start();
-
-  const QList<QObject*> roots = global::getEngine().rootObjects();
-  ASSERT_EQ(roots.size(), 1);
-  auto* window = qobject_cast<QQuickWindow*>(roots.front());
+  StartedProgram program;
+  QQuickWindow* window = program.window();
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->isVisible());
   QObject* state = window->findChild<QObject*>(QStringLiteral("stateText"));
@@ -55,11 +79,27 @@ TEST(MainQml, LoadsOnTheLocalBackendWithoutWarnings) {
   // Every QML-facing object the program created runs its slots and accessors guarded.
   EXPECT_EQ(bridge::unguardedEntriesOfLiveObjects(), QStringList());
 
-  controller->destroy();
-  deleteAppFoundation(*foundation);
+  program.stop();
   qInstallMessageHandler(nullptr);
   std::lock_guard lock(g_lock);
   EXPECT_TRUE(g_problems.isEmpty()) << g_problems.join("\n").toStdString();
+}
+
+// The screens below the header load only once the window has drawn its first frame,
+// which then waits for none of their loading: when the controller has loaded the window,
+// the loader holds nothing yet; the onboarding follows the first frame.
+TEST(MainQml, TheScreensLoadAfterTheFirstFrame) {
+  StartedProgram program;
+  QQuickWindow* window = program.window();
+  ASSERT_NE(window, nullptr);
+  QObject* content = window->findChild<QObject*>(QStringLiteral("contentLoader"));
+  ASSERT_NE(content, nullptr);
+  std::atomic<int> frames{0};
+  QObject::connect(window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
+  EXPECT_TRUE(content->property("source").toUrl().isEmpty()) << content->property("source").toString().toStdString();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->findChild<QObject*>(QStringLiteral("onboardingView")) != nullptr; },
+                              20000));
+  EXPECT_GE(frames.load(), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // restart through localAppSettings, and another start brings the window forward.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
@@ -136,6 +137,25 @@ TEST_F(WindowState, AMaximisedWindowComesBackMaximisedOverItsNormalSize) {
   second.window()->close();
   EXPECT_EQ(second.settings().getGeometry().toRect(), normal);
   EXPECT_EQ(second.settings().getVisibility(), QWindow::Maximized);
+}
+
+// A window left as it opened leaves the settings as they were: a first start that ends
+// at once writes no settings file. A change is kept, also one back to how it opened.
+TEST_F(WindowState, OnlyAChangedStateIsWritten) {
+  {
+    WindowRun first(settingsFile());
+    ASSERT_NE(first.window(), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return first.window()->isExposed(); }, kWaitMs));
+    first.window()->close();
+  }
+  EXPECT_FALSE(QFileInfo::exists(settingsFile()));
+  WindowRun second(settingsFile());
+  ASSERT_NE(second.window(), nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return second.window()->isExposed(); }, kWaitMs));
+  second.window()->showMaximized();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return second.settings().getVisibility() == QWindow::Maximized; }, kWaitMs));
+  second.window()->showNormal();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return second.settings().getVisibility() == QWindow::Windowed; }, kWaitMs));
 }
 
 TEST_F(WindowState, WhatCannotBeShownIsNotRestored) {

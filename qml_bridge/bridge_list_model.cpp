@@ -23,6 +23,12 @@ int BridgeListModel::rowCount(const QModelIndex& parent) const {
   return guarded("rowCount", [&] { return parent.isValid() ? 0 : rowCountImpl(); });
 }
 
+QModelIndex BridgeListModel::index(int row, int column, const QModelIndex& parent) const {
+  return guarded("index", [&] {
+    return row >= 0 && column == 0 && !parent.isValid() && row < rowCountImpl() ? createIndex(row, 0) : QModelIndex();
+  });
+}
+
 QVariant BridgeListModel::data(const QModelIndex& index, int role) const {
   return guarded("data", [&] {
     return isRowOf(index, this, rowCountImpl()) ? dataImpl(index.row(), role) : QVariant();

@@ -5,6 +5,8 @@
 //
 //   Qt calls            runs                                      answer after an error
 //   rowCount(parent)    rowCountImpl() for the root, 0 otherwise  0
+//   index(row, col, p)  a row of the root below rowCountImpl(),   invalid index
+//                       column 0; else an invalid index
 //   data(index, role)   dataImpl(row, role) for a row in range    invalid QVariant
 //   setData(...)        setDataImpl(row, value, role) likewise    false
 //   roleNames()         roleNamesImpl()                           no roles
@@ -41,6 +43,9 @@ class BridgeListModel : public QAbstractListModel {
   ~BridgeListModel() override;
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const final;
+  // Qt's answer, without its round of virtual calls through rowCount and columnCount: a
+  // view asks for an index before each read of a row.
+  QModelIndex index(int row, int column = 0, const QModelIndex& parent = QModelIndex()) const final;
   QVariant data(const QModelIndex& index, int role) const final;
   bool setData(const QModelIndex& index, const QVariant& value, int role) final;
   QHash<int, QByteArray> roleNames() const final;

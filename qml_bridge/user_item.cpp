@@ -62,11 +62,11 @@ void UserItem::setAlias(const QString& value) {
 }
 
 void UserItem::refreshPreferredDisplayName() {
-  const QString verifiedEns = ensName();
+  const bool hasVerifiedEns = m_isEnsVerified && !m_ensName.isEmpty();
   if (!m_localNickname.isEmpty()) {
     m_preferredDisplayName = m_localNickname;
-  } else if (!verifiedEns.isEmpty()) {
-    m_preferredDisplayName = verifiedEns;
+  } else if (hasVerifiedEns) {
+    m_preferredDisplayName = m_ensName;
   } else if (!m_displayName.isEmpty()) {
     m_preferredDisplayName = m_displayName;
   } else if (!m_alias.isEmpty()) {
@@ -74,7 +74,7 @@ void UserItem::refreshPreferredDisplayName() {
   } else {
     m_preferredDisplayName = QStringLiteral("zzz");
   }
-  m_usesDefaultName = m_displayName.isEmpty() && m_localNickname.isEmpty() && verifiedEns.isEmpty();
+  m_usesDefaultName = m_displayName.isEmpty() && m_localNickname.isEmpty() && !hasVerifiedEns;
 }
 
 namespace {
@@ -99,7 +99,20 @@ bool sameText(const QString& held, std::string_view text) {
                                QUtf8StringView(text.data() + i, textSize - i));
 }
 const QString& asQString(const QString& text) { return text; }
-QString asQString(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+// The same split for the conversion: ASCII is widened byte by byte into the new text, and
+// only a text with another byte goes through the UTF-8 decoder.
+QString asQString(std::string_view text) {
+  const qsizetype size = qsizetype(text.size());
+  if (size == 0) return QString::fromUtf8(text.data(), 0);
+  QString converted(size, Qt::Uninitialized);
+  char16_t* units = reinterpret_cast<char16_t*>(converted.data());
+  for (qsizetype i = 0; i < size; ++i) {
+    const auto byte = static_cast<unsigned char>(text[std::size_t(i)]);
+    if (byte >= 0x80) return QString::fromUtf8(text.data(), size);
+    units[i] = byte;
+  }
+  return converted;
+}
 
 template <class Text>
 void updateNames(UserItem& item, const Text& displayName, const Text& ensName, const Text& localNickname,
@@ -125,9 +138,10 @@ void updateUserNames(UserItem& item, const QString& displayName, const QString& 
   updateNames(item, displayName, ensName, localNickname, roleNumbers, roles);
 }
 
-void updateUserNames(UserItem& item, std::string_view displayName, std::string_view ensName,
-                     std::string_view localNickname, const UserNameRoles& roleNumbers, QList<int>& roles) {
-  updateNames(item, displayName, ensName, localNickname, roleNumbers, roles);
+bool updateUserNickname(UserItem& item, std::string_view localNickname) {
+  if (sameText(item.localNickname(), localNickname)) return false;
+  item.setLocalNickname(asQString(localNickname));
+  return true;
 }
 
 void updateUserAlias(UserItem& item, const QString& alias, int role, QList<int>& roles) {

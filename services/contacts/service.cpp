@@ -331,7 +331,7 @@ ContactDetails Service::getContactDetails(const std::string& id) {
   return details;
 }
 
-const ContactDetails* Service::findCachedContact(const std::string& id) const {
+const ContactDetails* Service::findCachedContact(const HashedKey& id) const {
   const auto it = m_contacts.find(id);
   return it == m_contacts.end() ? nullptr : &it->second;
 }

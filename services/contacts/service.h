@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/events/event_subscriptions.h"
+#include "core/utils/hashed_key.h"
 #include "qml_bridge/bridge_object.h"
 #include "records/contacts/contact_details.h"
 #include "records/messages/chat_dto.h"
@@ -52,8 +53,8 @@ class Service : public bridge::BridgeObject {
   // --- cache and queries ---
   ContactDetails getContactDetails(const std::string& id);
   // The cached entry of exactly this key, without a copy; none when the cache has no such
-  // key. Valid until the cache changes.
-  const ContactDetails* findCachedContact(const std::string& id) const;
+  // key. Valid until the cache changes. A key hashed once serves other tables too.
+  const ContactDetails* findCachedContact(const HashedKey& id) const;
   ContactsDto getContactById(const std::string& id);
   // (name, image, largeImage).
   std::tuple<std::string, std::string, std::string> getContactNameAndImage(const std::string& id);
@@ -152,7 +153,9 @@ class Service : public bridge::BridgeObject {
   std::shared_ptr<ThreadPool> m_threadpool;
   std::shared_ptr<network::Service> m_networkService;
   std::shared_ptr<settings::Service> m_settingsService;
-  std::unordered_map<std::string, ContactDetails> m_contacts;
+  // Hashed as std::hash hashes the key (the same buckets and order), and found by a key
+  // hashed beforehand.
+  std::unordered_map<std::string, ContactDetails, KeyHash, KeyEqual> m_contacts;
   std::unordered_map<std::string, StatusUpdateDto> m_contactsStatus;
   // By sender: the text and clock of their latest contact request.
   struct ContactRequestText {

@@ -91,6 +91,32 @@ TEST(BoundaryGuard, ModelDefaults) {
   EXPECT_EQ(files.rowCount(), 1);
 }
 
+// A model's index() answers as Qt's own list model does (rows of the root within the
+// row count, column 0 only), and under the guard: a failing row count gives an invalid
+// index and one boundary line.
+TEST(BoundaryGuard, ModelIndexAnswersAsQtsListModel) {
+  FailingModel model;
+  const QModelIndex row0 = model.QAbstractListModel::index(0, 0);
+  const struct {
+    int row;
+    int column;
+    bool childOfRow0;
+  } cases[] = {{0, 0, false}, {2, 0, false},  {3, 0, false}, {-1, 0, false}, {0, 1, false},
+               {0, -1, false}, {1, 1, false}, {0, 0, true},  {1, 0, true}};
+  for (const auto& c : cases) {
+    const QModelIndex parent = c.childOfRow0 ? row0 : QModelIndex();
+    const QModelIndex ours = model.index(c.row, c.column, parent);
+    EXPECT_EQ(ours, model.QAbstractListModel::index(c.row, c.column, parent))
+        << c.row << "," << c.column << (c.childOfRow0 ? " under row 0" : "");
+    if (ours.isValid()) EXPECT_EQ(ours.model(), &model);
+  }
+
+  StderrCapture capture;
+  model.failing = true;
+  EXPECT_FALSE(model.index(1, 0).isValid());
+  EXPECT_EQ(capture.boundaryLines().size(), 1);
+}
+
 TEST(GuardCheck, NamesEveryEntryThatRunsOutsideTheGuard) {
   bridge_test::LeakyView leaky;
   const QStringList problems = bridge::unguardedEntries(leaky);

@@ -297,10 +297,11 @@ TEST(UserModelTest, CountIsAQmlProperty) {
   EXPECT_EQ(count, 2);
 }
 
-// setNames takes the names as UTF-8 and writes only those that differ from the row's
-// as texts: equal texts beyond ASCII change nothing, and a name that is a prefix of the
-// other, or differs after a character beyond ASCII, is a change.
-TEST(UserModelTest, SetNamesComparesUtf8NamesWithTheRowsAsTexts) {
+// setLocalNickname takes the nickname as UTF-8 and writes it only when it differs from
+// the row's as a text: equal texts beyond ASCII change nothing, and a nickname that is a
+// prefix of the other, or differs after a character beyond ASCII, is a change. The row
+// then reads the given text, ASCII or not.
+TEST(UserModelTest, SetLocalNicknameComparesUtf8WithTheRowsText) {
   const struct {
     const char* held;
     const char* given;
@@ -318,32 +319,78 @@ TEST(UserModelTest, SetNamesComparesUtf8NamesWithTheRowsAsTexts) {
       {"N\u00f8va", "N\u00f8vb", true},
       {"\U0001F31F", "\u2728", true},
       {"ab", "\u00e9", true},
+      {"Nick", "Nick\u00e9", true},
   };
   for (const auto& c : cases) {
     Tested t;
     t.model.addItem(user("k", "Ann"));
-    t.model.setNames("k", "Ann", "", c.held);
+    t.model.setLocalNickname("k", c.held);
     QSignalSpy changed(&t.model, &QAbstractItemModel::dataChanged);
-    t.model.setNames("k", "Ann", "", c.given);
+    t.model.setLocalNickname("k", c.given);
     EXPECT_EQ(changed.count(), c.changes ? 1 : 0) << c.held << " -> " << c.given;
     EXPECT_EQ(roleOf(t.model, 0, "localNickname").toString(), QString::fromUtf8(c.given))
         << c.held << " -> " << c.given;
+    const QString shown = *c.given ? QString::fromUtf8(c.given) : QStringLiteral("Ann");
+    EXPECT_EQ(roleOf(t.model, 0, "preferredDisplayName").toString(), shown) << c.held << " -> " << c.given;
     if (c.changes && !changed.isEmpty())
       EXPECT_TRUE(changed.at(0).at(2).value<QList<int>>().contains(UserModel::LocalNickname)) << c.given;
   }
 }
 
-// A receiver of one row's names change that changes another row's names in turn: each
-// receiver still reads the roles of the report it is handling, and the list kept for
-// the next change holds no role of an earlier one.
-TEST(UserModelTest, ANamesChangeMadeFromAReceiverLeavesTheReportBeingHandled) {
+// A nickname change reports the nickname and, of the derived roles, exactly those whose
+// values moved: the shown name unless another name still wins or the nickname equals it,
+// usesDefaultName when the row had or gets no name of its own. Nothing else is touched.
+TEST(UserModelTest, ANicknameChangeReportsTheNicknameAndTheDerivedRolesThatMoved) {
+  const struct {
+    const char* what;
+    QString displayName;
+    QString heldNickname;
+    const char* givenNickname;
+    QList<int> roles;
+    QString shown;
+    bool usesDefaultName;
+  } cases[] = {
+      {"a new nickname over a display name", "Ann", "", "Nick",
+       {UserModel::LocalNickname, UserModel::PreferredDisplayName}, "Nick", false},
+      {"a nickname changed", "Ann", "Nick", "Nico",
+       {UserModel::LocalNickname, UserModel::PreferredDisplayName}, "Nico", false},
+      {"a nickname equal to the display name", "Ann", "", "Ann", {UserModel::LocalNickname}, "Ann", false},
+      {"a nickname cleared", "Ann", "Nick", "", {UserModel::LocalNickname, UserModel::PreferredDisplayName}, "Ann",
+       false},
+      {"a first name of the row's own", "", "", "Nick",
+       {UserModel::LocalNickname, UserModel::PreferredDisplayName, UserModel::UsesDefaultName}, "Nick", false},
+      {"the only own name cleared", "", "Nick", "",
+       {UserModel::LocalNickname, UserModel::PreferredDisplayName, UserModel::UsesDefaultName}, "alias-k", true},
+      {"a nickname equal to the alias shown", "", "", "alias-k",
+       {UserModel::LocalNickname, UserModel::UsesDefaultName}, "alias-k", false},
+  };
+  for (const auto& c : cases) {
+    Tested t;
+    t.model.addItem(user("k", c.displayName));
+    t.model.setLocalNickname("k", c.heldNickname.toStdString());
+    QSignalSpy changed(&t.model, &QAbstractItemModel::dataChanged);
+    t.model.setLocalNickname("k", c.givenNickname);
+    ASSERT_EQ(changed.count(), 1) << c.what;
+    EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 0) << c.what;
+    EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), 0) << c.what;
+    EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), c.roles) << c.what;
+    EXPECT_EQ(roleOf(t.model, 0, "preferredDisplayName").toString(), c.shown) << c.what;
+    EXPECT_EQ(roleOf(t.model, 0, "usesDefaultName").toBool(), c.usesDefaultName) << c.what;
+    EXPECT_EQ(roleOf(t.model, 0, "displayName").toString(), c.displayName) << c.what;
+  }
+}
+
+// A receiver of one row's nickname change that changes another row's nickname in turn:
+// each receiver still reads the roles of the report it is handling, and a later change
+// reports only its own roles.
+TEST(UserModelTest, ANicknameChangeMadeFromAReceiverLeavesTheReportBeingHandled) {
   Tested t;
-  t.model.addItems(users({"a=Ann", "b=Bob"}));
+  t.model.addItems(users({"a=", "b=Bob"}));
   bool nested = false;
   QObject::connect(&t.model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& first, const QModelIndex&) {
     if (first.row() != 0 || nested) return;
     nested = true;
-    t.model.setNames("b", "Bob", "", "Bobby");
+    t.model.setLocalNickname("b", "Bobby");
   });
   std::vector<std::pair<int, QList<int>>> seen;
   QObject::connect(&t.model, &QAbstractItemModel::dataChanged,
@@ -351,18 +398,18 @@ TEST(UserModelTest, ANamesChangeMadeFromAReceiverLeavesTheReportBeingHandled) {
                      EXPECT_EQ(first.row(), last.row());
                      seen.emplace_back(first.row(), roles);
                    });
-  t.model.setNames("a", "Anna", "", "");
+  t.model.setLocalNickname("a", "Nan");
   using Seen = std::vector<std::pair<int, QList<int>>>;
   EXPECT_EQ(seen, (Seen{{1, {UserModel::LocalNickname, UserModel::PreferredDisplayName}},
-                        {0, {UserModel::DisplayName, UserModel::PreferredDisplayName}}}));
+                        {0, {UserModel::LocalNickname, UserModel::PreferredDisplayName, UserModel::UsesDefaultName}}}));
   EXPECT_EQ(roleOf(t.model, 1, "preferredDisplayName").toString(), "Bobby");
-  EXPECT_EQ(roleOf(t.model, 0, "preferredDisplayName").toString(), "Anna");
+  EXPECT_EQ(roleOf(t.model, 0, "preferredDisplayName").toString(), "Nan");
 
   seen.clear();
-  t.model.setNames("a", "Anna", "", "Nan");
+  t.model.setLocalNickname("a", "Nana");
   EXPECT_EQ(seen, (Seen{{0, {UserModel::LocalNickname, UserModel::PreferredDisplayName}}}));
   seen.clear();
-  t.model.setNames("a", "Anna", "", "Nan");
-  t.model.setNames("nobody", "Anna", "", "Nan");
+  t.model.setLocalNickname("a", "Nana");
+  t.model.setLocalNickname("nobody", "Nan");
   EXPECT_TRUE(seen.empty());
 }

@@ -6,6 +6,7 @@
 
 #include "core/log/log.h"
 #include "core/utils/exception_type.h"
+#include "core/utils/hashed_key.h"
 #include "modules/profile_section/contacts/controller.h"
 #include "modules/profile_section/contacts/delegate.h"
 #include "modules/profile_section/contacts/view.h"
@@ -126,17 +127,14 @@ void Module::onContactRemoved(const QString&, const QString& displayName, bool t
 
 void Module::contactNicknameChanged(const std::string& publicKey) {
   if (!m_rowsFilled) return;
-  // A change of one row among thousands: the key and the cached names are read in place
-  // and handed to the row as they are kept; the row converts only a name that differs
-  // from its own.
-  const records::contacts::ContactDetails* cached = m_controller->contactsService().findCachedContact(publicKey);
-  const auto apply = [&](const records::contacts::ContactsDto& dto) {
-    m_view->contactsModel().setNames(publicKey, dto.displayName, dto.name, dto.localNickname);
-  };
-  if (cached)
-    apply(cached->dto);
+  // A change of one row among thousands: the key is hashed once for the service's cache
+  // and the row's index, the cached nickname is read in place, and only the nickname is
+  // handed to the row (the other names come with the contact's own update).
+  const HashedKey key(publicKey);
+  if (const records::contacts::ContactDetails* cached = m_controller->contactsService().findCachedContact(key))
+    m_view->contactsModel().setLocalNickname(key, cached->dto.localNickname);
   else
-    apply(m_controller->getContactDetails(publicKey).dto);
+    m_view->contactsModel().setLocalNickname(key, m_controller->getContactDetails(publicKey).dto.localNickname);
 }
 
 void Module::contactTrustStatusChanged(const QString& publicKey, TrustStatus trustStatus) {

@@ -153,6 +153,34 @@ TEST_F(ContactsModuleTest, ANicknameChangesOneRowWithExactlyTheNameRoles) {
   EXPECT_EQ(changed.count(), 0);
 }
 
+// The nickname's event carries the nickname alone: a display name the cache took in the
+// meantime reaches the row with the contact's own update, and the row shown reads the new
+// nickname as its shown name at once.
+TEST_F(ContactsModuleTest, ANicknameEventWritesTheNicknameAndLeavesTheOtherNamesToTheUpdate) {
+  auto dto = m_contacts->getContactById(kEcho);
+  dto.displayName = "Echo Renamed";
+  dto.localNickname = "Eko";
+  m_contacts->updateContact(dto);
+  QSignalSpy changed(&model(), &QAbstractItemModel::dataChanged);
+  records::contacts::ContactArgs args;
+  args.contactId = kEcho;
+  m_events->emitEvent(records::contacts::kContactNicknameChanged, args);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), rowOf(kEcho));
+  EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), rowOf(kEcho));
+  EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), (QList<int>{UserModel::LocalNickname, UserModel::PreferredDisplayName}));
+  EXPECT_EQ(roleOf(kEcho, "localNickname").toString(), "Eko");
+  EXPECT_EQ(roleOf(kEcho, "preferredDisplayName").toString(), "Eko");
+  EXPECT_EQ(roleOf(kEcho, "displayName").toString(), "Echo");
+
+  changed.clear();
+  m_events->emitEvent(records::contacts::kContactUpdated, args);
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), (QList<int>{UserModel::DisplayName}));
+  EXPECT_EQ(roleOf(kEcho, "displayName").toString(), "Echo Renamed");
+  EXPECT_EQ(roleOf(kEcho, "preferredDisplayName").toString(), "Eko");
+}
+
 TEST_F(ContactsModuleTest, TrustMarksAndStatusesChangeTheirRolesOnly) {
   for (const char* method : {"zephelext_markAsUntrustworthy", "zephelext_removeTrustStatus"})
     fake_backend::script(method, "null");

@@ -138,10 +138,9 @@ void updateUserNames(UserItem& item, const QString& displayName, const QString& 
   updateNames(item, displayName, ensName, localNickname, roleNumbers, roles);
 }
 
-bool updateUserNickname(UserItem& item, std::string_view localNickname) {
-  if (sameText(item.localNickname(), localNickname)) return false;
-  item.setLocalNickname(asQString(localNickname));
-  return true;
+void updateUserNames(UserItem& item, std::string_view displayName, std::string_view ensName,
+                     std::string_view localNickname, const UserNameRoles& roleNumbers, QList<int>& roles) {
+  updateNames(item, displayName, ensName, localNickname, roleNumbers, roles);
 }
 
 void updateUserAlias(UserItem& item, const QString& alias, int role, QList<int>& roles) {

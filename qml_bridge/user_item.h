@@ -130,9 +130,9 @@ struct UserNameRoles {
 // unverified; the verification stays) and the nickname, in that order.
 void updateUserNames(UserItem& item, const QString& displayName, const QString& ensName,
                      const QString& localNickname, const UserNameRoles& roleNumbers, QList<int>& roles);
-// The nickname as UTF-8: compared as it is and converted only when it differs; true when
-// it changed.
-bool updateUserNickname(UserItem& item, std::string_view localNickname);
+// The same with UTF-8 names: each is compared as it is and converted only when it differs.
+void updateUserNames(UserItem& item, std::string_view displayName, std::string_view ensName,
+                     std::string_view localNickname, const UserNameRoles& roleNumbers, QList<int>& roles);
 // An empty alias never clears the row's.
 void updateUserAlias(UserItem& item, const QString& alias, int role, QList<int>& roles);
 

@@ -177,22 +177,24 @@ void UserModel::updateItem(const UserItem& item) {
              item.isContactRequestSent, item.isRemoved);
 }
 
-void UserModel::setLocalNickname(const HashedKey& pubKey, std::string_view localNickname) {
+void UserModel::setNames(const HashedKey& pubKey, std::string_view displayName, std::string_view ensName,
+                         std::string_view localNickname) {
   const int row = rowOf(pubKey);
   if (row < 0) return;
   UserItem& item = *m_items[std::size_t(row)];
   const QString shownBefore = item.preferredDisplayName();
   const bool defaultBefore = item.usesDefaultName();
-  if (!updateUserNickname(item, localNickname)) return;
-  // Every report a nickname can make, built once: a change builds no list, and a change
-  // made by a receiver of a report leaves the list the other receivers read as it was.
-  static const QList<int> kReports[4] = {{LocalNickname},
-                                         {LocalNickname, PreferredDisplayName},
-                                         {LocalNickname, UsesDefaultName},
-                                         {LocalNickname, PreferredDisplayName, UsesDefaultName}};
-  const bool shownChanged = valuesDiffer(item.preferredDisplayName(), shownBefore);
-  const bool defaultChanged = item.usesDefaultName() != defaultBefore;
-  notifyDataChanged(row, row, kReports[(shownChanged ? 1 : 0) + (defaultChanged ? 2 : 0)]);
+  // The kept list is taken for this change and given back once its report is handled:
+  // a change made by a receiver of that report finds none and fills its own, so the
+  // roles the other receivers are still reading stay as they were.
+  QList<int> roles = std::exchange(m_namesRoles, QList<int>());
+  roles.resize(0);
+  roles.reserve(5);  // at most the three names and the two derived roles
+  updateUserNames(item, displayName, ensName, localNickname, {DisplayName, EnsName, LocalNickname}, roles);
+  if (valuesDiffer(item.preferredDisplayName(), shownBefore)) roles.append(PreferredDisplayName);
+  if (item.usesDefaultName() != defaultBefore) roles.append(UsesDefaultName);
+  if (!roles.isEmpty()) notifyDataChanged(row, row, roles);
+  m_namesRoles = std::move(roles);
 }
 
 void UserModel::setTrustStatus(const QString& pubKey, TrustStatus trustStatus) {

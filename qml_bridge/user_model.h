@@ -91,9 +91,10 @@ class UserModel : public BridgeListModel {
   // Each of these writes what differs in the row of the key and reports it with one
   // dataChanged of the roles that changed, the derived ones included (the shown name
   // and usesDefaultName; isVerified and isUntrustworthy); no row or no change: nothing.
-  // The key and the nickname come as UTF-8, as the services keep them; the key may have
+  // The key and the names come as UTF-8, as the services keep them; the key may have
   // been hashed already for another table.
-  void setLocalNickname(const HashedKey& pubKey, std::string_view localNickname);
+  void setNames(const HashedKey& pubKey, std::string_view displayName, std::string_view ensName,
+                std::string_view localNickname);
   void setTrustStatus(const QString& pubKey, TrustStatus trustStatus);
   void setOnlineStatus(const QString& pubKey, OnlineStatus onlineStatus);
 
@@ -118,6 +119,9 @@ class UserModel : public BridgeListModel {
   // The row of each public key, by the key's UTF-8 bytes: the services hand keys over
   // as UTF-8, and finding a row for them then converts nothing.
   std::unordered_map<std::string, int, KeyHash, KeyEqual> m_rowOfKey;
+  // The role list of the last names change, filled again by the next one so that a
+  // change allocates no list; empty while a report made from it is being handled.
+  QList<int> m_namesRoles;
 };
 
 std::shared_ptr<UserModel> newUserModel();

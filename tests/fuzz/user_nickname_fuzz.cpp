@@ -2,6 +2,7 @@
 // not) written into a user row: the row reads what Qt's UTF-8 decoder makes of the bytes,
 // whether they are ASCII, other UTF-8 or broken, and the same bytes again, or the row's
 // own text as UTF-8, are no change.
+#include <QList>
 #include <QString>
 
 #include <cstdint>
@@ -23,17 +24,28 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
   };
 }
 
+namespace {
+
+// Writes the bytes as the row's nickname, its other names unchanged; true when a role changed.
+bool writeNickname(bridge::UserItem& item, std::string_view nickname) {
+  QList<int> roles;
+  bridge::updateUserNames(item, std::string_view(), std::string_view(), nickname, {1, 2, 3}, roles);
+  return !roles.isEmpty();
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes = fuzz::asText(data, size);
   const QString expected = QString::fromUtf8(bytes.data(), qsizetype(bytes.size()));
   bridge::UserItem item;
   item.setLocalNickname(QStringLiteral("held"));
-  const bool changed = bridge::updateUserNickname(item, bytes);
+  const bool changed = writeNickname(item, bytes);
   fuzz::require(item.localNickname() == expected, "the row reads other units than the decoder's", bytes);
   fuzz::require(changed == (expected != QStringLiteral("held")), "a change reported wrongly", bytes);
-  fuzz::require(!bridge::updateUserNickname(item, bytes), "the same bytes again are a change", bytes);
+  fuzz::require(!writeNickname(item, bytes), "the same bytes again are a change", bytes);
   const QByteArray ownText = item.localNickname().toUtf8();
-  fuzz::require(!bridge::updateUserNickname(item, std::string_view(ownText.constData(), std::size_t(ownText.size()))),
+  fuzz::require(!writeNickname(item, std::string_view(ownText.constData(), std::size_t(ownText.size()))),
                 "the row's own text as UTF-8 is a change", bytes);
   fuzz::require(item.preferredDisplayName() == (expected.isEmpty() ? QStringLiteral("zzz") : expected),
                 "the shown name is not the nickname", bytes);

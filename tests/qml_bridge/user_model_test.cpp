@@ -297,11 +297,11 @@ TEST(UserModelTest, CountIsAQmlProperty) {
   EXPECT_EQ(count, 2);
 }
 
-// setLocalNickname takes the nickname as UTF-8 and writes it only when it differs from
+// setNames takes the names as UTF-8 and writes the nickname only when it differs from
 // the row's as a text: equal texts beyond ASCII change nothing, and a nickname that is a
 // prefix of the other, or differs after a character beyond ASCII, is a change. The row
 // then reads the given text, ASCII or not.
-TEST(UserModelTest, SetLocalNicknameComparesUtf8WithTheRowsText) {
+TEST(UserModelTest, SetNamesComparesUtf8NamesWithTheRowsAsTexts) {
   const struct {
     const char* held;
     const char* given;
@@ -324,9 +324,9 @@ TEST(UserModelTest, SetLocalNicknameComparesUtf8WithTheRowsText) {
   for (const auto& c : cases) {
     Tested t;
     t.model.addItem(user("k", "Ann"));
-    t.model.setLocalNickname("k", c.held);
+    t.model.setNames("k", "Ann", "", c.held);
     QSignalSpy changed(&t.model, &QAbstractItemModel::dataChanged);
-    t.model.setLocalNickname("k", c.given);
+    t.model.setNames("k", "Ann", "", c.given);
     EXPECT_EQ(changed.count(), c.changes ? 1 : 0) << c.held << " -> " << c.given;
     EXPECT_EQ(roleOf(t.model, 0, "localNickname").toString(), QString::fromUtf8(c.given))
         << c.held << " -> " << c.given;
@@ -337,8 +337,8 @@ TEST(UserModelTest, SetLocalNicknameComparesUtf8WithTheRowsText) {
   }
 }
 
-// A nickname change reports the nickname and, of the derived roles, exactly those whose
-// values moved: the shown name unless another name still wins or the nickname equals it,
+// A nickname change (the other names as the row has them) reports the nickname and, of
+// the derived roles, exactly those whose values moved: the shown name unless another name still wins or the nickname equals it,
 // usesDefaultName when the row had or gets no name of its own. Nothing else is touched.
 TEST(UserModelTest, ANicknameChangeReportsTheNicknameAndTheDerivedRolesThatMoved) {
   const struct {
@@ -367,9 +367,9 @@ TEST(UserModelTest, ANicknameChangeReportsTheNicknameAndTheDerivedRolesThatMoved
   for (const auto& c : cases) {
     Tested t;
     t.model.addItem(user("k", c.displayName));
-    t.model.setLocalNickname("k", c.heldNickname.toStdString());
+    t.model.setNames("k", c.displayName.toStdString(), "", c.heldNickname.toStdString());
     QSignalSpy changed(&t.model, &QAbstractItemModel::dataChanged);
-    t.model.setLocalNickname("k", c.givenNickname);
+    t.model.setNames("k", c.displayName.toStdString(), "", c.givenNickname);
     ASSERT_EQ(changed.count(), 1) << c.what;
     EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), 0) << c.what;
     EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), 0) << c.what;
@@ -380,7 +380,7 @@ TEST(UserModelTest, ANicknameChangeReportsTheNicknameAndTheDerivedRolesThatMoved
   }
 }
 
-// A receiver of one row's nickname change that changes another row's nickname in turn:
+// A receiver of one row's names change that changes another row's names in turn:
 // each receiver still reads the roles of the report it is handling, and a later change
 // reports only its own roles.
 TEST(UserModelTest, ANicknameChangeMadeFromAReceiverLeavesTheReportBeingHandled) {
@@ -390,7 +390,7 @@ TEST(UserModelTest, ANicknameChangeMadeFromAReceiverLeavesTheReportBeingHandled)
   QObject::connect(&t.model, &QAbstractItemModel::dataChanged, [&](const QModelIndex& first, const QModelIndex&) {
     if (first.row() != 0 || nested) return;
     nested = true;
-    t.model.setLocalNickname("b", "Bobby");
+    t.model.setNames("b", "Bob", "", "Bobby");
   });
   std::vector<std::pair<int, QList<int>>> seen;
   QObject::connect(&t.model, &QAbstractItemModel::dataChanged,
@@ -398,7 +398,7 @@ TEST(UserModelTest, ANicknameChangeMadeFromAReceiverLeavesTheReportBeingHandled)
                      EXPECT_EQ(first.row(), last.row());
                      seen.emplace_back(first.row(), roles);
                    });
-  t.model.setLocalNickname("a", "Nan");
+  t.model.setNames("a", "", "", "Nan");
   using Seen = std::vector<std::pair<int, QList<int>>>;
   EXPECT_EQ(seen, (Seen{{1, {UserModel::LocalNickname, UserModel::PreferredDisplayName}},
                         {0, {UserModel::LocalNickname, UserModel::PreferredDisplayName, UserModel::UsesDefaultName}}}));
@@ -406,10 +406,10 @@ TEST(UserModelTest, ANicknameChangeMadeFromAReceiverLeavesTheReportBeingHandled)
   EXPECT_EQ(roleOf(t.model, 0, "preferredDisplayName").toString(), "Nan");
 
   seen.clear();
-  t.model.setLocalNickname("a", "Nana");
+  t.model.setNames("a", "", "", "Nana");
   EXPECT_EQ(seen, (Seen{{0, {UserModel::LocalNickname, UserModel::PreferredDisplayName}}}));
   seen.clear();
-  t.model.setLocalNickname("a", "Nana");
-  t.model.setLocalNickname("nobody", "Nan");
+  t.model.setNames("a", "", "", "Nana");
+  t.model.setNames("nobody", "", "", "Nan");
   EXPECT_TRUE(seen.empty());
 }

@@ -128,13 +128,16 @@ void Module::onContactRemoved(const QString&, const QString& displayName, bool t
 void Module::contactNicknameChanged(const std::string& publicKey) {
   if (!m_rowsFilled) return;
   // A change of one row among thousands: the key is hashed once for the service's cache
-  // and the row's index, the cached nickname is read in place, and only the nickname is
-  // handed to the row (the other names come with the contact's own update).
+  // and the row's index, and the cached names are read in place and handed to the row as
+  // they are kept; the row converts only a name that differs from its own.
   const HashedKey key(publicKey);
+  const auto apply = [&](const records::contacts::ContactsDto& dto) {
+    m_view->contactsModel().setNames(key, dto.displayName, dto.name, dto.localNickname);
+  };
   if (const records::contacts::ContactDetails* cached = m_controller->contactsService().findCachedContact(key))
-    m_view->contactsModel().setLocalNickname(key, cached->dto.localNickname);
+    apply(cached->dto);
   else
-    m_view->contactsModel().setLocalNickname(key, m_controller->getContactDetails(publicKey).dto.localNickname);
+    apply(m_controller->getContactDetails(publicKey).dto);
 }
 
 void Module::contactTrustStatusChanged(const QString& publicKey, TrustStatus trustStatus) {

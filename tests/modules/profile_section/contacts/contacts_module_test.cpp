@@ -153,10 +153,11 @@ TEST_F(ContactsModuleTest, ANicknameChangesOneRowWithExactlyTheNameRoles) {
   EXPECT_EQ(changed.count(), 0);
 }
 
-// The nickname's event carries the nickname alone: a display name the cache took in the
-// meantime reaches the row with the contact's own update, and the row shown reads the new
-// nickname as its shown name at once.
-TEST_F(ContactsModuleTest, ANicknameEventWritesTheNicknameAndLeavesTheOtherNamesToTheUpdate) {
+// The nickname's event writes the cached display name, ENS name and nickname that differ
+// from the row's: a display name the cache took in the meantime comes with it, in one
+// report, and the row shown reads the new nickname as its shown name at once. The
+// contact's own update then finds nothing left to change.
+TEST_F(ContactsModuleTest, ANicknameEventWritesEveryCachedNameThatDiffersInOneReport) {
   auto dto = m_contacts->getContactById(kEcho);
   dto.displayName = "Echo Renamed";
   dto.localNickname = "Eko";
@@ -168,15 +169,15 @@ TEST_F(ContactsModuleTest, ANicknameEventWritesTheNicknameAndLeavesTheOtherNames
   ASSERT_EQ(changed.count(), 1);
   EXPECT_EQ(changed.at(0).at(0).toModelIndex().row(), rowOf(kEcho));
   EXPECT_EQ(changed.at(0).at(1).toModelIndex().row(), rowOf(kEcho));
-  EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), (QList<int>{UserModel::LocalNickname, UserModel::PreferredDisplayName}));
+  EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(),
+            (QList<int>{UserModel::DisplayName, UserModel::LocalNickname, UserModel::PreferredDisplayName}));
   EXPECT_EQ(roleOf(kEcho, "localNickname").toString(), "Eko");
   EXPECT_EQ(roleOf(kEcho, "preferredDisplayName").toString(), "Eko");
-  EXPECT_EQ(roleOf(kEcho, "displayName").toString(), "Echo");
+  EXPECT_EQ(roleOf(kEcho, "displayName").toString(), "Echo Renamed");
 
   changed.clear();
   m_events->emitEvent(records::contacts::kContactUpdated, args);
-  ASSERT_EQ(changed.count(), 1);
-  EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), (QList<int>{UserModel::DisplayName}));
+  EXPECT_EQ(changed.count(), 0);
   EXPECT_EQ(roleOf(kEcho, "displayName").toString(), "Echo Renamed");
   EXPECT_EQ(roleOf(kEcho, "preferredDisplayName").toString(), "Eko");
 }

@@ -83,14 +83,32 @@ void EventEmitter::insert(std::string_view name, Entry entry) {
 void EventEmitter::emitEvent(std::string_view name, const Args& args) {
   auto it = m_events.find(name);
   if (it == m_events.end()) return;
-  const TablePtr snapshot = it->second;  // keeps every handler of this emission alive
+  emitTo(it->second, args);
+}
+
+EventEmitter::Route EventEmitter::route(std::string_view name) {
+  auto it = m_events.find(name);
+  if (it == m_events.end()) it = m_events.emplace(std::string(name), tableOf({})).first;
+  return Route(&it->second);
+}
+
+void EventEmitter::emitEvent(const Route& route, const Args& args) {
+  if (route.m_table) emitTo(*route.m_table, args);
+}
+
+void EventEmitter::emitTo(const TablePtr& table, const Args& args) {
+  const TablePtr snapshot = table;  // keeps every handler of this emission alive
   for (const Entry& entry : snapshot->entries) (*entry.handler)(args);
 }
 
 void EventEmitter::emitDeclared(std::string_view name, const std::type_info& type, const Args& args) {
   auto it = m_events.find(name);
   if (it == m_events.end()) return;
-  const TablePtr snapshot = it->second;  // keeps every handler of this emission alive
+  emitDeclared(it->second, type, args);
+}
+
+void EventEmitter::emitDeclared(const TablePtr& table, const std::type_info& type, const Args& args) {
+  const TablePtr snapshot = table;  // keeps every handler of this emission alive
   // The compiler paired the record with the declaration: when every handler takes that
   // record (or the plain Args), none needs to check it again.
   const bool direct = snapshot->allTyped && snapshot->oneRecordType &&

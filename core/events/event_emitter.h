@@ -16,6 +16,14 @@
 // Subscribers that capture an object keep their ids in an EventSubscriptions
 // holder, which disconnects them when the object goes.
 //
+// An emitter that sends one name often finds its place once, as a route, and emits
+// through it: the emission then skips hashing and comparing the name. A route holds
+// the same handlers the name does at every moment and stays valid as long as the
+// bus does.
+//
+//   const auto route = events->route(kAccountSaved);
+//   events->emitEvent(route, AccountSavedArgs{...});
+//
 // An emission runs a snapshot of the name's handlers in subscription order:
 // handlers added during it first run at the next emission, handlers removed
 // during it still run in this one. The first handler that throws ends the
@@ -40,8 +48,35 @@
 #include <vector>
 
 class EventEmitter {
+  struct Table;
+  using TablePtr = std::shared_ptr<const Table>;
+
  public:
   using Handler = std::function<void(const Args&)>;
+
+  // The place of a name in the bus (see the top of this file); a default route leads
+  // nowhere and emits to no one.
+  class Route {
+   public:
+    Route() = default;
+
+   private:
+    friend class EventEmitter;
+    explicit Route(const TablePtr* table) : m_table(table) {}
+    const TablePtr* m_table = nullptr;
+  };
+  // A route of a declared event, which takes only the event's record, as the
+  // declaration does.
+  template <class A>
+  class DeclaredRoute {
+   public:
+    DeclaredRoute() = default;
+
+   private:
+    friend class EventEmitter;
+    explicit DeclaredRoute(Route route) : m_route(route) {}
+    Route m_route;
+  };
 
   EventEmitter();
   EventEmitter(const EventEmitter&) = delete;
@@ -55,6 +90,10 @@ class EventEmitter {
   Uuid once(std::string_view name, Handler handler);
 
   void emitEvent(std::string_view name, const Args& args);
+  // The name's route; a name without handlers yet gets an empty table of its own, so
+  // that handlers subscribed later are reached through the route too.
+  Route route(std::string_view name);
+  void emitEvent(const Route& route, const Args& args);
   // Removes the id under every name; an unknown id changes nothing.
   void disconnect(const Uuid& id);
 
@@ -74,6 +113,17 @@ class EventEmitter {
   }
   template <class A, class D>
   void emitEvent(Event<A> event, const D& args) = delete;
+  template <class A>
+  DeclaredRoute<A> route(Event<A> event) {
+    return DeclaredRoute<A>(route(event.name()));
+  }
+  template <class A, class D>
+    requires std::derived_from<D, A>
+  void emitEvent(const DeclaredRoute<A>& route, const D& args) {
+    if (route.m_route.m_table) emitDeclared(*route.m_route.m_table, typeid(A), static_cast<const Args&>(args));
+  }
+  template <class A, class D>
+  void emitEvent(const DeclaredRoute<A>& route, const D& args) = delete;
 
   template <class A, class F>
   void on(Event<A> event, F&& handler) {
@@ -127,7 +177,6 @@ class EventEmitter {
     bool oneRecordType = true;
     const std::type_info* recordType = nullptr;  // the one type other than Args, if any
   };
-  using TablePtr = std::shared_ptr<const Table>;
 
   // Subscribes a handler of the record type A. A plain Args record needs no cast. For
   // plain-name emissions a record of exactly the type A is recognised by its type
@@ -156,6 +205,10 @@ class EventEmitter {
   }
   // The emission through a declaration whose record type is `type`.
   void emitDeclared(std::string_view name, const std::type_info& type, const Args& args);
+  // The same on a name's table as found. A name's place in m_events never moves (the
+  // map's nodes stay where they are and no name is ever erased), which routes rely on.
+  static void emitDeclared(const TablePtr& table, const std::type_info& type, const Args& args);
+  static void emitTo(const TablePtr& table, const Args& args);
   void insert(std::string_view name, Entry entry);
   static TablePtr tableOf(std::vector<Entry> entries);
 

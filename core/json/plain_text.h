@@ -1,4 +1,4 @@
-// How a text stands inside a quoted JSON text, found eight bytes at a time: whether it
+// How a text stands inside a quoted JSON text, found a block of bytes at a time: whether it
 // needs no escape (no control character, quote or backslash) and whether it is ASCII.
 // A text that is both is its own quoted content, for the writer and the reader alike.
 #pragma once
@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace records {
 
@@ -27,9 +31,10 @@ constexpr std::uint64_t anyEqual(std::uint64_t word, unsigned char byte) { retur
 
 }  // namespace plain_text_detail
 
-// The last word overlaps the one before it, or holds a short text padded with blanks,
-// which change nothing.
-inline PlainTextScan scanPlainText(std::string_view text) {
+// The last word overlaps the one before it. A text shorter than a word is read as
+// two overlapping halves, or, below four bytes, as its first, middle and last byte,
+// padded with blanks, which change nothing: no copy of a length known only at run time.
+inline PlainTextScan scanPlainTextByWords(std::string_view text) {
   using namespace plain_text_detail;
   const char* p = text.data();
   const std::size_t size = text.size();
@@ -40,9 +45,18 @@ inline PlainTextScan scanPlainText(std::string_view text) {
     special |= anyBelow(word, 0x20) | anyEqual(word, '"') | anyEqual(word, '\\');
   };
   std::uint64_t word = kOnes * ' ';
-  if (size < 8) {
-    if (size > 0) std::memcpy(&word, p, size);
+  if (size < 4) {
+    if (size > 0) {
+      const auto byte = [&](std::size_t at) { return std::uint64_t{static_cast<unsigned char>(p[at])}; };
+      word = (word & ~std::uint64_t{0xffffff}) | byte(0) | byte(size / 2) << 8 | byte(size - 1) << 16;
+    }
     add(word);
+  } else if (size < 8) {
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+    std::memcpy(&first, p, sizeof first);
+    std::memcpy(&last, p + size - 4, sizeof last);
+    add(first | std::uint64_t{last} << 32);
   } else {
     for (std::size_t at = 0; at + 8 <= size; at += 8) {
       std::memcpy(&word, p + at, sizeof word);
@@ -53,5 +67,34 @@ inline PlainTextScan scanPlainText(std::string_view text) {
   }
   return PlainTextScan{special == 0, high == 0};
 }
+
+#if defined(__SSE2__)
+// Sixteen bytes at a time where the processor has SSE2 (every x86-64 one): the texts
+// of signals and payloads are mostly one or two such blocks. The last block overlaps
+// the one before it; a text shorter than one block is read with eight-byte words.
+inline PlainTextScan scanPlainText(std::string_view text) {
+  const std::size_t size = text.size();
+  if (size < 16) return scanPlainTextByWords(text);
+  const char* p = text.data();
+  const __m128i controlLimit = _mm_set1_epi8(0x1f);
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  __m128i special = _mm_setzero_si128();
+  __m128i bytes = _mm_setzero_si128();
+  const auto add = [&](__m128i block) {
+    bytes = _mm_or_si128(bytes, block);
+    // A byte at most 0x1f (unsigned) equals its maximum with 0x1f.
+    const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(block, controlLimit), controlLimit);
+    special = _mm_or_si128(special, _mm_or_si128(control, _mm_or_si128(_mm_cmpeq_epi8(block, quote),
+                                                                         _mm_cmpeq_epi8(block, backslash))));
+  };
+  for (std::size_t at = 0; at + 16 <= size; at += 16)
+    add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at)));
+  add(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p + size - 16)));
+  return PlainTextScan{_mm_movemask_epi8(special) == 0, _mm_movemask_epi8(bytes) == 0};
+}
+#else
+inline PlainTextScan scanPlainText(std::string_view text) { return scanPlainTextByWords(text); }
+#endif
 
 }  // namespace records

@@ -14,10 +14,53 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <utility>
+#include <vector>
 
 namespace {
+
+// The backend's texts of one burst: their UTF-8 bytes one after another in one buffer
+// and where each ends, so that a signal costs its bytes' copy and no allocation of its
+// own. The slot gets each as a QByteArray lent over those bytes for the length of its
+// call, which the signals manager reads as they are (its reader turns ill-formed
+// sequences into replacement characters): a large signal is neither widened to UTF-16
+// here nor narrowed back on the main thread.
+class ByteTexts {
+ public:
+  void add(const char* text) {
+    m_bytes.append(text);
+    m_ends.push_back(m_bytes.size());
+  }
+  std::size_t size() const { return m_ends.size(); }
+  std::size_t capacity() const { return m_bytes.capacity() + m_ends.capacity() * sizeof(std::size_t); }
+  void clear() {
+    m_bytes.clear();
+    m_ends.clear();
+  }
+  QByteArray argument(std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : m_ends[i - 1];
+    return QByteArray::fromRawData(m_bytes.data() + begin, static_cast<qsizetype>(m_ends[i] - begin));
+  }
+
+ private:
+  std::string m_bytes;
+  std::vector<std::size_t> m_ends;
+};
+
+// The card's texts, each made a QString on the card's thread.
+class StringTexts {
+ public:
+  void add(const char* text) { m_texts.push_back(QString::fromUtf8(text)); }
+  std::size_t size() const { return m_texts.size(); }
+  std::size_t capacity() const { return m_texts.capacity() * sizeof(QString); }
+  void clear() { m_texts.clear(); }
+  QString argument(std::size_t i) const { return m_texts[i]; }
+
+ private:
+  std::vector<QString> m_texts;
+};
 
 // One receiver's texts on their way to its thread. A callback appends its copy and
 // posts a call to the receiver's thread only when no call is waiting there already;
@@ -25,18 +68,24 @@ namespace {
 // signals so costs one posted call and one wake-up of the receiver's thread, not one
 // per signal.
 //
+// The posted call takes the whole burst under one lock and hands it out from the
+// receiver's thread, where only that thread reads it: a call that a slot's own event
+// loop runs goes on with the same burst, so texts keep their order. A burst stays
+// alive while a slot still reads one of its texts, and its emptied buffers take the
+// next burst.
+//
 // The posted call holds the inbox and has the receiver as its context: a receiver
 // deleted before the call runs takes the call, and the texts, with it.
-template <class Text>
-class Inbox : public std::enable_shared_from_this<Inbox<Text>> {
+template <class Texts>
+class Inbox : public std::enable_shared_from_this<Inbox<Texts>> {
  public:
   Inbox(QObject* receiver, int slot) : m_receiver(receiver), m_alive(receiver), m_slot(slot) {}
 
-  void add(Text text) {
+  void add(const char* text) {
     bool postNow = false;
     {
       std::lock_guard lock(m_mutex);
-      m_texts.push_back(std::move(text));
+      m_waiting.add(text);
       postNow = !m_callWaiting;
       m_callWaiting = true;
     }
@@ -53,37 +102,73 @@ class Inbox : public std::enable_shared_from_this<Inbox<Text>> {
   // that come meanwhile post a call of their own, which runs after the events already
   // waiting: a backend that signals without pause does not hold the thread.
   void deliver() {
-    std::size_t left = 0;
     {
       std::lock_guard lock(m_mutex);
       m_callWaiting = false;
-      left = m_texts.size();
-    }
-    for (; left > 0; --left) {
-      Text text;
-      {
-        std::lock_guard lock(m_mutex);
-        // A call that a slot's own event loop ran took them already.
-        if (m_texts.empty()) return;
-        text = std::move(m_texts.front());
-        m_texts.pop_front();
+      if (m_waiting.size() > 0) {
+        // The burst leaves its buffers behind, those of an earlier burst taking their
+        // place, so that the next burst is copied into room already there.
+        std::unique_ptr<Texts> burst = m_spare ? std::move(m_spare) : std::make_unique<Texts>();
+        std::swap(*burst, m_waiting);
+        m_left += burst->size();
+        m_taken.push_back(std::move(burst));
       }
+    }
+    ++m_depth;
+    for (std::size_t left = m_left; left > 0; --left) {
+      // A call that a slot's own event loop ran took them already.
+      if (m_left == 0) break;
+      const Texts& burst = *m_taken.front();
+      const std::size_t index = m_next++;
+      if (m_next == burst.size()) {
+        // Kept until no call is inside a slot: a slot that runs the event loop may
+        // still read its text when a nested call ends the burst.
+        m_done.push_back(std::move(m_taken.front()));
+        m_taken.pop_front();
+        m_next = 0;
+      }
+      --m_left;
       // A slot that deleted its own receiver gets nothing more, as queued calls to a
       // deleted object go with it.
-      if (!m_alive) return;
+      if (!m_alive) break;
       // The slot's own call, as a queued call would make it; it runs under its
       // boundary guard.
-      void* arguments[] = {nullptr, &text};
+      auto argument = burst.argument(index);
+      void* arguments[] = {nullptr, &argument};
       QMetaObject::metacall(m_receiver, QMetaObject::InvokeMetaMethod, m_slot, arguments);
     }
+    if (--m_depth == 0) recycleDone();
   }
+
+  // The bursts handed out go; one of them, emptied, is the next burst's room, unless
+  // it grew beyond a usual burst.
+  void recycleDone() {
+    if (m_done.empty()) return;
+    std::unique_ptr<Texts> room = std::move(m_done.back());
+    m_done.clear();
+    if (room->capacity() > kRoomKept) return;
+    room->clear();
+    std::lock_guard lock(m_mutex);
+    if (!m_spare) m_spare = std::move(room);
+  }
+
+  static constexpr std::size_t kRoomKept = std::size_t{1} << 20;
 
   QObject* const m_receiver;   // the posted call's context
   const QPointer<QObject> m_alive;  // read on the receiver's thread only
   const int m_slot;
   std::mutex m_mutex;
-  std::deque<Text> m_texts;
-  bool m_callWaiting = false;  // a posted call that has not begun
+  Texts m_waiting;  // under m_mutex
+  std::unique_ptr<Texts> m_spare;  // under m_mutex
+  bool m_callWaiting = false;  // a posted call that has not begun; under m_mutex
+  // The bursts taken and not yet handed out, the next text of the first and how many
+  // are left in all; the bursts handed out while a call is inside a slot; how many
+  // calls are: the receiver's thread's alone.
+  std::deque<std::unique_ptr<Texts>> m_taken;
+  std::size_t m_next = 0;
+  std::size_t m_left = 0;
+  std::vector<std::unique_ptr<Texts>> m_done;
+  int m_depth = 0;
 };
 
 // Callbacks between reading an inbox and finishing with it.
@@ -97,24 +182,24 @@ void waitForPostsInFlight() {
 // One kind of signal: its receiver and the inbox its callback fills. The callback
 // reads only `inbox`; set and clear keep the inbox alive until no callback can still
 // be using it.
-template <class Text>
+template <class Texts>
 struct Road {
   explicit Road(const char* slotSignature) : slot(slotSignature) {}
 
   const char* const slot;
   std::atomic<QObject*> receiver{nullptr};
-  std::atomic<Inbox<Text>*> inbox{nullptr};
+  std::atomic<Inbox<Texts>*> inbox{nullptr};
   std::mutex ownerMutex;
-  std::shared_ptr<Inbox<Text>> owner;
+  std::shared_ptr<Inbox<Texts>> owner;
 
   void set(QObject* newReceiver) {
-    std::shared_ptr<Inbox<Text>> created;
+    std::shared_ptr<Inbox<Texts>> created;
     if (newReceiver) {
       const int index = newReceiver->metaObject()->indexOfMethod(slot);
       if (index < 0)
         qWarning("signal receivers: %s has no slot %s", newReceiver->metaObject()->className(), slot);
       else
-        created = std::make_shared<Inbox<Text>>(newReceiver, index);
+        created = std::make_shared<Inbox<Texts>>(newReceiver, index);
     }
     std::lock_guard lock(ownerMutex);
     receiver.store(newReceiver);
@@ -126,25 +211,18 @@ struct Road {
   }
 };
 
-Road<QByteArray> g_backend{"receiveSignal(QByteArray)"};
-Road<QString> g_card{"receiveQuilletSignalV2(QString)"};
+Road<ByteTexts> g_backend{"receiveSignal(QByteArray)"};
+Road<StringTexts> g_card{"receiveQuilletSignalV2(QString)"};
 
-// The text as the receiver's slot takes it: the backend's as its UTF-8 bytes, which
-// the signals manager reads as they are (its reader turns ill-formed sequences into
-// replacement characters), so a large signal is neither widened to UTF-16 here nor
-// narrowed back on the main thread; the card's as a QString.
-QByteArray copiedText(const char* text, const QByteArray*) { return QByteArray(text); }
-QString copiedText(const char* text, const QString*) { return QString::fromUtf8(text); }
-
-template <class Text>
-void post(Road<Text>& road, const char* text) {
+template <class Texts>
+void post(Road<Texts>& road, const char* text) {
   if (appQuitting()) return;
   // Counted before the inbox is read, so set and clear either make this read see the
   // new inbox or wait until the text is in the one it read.
   g_postsInFlight.fetch_add(1);
-  if (Inbox<Text>* inbox = road.inbox.load()) {
+  if (Inbox<Texts>* inbox = road.inbox.load()) {
     if (auto probe = g_postProbe.load()) probe();
-    inbox->add(copiedText(text ? text : "", static_cast<const Text*>(nullptr)));
+    inbox->add(text ? text : "");
   }
   g_postsInFlight.fetch_sub(1);
 }

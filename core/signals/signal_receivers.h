@@ -6,7 +6,9 @@
 // which hands every waiting text, in the order they came, to the receiver's slot
 // ("receiveSignal(QByteArray)" for the backend, its UTF-8 bytes as they came;
 // "receiveQuilletSignalV2(QString)" for the card): a burst of signals wakes the
-// receiver's thread once.
+// receiver's thread once. The backend's QByteArray lends the inbox's copy of the
+// bytes for the length of the slot's call: a receiver that keeps the text copies it
+// (toStdString, or QByteArray(data, size)).
 //
 // Start-up sets both receivers, then calls installBackendCallbacks. Shut-down
 // calls clearSignalReceivers before it deletes the receivers: it empties both and

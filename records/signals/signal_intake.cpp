@@ -7,28 +7,76 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <cstdint>
+#include <cstring>
+#include <memory>
 #include <optional>
-#include <unordered_map>
+#include <string>
+#include <utility>
 
 namespace {
 
-// The types as the backend spells them, each mapped to the type its text parses to,
-// built once: a signal's type is found by a hash of its text as received, without
+// The types as the backend spells them, each with the type its text parses to, built
+// once: a signal's type is found by a hash of its text as received, without
 // normalising it first. Other spellings the enum parser accepts go that longer way.
-const std::unordered_map<std::string_view, SignalType>& typesByExactText() {
-  static const auto types = [] {
-    std::unordered_map<std::string_view, SignalType> map;
-    const auto& texts = EnumTexts<SignalType>::kTexts;
-    map.reserve(texts.size());
-    for (const std::string_view text : texts) map.emplace(text, parseEnum<SignalType>(text));
-    return map;
-  }();
+//
+// The texts differ in their length or near their ends, so a hash of the length and
+// the first and last eight bytes spreads them as well as one of every byte would, for
+// a fraction of the work. The table's size is a power of two, more than three times
+// the number of types: a slot is found by a mask rather than a division, the next
+// slot tried on a collision, and a text found is still compared in full.
+class TypeTextIndex {
+ public:
+  TypeTextIndex() {
+    for (const std::string_view text : EnumTexts<SignalType>::kTexts) {
+      if (text.empty()) continue;
+      std::size_t at = slotOf(text);
+      while (!m_slots[at].text.empty() && m_slots[at].text != text) at = (at + 1) % kSlots;
+      if (m_slots[at].text.empty()) m_slots[at] = Slot{text, parseEnum<SignalType>(text)};
+    }
+  }
+
+  std::optional<SignalType> find(std::string_view text) const {
+    if (text.empty()) return std::nullopt;
+    for (std::size_t at = slotOf(text);; at = (at + 1) % kSlots) {
+      const Slot& slot = m_slots[at];
+      if (slot.text.empty()) return std::nullopt;
+      if (slot.text == text) return slot.type;
+    }
+  }
+
+ private:
+  static constexpr std::size_t kSlots = 256;
+  static_assert(EnumTexts<SignalType>::kTexts.size() * 3 < kSlots);
+
+  static std::size_t slotOf(std::string_view text) {
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    if (text.size() >= 8) {
+      std::memcpy(&head, text.data(), 8);
+      std::memcpy(&tail, text.data() + text.size() - 8, 8);
+    } else {
+      std::memcpy(&head, text.data(), text.size());
+    }
+    const std::uint64_t mixed = head * 0x9E3779B97F4A7C15ULL ^ (tail + text.size()) * 0xC2B2AE3D27D4EB4FULL;
+    return static_cast<std::size_t>(mixed ^ (mixed >> 29)) % kSlots;
+  }
+
+  struct Slot {
+    std::string_view text;  // empty: a free slot
+    SignalType type = SignalType::Unknown;
+  };
+  std::array<Slot, kSlots> m_slots{};
+};
+
+const TypeTextIndex& typesByExactText() {
+  static const TypeTextIndex types;
   return types;
 }
 
 std::optional<SignalType> tryParseSignalType(std::string_view text) {
-  const auto& exact = typesByExactText();
-  if (const auto it = exact.find(text); it != exact.end()) return it->second;
+  if (const std::optional<SignalType> exact = typesByExactText().find(text)) return exact;
   try {
     return parseEnum<SignalType>(text);
   } catch (const ValueError&) {
@@ -60,11 +108,16 @@ void markFailed(SignalIntake& intake, std::string_view signalText, std::string e
 
 SignalIntake decodeSignalText(const SignalTable& table, std::string_view signalText) {
   SignalIntake intake;
+  std::string unescaped;
   try {
-    intake.typeText = signal_records::envelopeTypeOf(signalText);
+    intake.typeText = signal_records::envelopeTypeIn(signalText, unescaped);
   } catch (const records::ReaderError& e) {
     markInvalid(intake, e);
     return intake;
+  }
+  if (!unescaped.empty()) {
+    intake.unescapedType = std::make_unique<const std::string>(std::move(unescaped));
+    intake.typeText = *intake.unescapedType;
   }
   const std::optional<SignalType> type =
       intake.typeText.empty() ? std::nullopt : tryParseSignalType(intake.typeText);
@@ -73,7 +126,7 @@ SignalIntake decodeSignalText(const SignalTable& table, std::string_view signalT
     return intake;
   }
   // Made only on the failing roads: a decoded signal costs no text of its own.
-  const auto unknown = [&] { return "Unknown signal received: " + intake.typeText; };
+  const auto unknown = [&] { return "Unknown signal received: " + std::string(intake.typeText); };
   if (!type) {
     markFailed(intake, signalText, unknown());
     return intake;

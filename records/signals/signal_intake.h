@@ -21,8 +21,11 @@ struct SignalIntake {
   Outcome outcome = Outcome::Undecodable;
   // Decoded: the record, its signalType set.
   std::shared_ptr<Signal> record;
-  // The envelope's type text as received; empty when it has none.
-  std::string typeText;
+  // The envelope's type text as received; empty when it has none. It refers into the
+  // signal text (an intake does not outlive its text) or, where the text held the type
+  // escaped, into the intake's own copy: a decoded signal costs no copy of its type.
+  std::string_view typeText;
+  std::unique_ptr<const std::string> unescapedType;
   // Invalid: the reader's error; Undecodable: the decoding error's message.
   std::string error;
   // Invalid: where the text stopped being JSON (line and column from 1).

@@ -92,6 +92,11 @@ void requireKeys(std::string_view objectText, const std::string_view* keys, std:
 void requireEndOfText(JsonReader& in, std::string_view) { in.expectEnd(); }
 
 std::string envelopeTypeOf(std::string_view signalText) {
+  std::string unescaped;
+  return std::string(envelopeTypeIn(signalText, unescaped));
+}
+
+std::string_view envelopeTypeIn(std::string_view signalText, std::string& unescaped) {
   // The backend's own form, `{"type":"<plain ASCII>"`, is the type's text as it
   // stands, as the reader would read it; any other beginning is left to the reader.
   constexpr std::string_view kPlainStart = R"({"type":")";
@@ -99,16 +104,20 @@ std::string envelopeTypeOf(std::string_view signalText) {
     const std::string_view rest = signalText.substr(kPlainStart.size());
     if (const void* quote = std::memchr(rest.data(), '"', rest.size())) {
       const std::string_view type = rest.substr(0, static_cast<std::size_t>(static_cast<const char*>(quote) - rest.data()));
-      if (records::scanPlainText(type).plain()) return std::string(type);
+      if (records::scanPlainText(type).plain()) return type;
     }
   }
+  unescaped.clear();
   JsonReader in(signalText, Mode::Lenient);
   if (in.peek() != TokenKind::Object) return {};
   in.beginObject();
   JsonReader::ObjectCursor cursor;
   std::string_view name;
   while (in.nextMember(cursor, name)) {
-    if (name == "type") return in.peek() == TokenKind::String ? std::string(in.readText()) : std::string();
+    if (name == "type") {
+      if (in.peek() == TokenKind::String) unescaped = std::string(in.readText());
+      return unescaped.empty() ? std::string_view() : std::string_view(unescaped);
+    }
     in.skipValue();
   }
   return {};

@@ -315,6 +315,10 @@ bool readEventOf(std::string_view signalText, F&& readEvent) {
 // member or its first one is not a string. Fails (ReaderError) only when the text
 // stops being JSON before the member is found.
 std::string envelopeTypeOf(std::string_view signalText);
+// The same text without a copy where the text holds it as it stands (the backend's
+// own form): then it refers into signalText, otherwise into `unescaped`, which gets
+// the text as the reader read it.
+std::string_view envelopeTypeIn(std::string_view signalText, std::string& unescaped);
 
 // Checks that the text is one JSON value by the reader's rules, nothing after it;
 // fails with the reader's error where it is not.

@@ -40,12 +40,13 @@ std::string typeNameOf(const std::exception& error) {
   return text;
 }
 
-// Hands a signal's record on under its event; a failing subscriber is logged here and
-// goes no further.
+// Hands a signal's record on under its event, through the event's route; a failing
+// subscriber is logged here and goes no further.
 template <class Record>
-void forwardCaught(EventEmitter& events, Event<Record> event, const Record& record) {
+void forwardCaught(EventEmitter& events, Event<Record> event, const EventEmitter::DeclaredRoute<Record>& route,
+                   const Record& record) {
   try {
-    events.emitEvent(event, record);
+    events.emitEvent(route, record);
   } catch (const std::exception& error) {
     kLog.error("failed to process " + std::string(event.name()),
                {{"error", std::string(error.what())}, {"exceptionName", typeNameOf(error)}});
@@ -64,29 +65,30 @@ void Service::init() {
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
   auto& s = *m_subscriptions;
   EventEmitter& events = *m_events;
-  s.on(kConnectorSendRequestAccountsSignal, [this, &events](const ConnectorSendRequestAccountsSignal& signal) {
+  // Each record is handed on through its event's route, found here once.
+  s.on(kConnectorSendRequestAccountsSignal, [this, &events, route = events.route(kConnectorSendRequestAccounts)](const ConnectorSendRequestAccountsSignal& signal) {
     if (!attached()) return;
     if (signal.requestId.empty()) {
       kLog.error("ConnectorSendRequestAccountsSignal failed, requestId is empty");
       return;
     }
-    events.emitEvent(kConnectorSendRequestAccounts, signal);
+    events.emitEvent(route, signal);
   });
-  s.on(kConnectorSendTransactionSignal, [this, &events](const ConnectorSendTransactionSignal& signal) {
+  s.on(kConnectorSendTransactionSignal, [this, &events, route = events.route(kConnectorSendTransaction)](const ConnectorSendTransactionSignal& signal) {
     if (!attached()) return;
     if (signal.requestId.empty()) {
       kLog.error("ConnectorSendTransactionSignal failed, requestId is empty");
       return;
     }
-    events.emitEvent(kConnectorSendTransaction, signal);
+    events.emitEvent(route, signal);
   });
-  s.on(kConnectorDAppPermissionGrantedSignal, [this, &events](const ConnectorDAppPermissionGrantedSignal& signal) {
-    if (attached()) events.emitEvent(kConnectorGrantDAppPermission, signal);
+  s.on(kConnectorDAppPermissionGrantedSignal, [this, &events, route = events.route(kConnectorGrantDAppPermission)](const ConnectorDAppPermissionGrantedSignal& signal) {
+    if (attached()) events.emitEvent(route, signal);
   });
-  s.on(kConnectorDAppPermissionRevokedSignal, [this, &events](const ConnectorDAppPermissionRevokedSignal& signal) {
-    if (attached()) events.emitEvent(kConnectorRevokeDAppPermission, signal);
+  s.on(kConnectorDAppPermissionRevokedSignal, [this, &events, route = events.route(kConnectorRevokeDAppPermission)](const ConnectorDAppPermissionRevokedSignal& signal) {
+    if (attached()) events.emitEvent(route, signal);
   });
-  s.on(kConnectorSignSignal, [this, &events](const ConnectorSignSignal& signal) {
+  s.on(kConnectorSignSignal, [this, &events, route = events.route(kConnectorSign)](const ConnectorSignSignal& signal) {
     if (!attached()) return;
     kLog.debug("ConnectorSign received",
                {{"requestId", signal.requestId}, {"requestIdLen", static_cast<std::int64_t>(signal.requestId.size())}});
@@ -95,23 +97,25 @@ void Service::init() {
       return;
     }
     kLog.debug("ConnectorSign emitting signal", {{"requestId", signal.requestId}});
-    events.emitEvent(kConnectorSign, signal);
+    events.emitEvent(route, signal);
   });
-  s.on(kConnectorDAppChainIdSwitchedSignal, [this, &events](const ConnectorDAppChainIdSwitchedSignal& signal) {
-    if (attached()) forwardCaught(events, kConnectorDAppChainIdSwitched, signal);
+  s.on(kConnectorDAppChainIdSwitchedSignal, [this, &events, route = events.route(kConnectorDAppChainIdSwitched)](const ConnectorDAppChainIdSwitchedSignal& signal) {
+    if (attached()) forwardCaught(events, kConnectorDAppChainIdSwitched, route, signal);
   });
-  s.on(kConnectorDAppAccountChangedSignal, [this, &events](const ConnectorDAppAccountChangedSignal& signal) {
-    if (attached()) forwardCaught(events, kConnectorAccountChanged, signal);
+  s.on(kConnectorDAppAccountChangedSignal, [this, &events, route = events.route(kConnectorAccountChanged)](const ConnectorDAppAccountChangedSignal& signal) {
+    if (attached()) forwardCaught(events, kConnectorAccountChanged, route, signal);
   });
-  s.on(kConnectorWcSessionProposalSignal, [this, &events](const WalletConnectSessionProposalSignal& signal) {
-    if (attached()) forwardCaught(events, kWCSessionProposal, signal);
+  s.on(kConnectorWcSessionProposalSignal, [this, &events, route = events.route(kWCSessionProposal)](const WalletConnectSessionProposalSignal& signal) {
+    if (attached()) forwardCaught(events, kWCSessionProposal, route, signal);
   });
-  s.on(kConnectorWcSessionRequestSignal, [this, &events](const WalletConnectSessionRequestSignal& signal) {
-    if (attached()) forwardCaught(events, kWCSessionRequest, signal);
+  s.on(kConnectorWcSessionRequestSignal, [this, &events, route = events.route(kWCSessionRequest)](const WalletConnectSessionRequestSignal& signal) {
+    if (attached()) forwardCaught(events, kWCSessionRequest, route, signal);
   });
   // A deleted session is handed on also before a controller is attached.
   s.on(kConnectorWcSessionDeleteSignal,
-       [&events](const WalletConnectSessionDeleteSignal& signal) { forwardCaught(events, kWCSessionDelete, signal); });
+       [&events, route = events.route(kWCSessionDelete)](const WalletConnectSessionDeleteSignal& signal) {
+         forwardCaught(events, kWCSessionDelete, route, signal);
+       });
 }
 
 void Service::emitWCResult(const std::string& eventName, const ordered_json& answer) {

@@ -61,7 +61,16 @@ void SignalsManager::handleSignal(std::string_view text) {
   logNodeFailure(*intake.record, text.size());
   // The one emission whose name is made at run time: the record's type names it. Its
   // handlers subscribe through the declarations of records/signals/signal_events.h.
-  m_events->emitEvent(eventNameOf(intake.record->signalType), *intake.record);
+  m_events->emitEvent(routeOf(intake.record->signalType), *intake.record);
+}
+
+const EventEmitter::Route& SignalsManager::routeOf(SignalType type) {
+  const auto index = static_cast<std::size_t>(type);
+  if (!m_routed.at(index)) {
+    m_routes[index] = m_events->route(eventNameOf(type));
+    m_routed[index] = true;
+  }
+  return m_routes[index];
 }
 
 // A failed login and a crashed node are worth an error line of their own; the

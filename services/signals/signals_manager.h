@@ -8,16 +8,16 @@
 //   m_subscriptions.on(signal_records::kDiscoveryStartedSignal, [this](const Signal& s) { ... });
 #pragma once
 
+#include "core/events/event_emitter.h"
 #include "qml_bridge/bridge_object.h"
 #include "records/signals/signal_table.h"
 
 #include <QByteArray>
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string_view>
-
-class EventEmitter;
 
 class SignalsManager : public bridge::BridgeObject {
   Q_OBJECT
@@ -43,7 +43,11 @@ class SignalsManager : public bridge::BridgeObject {
 
  private:
   void logNodeFailure(const Signal& record, std::size_t bytes);
+  // The bus's route of a type's event, found at the type's first emission.
+  const EventEmitter::Route& routeOf(SignalType type);
   std::shared_ptr<EventEmitter> m_events;
   SignalTable m_table;
+  std::array<EventEmitter::Route, SignalTable::kTypes> m_routes;
+  std::array<bool, SignalTable::kTypes> m_routed{};
   std::size_t m_skipped = 0;
 };

@@ -16,6 +16,7 @@
 #include "core/log/log.h"
 #include "core/log/log_outputs.h"
 #include "records/signals/signal_intake.h"
+#include "records/signals/signal_reading.h"
 #include "records/signals/signal_table.h"
 
 namespace {
@@ -35,6 +36,10 @@ void takeIn(std::string_view text) {
   (void)quiet;
   SignalIntake intake = decodeSignalText(defaultSignalTable(), text);
   if (intake.outcome == SignalIntake::Outcome::Decoded && !intake.record) __builtin_trap();
+  // The type text refers into the input or the intake's own copy: read after the
+  // intake is made, it is still the envelope's type (a dangling view is a finding).
+  if (intake.outcome != SignalIntake::Outcome::Invalid && intake.typeText != signal_records::envelopeTypeOf(text))
+    __builtin_trap();
 }
 
 }  // namespace

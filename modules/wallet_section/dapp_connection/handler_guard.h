@@ -41,6 +41,6 @@ void guardHandler(const char* message, F&& body) noexcept {
 }
 
 inline std::string text(const QString& value) { return value.toStdString(); }
-inline QString qtext(const std::string& value) { return QString::fromStdString(value); }
+inline QString qtext(const std::string& value) { return widenedText(value); }
 
 }  // namespace dapps_connector

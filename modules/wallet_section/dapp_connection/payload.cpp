@@ -76,10 +76,14 @@ Payload& Payload::integer(PayloadKey key, std::int64_t value) {
 QString Payload::done() {
   if (m_size == 0) *grow(1) = '{';
   *grow(1) = '}';
-  const auto size = static_cast<qsizetype>(m_size);
-  // ASCII reads the same as Latin-1; any other text is UTF-8, ill-formed sequences
-  // replaced as QString::fromStdString replaces them.
-  return m_ascii ? QString::fromLatin1(data(), size) : QString::fromUtf8(data(), size);
+  return widenedText(std::string_view(data(), m_size), m_ascii);
+}
+
+QString widenedText(std::string_view text) { return widenedText(text, records::scanPlainText(text).ascii); }
+
+QString widenedText(std::string_view text, bool ascii) {
+  const auto size = static_cast<qsizetype>(text.size());
+  return ascii ? QString::fromLatin1(text.data(), size) : QString::fromUtf8(text.data(), size);
 }
 
 }  // namespace dapps_connector

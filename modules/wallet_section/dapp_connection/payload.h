@@ -32,9 +32,18 @@ class PayloadKey {
   std::string_view m_text;
 };
 
+// A UTF-8 text as a QString. ASCII reads the same as Latin-1 and is widened directly;
+// any other text is converted from UTF-8, ill-formed sequences replaced as
+// QString::fromStdString replaces them. The first form finds out whether the text is
+// ASCII, the second is told.
+QString widenedText(std::string_view text);
+QString widenedText(std::string_view text, bool ascii);
+
 class Payload {
  public:
-  Payload() = default;
+  // Provided, not defaulted: `Payload()` then leaves the room on the stack as it is
+  // rather than zeroing all of it first, which value-initialisation would.
+  Payload() {}
   Payload(const Payload&) = delete;
   Payload& operator=(const Payload&) = delete;
 

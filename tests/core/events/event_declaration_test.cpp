@@ -37,6 +37,15 @@ static_assert(!Emittable<Event<TextArgs>, OtherArgs>, "another record does not c
 static_assert(!Emittable<Event<TextArgs>, Args>, "the base record is not the event's record");
 static_assert(!Emittable<Event<LoudTextArgs>, TextArgs>);
 static_assert(Emittable<Event<Args>, TextArgs>, "a plain event takes any record");
+// A declared event's route takes what the declaration takes.
+template <class A, class D>
+concept RouteEmittable =
+    requires(EventEmitter& events, const EventEmitter::DeclaredRoute<A>& route, const D& args) {
+      events.emitEvent(route, args);
+    };
+static_assert(RouteEmittable<TextArgs, LoudTextArgs>);
+static_assert(!RouteEmittable<TextArgs, OtherArgs>);
+static_assert(!RouteEmittable<TextArgs, Args>);
 static_assert(std::is_trivially_copyable_v<Event<TextArgs>>);
 static_assert(kTextEvent.name() == "test:text");
 
@@ -106,6 +115,20 @@ TEST_F(EventDeclarationTest, AHolderGoneTakesItsTypedHandlersWithIt) {
   events->emitEvent(kTextEvent, TextArgs("after"));
   EXPECT_TRUE(calls.empty());
   EXPECT_EQ(events->handlerCount(kTextEvent), 0u);
+}
+
+// A declared route hands the typed record to the typed handlers and to those of the
+// plain record alike, and a handler of another record still finds the mismatch.
+TEST_F(EventDeclarationTest, ADeclaredRouteHandsOnTheTypedRecord) {
+  const auto route = events->route(kTextEvent);
+  events->on(kTextEvent, [&](const TextArgs& a) { calls.push_back("typed " + a.text); });
+  events->on("test:text", [&](const Args&) { calls.push_back("plain"); });
+  events->emitEvent(route, LoudTextArgs("a"));
+  EXPECT_EQ(calls, (std::vector<std::string>{"typed a", "plain"}));
+
+  EventSubscriptions holder(events);
+  holder.on<OtherArgs>("test:text", [](const OtherArgs&) {});
+  EXPECT_THROW(events->emitEvent(route, TextArgs("b")), std::logic_error);
 }
 
 }  // namespace

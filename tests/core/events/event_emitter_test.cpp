@@ -208,4 +208,47 @@ TEST_F(EventEmitterTest, SharedArgumentsCanBeKeptByAHandler) {
   EXPECT_EQ(kept->text, "kept");
 }
 
+// A route found before any handler and kept across subscriptions and removals reaches
+// exactly the handlers the name has at each emission, in their order; the names
+// around it keep theirs, and a default route reaches no one.
+TEST_F(EventEmitterTest, ARouteReachesWhatTheNameHasAtEachEmission) {
+  const EventEmitter::Route route = events->route("e");
+  EXPECT_EQ(events->handlerCount("e"), 0u);
+  events->emitEvent(route, Args{});
+  EXPECT_TRUE(calls.empty());
+
+  events->on("e", record("first"));
+  const Uuid second = events->onWithUUID("e", record("second"));
+  events->on("other", record("other"));
+  // More names than the table was made for move its nodes' places in the map, not
+  // the routes' tables.
+  for (int i = 0; i < 200; ++i) events->on("filler " + std::to_string(i), record("filler"));
+  events->emitEvent(route, Args{});
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
+
+  calls.clear();
+  events->disconnect(second);
+  events->once("e", record("once"));
+  events->emitEvent(route, Args{});
+  events->emitEvent(events->route("e"), Args{});
+  EXPECT_EQ(calls, (std::vector<std::string>{"first", "once", "first"}));
+
+  calls.clear();
+  events->emitEvent(EventEmitter::Route(), Args{});
+  EXPECT_TRUE(calls.empty());
+}
+
+// Through a route an emission keeps the bus's rules: handlers added during it run from
+// the next one, and the first that fails ends it with its error.
+TEST_F(EventEmitterTest, ARoutesEmissionKeepsTheSnapshotAndTheFailure) {
+  const EventEmitter::Route route = events->route("e");
+  events->on("e", [this](const Args&) {
+    calls.push_back("first");
+    events->on("e", [](const Args&) { throw std::runtime_error("late"); });
+  });
+  events->emitEvent(route, Args{});
+  EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
+  EXPECT_THROW(events->emitEvent(route, Args{}), std::runtime_error);
+}
+
 }  // namespace

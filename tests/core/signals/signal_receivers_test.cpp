@@ -150,6 +150,31 @@ TEST_P(SignalRoad, AStreamTakenWhileItComesArrivesWholeAndInOrder) {
   EXPECT_EQ(receiver.texts, texts);
 }
 
+// A slot that runs the event loop itself (a modal wait the signal set off) while more
+// signals come gets the rest of its burst first and the newer texts after them: a
+// nested call goes on where the outer one stands.
+TEST_P(SignalRoad, ASlotsOwnEventLoopKeepsTheOrder) {
+  Receiver receiver;
+  GetParam().receive(&receiver);
+  const auto callback = GetParam().callback;
+  bool nested = false;
+  receiver.onText = [&](const std::string&) {
+    if (nested) return;
+    nested = true;
+    callback(numbered(10).c_str());
+    callback(numbered(11).c_str());
+    QCoreApplication::sendPostedEvents();
+  };
+  std::thread library([&] {
+    for (int i = 0; i < 3; ++i) callback(numbered(i).c_str());
+  });
+  library.join();
+  ASSERT_TRUE(runEventsUntil([&] { return receiver.texts.size() >= 5; }));
+  runEventsFor(20);
+  EXPECT_EQ(receiver.texts,
+            (std::vector<std::string>{numbered(0), numbered(1), numbered(2), numbered(10), numbered(11)}));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothRoads, SignalRoad, ::testing::ValuesIn(kRoads),
                          [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,0 +1,59 @@
+#include "core/json/plain_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct ByteCase {
+  char byte;
+  bool unescaped;  // the byte needs no escape
+  bool ascii;
+};
+
+// Bytes on both sides of each limit the scan draws: the control characters end at
+// 0x1f, the quote and the backslash are special, ASCII ends at 0x7f.
+const ByteCase kBytes[] = {
+    {'\0', false, true},          {'\x1f', false, true}, {' ', true, true},
+    {'"', false, true},           {'\\', false, true},   {'!', true, true},
+    {'#', true, true},            {'[', true, true},     {']', true, true},
+    {'\x7f', true, true},         {'\x80', true, false}, {'\xc3', true, false},
+    {'\xff', true, false},
+};
+
+// One byte among plain ones, at every place of texts of every length around the
+// block sizes, is found by both readings; the plain text around it is plain.
+TEST(PlainTextScan, FindsOneByteAtEveryPlaceOfEveryLength) {
+  for (std::size_t length = 0; length <= 49; ++length) {
+    const std::string plain(length, 'a');
+    for (auto scan : {records::scanPlainText, records::scanPlainTextByWords}) {
+      const records::PlainTextScan found = scan(plain);
+      EXPECT_TRUE(found.unescaped && found.ascii) << length;
+    }
+    for (std::size_t at = 0; at < length; ++at) {
+      for (const ByteCase& c : kBytes) {
+        std::string text = plain;
+        text[at] = c.byte;
+        for (auto scan : {records::scanPlainText, records::scanPlainTextByWords}) {
+          const records::PlainTextScan found = scan(text);
+          EXPECT_EQ(found.unescaped, c.unescaped) << "length " << length << " at " << at << " byte " << int(c.byte);
+          EXPECT_EQ(found.ascii, c.ascii) << "length " << length << " at " << at << " byte " << int(c.byte);
+        }
+      }
+    }
+  }
+}
+
+// A text read from the middle of a larger one: the bytes beyond its ends, special
+// as they are, count for nothing.
+TEST(PlainTextScan, ReadsNothingBeyondTheTextsEnds) {
+  const std::string around = std::string(20, '"') + std::string(37, 'a') + std::string(20, '\xff');
+  for (std::size_t length = 0; length <= 37; ++length) {
+    const std::string_view inner(around.data() + 20, length);
+    const records::PlainTextScan found = records::scanPlainText(inner);
+    EXPECT_TRUE(found.unescaped && found.ascii) << length;
+  }
+}
+
+}  // namespace

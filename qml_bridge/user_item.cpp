@@ -95,8 +95,12 @@ bool sameText(const QString& held, std::string_view text) {
     if (units[i].unicode() != byte) return false;
   }
   if (i == heldSize) return i == textSize;
-  return QAnyStringView::equal(QStringView(units + i, heldSize - i),
-                               QUtf8StringView(text.data() + i, textSize - i));
+  // The rest is decoded as the row would store it and compared unit by unit: Qt's own
+  // comparison of UTF-16 with UTF-8 calls some equal texts different (a long one that
+  // starts with "\u00c3"), and ill-formed bytes must compare as the replacement characters
+  // the decoder makes of them. The ASCII before decodes to itself whatever follows, so
+  // decoding only the rest gives the same units.
+  return QStringView(units + i, heldSize - i) == QString::fromUtf8(text.data() + i, textSize - i);
 }
 const QString& asQString(const QString& text) { return text; }
 // The same split for the conversion: ASCII is widened byte by byte into the new text, and

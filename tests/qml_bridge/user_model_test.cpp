@@ -300,7 +300,7 @@ TEST(UserModelTest, CountIsAQmlProperty) {
 // setNames takes the names as UTF-8 and writes the nickname only when it differs from
 // the row's as a text: equal texts beyond ASCII change nothing, and a nickname that is a
 // prefix of the other, or differs after a character beyond ASCII, is a change. The row
-// then reads the given text, ASCII or not.
+// then reads the given text, ASCII or not, and broken bytes as the decoder reads them.
 TEST(UserModelTest, SetNamesComparesUtf8NamesWithTheRowsAsTexts) {
   const struct {
     const char* held;
@@ -320,6 +320,14 @@ TEST(UserModelTest, SetNamesComparesUtf8NamesWithTheRowsAsTexts) {
       {"\U0001F31F", "\u2728", true},
       {"ab", "\u00e9", true},
       {"Nick", "Nick\u00e9", true},
+      // Qt's own comparison of a text with UTF-8 calls these two different.
+      {"\u00c3ngel from the long road", "\u00c3ngel from the long road", false},
+      // Ill-formed bytes read as the decoder's replacement characters, whichever they are.
+      {"Nick\xe2\x9c", "Nick\xe2\x9c", false},
+      {"\xff", "\xfe", false},
+      {"a\xed\xa0\x80" "b", "a\xed\xa0\x80" "b", false},
+      {"\xff", "\xef\xbf\xbd", false},
+      {"\xff", "?", true},
   };
   for (const auto& c : cases) {
     Tested t;

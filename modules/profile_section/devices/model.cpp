@@ -1,8 +1,5 @@
 #include "modules/profile_section/devices/model.h"
 
-#include <QAnyStringView>
-#include <QUtf8StringView>
-
 #include <algorithm>
 #include <utility>
 
@@ -18,9 +15,11 @@ QString qs(const std::string& text) { return QString::fromStdString(text); }
 // Whether the row's id is that UTF-8 text. The backend's texts reach us well-formed (the
 // reader replaces ill-formed sequences), and a row's id is one of them, so decoding the
 // text for the comparison matches exactly the byte-for-byte equal ids; an ill-formed text
-// is no row's id, also where its replacement characters would read the same.
+// is no row's id, also where its replacement characters would read the same. The text is
+// decoded for the comparison: Qt's own comparison of UTF-16 with UTF-8 calls some equal
+// texts different (a long one that starts with "\u00c3").
 bool hasId(const DeviceItem& item, const std::string& installationId) {
-  return QAnyStringView::equal(item.installationId, QUtf8StringView(installationId)) &&
+  return item.installationId == QString::fromUtf8(installationId.data(), qsizetype(installationId.size())) &&
          records::detail::isWellFormedUtf8(installationId);
 }
 

@@ -160,16 +160,18 @@ TEST(DevicesModel, RowsRolesAndThePairedCount) {
 // character that the text would decode to.
 TEST(DevicesModel, LookupsMatchTheIdsBytesExactly) {
   Model model;
-  model.setItems({item("caf\xc3\xa9", true, "Laptop"), item("\xef\xbf\xbd", true, "Phone"), item("cafe", true)});
+  const std::string longId = "\xc3\x83-laptop-in-the-long-hall";
+  model.setItems({item("caf\xc3\xa9", true, "Laptop"), item("\xef\xbf\xbd", true, "Phone"), item("cafe", true),
+                  item(longId, true)});
   const std::vector<std::pair<std::string, int>> cases{
       {"caf\xc3\xa9", 0}, {"cafe", 2}, {"caf\xc3\x89", -1}, {"caf", -1}, {"caf\xc3\xa9 ", -1},
-      {"\xef\xbf\xbd", 1}, {"\xff", -1}, {"\xc3", -1}, {"", -1}};
+      {"\xef\xbf\xbd", 1}, {"\xff", -1}, {"\xc3", -1}, {"", -1}, {longId, 3}};
   for (const auto& [id, row] : cases) EXPECT_EQ(model.findIndexByInstallationId(id), row) << id;
   EXPECT_TRUE(model.isDeviceSetup("\xef\xbf\xbd"));
   EXPECT_FALSE(model.isDeviceSetup("\xff"));
   EXPECT_FALSE(model.isDeviceSetup("cafe"));  // no name
   model.removeItemById("\xff");
-  EXPECT_EQ(model.rowCount(), 3);
+  EXPECT_EQ(model.rowCount(), 4);
 }
 
 // --- the module ---

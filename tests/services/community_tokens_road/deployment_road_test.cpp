@@ -141,6 +141,9 @@ class TokenDeploymentRoad : public ::testing::Test {
     signAndSend("owner");
     ASSERT_TRUE(runEventsUntil([&] { return ownerStatus.has_value(); }));
     ASSERT_EQ(ownerStatus->deployState, 2);
+    // The community's update with the owner and master permissions comes as a signal of
+    // its own after the outcome: a deployment of the community's tokens needs it.
+    ASSERT_TRUE(runEventsUntil([&] { return communityTokens->getOwnerAndMasterTokenAddresses(m_community, 1).isDeployed; }));
   }
   // The balance entry of the token in the account's wallet balances; null when none.
   static json walletBalance(const std::string& account, const std::string& contract) {

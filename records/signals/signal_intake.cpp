@@ -1,6 +1,7 @@
 #include "records/signals/signal_intake.h"
 
 #include "core/errors.h"
+#include "core/json/plain_text.h"
 #include "core/json/reader_error.h"
 #include "core/utils/enum_text.h"
 #include "records/signals/signal_reading.h"
@@ -21,6 +22,9 @@ namespace {
 // once: a signal's type is found by a hash of its text as received, without
 // normalising it first. Other spellings the enum parser accepts go that longer way.
 //
+// Every text of the table is plain (no escape, ASCII; core/json/plain_text.h): a text
+// found here is the envelope's type as it stands, without a scan of its own.
+//
 // The texts differ in their length or near their ends, so a hash of the length and
 // the first and last eight bytes spreads them as well as one of every byte would, for
 // a fraction of the work. The table's size is a power of two, more than three times
@@ -30,7 +34,7 @@ class TypeTextIndex {
  public:
   TypeTextIndex() {
     for (const std::string_view text : EnumTexts<SignalType>::kTexts) {
-      if (text.empty()) continue;
+      if (text.empty() || !records::scanPlainText(text).plain()) continue;
       std::size_t at = slotOf(text);
       while (!m_slots[at].text.empty() && m_slots[at].text != text) at = (at + 1) % kSlots;
       if (m_slots[at].text.empty()) m_slots[at] = Slot{text, parseEnum<SignalType>(text)};
@@ -75,8 +79,8 @@ const TypeTextIndex& typesByExactText() {
   return types;
 }
 
-std::optional<SignalType> tryParseSignalType(std::string_view text) {
-  if (const std::optional<SignalType> exact = typesByExactText().find(text)) return exact;
+// A type text in another spelling than the backend's that the enum parser accepts.
+std::optional<SignalType> parseOtherSpelling(std::string_view text) {
   try {
     return parseEnum<SignalType>(text);
   } catch (const ValueError&) {
@@ -108,19 +112,31 @@ void markFailed(SignalIntake& intake, std::string_view signalText, std::string e
 
 SignalIntake decodeSignalText(const SignalTable& table, std::string_view signalText) {
   SignalIntake intake;
-  std::string unescaped;
-  try {
-    intake.typeText = signal_records::envelopeTypeIn(signalText, unescaped);
-  } catch (const records::ReaderError& e) {
-    markInvalid(intake, e);
-    return intake;
+  // The backend's own form names its type first, as it stands; a type of the index is
+  // taken from there without more looking. Any other text is read as the envelope's.
+  const std::optional<std::string_view> candidate = signal_records::envelopeTypeCandidate(signalText);
+  std::optional<SignalType> type = candidate ? typesByExactText().find(*candidate) : std::nullopt;
+  if (type) {
+    intake.typeText = *candidate;
+  } else {
+    std::string unescaped;
+    try {
+      intake.typeText = signal_records::envelopeTypeIn(signalText, candidate, unescaped);
+    } catch (const records::ReaderError& e) {
+      markInvalid(intake, e);
+      return intake;
+    }
+    if (!unescaped.empty()) {
+      intake.unescapedType = std::make_unique<const std::string>(std::move(unescaped));
+      intake.typeText = *intake.unescapedType;
+    }
+    if (!intake.typeText.empty()) {
+      // A candidate that is the type was looked for in the index already.
+      const bool lookedUp = candidate && intake.typeText.data() == candidate->data();
+      if (!lookedUp) type = typesByExactText().find(intake.typeText);
+      if (!type) type = parseOtherSpelling(intake.typeText);
+    }
   }
-  if (!unescaped.empty()) {
-    intake.unescapedType = std::make_unique<const std::string>(std::move(unescaped));
-    intake.typeText = *intake.unescapedType;
-  }
-  const std::optional<SignalType> type =
-      intake.typeText.empty() ? std::nullopt : tryParseSignalType(intake.typeText);
   if (!intake.typeText.empty() && (!type || !table.handles(*type))) {
     intake.outcome = SignalIntake::Outcome::Skipped;
     return intake;

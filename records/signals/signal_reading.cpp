@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace signal_records {
@@ -96,17 +97,24 @@ std::string envelopeTypeOf(std::string_view signalText) {
   return std::string(envelopeTypeIn(signalText, unescaped));
 }
 
+std::optional<std::string_view> envelopeTypeCandidate(std::string_view signalText) {
+  constexpr std::string_view kPlainStart = R"({"type":")";
+  if (!signalText.starts_with(kPlainStart)) return std::nullopt;
+  const std::string_view rest = signalText.substr(kPlainStart.size());
+  const void* quote = std::memchr(rest.data(), '"', rest.size());
+  if (!quote) return std::nullopt;
+  return rest.substr(0, static_cast<std::size_t>(static_cast<const char*>(quote) - rest.data()));
+}
+
 std::string_view envelopeTypeIn(std::string_view signalText, std::string& unescaped) {
+  return envelopeTypeIn(signalText, envelopeTypeCandidate(signalText), unescaped);
+}
+
+std::string_view envelopeTypeIn(std::string_view signalText, std::optional<std::string_view> candidate,
+                                std::string& unescaped) {
   // The backend's own form, `{"type":"<plain ASCII>"`, is the type's text as it
   // stands, as the reader would read it; any other beginning is left to the reader.
-  constexpr std::string_view kPlainStart = R"({"type":")";
-  if (signalText.starts_with(kPlainStart)) {
-    const std::string_view rest = signalText.substr(kPlainStart.size());
-    if (const void* quote = std::memchr(rest.data(), '"', rest.size())) {
-      const std::string_view type = rest.substr(0, static_cast<std::size_t>(static_cast<const char*>(quote) - rest.data()));
-      if (records::scanPlainText(type).plain()) return type;
-    }
-  }
+  if (candidate && records::scanPlainText(*candidate).plain()) return *candidate;
   unescaped.clear();
   JsonReader in(signalText, Mode::Lenient);
   if (in.peek() != TokenKind::Object) return {};

@@ -28,6 +28,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <optional>
 #include <string_view>
 #include <tuple>
 #include <type_traits>
@@ -319,6 +320,14 @@ std::string envelopeTypeOf(std::string_view signalText);
 // own form): then it refers into signalText, otherwise into `unescaped`, which gets
 // the text as the reader read it.
 std::string_view envelopeTypeIn(std::string_view signalText, std::string& unescaped);
+// The backend's own form, looked at alone: the text between `{"type":"` at the start
+// and the next quote, not yet checked for escapes or bytes beyond ASCII; none when the
+// signal text does not start so or has no further quote. A candidate that is plain
+// (core/json/plain_text.h) is the envelope's type as it stands.
+std::optional<std::string_view> envelopeTypeCandidate(std::string_view signalText);
+// envelopeTypeIn, given the candidate that envelopeTypeCandidate found in signalText.
+std::string_view envelopeTypeIn(std::string_view signalText, std::optional<std::string_view> candidate,
+                                std::string& unescaped);
 
 // Checks that the text is one JSON value by the reader's rules, nothing after it;
 // fails with the reader's error where it is not.

@@ -58,26 +58,25 @@ void SignalsManager::handleSignal(std::string_view text) {
     case SignalIntake::Outcome::Decoded:
       break;
   }
-  logNodeFailure(*intake.record, text.size());
+  const SignalType type = intake.record->signalType;
+  if (type == SignalType::NodeLogin || type == SignalType::NodeCrashed) logNodeFailure(*intake.record, text.size());
   // The one emission whose name is made at run time: the record's type names it. Its
   // handlers subscribe through the declarations of records/signals/signal_events.h.
-  m_events->emitEvent(routeOf(intake.record->signalType), *intake.record);
+  const auto index = static_cast<std::size_t>(type);
+  if (!m_routed.at(index)) findRoute(type);
+  m_events->emitEvent(m_routes[index], *intake.record);
 }
 
-const EventEmitter::Route& SignalsManager::routeOf(SignalType type) {
+void SignalsManager::findRoute(SignalType type) {
   const auto index = static_cast<std::size_t>(type);
-  if (!m_routed.at(index)) {
-    m_routes[index] = m_events->route(eventNameOf(type));
-    m_routed[index] = true;
-  }
-  return m_routes[index];
+  m_routes[index] = m_events->route(eventNameOf(type));
+  m_routed[index] = true;
 }
 
 // A failed login and a crashed node are worth an error line of their own; the
 // signal is emitted either way. The crash line carries the node's error and the
 // size of the text, not the text itself, which can hold account data.
 void SignalsManager::logNodeFailure(const Signal& record, std::size_t bytes) {
-  if (record.signalType != SignalType::NodeLogin && record.signalType != SignalType::NodeCrashed) return;
   const auto* node = dynamic_cast<const signal_records::NodeSignal*>(&record);
   if (!node) return;
   if (record.signalType == SignalType::NodeLogin) {

@@ -42,9 +42,10 @@ class SignalsManager : public bridge::BridgeObject {
   void receiveSignal(const QByteArray& signal);
 
  private:
+  // For a node.login or node.crashed record.
   void logNodeFailure(const Signal& record, std::size_t bytes);
-  // The bus's route of a type's event, found at the type's first emission.
-  const EventEmitter::Route& routeOf(SignalType type);
+  // Finds the bus's route of a type's event, at the type's first emission.
+  void findRoute(SignalType type);
   std::shared_ptr<EventEmitter> m_events;
   SignalTable m_table;
   std::array<EventEmitter::Route, SignalTable::kTypes> m_routes;

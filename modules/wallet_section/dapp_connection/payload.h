@@ -3,6 +3,11 @@
 // QString. A dapp's requests come in bursts, so the text is assembled in room on the
 // stack (a long one moves to the heap once) and converted to UTF-16 once, without a
 // tree or a growing string in between; a text that is plain ASCII is widened directly.
+//
+// A member whose value needs no escape, as a dapp's names and addresses are, is written
+// in its caller, where the compiler is told to put it even in a long chain: the key is
+// then a constant and its copy a few moves, and the value is scanned without a call of
+// its own. Escaped values and long payloads go out of line.
 #pragma once
 
 #include <QString>
@@ -10,8 +15,11 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+
+#include "core/json/plain_text.h"
 
 namespace dapps_connector {
 
@@ -36,8 +44,11 @@ class PayloadKey {
 // any other text is converted from UTF-8, ill-formed sequences replaced as
 // QString::fromStdString replaces them. The first form finds out whether the text is
 // ASCII, the second is told.
-QString widenedText(std::string_view text);
-QString widenedText(std::string_view text, bool ascii);
+inline QString widenedText(std::string_view text, bool ascii) {
+  const auto size = static_cast<qsizetype>(text.size());
+  return ascii ? QString::fromLatin1(text.data(), size) : QString::fromUtf8(text.data(), size);
+}
+inline QString widenedText(std::string_view text) { return widenedText(text, records::scanPlainText(text).ascii); }
 
 class Payload {
  public:
@@ -47,16 +58,41 @@ class Payload {
   Payload(const Payload&) = delete;
   Payload& operator=(const Payload&) = delete;
 
-  Payload& text(PayloadKey key, std::string_view value);
+  [[gnu::always_inline]] Payload& text(PayloadKey key, std::string_view value) {
+    const records::PlainTextScan found = records::scanPlainText(value);
+    if (!found.ascii) m_ascii = false;
+    if (!found.unescaped) {
+      escapedMember(key.text(), value);
+      return *this;
+    }
+    char* out = member(key.text(), value.size() + 2);
+    *out++ = '"';
+    if (!value.empty()) std::memcpy(out, value.data(), value.size());
+    out[value.size()] = '"';
+    return *this;
+  }
   Payload& integer(PayloadKey key, std::int64_t value);
   // Closes the object; the payload is not used afterwards.
-  QString done();
+  QString done() {
+    if (m_size == 0) *grow(1) = '{';
+    *grow(1) = '}';
+    return widenedText(std::string_view(data(), m_size), m_ascii);
+  }
 
  private:
-  // Writes the separator before a member ("{" before the first), the key and ":",
-  // the value written by `value` into room for `valueSize` bytes.
-  template <class WriteValue>
-  void member(std::string_view key, std::size_t valueSize, WriteValue&& value);
+  // Writes the separator before a member ("{" before the first), the key and ":", and
+  // returns the room for the `valueSize` bytes of its value that follow.
+  [[gnu::always_inline]] char* member(std::string_view key, std::size_t valueSize) {
+    const bool first = m_size == 0;
+    char* out = grow(key.size() + valueSize + 4);
+    *out++ = first ? '{' : ',';
+    *out++ = '"';
+    std::memcpy(out, key.data(), key.size());
+    out += key.size();
+    *out++ = '"';
+    *out++ = ':';
+    return out;
+  }
   // A member whose value needs escapes.
   void escapedMember(std::string_view key, std::string_view value);
   // Room for `count` more bytes at the end of the text.

@@ -101,6 +101,9 @@ TEST(SignalIntakeOutcomes, EachTextEndsInOneOutcome) {
       // The type read by the reader where it is not the backend's plain form.
       {R"({"type":"node\u002eready","event":{}})", O::Decoded, "node.ready", ""},
       {R"( {"type":"node.ready","event":{}})", O::Decoded, "node.ready", ""},
+      // Other spellings the type's parser takes, in the plain form and read by the reader.
+      {R"({"type":"node.REA_DY","event":{}})", O::Decoded, "node.REA_DY", ""},
+      {R"({"type":"node\u002eREADY","event":{}})", O::Decoded, "node.READY", ""},
       {"{\"type\":\"n\xc3\xb6" "de.ready\",\"event\":{}}", O::Skipped, "n\xc3\xb6" "de.ready", ""},
       {R"({"type":"node.ready)", O::Invalid, "", "", 1, 9},
       {R"({"event":{"x":[1,2]},"type":"foo.bar"})", O::Skipped, "foo.bar", ""},

@@ -6,8 +6,8 @@
 //
 // A member whose value needs no escape, as a dapp's names and addresses are, is written
 // in its caller, where the compiler is told to put it even in a long chain: the key is
-// then a constant and its copy a few moves, and the value is scanned without a call of
-// its own. Escaped values and long payloads go out of line.
+// then a constant and its copy a few moves, and the value is scanned and copied in one
+// pass without a call of its own. Escaped values and long payloads go out of line.
 #pragma once
 
 #include <QString>
@@ -58,17 +58,20 @@ class Payload {
   Payload(const Payload&) = delete;
   Payload& operator=(const Payload&) = delete;
 
+  // The value is copied into its place as it is scanned; one that needs escapes then
+  // gives its room back and is written escaped instead.
   [[gnu::always_inline]] Payload& text(PayloadKey key, std::string_view value) {
-    const records::PlainTextScan found = records::scanPlainText(value);
+    const std::size_t before = m_size;
+    char* out = member(key.text(), value.size() + 2);
+    const records::PlainTextScan found = records::copyPlainText(out + 1, value);
     if (!found.ascii) m_ascii = false;
     if (!found.unescaped) {
+      m_size = before;
       escapedMember(key.text(), value);
       return *this;
     }
-    char* out = member(key.text(), value.size() + 2);
-    *out++ = '"';
-    if (!value.empty()) std::memcpy(out, value.data(), value.size());
-    out[value.size()] = '"';
+    out[0] = '"';
+    out[value.size() + 1] = '"';
     return *this;
   }
   Payload& integer(PayloadKey key, std::int64_t value);

@@ -45,6 +45,27 @@ TEST(PlainTextScan, FindsOneByteAtEveryPlaceOfEveryLength) {
   }
 }
 
+// The copying scan finds what the scan finds and copies the text exactly: every byte
+// in its place, whatever the pieces it is read in, and nothing beyond its end.
+TEST(PlainTextScan, TheCopyingScanCopiesTheTextAndFindsTheSame) {
+  for (std::size_t length = 0; length <= 49; ++length) {
+    std::string text;
+    for (std::size_t i = 0; i < length; ++i) text.push_back(static_cast<char>('a' + i % 26));
+    for (std::size_t at = 0; at <= length; ++at) {
+      for (const ByteCase& c : kBytes) {
+        std::string odd = text;
+        if (at < length) odd[at] = c.byte;
+        std::string out(length + 8, '#');
+        const records::PlainTextScan found = records::copyPlainText(out.data() + 4, odd);
+        const records::PlainTextScan expected = records::scanPlainText(odd);
+        EXPECT_EQ(found.unescaped, expected.unescaped) << "length " << length << " at " << at;
+        EXPECT_EQ(found.ascii, expected.ascii) << "length " << length << " at " << at;
+        EXPECT_EQ(out, "####" + odd + "####") << "length " << length << " at " << at;
+      }
+    }
+  }
+}
+
 // A text read from the middle of a larger one: the bytes beyond its ends, special
 // as they are, count for nothing.
 TEST(PlainTextScan, ReadsNothingBeyondTheTextsEnds) {

@@ -9,12 +9,15 @@ ShownChatsModel::ShownChatsModel(ChatsModel* chats, QObject* parent) : QSortFilt
   // A row that turns hidden or shown leaves or joins the drawn rows at once.
   setDynamicSortFilter(true);
   setSourceModel(chats);
-  // The proxy filters again on its own only for its filter role; these two roles decide.
+  // The proxy filters the rows of a change again by itself, which covers `hidden`: it
+  // follows the row's own fields, and a badge names it with every change, so refiltering
+  // all rows there would make each incoming message cost a pass over every chat. Whether
+  // a category hides behind its channels' permissions depends on other rows, and a
+  // change that names no role may be any change: those filter every row again.
   connect(chats, &QAbstractItemModel::dataChanged, this,
           [this](const QModelIndex&, const QModelIndex&, const QList<int>& roles) {
             bridge::guarded("shownChatsChanged", [&] {
-              if (roles.isEmpty() || roles.contains(ChatsModel::Hidden) ||
-                  roles.contains(ChatsModel::ShouldBeHiddenBecausePermissionsAreNotMet))
+              if (roles.isEmpty() || roles.contains(ChatsModel::ShouldBeHiddenBecausePermissionsAreNotMet))
                 invalidateFilter();
             });
           });

@@ -71,4 +71,46 @@ TEST(ShownChatsModelTest, LeavesOutTheHiddenRowsAndFollowsThemAsTheyChange) {
   EXPECT_EQ(f.shown.property("count").toInt(), 0);
 }
 
+// Counts the rows it filters.
+class CountingShownChatsModel : public ShownChatsModel {
+ public:
+  using ShownChatsModel::ShownChatsModel;
+  mutable int filtered = 0;
+
+ protected:
+  bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override {
+    ++filtered;
+    return ShownChatsModel::filterAcceptsRow(sourceRow, sourceParent);
+  }
+};
+
+// A change of one row filters that row again, not every row: a badge names `hidden` with
+// each new message, and a pass over every chat for each would grow with the chats. The
+// row still leaves and joins the drawn rows as its hidden flag turns.
+TEST(ShownChatsModelTest, AChangeOfOneRowFiltersThatRowAlone) {
+  ChatsModel chats;
+  CountingShownChatsModel shown(&chats);
+  chats.addItem(newChatItem(categoryRow("fun", 0, false)), false);
+  for (int i = 0; i < 50; ++i) {
+    ChatItem::Fields channel = chatRow(QStringLiteral("c%1").arg(i), i, "fun");
+    channel.categoryOpened = false;
+    chats.addItem(newChatItem(channel), false);
+  }
+  ASSERT_EQ(shown.rowCount(), 1);
+  const auto drawn = [&](const QString& id) {
+    for (int row = 0; row < shown.rowCount(); ++row)
+      if (shown.index(row, 0).data(ChatsModel::ItemId).toString() == id) return true;
+    return false;
+  };
+  shown.filtered = 0;
+  chats.setBadge("c7", true, 1);
+  EXPECT_TRUE(drawn("c7"));
+  chats.setBadge("c7", true, 2);
+  EXPECT_TRUE(drawn("c7"));
+  chats.setBadge("c7", false, 0);
+  EXPECT_FALSE(drawn("c7"));
+  EXPECT_EQ(shown.rowCount(), 1);
+  EXPECT_LE(shown.filtered, 6) << "three badge changes filtered " << shown.filtered << " rows";
+}
+
 }  // namespace

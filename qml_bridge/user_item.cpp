@@ -4,6 +4,14 @@
 #include <QChar>
 #include <QUtf8StringView>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "records/contacts/contact_details.h"
 
 namespace bridge {
@@ -80,20 +88,100 @@ void UserItem::refreshPreferredDisplayName() {
 namespace {
 
 bool sameText(const QString& held, const QString& text) { return held == text; }
-// Names are mostly ASCII, whose bytes are their UTF-16 units: those are compared in
-// place, and only from the first other byte on does the comparison decode UTF-8.
+
+#if defined(__SSE2__)
+// Eight bytes at `bytes` widened to units; false when one of them is beyond ASCII.
+bool widenEight(const char* bytes, __m128i& wide) {
+  const __m128i raw = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(bytes));
+  if (_mm_movemask_epi8(raw) != 0) return false;
+  wide = _mm_unpacklo_epi8(raw, _mm_setzero_si128());
+  return true;
+}
+// The same for four bytes, widened into the low half.
+bool widenFour(const char* bytes, __m128i& wide) {
+  std::int32_t four;
+  std::memcpy(&four, bytes, sizeof four);
+  const __m128i raw = _mm_cvtsi32_si128(four);
+  if (_mm_movemask_epi8(raw) != 0) return false;
+  wide = _mm_unpacklo_epi8(raw, _mm_setzero_si128());
+  return true;
+}
+#endif
+
+// Compares the first `count` bytes with as many units while the bytes are ASCII, whose
+// bytes are their UTF-16 units: gives the place of the first other byte (count when there
+// is none), or -1 at an ASCII byte that differs from its unit. Where SSE2 is there, eight
+// bytes (four, in a text shorter than eight) are widened and compared at once, the last
+// block overlapping the one before it.
+qsizetype compareAscii(const char16_t* units, const char* bytes, qsizetype count) {
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  if (count >= 8) {
+    for (;; i = std::min(i + 8, count - 8)) {
+      __m128i wide;
+      if (!widenEight(bytes + i, wide)) break;  // a byte beyond ASCII: the loop below finds it
+      const __m128i held = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + i));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi16(wide, held)) != 0xffff) return -1;
+      if (i == count - 8) return count;
+    }
+  } else if (count >= 4) {
+    // Two blocks of four, the second ending at the last byte.
+    for (;; i = count - 4) {
+      __m128i wide;
+      if (!widenFour(bytes + i, wide)) break;
+      const __m128i held = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(units + i));
+      if ((_mm_movemask_epi8(_mm_cmpeq_epi16(wide, held)) & 0xff) != 0xff) return -1;
+      if (i == count - 4) return count;
+    }
+  }
+#endif
+  for (; i < count; ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte >= 0x80) return i;
+    if (units[i] != byte) return -1;
+  }
+  return count;
+}
+
+// Widens the first `count` bytes into `units` while they are ASCII: gives the place of
+// the first other byte, count when there is none.
+qsizetype widenAscii(const char* bytes, qsizetype count, char16_t* units) {
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  if (count >= 8) {
+    for (;; i = std::min(i + 8, count - 8)) {
+      __m128i wide;
+      if (!widenEight(bytes + i, wide)) break;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(units + i), wide);
+      if (i == count - 8) return count;
+    }
+  } else if (count >= 4) {
+    for (;; i = count - 4) {
+      __m128i wide;
+      if (!widenFour(bytes + i, wide)) break;
+      _mm_storel_epi64(reinterpret_cast<__m128i*>(units + i), wide);
+      if (i == count - 4) return count;
+    }
+  }
+#endif
+  for (; i < count; ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[i]);
+    if (byte >= 0x80) return i;
+    units[i] = byte;
+  }
+  return count;
+}
+
+// Names are mostly ASCII: those bytes are compared in place, and only from the first
+// other byte on does the comparison decode UTF-8.
 bool sameText(const QString& held, std::string_view text) {
   const qsizetype heldSize = held.size();
   const qsizetype textSize = qsizetype(text.size());
   // Every UTF-16 unit takes at least one UTF-8 byte.
   if (textSize < heldSize) return false;
-  const QChar* units = held.constData();
-  qsizetype i = 0;
-  for (; i < heldSize; ++i) {
-    const auto byte = static_cast<unsigned char>(text[std::size_t(i)]);
-    if (byte >= 0x80) break;
-    if (units[i].unicode() != byte) return false;
-  }
+  const char16_t* units = reinterpret_cast<const char16_t*>(held.constData());
+  const qsizetype i = compareAscii(units, text.data(), heldSize);
+  if (i < 0) return false;
   if (i == heldSize) return i == textSize;
   // The rest is decoded as the row would store it and compared unit by unit: Qt's own
   // comparison of UTF-16 with UTF-8 calls some equal texts different (a long one that
@@ -103,36 +191,41 @@ bool sameText(const QString& held, std::string_view text) {
   return QStringView(units + i, heldSize - i) == QString::fromUtf8(text.data() + i, textSize - i);
 }
 const QString& asQString(const QString& text) { return text; }
-// The same split for the conversion: ASCII is widened byte by byte into the new text, and
-// only a text with another byte goes through the UTF-8 decoder.
+// The same split for the conversion: ASCII is widened into the new text, and only a text
+// with another byte goes through the UTF-8 decoder.
 QString asQString(std::string_view text) {
   const qsizetype size = qsizetype(text.size());
   if (size == 0) return QString::fromUtf8(text.data(), 0);
   QString converted(size, Qt::Uninitialized);
-  char16_t* units = reinterpret_cast<char16_t*>(converted.data());
-  for (qsizetype i = 0; i < size; ++i) {
-    const auto byte = static_cast<unsigned char>(text[std::size_t(i)]);
-    if (byte >= 0x80) return QString::fromUtf8(text.data(), size);
-    units[i] = byte;
-  }
+  if (widenAscii(text.data(), size, reinterpret_cast<char16_t*>(converted.data())) < size)
+    return QString::fromUtf8(text.data(), size);
   return converted;
+}
+
+// Writes each name that differs and calls `mark` with the place of each written one:
+// 0 the display name, 1 the ENS name, 2 the nickname.
+template <class Text, class Mark>
+void updateNames(UserItem& item, const Text& displayName, const Text& ensName, const Text& localNickname,
+                 const Mark& mark) {
+  if (!sameText(item.displayName(), displayName)) {
+    item.setDisplayName(asQString(displayName));
+    mark(0);
+  }
+  if (!sameText(item.ensName(), ensName)) {
+    item.setEnsName(asQString(ensName));
+    mark(1);
+  }
+  if (!sameText(item.localNickname(), localNickname)) {
+    item.setLocalNickname(asQString(localNickname));
+    mark(2);
+  }
 }
 
 template <class Text>
 void updateNames(UserItem& item, const Text& displayName, const Text& ensName, const Text& localNickname,
                  const UserNameRoles& roleNumbers, QList<int>& roles) {
-  if (!sameText(item.displayName(), displayName)) {
-    item.setDisplayName(asQString(displayName));
-    roles.append(roleNumbers.displayName);
-  }
-  if (!sameText(item.ensName(), ensName)) {
-    item.setEnsName(asQString(ensName));
-    roles.append(roleNumbers.ensName);
-  }
-  if (!sameText(item.localNickname(), localNickname)) {
-    item.setLocalNickname(asQString(localNickname));
-    roles.append(roleNumbers.localNickname);
-  }
+  const int numbers[] = {roleNumbers.displayName, roleNumbers.ensName, roleNumbers.localNickname};
+  updateNames(item, displayName, ensName, localNickname, [&](int place) { roles.append(numbers[place]); });
 }
 
 }  // namespace
@@ -145,6 +238,13 @@ void updateUserNames(UserItem& item, const QString& displayName, const QString& 
 void updateUserNames(UserItem& item, std::string_view displayName, std::string_view ensName,
                      std::string_view localNickname, const UserNameRoles& roleNumbers, QList<int>& roles) {
   updateNames(item, displayName, ensName, localNickname, roleNumbers, roles);
+}
+
+unsigned updateUserNameBits(UserItem& item, std::string_view displayName, std::string_view ensName,
+                            std::string_view localNickname) {
+  unsigned written = 0;
+  updateNames(item, displayName, ensName, localNickname, [&](int place) { written |= 1u << place; });
+  return written;
 }
 
 void updateUserAlias(UserItem& item, const QString& alias, int role, QList<int>& roles) {

@@ -133,6 +133,13 @@ void updateUserNames(UserItem& item, const QString& displayName, const QString& 
 // The same with UTF-8 names: each is compared as it is and converted only when it differs.
 void updateUserNames(UserItem& item, std::string_view displayName, std::string_view ensName,
                      std::string_view localNickname, const UserNameRoles& roleNumbers, QList<int>& roles);
+// The same, giving the names it wrote as bits: kDisplayNameBit, kEnsNameBit and
+// kLocalNicknameBit; 0 when every name was as the row has it.
+inline constexpr unsigned kDisplayNameBit = 1;
+inline constexpr unsigned kEnsNameBit = 2;
+inline constexpr unsigned kLocalNicknameBit = 4;
+unsigned updateUserNameBits(UserItem& item, std::string_view displayName, std::string_view ensName,
+                            std::string_view localNickname);
 // An empty alias never clears the row's.
 void updateUserAlias(UserItem& item, const QString& alias, int role, QList<int>& roles);
 

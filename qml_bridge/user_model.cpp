@@ -4,6 +4,7 @@
 #include <QList>
 #include <QSet>
 
+#include <array>
 #include <utility>
 
 #include "qml_bridge/role_table.h"
@@ -177,6 +178,32 @@ void UserModel::updateItem(const UserItem& item) {
              item.isContactRequestSent, item.isRemoved);
 }
 
+namespace {
+
+// A names change reports at most the three names and the two derived roles, in that
+// order. Each of the 32 sets has its list made once, so that a change makes no list,
+// and a receiver holding one keeps it as it was whatever later changes report.
+constexpr unsigned kPreferredDisplayNameBit = 8;
+constexpr unsigned kUsesDefaultNameBit = 16;
+
+const QList<int>& namesRoles(unsigned bits) {
+  static const std::array<QList<int>, 32> lists = [] {
+    std::array<QList<int>, 32> made;
+    const std::pair<unsigned, int> roles[] = {{kDisplayNameBit, UserModel::DisplayName},
+                                              {kEnsNameBit, UserModel::EnsName},
+                                              {kLocalNicknameBit, UserModel::LocalNickname},
+                                              {kPreferredDisplayNameBit, UserModel::PreferredDisplayName},
+                                              {kUsesDefaultNameBit, UserModel::UsesDefaultName}};
+    for (unsigned set = 0; set < made.size(); ++set)
+      for (const auto& [bit, role] : roles)
+        if (set & bit) made[set].append(role);
+    return made;
+  }();
+  return lists[bits];
+}
+
+}  // namespace
+
 void UserModel::setNames(const HashedKey& pubKey, std::string_view displayName, std::string_view ensName,
                          std::string_view localNickname) {
   const int row = rowOf(pubKey);
@@ -184,17 +211,12 @@ void UserModel::setNames(const HashedKey& pubKey, std::string_view displayName, 
   UserItem& item = *m_items[std::size_t(row)];
   const QString shownBefore = item.preferredDisplayName();
   const bool defaultBefore = item.usesDefaultName();
-  // The kept list is taken for this change and given back once its report is handled:
-  // a change made by a receiver of that report finds none and fills its own, so the
-  // roles the other receivers are still reading stay as they were.
-  QList<int> roles = std::exchange(m_namesRoles, QList<int>());
-  roles.resize(0);
-  roles.reserve(5);  // at most the three names and the two derived roles
-  updateUserNames(item, displayName, ensName, localNickname, {DisplayName, EnsName, LocalNickname}, roles);
-  if (valuesDiffer(item.preferredDisplayName(), shownBefore)) roles.append(PreferredDisplayName);
-  if (item.usesDefaultName() != defaultBefore) roles.append(UsesDefaultName);
-  if (!roles.isEmpty()) notifyDataChanged(row, row, roles);
-  m_namesRoles = std::move(roles);
+  unsigned changed = updateUserNameBits(item, displayName, ensName, localNickname);
+  // The derived roles follow from the names alone.
+  if (changed == 0) return;
+  if (valuesDiffer(item.preferredDisplayName(), shownBefore)) changed |= kPreferredDisplayNameBit;
+  if (item.usesDefaultName() != defaultBefore) changed |= kUsesDefaultNameBit;
+  notifyDataChanged(row, row, namesRoles(changed));
 }
 
 void UserModel::setTrustStatus(const QString& pubKey, TrustStatus trustStatus) {

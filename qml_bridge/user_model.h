@@ -119,9 +119,6 @@ class UserModel : public BridgeListModel {
   // The row of each public key, by the key's UTF-8 bytes: the services hand keys over
   // as UTF-8, and finding a row for them then converts nothing.
   std::unordered_map<std::string, int, KeyHash, KeyEqual> m_rowOfKey;
-  // The role list of the last names change, filled again by the next one so that a
-  // change allocates no list; empty while a report made from it is being handled.
-  QList<int> m_namesRoles;
 };
 
 std::shared_ptr<UserModel> newUserModel();

@@ -7,6 +7,8 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <array>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -345,6 +347,54 @@ TEST(UserModelTest, SetNamesComparesUtf8NamesWithTheRowsAsTexts) {
   }
 }
 
+// Names of every length up to 20, with one character changed, or made non-ASCII, at each
+// place, or a character added or taken at the end: the ASCII parts of a name are compared
+// and converted in blocks of eight and four, the last block overlapping the one before,
+// so a difference or a character beyond ASCII in any place of any block must be seen.
+// Each case is a change exactly when the texts differ, and the row then reads the text.
+TEST(UserModelTest, SetNamesSeesADifferenceInEveryPlaceOfANameOfAnyLength) {
+  struct Case {
+    std::string held;
+    std::string given;
+  };
+  std::vector<Case> cases;
+  for (std::size_t size = 0; size <= 20; ++size) {
+    std::string base;
+    for (std::size_t i = 0; i < size; ++i) base += char('a' + i);
+    cases.push_back({base, base});
+    cases.push_back({base, base + "x"});
+    cases.push_back({base + "x", base});
+    cases.push_back({base, base + "\u00e9"});
+    for (std::size_t at = 0; at < size; ++at) {
+      std::string other = base;
+      other[at] = 'Z';
+      cases.push_back({base, other});
+      std::string wide = base;
+      wide.replace(at, 1, "\u00e9");
+      cases.push_back({base, wide});
+      cases.push_back({wide, base});
+      cases.push_back({wide, wide});
+      // The same units read as Latin-1 bytes are another text.
+      std::string latin = base;
+      latin.replace(at, 1, "\u00c3\u00a9");
+      cases.push_back({latin, wide});
+    }
+  }
+  for (const Case& c : cases) {
+    Tested t;
+    t.model.addItem(user("k", "Ann"));
+    t.model.setNames("k", c.held, "", c.held);
+    QSignalSpy changed(&t.model, &QAbstractItemModel::dataChanged);
+    t.model.setNames("k", c.given, "", c.given);
+    const bool differs = QString::fromStdString(c.held) != QString::fromStdString(c.given);
+    EXPECT_EQ(changed.count(), differs ? 1 : 0) << c.held << " -> " << c.given;
+    EXPECT_EQ(roleOf(t.model, 0, "displayName").toString(), QString::fromStdString(c.given))
+        << c.held << " -> " << c.given;
+    EXPECT_EQ(roleOf(t.model, 0, "localNickname").toString(), QString::fromStdString(c.given))
+        << c.held << " -> " << c.given;
+  }
+}
+
 // A nickname change (the other names as the row has them) reports the nickname and, of
 // the derived roles, exactly those whose values moved: the shown name unless another name still wins or the nickname equals it,
 // usesDefaultName when the row had or gets no name of its own. Nothing else is touched.
@@ -385,6 +435,39 @@ TEST(UserModelTest, ANicknameChangeReportsTheNicknameAndTheDerivedRolesThatMoved
     EXPECT_EQ(roleOf(t.model, 0, "preferredDisplayName").toString(), c.shown) << c.what;
     EXPECT_EQ(roleOf(t.model, 0, "usesDefaultName").toBool(), c.usesDefaultName) << c.what;
     EXPECT_EQ(roleOf(t.model, 0, "displayName").toString(), c.displayName) << c.what;
+  }
+}
+
+// Any mix of names changed at once is one report of the names that changed, in the
+// order display name, ENS name, nickname, then the shown name and usesDefaultName where
+// they moved. The ENS name is not verified here, so it is never the shown name.
+TEST(UserModelTest, ANamesChangeReportsEachMixOfChangedNamesInOneList) {
+  using Names = std::array<const char*, 3>;  // display name, ENS name, nickname
+  const struct {
+    const char* what;
+    Names held;
+    Names given;
+    QList<int> roles;
+  } cases[] = {
+      {"the display name shown", {"Ann", "", ""}, {"Bea", "", ""}, {UserModel::DisplayName, UserModel::PreferredDisplayName}},
+      {"the display name behind a nickname", {"Ann", "", "Nan"}, {"Bea", "", "Nan"}, {UserModel::DisplayName}},
+      {"the display name and the nickname", {"Ann", "", "Nan"}, {"Bea", "", "Bee"},
+       {UserModel::DisplayName, UserModel::LocalNickname, UserModel::PreferredDisplayName}},
+      {"a first display name", {"", "", ""}, {"Bea", "", ""},
+       {UserModel::DisplayName, UserModel::PreferredDisplayName, UserModel::UsesDefaultName}},
+      {"an ENS name not verified", {"Ann", "", ""}, {"Ann", "ann.eth", ""}, {UserModel::EnsName}},
+      {"all three", {"Ann", "", ""}, {"Bea", "bea.eth", "Bee"},
+       {UserModel::DisplayName, UserModel::EnsName, UserModel::LocalNickname, UserModel::PreferredDisplayName}},
+      {"none", {"Ann", "", "Nan"}, {"Ann", "", "Nan"}, {}},
+  };
+  for (const auto& c : cases) {
+    Tested t;
+    t.model.addItem(user("k", "Ann"));
+    t.model.setNames("k", c.held[0], c.held[1], c.held[2]);
+    QSignalSpy changed(&t.model, &QAbstractItemModel::dataChanged);
+    t.model.setNames("k", c.given[0], c.given[1], c.given[2]);
+    ASSERT_EQ(changed.count(), c.roles.isEmpty() ? 0 : 1) << c.what;
+    if (!c.roles.isEmpty()) EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), c.roles) << c.what;
   }
 }
 

@@ -156,6 +156,10 @@ void verdicts() {
     for (int i = 0; i < kBurst; ++i) {
       window.stack().signalIntake().handleSignal(incomingText(peerChat, next++));
       QCoreApplication::processEvents();
+      // The program takes each signal inside its event loop, which then deletes what
+      // the handling let go of (the list's rows leaving the view); this loop runs
+      // outside one, where processEvents leaves those deletions for the next loop.
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     bench::toFrameWhere(window.window(), [] {}, [] { return true; });
   };

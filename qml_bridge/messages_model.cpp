@@ -222,6 +222,34 @@ void MessagesModel::clear() {
   emit countChanged();
 }
 
+MessagesModel::ReadOnlyItem MessagesModel::dropOldestMessages(std::size_t keep) {
+  const auto listRow = [](const MessageListItem& row) {
+    return row.contentType == ContentType::ChatIdentifier || row.contentType == ContentType::FetchMoreMessagesButton;
+  };
+  // The header and "Load more" sort after every message (their clocks are negative).
+  std::size_t end = m_items.size();
+  while (end > 0 && listRow(*m_items[end - 1])) --end;
+  std::size_t messages = 0;
+  std::size_t first = 0;
+  while (first < end && messages < keep) {
+    if (m_items[first]->contentType != ContentType::NewMessagesMarker) ++messages;
+    ++first;
+  }
+  // The marker below the oldest message kept stays with it.
+  if (first < end && m_items[first]->contentType == ContentType::NewMessagesMarker) ++first;
+  if (first >= end || messages == 0) return nullptr;
+  const int row = int(first);
+  notifyBeginRemove(row, int(end) - 1);
+  for (std::size_t r = first; r < end; ++r) forgetRowId(m_items[r]->id);
+  m_items.erase(m_items.begin() + std::ptrdiff_t(first), m_items.begin() + std::ptrdiff_t(end));
+  notifyEndRemove();
+  announceRemoved(row);
+  emit countChanged();
+  std::size_t oldest = first - 1;
+  while (oldest > 0 && m_items[oldest]->contentType == ContentType::NewMessagesMarker) --oldest;
+  return m_items[oldest];
+}
+
 void MessagesModel::updateNeighbourRoles(int row) {
   if (row < 0 || row >= int(m_items.size())) return;
   notifyDataChanged(row, row,

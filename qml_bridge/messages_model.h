@@ -138,6 +138,10 @@ class MessagesModel : public BridgeListModel {
   void removeItem(const QString& messageId);
   // Empties the list with one reset; the first unseen message and waiting states stay.
   void clear();
+  // Keeps the newest `keep` messages: the older message rows (and the marker, when its
+  // message went) go in one removal, the chat's header and "Load more" stay. Gives the
+  // oldest message row kept when rows went, else null (also for `keep` 0).
+  ReadOnlyItem dropOldestMessages(std::size_t keep);
 
   void setOutgoingStatus(const QString& messageId, const QString& status);
   // A resend starts the delivery anew: the row takes the state whatever it had.

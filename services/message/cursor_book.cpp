@@ -15,6 +15,11 @@ std::shared_ptr<MessageCursor> CursorBook::cursorFor(const std::string& chatId) 
 
 bool CursorBook::contains(const std::string& chatId) const { return m_cursors.contains(chatId); }
 
+bool CursorBook::pending(const std::string& chatId) const {
+  const auto cursor = m_cursors.find(chatId);
+  return cursor != m_cursors.end() && cursor->second->pending();
+}
+
 bool CursorBook::request(const std::string& chatId, std::int64_t limit) {
   const auto cursor = cursorFor(chatId);
   if (cursor->pending()) return true;

@@ -26,6 +26,8 @@ class CursorBook {
   // The chat's cursor, created empty on first use. Changes through it are the table's.
   std::shared_ptr<MessageCursor> cursorFor(const std::string& chatId);
   bool contains(const std::string& chatId) const;
+  // Whether the chat's cursor waits for a page.
+  bool pending(const std::string& chatId) const;
   std::size_t size() const { return m_cursors.size(); }
 
   // Asks for the chat's next page from its cursor; false when the history is

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace message {
 
@@ -23,6 +24,12 @@ class MessageCursor {
   // the list (exhausted); another text replaces the value. Either way the page is
   // no longer pending.
   void setValue(const std::string& value);
+  // The list let go of its messages older than the one of `value`: the next page
+  // starts there, and the history has more to give.
+  void resumeAt(std::string value) {
+    m_value = std::move(value);
+    m_exhausted = false;
+  }
 
   // Whether this cursor sorts before `value`, byte by byte (a proper prefix first).
   bool isOlderThan(std::string_view value) const;

@@ -143,6 +143,13 @@ bool Service::hasPinnedMessageCursor(const std::string& chatId) const {
 
 void Service::forgetMessageCursor(const std::string& chatId) { m_messageCursors.erase(chatId); }
 
+bool Service::messagesPageUnderWay(const std::string& chatId) const { return m_messageCursors.pending(chatId); }
+
+void Service::resumeHistoryBelow(const std::string& chatId, const std::string& messageId, std::int64_t clock) {
+  // Without a cursor the first page is still to come, and it starts at the newest.
+  if (m_messageCursors.contains(chatId)) m_messageCursors.cursorFor(chatId)->resumeAt(cursorValueOf(messageId, clock));
+}
+
 void Service::reloadCommunityMessages(const std::string& communityId) {
   m_messageCursors.eraseWithPrefix(communityId);
   m_pinnedMessageCursors.eraseWithPrefix(communityId);

@@ -67,6 +67,11 @@ class Service : public bridge::BridgeObject {
   bool hasPinnedMessageCursor(const std::string& chatId) const;
   // The community service forgets the channels of a community the user left.
   void forgetMessageCursor(const std::string& chatId);
+  // Whether a page of the chat's messages is under way.
+  bool messagesPageUnderWay(const std::string& chatId) const;
+  // The chat's list let go of its messages older than this one (a chat not open keeps
+  // only its newest): its next page starts below it again.
+  void resumeHistoryBelow(const std::string& chatId, const std::string& messageId, std::int64_t clock);
   // The same for one channel of a left community: its next initial load starts from
   // the first page again.
   void resetMessageCursor(const std::string& chatId) { forgetMessageCursor(chatId); }

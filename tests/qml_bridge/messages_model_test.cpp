@@ -413,6 +413,58 @@ TEST(MessagesModelTest, NewMessagesMarkerFollowsTheFirstUnseenMessage) {
   EXPECT_EQ(f.model.getCount(), 7);
 }
 
+// Dropping the oldest messages keeps the newest `keep` message rows, the marker when its
+// message stays, and the list's header and "Load more"; it gives the oldest message kept.
+TEST(MessagesModelTest, DroppingTheOldestMessagesKeepsTheNewestAndTheListRows) {
+  const struct {
+    std::size_t keep;
+    QString firstUnseen;
+    QStringList rows;  // after the drop; "<marker>" for the marker
+    QString oldest;    // empty: nothing went
+  } cases[] = {
+      {3, "", {"m70", "m60", "m50", "more", "header"}, "m50"},
+      {1, "", {"m70", "more", "header"}, "m70"},
+      {2, "m60", {"m70", "m60", "<marker>", "more", "header"}, "m60"},
+      {2, "m40", {"m70", "m60", "more", "header"}, "m60"},
+      {5, "m40", {"m70", "m60", "m50", "m40", "<marker>", "m30", "more", "header"}, ""},
+      {9, "", {"m70", "m60", "m50", "m40", "m30", "more", "header"}, ""},
+      {0, "", {"m70", "m60", "m50", "m40", "m30", "more", "header"}, ""},
+  };
+  for (const auto& c : cases) {
+    Fixture f;
+    f.fill({70, 60, 50, 40, 30});
+    Item more = message("more", -1);
+    more->contentType = ContentType::FetchMoreMessagesButton;
+    Item header = message("header", -2);
+    header->contentType = ContentType::ChatIdentifier;
+    f.model.insertItems({more, header});
+    f.model.setFirstUnseenMessageId(c.firstUnseen);
+    f.model.resetNewMessagesMarker();
+    f.log.take();
+
+    const MessagesModel::ReadOnlyItem oldest = f.model.dropOldestMessages(c.keep);
+    QStringList rows;
+    for (const auto& item : f.model.items()) rows << (item->id.isEmpty() ? QStringLiteral("<marker>") : item->id);
+    EXPECT_EQ(rows, c.rows) << c.keep << " " << c.firstUnseen.toStdString();
+    EXPECT_EQ(oldest ? oldest->id : QString(), c.oldest) << c.keep << " " << c.firstUnseen.toStdString();
+    EXPECT_EQ(f.model.findIndexForMessageId("m30"), c.oldest.isEmpty() ? rows.indexOf("m30") : -1);
+    if (c.oldest.isEmpty()) EXPECT_EQ(f.log.take(), QStringList());
+  }
+
+  // One removal of the block, then the rows on each side and the shifted ones.
+  Fixture f;
+  f.fill({70, 60, 50, 40, 30});
+  Item more = message("more", -1);
+  more->contentType = ContentType::FetchMoreMessagesButton;
+  f.model.insertItem(more);
+  f.log.take();
+  f.model.dropOldestMessages(2);
+  EXPECT_EQ(f.log.take(), QStringList({"remove 2-4", "data 1-1 " + kNeighbours, "data 2-2 " + kNeighbours, "count"}));
+  // A dropped message may come again with an older page.
+  f.model.insertItem(message("m40", 40));
+  EXPECT_EQ(ids(f.model), QStringList({"m70", "m60", "m40", "more"}));
+}
+
 TEST(MessagesModelTest, DeliveryStatesOnlyMoveForward) {
   EXPECT_TRUE(MessagesModel::shouldUpdateOutgoingStatus("", "sending"));
   EXPECT_TRUE(MessagesModel::shouldUpdateOutgoingStatus("sending", "sent"));

@@ -109,6 +109,13 @@ void LiveContentServices::unblockContact(const std::string& publicKey) { m_conta
 bool LiveContentServices::asyncLoadMoreMessagesForChat(const std::string& chatId, std::int64_t limit) {
   return m_messageService->asyncLoadMoreMessagesForChat(chatId, limit);
 }
+bool LiveContentServices::messagesPageUnderWay(const std::string& chatId) const {
+  return m_messageService->messagesPageUnderWay(chatId);
+}
+void LiveContentServices::resumeHistoryBelow(const std::string& chatId, const std::string& messageId,
+                                             std::int64_t clock) {
+  m_messageService->resumeHistoryBelow(chatId, messageId, clock);
+}
 void LiveContentServices::addReactionAsync(const std::string& chatId, const std::string& messageId,
                                            const std::string& emoji) {
   m_messageService->addReactionAsync(chatId, messageId, emoji);

@@ -312,6 +312,7 @@ void Module::onMadeActive() {
   } else if (m_services->getChatById(m_controller->chatId()).unviewedMessagesCount > 0) {
     m_messagesModule->resetNewMessagesMarker();
   }
+  m_messagesModule->setShown(true);
   m_messagesModule->reevaluateViewLoadingState();
   m_messagesModule->resetKeepUnread();
   // The shared composer follows the open chat.
@@ -322,6 +323,7 @@ void Module::onMadeActive() {
 void Module::onMadeInactive() {
   if (m_services->getChatById(m_controller->chatId()).unviewedMessagesCount == 0)
     m_messagesModule->removeNewMessagesMarker();
+  m_messagesModule->setShown(false);
   m_view->chatDetails().setActive(false);
 }
 

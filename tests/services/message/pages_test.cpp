@@ -131,6 +131,32 @@ TEST_F(MessagePagesTest, AChatPagesToItsEndAndANewerMessageStillShows) {
   EXPECT_EQ((*received)[0].messages[0].id, "m46");
 }
 
+// A list that let go of its older messages pages back from the oldest it kept, also
+// after the history had ended; while a page is under way that is said, and a chat
+// without a cursor keeps none.
+TEST_F(MessagePagesTest, AListThatLetItsOlderMessagesGoPagesBackFromTheOldestKept) {
+  History history{30};
+  fake_backend::onRpc("zephelext_chatMessages", [history](const std::string& request) { return history.page(request); });
+  auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
+  service->resumeHistoryBelow("c", "m25", 25);
+  EXPECT_FALSE(service->hasMessageCursor("c"));
+  while (service->asyncLoadMoreMessagesForChat("c", 40)) {
+    EXPECT_TRUE(service->messagesPageUnderWay("c"));
+    ASSERT_TRUE(runEventsUntil([&] { return !service->messagesPageUnderWay("c"); }));
+  }
+  ASSERT_TRUE(service->messageCursorFor("c")->exhausted());
+
+  service->resumeHistoryBelow("c", "m25", 25);
+  EXPECT_FALSE(service->messageCursorFor("c")->exhausted());
+  const std::size_t before = loaded->size();
+  ASSERT_TRUE(service->asyncLoadMoreMessagesForChat("c", 40));
+  ASSERT_TRUE(runEventsUntil([&] { return loaded->size() == before + 1; }));
+  EXPECT_EQ(params("zephelext_chatMessages").back()[1], message::cursorValueOf("m25", 25));
+  ASSERT_EQ(loaded->back().messages.size(), 24u);
+  EXPECT_EQ(loaded->back().messages.front().id, "m24");
+  EXPECT_FALSE(service->messagesPageUnderWay("other"));
+}
+
 TEST_F(MessagePagesTest, LimitsAreCappedAndOneChatHasOnePageUnderWay) {
   fake_backend::script("zephelext_chatMessages", R"({"messages":[],"cursor":"C1"})");
   auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);

@@ -1,5 +1,6 @@
 #include "modules/chat_section/chat_content/messages/module.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/events/event_emitter.h"
@@ -143,7 +144,30 @@ void Module::newMessagesLoaded(const std::vector<MessageDto>& messages, const st
 
 void Module::messagesAdded(const std::vector<MessageDto>& messages) {
   model().insertItems(createMessageItemsFromMessages(messages, {}));
+  if (!m_shown) keepRowsOfChatNotOpen();
   checkIfSearchedMessageLoaded();
+}
+
+void Module::setShown(bool shown) {
+  if (m_shown && !shown) {
+    std::size_t messages = 0;
+    for (const auto& row : model().items())
+      messages += row->contentType != ContentType::ChatIdentifier &&
+                  row->contentType != ContentType::FetchMoreMessagesButton &&
+                  row->contentType != ContentType::NewMessagesMarker;
+    m_rowsWhileNotOpen = std::max(kRowsOfChatNotOpen, messages);
+  }
+  m_shown = shown;
+}
+
+void Module::keepRowsOfChatNotOpen() {
+  // A page under way would land below a hole, and a jump looks for older rows.
+  if (m_view->getMessageSearchOngoing() || m_services->messagesPageUnderWay(getChatId())) return;
+  const auto oldest = model().dropOldestMessages(m_rowsWhileNotOpen);
+  if (!oldest) return;
+  m_services->resumeHistoryBelow(getChatId(), oldest->id.toStdString(), oldest->clock);
+  if (model().findIndexForMessageId(qt(kFetchMoreMessagesId)) < 0)
+    model().insertItem(m_items.createFetchMoreMessagesItem());
 }
 
 void Module::onSendingMessageSuccess(const MessageDto& message) {

@@ -102,6 +102,12 @@ class Module : public AccessInterface {
                         const std::string& error) override;
   void forceLinkPreviewsLocalData(const std::string& messageId) override;
 
+  // Whether the chat is the open one. A chat not open keeps no more of its newest
+  // messages than it had when it was left, or kRowsOfChatNotOpen if that is more; the
+  // older ones come back as pages when the list pages back to them.
+  void setShown(bool shown);
+  static constexpr std::size_t kRowsOfChatNotOpen = 100;
+
  private:
   // A reaction of the user shown before the backend has given its id.
   struct TemporaryReaction {
@@ -118,6 +124,8 @@ class Module : public AccessInterface {
   // is here (a one-to-one or group chat never knows that its history has ended).
   bool hasOlderMessages(const ChatDto& chat) const;
   void checkIfSearchedMessageLoaded();
+  // Drops the messages of a chat not open beyond what it may keep.
+  void keepRowsOfChatNotOpen();
   // A jump that cannot go on ends without scrolling.
   void endSearch();
   std::map<QString, TemporaryReaction>::iterator findTemporaryReaction(const std::string& messageId,
@@ -134,6 +142,8 @@ class Module : public AccessInterface {
   bool m_firstUnseenMessageInitialized = false;
   bool m_firstUnseenMessageLoading = false;
   bool m_scrollToFirstUnseenMessage = false;
+  bool m_shown = false;
+  std::size_t m_rowsWhileNotOpen = kRowsOfChatNotOpen;
   Uuid m_getMessageRequestId;
   std::map<QString, TemporaryReaction> m_temporaryReactions;  // by the stand-in id
 };

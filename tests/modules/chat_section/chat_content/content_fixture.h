@@ -74,6 +74,7 @@ class TestServices : public chat_content::LiveContentServices {
 
   std::vector<std::string> calls;  // "operation arg arg ..." of every recorded call
   bool loadMoreAnswer = true;
+  bool pageUnderWay = false;
   std::map<std::string, MessageDto> backendMessages;
   CommunityFacts community;
   std::string resendAnswer;
@@ -91,6 +92,10 @@ class TestServices : public chat_content::LiveContentServices {
   bool asyncLoadMoreMessagesForChat(const std::string& chatId, std::int64_t limit) override {
     calls.push_back("loadMore " + chatId + " " + std::to_string(limit));
     return loadMoreAnswer;
+  }
+  bool messagesPageUnderWay(const std::string&) const override { return pageUnderWay; }
+  void resumeHistoryBelow(const std::string& chatId, const std::string& messageId, std::int64_t clock) override {
+    calls.push_back("resumeBelow " + chatId + " " + messageId + " " + std::to_string(clock));
   }
   void addReactionAsync(const std::string& chatId, const std::string& messageId, const std::string& emoji) override {
     calls.push_back("addReaction " + chatId + " " + messageId + " " + emoji);

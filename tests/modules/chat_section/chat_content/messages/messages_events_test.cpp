@@ -361,6 +361,49 @@ TEST_F(MessagesEventsTest, ATransactionFromOneOfTheWalletsIsTheUsers) {
   EXPECT_TRUE(row("t3").amISender);
 }
 
+// A chat not open keeps only its newest messages (as many as it had when it was left,
+// at least a bound); the older ones go and the next page starts below the oldest kept.
+// The open chat keeps all, and a page under way keeps the rows it would land below.
+TEST_F(MessagesEventsTest, AChatNotOpenKeepsItsNewestMessagesAndPagesBackToTheRest) {
+  loadModule();
+  page({message("p3", 3), message("p2", 2), message("p1", 1)});
+  const auto messageRows = [&] {
+    QStringList ids = rowIds(model());
+    ids.removeAll(chat_content::kFetchMoreMessagesId);
+    ids.removeAll(chat_content::kChatIdentifierId);
+    return ids;
+  };
+  const auto add = [&](int from, int to) {
+    for (int clock = from; clock <= to; ++clock) module->messagesAdded({message("m" + std::to_string(clock), clock)});
+  };
+  const std::size_t bound = chat_content::messages::Module::kRowsOfChatNotOpen;
+
+  add(100, 249);  // never opened: the bound
+  QStringList rows = messageRows();
+  ASSERT_EQ(std::size_t(rows.size()), bound);
+  EXPECT_EQ(rows.front(), "m249");
+  EXPECT_EQ(rows.back(), "m150");
+  EXPECT_EQ(rowIds(model()).mid(rows.size()),
+            QStringList({chat_content::kFetchMoreMessagesId, chat_content::kChatIdentifierId}));
+  EXPECT_EQ(services->calls.back(), "resumeBelow c1 m150 150");
+
+  module->setShown(true);
+  add(250, 269);  // open: nothing goes
+  EXPECT_EQ(std::size_t(messageRows().size()), bound + 20);
+  module->setShown(false);
+  add(270, 274);  // left with 120: it keeps 120
+  rows = messageRows();
+  EXPECT_EQ(std::size_t(rows.size()), bound + 20);
+  EXPECT_EQ(rows.front(), "m274");
+  EXPECT_EQ(rows.back(), "m155");
+
+  services->pageUnderWay = true;
+  const std::size_t resumes = services->count("resumeBelow");
+  add(275, 279);
+  EXPECT_EQ(std::size_t(messageRows().size()), bound + 25);
+  EXPECT_EQ(services->count("resumeBelow"), resumes);
+}
+
 TEST_F(MessagesEventsTest, MessagesForMeOnlyGiveNoRow) {
   loadModule();
   MessageDto hidden = message("h1", 10);

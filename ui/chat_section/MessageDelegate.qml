@@ -50,7 +50,8 @@ FocusScope {
     width: ListView.view.width
     // The day line counts by whether the row opens a day, not by whether it is drawn: a
     // hidden list (a chat kept for a quick return) would otherwise lay every row out anew.
-    height: (entry.opensDay ? daySeparator.implicitHeight : 0) + loader.implicitHeight
+    // Most rows open no day and make no line at all.
+    height: (entry.opensDay ? dayLine.implicitHeight : 0) + loader.implicitHeight
     objectName: "messageRow_" + entry.messageId
     // A row's hover bar reaches over its neighbours.
     // qmllint disable type
@@ -63,19 +64,22 @@ FocusScope {
         // qmllint enable type
     }
 
-    DaySeparator {
-        id: daySeparator
-        objectName: "daySeparator_" + entry.messageId
-        visible: entry.opensDay
+    Loader {
+        id: dayLine
+        active: entry.opensDay
+        visible: active
         anchors.left: parent.left
         anchors.right: parent.right
-        label: entry.opensDay ? MessageText.dayLabel(entry.timestamp, MessageText.today) : ""
+        sourceComponent: DaySeparator {
+            objectName: "daySeparator_" + entry.messageId
+            label: MessageText.dayLabel(entry.timestamp, MessageText.today)
+        }
     }
     Loader {
         id: loader
         anchors.left: parent.left
         anchors.right: parent.right
-        y: entry.opensDay ? daySeparator.implicitHeight : 0
+        y: entry.opensDay ? dayLine.implicitHeight : 0
         sourceComponent: entry.contentType === ContentType.NewMessagesMarker ? markerRow
             : entry.contentType === ContentType.FetchMoreMessagesButton ? fetchMoreRow
             : entry.contentType === ContentType.ChatIdentifier ? identifierRow

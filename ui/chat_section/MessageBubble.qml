@@ -168,7 +168,7 @@ Rectangle {
         id: deletedMark
         VLabel {
             objectName: "deletedMark_" + bubble.row.messageId
-            text: bubble.view.deletedText(bubble.row.deletedBy, bubble.row.deletedByContactDisplayName)
+            text: bubble.view.deletedText(bubble.row.model.deletedBy, bubble.row.model.deletedByContactDisplayName)
             color: Theme.mutedText
             font.italic: true
         }

@@ -11,6 +11,8 @@ FocusScope {
     // The message list (MessagesView) the row belongs to.
     required property var view
     required property int index
+    // The roles only a rare part of the row shows (the quote, a deleted mark) are read from
+    // the model where that part is made, not copied into every row.
     required property var model
     readonly property string messageId: entry.model.id
     required property int contentType
@@ -27,15 +29,10 @@ FocusScope {
     required property string resendError
     required property bool pinned
     required property bool deleted
-    required property string deletedBy
-    required property string deletedByContactDisplayName
     required property bool isEdited
     required property bool editMode
     required property var reactions
     required property string responseToMessageWithId
-    required property string quotedMessageText
-    required property string quotedMessageAuthorDisplayName
-    required property bool quotedMessageDeleted
     required property int prevMsgIndex
     required property string prevMsgSenderId
     required property int prevMsgContentType

@@ -214,6 +214,44 @@ TEST_F(MessageRowsWindow, OwnMessagesCarryASmallDeliveryMark) {
   EXPECT_FALSE(saysDelivered(item("messageBubble_" + said.first)));
 }
 
+// A chat opening makes a page of rows at once, and a chat switch walks every item of the
+// lists it hides and shows: a plain text message makes only what it draws. The counts
+// leave the day line aside (a row that opens a day has it in addition); the pointer
+// stands off the rows, so no row shows its hover parts.
+TEST_F(MessageRowsWindow, APlainTextMessageMakesFewItems) {
+  const auto said = sayToEcho("plain");
+  ASSERT_FALSE(said.second.isEmpty());
+  const QStringList joined = echoSaysAt({{"joined", QDateTime::currentMSecsSinceEpoch()}});
+  ASSERT_NE(waitFor("messageText_" + joined[0]), nullptr);
+  QTest::mouseMove(m_window.get(), QPoint(1, 1));
+  const std::function<int(QQuickItem*)> itemsOf = [&](QQuickItem* at) {
+    if (at->objectName().startsWith(QLatin1String("daySeparator_"))) return 0;
+    int n = 1;
+    for (QQuickItem* child : at->childItems()) n += itemsOf(child);
+    return n;
+  };
+  struct Case {
+    const char* what;
+    QString id;
+    bool header;
+    int most;
+  };
+  // Before rows were made lighter these were 28, 32 and 21, and every row made a hidden
+  // day line of 5 items besides.
+  for (const Case& c : {Case{"another's message opening a run", said.second, true, 18},
+                        Case{"an own message, with its delivery mark", said.first, true, 21},
+                        Case{"another's message joined to the one above", joined[0], false, 12}}) {
+    SCOPED_TRACE(c.what);
+    QQuickItem* row = waitFor("messageRow_" + c.id);
+    ASSERT_NE(row, nullptr);
+    // The row shows its text, and its header only when it opens a run.
+    ASSERT_EVENTUALLY(shownNow("messageText_" + c.id));
+    ASSERT_EVENTUALLY(shownNow("messageHeader_" + c.id) == c.header);
+    ASSERT_EVENTUALLY(!item("messageActionBar_" + c.id));
+    EXPECT_LE(itemsOf(row), c.most);
+  }
+}
+
 // Hovering a message shows its bar: react opens the quick reactions, reply starts the
 // reply, more opens the menu. The menu reads at the message text's size.
 TEST_F(MessageRowsWindow, HoveringShowsTheActionBarWhoseButtonsAct) {

@@ -34,17 +34,6 @@ Item {
     ToolTip.text: mark.label
     ToolTip.delay: 400
 
-    // Sending: a ring.
-    Rectangle {
-        visible: mark.status === "sending"
-        anchors.centerIn: parent
-        width: 10
-        height: 10
-        radius: 5
-        color: "transparent"
-        border.width: 1.5
-        border.color: Theme.mutedText
-    }
     // Sent and delivered: one or two ticks.
     Text {
         visible: mark.status === "sent" || mark.status === "delivered"
@@ -55,12 +44,28 @@ Item {
         font.pixelSize: Theme.bodySize
         font.letterSpacing: mark.status === "delivered" ? -5 : 0
     }
-    // Not sent: a red disc with "!", made only for a message that never left.
+    // Sending: a ring; not sent: a red disc with "!". Made only while the message is in
+    // one of these states, which most messages have left.
     Loader {
-        active: mark.failed
+        active: mark.status === "sending" || mark.failed
         visible: active
         anchors.centerIn: parent
-        sourceComponent: Rectangle {
+        sourceComponent: mark.failed ? failedDisc : ring
+    }
+    Component {
+        id: ring
+        Rectangle {
+            width: 10
+            height: 10
+            radius: 5
+            color: "transparent"
+            border.width: 1.5
+            border.color: Theme.mutedText
+        }
+    }
+    Component {
+        id: failedDisc
+        Rectangle {
             width: 14
             height: 14
             radius: 7

@@ -37,60 +37,60 @@ Rectangle {
     readonly property int markRoom: 28
     // An own message that never left offers to send it again.
     readonly property bool showsResend: bubble.row.amISender && bubble.row.outgoingStatus === "expired" && !bubble.row.deleted
+    // A bridged or system text without rendering stays plain.
+    readonly property bool showsPlainText: !bubble.row.editMode && bubble.row.messageText === "" && bubble.row.unparsedText !== ""
+    // The line under the message has something to say: edited, or not sent.
+    readonly property bool showsStatus: (bubble.row.isEdited && !bubble.row.deleted) || bubble.showsResend || bubble.row.resendError !== ""
 
     implicitHeight: Math.max(content.implicitHeight, bubble.row.grouped ? 0 : avatarSize) + topGap + 3
-    color: bubble.own ? Theme.ownMessageTint : "transparent"
+    // Hovered, or marked (a followed quote, the keyboard's current row): more tint over
+    // the own one, painted as one colour rather than by an item over the row.
+    readonly property color ownColor: bubble.own ? Theme.ownMessageTint : "transparent"
+    color: bubble.highlighted ? Theme.over(bubble.ownColor, Theme.markedTint)
+        : bubble.hovered ? Theme.over(bubble.ownColor, Theme.hoverTint)
+        : bubble.ownColor
     Accessible.role: Accessible.ListItem
     Accessible.name: bubble.row.senderDisplayName + ": " + bubble.row.unparsedText
 
     // From the keyboard the menu opens at the row's text, left.
     function openMenu() {
-        messageMenu.popup(bubble.textLeft, bubble.topGap)
+        bubble.popupMenu(bubble.textLeft, bubble.topGap)
     }
 
     HoverHandler {
         id: pointer
     }
-    MouseArea {
-        anchors.fill: parent
+    TapHandler {
         acceptedButtons: Qt.RightButton
-        onClicked: {
+        onTapped: {
             bubble.view.makeCurrent(bubble.row.index)
-            messageMenu.popup()
+            bubble.popupMenu()
         }
     }
-    // Hovered, or marked (a followed quote, the keyboard's current row): more tint over
-    // the own one.
-    // Drawn only while it tints: a row's parts that show nothing are hidden, so that
-    // hiding or showing a kept list (a chat switch) walks fewer items.
-    Rectangle {
-        anchors.fill: parent
-        visible: bubble.highlighted || bubble.hovered
-        color: bubble.highlighted ? Theme.markedTint : Theme.hoverTint
-    }
 
-    // The picture opens a run of messages; a joined message has none.
+    // The picture opens a run of messages; a joined message has none, and shows its time
+    // there instead while hovered.
     Loader {
-        active: !bubble.row.grouped
+        active: !bubble.row.grouped || bubble.hovered
         visible: active
-        x: Theme.padding
+        x: bubble.row.grouped ? Theme.padding - 4 : Theme.padding
         y: bubble.topGap + 2
-        width: bubble.avatarSize
-        height: bubble.avatarSize
-        sourceComponent: MessageAvatar {
+        sourceComponent: bubble.row.grouped ? joinedTime : picture
+    }
+    Component {
+        id: picture
+        MessageAvatar {
             objectName: "messageAvatar_" + bubble.row.messageId
+            width: bubble.avatarSize
+            height: bubble.avatarSize
             name: bubble.row.senderDisplayName
             source: bubble.row.senderIcon
             colorId: bubble.view.colorIdOf(bubble.row.senderId)
         }
     }
-    // A joined message shows its time where the picture would be, while hovered.
-    Loader {
-        active: bubble.row.grouped && bubble.hovered
-        visible: active
-        x: Theme.padding - 4
-        y: bubble.topGap + 2
-        sourceComponent: VLabel {
+    Component {
+        id: joinedTime
+        VLabel {
             width: bubble.avatarSize + 8
             horizontalAlignment: Text.AlignHCenter
             text: Qt.formatDateTime(new Date(bubble.row.timestamp), "hh:mm")
@@ -100,6 +100,10 @@ Rectangle {
         }
     }
 
+    // A plain text message makes the header, its text and nothing else: the rarer parts
+    // above the text (the quote, a deleted mark) and below it (link previews, an image,
+    // the edit, the status line, reactions) are made in two groups, each only while the
+    // row has one of them.
     Column {
         id: content
         x: bubble.textLeft
@@ -117,26 +121,11 @@ Rectangle {
             }
         }
 
-        // The quoted message; a deleted message shows no quote either.
+        // A deleted message shows that it was, and no quote.
         Loader {
-            active: bubble.row.responseToMessageWithId !== "" && !bubble.row.deleted
+            active: bubble.row.deleted || bubble.row.responseToMessageWithId !== ""
             visible: active
-            sourceComponent: QuotedMessage {
-                row: bubble.row
-                view: bubble.view
-                maximumWidth: content.width
-            }
-        }
-
-        Loader {
-            active: bubble.row.deleted
-            visible: active
-            sourceComponent: VLabel {
-                objectName: "deletedMark_" + bubble.row.messageId
-                text: bubble.view.deletedText(bubble.row.deletedBy, bubble.row.deletedByContactDisplayName)
-                color: Theme.mutedText
-                font.italic: true
-            }
+            sourceComponent: bubble.row.deleted ? deletedMark : quote
         }
 
         // The text as the model renders it, escaped HTML, its web addresses made links.
@@ -152,86 +141,118 @@ Rectangle {
             linkColor: Theme.accent
             onLinkActivated: link => bubble.view.openLink(MessageText.linkAddress(link))
         }
-        // A bridged or system text without rendering stays plain.
+
         Loader {
-            active: !bubble.row.deleted && !bubble.row.editMode && bubble.row.messageText === "" && bubble.row.unparsedText !== ""
-            visible: active
-            width: content.width
-            sourceComponent: VLabel {
-                text: bubble.row.unparsedText
-            }
-        }
-        // The link previews sent with the message; a card opens its link.
-        Loader {
+            id: below
             readonly property var previews: bubble.row.model.linkPreviewModel
             // qmllint disable type
-            active: !bubble.row.deleted && !!previews && previews.count > 0
+            readonly property bool hasPreviews: !bubble.row.deleted && !!previews && previews.count > 0
             // qmllint enable type
+            active: hasPreviews || bubble.row.editMode || bubble.showsStatus || bubble.row.reactions.count > 0
+                || (!bubble.row.deleted && (bubble.showsPlainText || bubble.row.messageImage !== "" || bubble.row.sticker !== ""))
             visible: active
             width: content.width
-            sourceComponent: Flow {
-                objectName: "messageLinkPreviews_" + bubble.row.messageId
-                spacing: 4
-                Repeater {
-                    model: bubble.row.model.linkPreviewModel
-                    delegate: LinkPreviewCard {
-                        onOpenRequested: bubble.view.openLink(url)
+            sourceComponent: belowText
+        }
+    }
+
+    Component {
+        id: quote
+        QuotedMessage {
+            row: bubble.row
+            view: bubble.view
+            maximumWidth: content.width
+        }
+    }
+    Component {
+        id: deletedMark
+        VLabel {
+            objectName: "deletedMark_" + bubble.row.messageId
+            text: bubble.view.deletedText(bubble.row.model.deletedBy, bubble.row.model.deletedByContactDisplayName)
+            color: Theme.mutedText
+            font.italic: true
+        }
+    }
+    Component {
+        id: belowText
+        Column {
+            spacing: 2
+            Loader {
+                active: !bubble.row.deleted && bubble.showsPlainText
+                visible: active
+                width: content.width
+                sourceComponent: VLabel {
+                    text: bubble.row.unparsedText
+                }
+            }
+            // The link previews sent with the message; a card opens its link.
+            Loader {
+                active: below.hasPreviews
+                visible: active
+                width: content.width
+                sourceComponent: Flow {
+                    objectName: "messageLinkPreviews_" + bubble.row.messageId
+                    spacing: 4
+                    Repeater {
+                        model: bubble.row.model.linkPreviewModel
+                        delegate: LinkPreviewCard {
+                            onOpenRequested: bubble.view.openLink(url)
+                        }
                     }
                 }
             }
-        }
-        Loader {
-            active: !bubble.row.deleted && (bubble.row.messageImage !== "" || bubble.row.sticker !== "")
-            visible: active
-            sourceComponent: Image {
-                source: bubble.row.contentType === ContentType.Sticker ? bubble.row.sticker : bubble.row.messageImage
-                width: Math.min(content.width, 240)
-                height: 160
-                fillMode: Image.PreserveAspectFit
-                asynchronous: true
+            Loader {
+                active: !bubble.row.deleted && (bubble.row.messageImage !== "" || bubble.row.sticker !== "")
+                visible: active
+                sourceComponent: Image {
+                    source: bubble.row.contentType === ContentType.Sticker ? bubble.row.sticker : bubble.row.messageImage
+                    width: Math.min(content.width, 240)
+                    height: 160
+                    fillMode: Image.PreserveAspectFit
+                    asynchronous: true
+                }
             }
-        }
 
-        // Inline edit: Enter saves, Escape leaves it. The field is made only
-        // while the row is edited: a text field in every row would make a
-        // page of rows several times slower to build.
-        Loader {
-            active: bubble.row.editMode
-            visible: active
-            width: content.width
-            // Each edit is made anew from the message's text, so an
-            // abandoned edit never comes back.
-            sourceComponent: VTextField {
-                id: editField
-                objectName: "editField_" + bubble.row.messageId
-                Component.onCompleted: forceActiveFocus()
-                text: bubble.row.unparsedText
-                Keys.onReturnPressed: bubble.view.saveEdit(bubble.row.messageId, bubble.row.unparsedText, editField.text)
-                Keys.onEnterPressed: bubble.view.saveEdit(bubble.row.messageId, bubble.row.unparsedText, editField.text)
-                Keys.onEscapePressed: bubble.view.leaveEdit(bubble.row.messageId)
+            // Inline edit: Enter saves, Escape leaves it. The field is made only
+            // while the row is edited: a text field in every row would make a
+            // page of rows several times slower to build.
+            Loader {
+                active: bubble.row.editMode
+                visible: active
+                width: content.width
+                // Each edit is made anew from the message's text, so an
+                // abandoned edit never comes back.
+                sourceComponent: VTextField {
+                    id: editField
+                    objectName: "editField_" + bubble.row.messageId
+                    Component.onCompleted: forceActiveFocus()
+                    text: bubble.row.unparsedText
+                    Keys.onReturnPressed: bubble.view.saveEdit(bubble.row.messageId, bubble.row.unparsedText, editField.text)
+                    Keys.onEnterPressed: bubble.view.saveEdit(bubble.row.messageId, bubble.row.unparsedText, editField.text)
+                    Keys.onEscapePressed: bubble.view.leaveEdit(bubble.row.messageId)
+                }
             }
-        }
 
-        // Edited, and what to do about a message that never left; the line is made only
-        // when it has something to say.
-        Loader {
-            active: (bubble.row.isEdited && !bubble.row.deleted) || bubble.showsResend || bubble.row.resendError !== ""
-            visible: active
-            sourceComponent: MessageStatusLine {
-                row: bubble.row
-                view: bubble.view
-                showsResend: bubble.showsResend
+            // Edited, and what to do about a message that never left.
+            Loader {
+                active: bubble.showsStatus
+                visible: active
+                sourceComponent: MessageStatusLine {
+                    row: bubble.row
+                    view: bubble.view
+                    showsResend: bubble.showsResend
+                }
             }
-        }
 
-        // Reaction chips: a click adds or takes back the user's own.
-        Loader {
-            active: bubble.row.reactions.count > 0
-            visible: active
-            width: content.width
-            sourceComponent: ReactionChips {
-                row: bubble.row
-                view: bubble.view
+            // Reaction chips: a click adds or takes back the user's own.
+            Loader {
+                active: bubble.row.reactions.count > 0
+                visible: active
+                width: content.width
+                sourceComponent: ReactionChips {
+                    row: bubble.row
+                    view: bubble.view
+                }
             }
         }
     }
@@ -263,27 +284,24 @@ Rectangle {
             row: bubble.row
             onReactRequested: bubble.view.pickReaction(bubble.row.messageId, bar)
             onReplyRequested: bubble.view.replyRequested(bubble.row.messageId, bubble.row.senderDisplayName, bubble.row.unparsedText)
-            onMoreRequested: messageMenu.popup(actionBar.x + actionBar.width - 4, actionBar.y + actionBar.height)
+            onMoreRequested: bubble.popupMenu(actionBar.x + actionBar.width - 4, actionBar.y + actionBar.height)
         }
     }
 
     // The row's menu is made at its first right click: ten menu items in every row would
-    // make a page of rows several times slower to build.
-    Loader {
-        id: messageMenu
-        active: false
-        // The menu is a popup of the bubble's own: the loader draws nothing.
-        visible: false
-        // Opens the menu at (x, y) of the row's bubble, or at the pointer.
-        function popup(x, y) {
-            bubble.view.keyboardBeforeMenu = bubble.Window.activeFocusItem
-            active = true
-            // qmllint disable type
-            if (x === undefined) item.popup()
-            else item.popup(x, y)
-            // qmllint enable type
-        }
-        sourceComponent: MessageMenu {
+    // make a page of rows several times slower to build. It is a popup of the bubble's
+    // own, so it needs no item (a Loader) in the row until then.
+    property MessageMenu menu: null
+    // Opens the menu at (x, y) of the row's bubble, or at the pointer.
+    function popupMenu(x, y) {
+        bubble.view.keyboardBeforeMenu = bubble.Window.activeFocusItem
+        if (!bubble.menu) bubble.menu = menuMaker.createObject(bubble)
+        if (x === undefined) bubble.menu.popup()
+        else bubble.menu.popup(x, y)
+    }
+    Component {
+        id: menuMaker
+        MessageMenu {
             parent: bubble
             row: bubble.row
             view: bubble.view

@@ -11,6 +11,8 @@ FocusScope {
     // The message list (MessagesView) the row belongs to.
     required property var view
     required property int index
+    // The roles only a rare part of the row shows (the quote, a deleted mark) are read from
+    // the model where that part is made, not copied into every row.
     required property var model
     readonly property string messageId: entry.model.id
     required property int contentType
@@ -27,15 +29,10 @@ FocusScope {
     required property string resendError
     required property bool pinned
     required property bool deleted
-    required property string deletedBy
-    required property string deletedByContactDisplayName
     required property bool isEdited
     required property bool editMode
     required property var reactions
     required property string responseToMessageWithId
-    required property string quotedMessageText
-    required property string quotedMessageAuthorDisplayName
-    required property bool quotedMessageDeleted
     required property int prevMsgIndex
     required property string prevMsgSenderId
     required property int prevMsgContentType
@@ -50,7 +47,8 @@ FocusScope {
     width: ListView.view.width
     // The day line counts by whether the row opens a day, not by whether it is drawn: a
     // hidden list (a chat kept for a quick return) would otherwise lay every row out anew.
-    height: (entry.opensDay ? daySeparator.implicitHeight : 0) + loader.implicitHeight
+    // Most rows open no day and make no line at all.
+    height: (entry.opensDay ? dayLine.implicitHeight : 0) + loader.implicitHeight
     objectName: "messageRow_" + entry.messageId
     // A row's hover bar reaches over its neighbours.
     // qmllint disable type
@@ -63,19 +61,22 @@ FocusScope {
         // qmllint enable type
     }
 
-    DaySeparator {
-        id: daySeparator
-        objectName: "daySeparator_" + entry.messageId
-        visible: entry.opensDay
+    Loader {
+        id: dayLine
+        active: entry.opensDay
+        visible: active
         anchors.left: parent.left
         anchors.right: parent.right
-        label: entry.opensDay ? MessageText.dayLabel(entry.timestamp, MessageText.today) : ""
+        sourceComponent: DaySeparator {
+            objectName: "daySeparator_" + entry.messageId
+            label: MessageText.dayLabel(entry.timestamp, MessageText.today)
+        }
     }
     Loader {
         id: loader
         anchors.left: parent.left
         anchors.right: parent.right
-        y: entry.opensDay ? daySeparator.implicitHeight : 0
+        y: entry.opensDay ? dayLine.implicitHeight : 0
         sourceComponent: entry.contentType === ContentType.NewMessagesMarker ? markerRow
             : entry.contentType === ContentType.FetchMoreMessagesButton ? fetchMoreRow
             : entry.contentType === ContentType.ChatIdentifier ? identifierRow

@@ -1,9 +1,11 @@
 // The line that opens a run of messages: the sender's name, the time and, for a pinned
-// message, its mark. The name is another person's text: plain text.
+// message, its mark. The name is another person's text: plain text. The time and the
+// mark stand on the name's baseline after it, as children of the name's label, so that
+// the header makes no row of its own.
 import QtQuick
 import "../controls"
 
-Row {
+VLabel {
     id: header
     // The row (MessageDelegate) of the message.
     required property var row
@@ -11,18 +13,16 @@ Row {
     required property real availableWidth
 
     objectName: "messageHeader_" + header.row.messageId
-    spacing: Theme.spacing / 2
+    text: header.row.senderDisplayName
+    font.bold: true
+    wrapMode: Text.NoWrap
+    elide: Text.ElideRight
+    width: Math.min(implicitWidth, header.availableWidth - 120)
+
     VLabel {
-        id: senderName
-        objectName: "messageSender_" + header.row.messageId
-        text: header.row.senderDisplayName
-        font.bold: true
-        wrapMode: Text.NoWrap
-        elide: Text.ElideRight
-        width: Math.min(implicitWidth, header.availableWidth - 120)
-    }
-    VLabel {
-        anchors.baseline: senderName.baseline
+        id: time
+        x: header.width + Theme.spacing / 2
+        anchors.baseline: header.baseline
         text: Qt.formatDateTime(new Date(header.row.timestamp), "hh:mm")
         color: Theme.mutedText
         font.pixelSize: Theme.smallSize
@@ -31,7 +31,8 @@ Row {
     Loader {
         active: header.row.pinned
         visible: active
-        anchors.baseline: senderName.baseline
+        x: time.x + time.width + Theme.spacing / 2
+        anchors.baseline: header.baseline
         // The loader stands on the label's baseline, not on its own top.
         // qmllint disable type
         baselineOffset: item ? item.baselineOffset : 0

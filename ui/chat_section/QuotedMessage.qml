@@ -28,8 +28,8 @@ Rectangle {
         x: Theme.spacing / 2
         y: 2
         width: parent.width - Theme.spacing
-        text: box.row.quotedMessageDeleted ? qsTr("Deleted message")
-            : box.row.quotedMessageAuthorDisplayName + ": " + box.row.quotedMessageText
+        text: box.row.model.quotedMessageDeleted ? qsTr("Deleted message")
+            : box.row.model.quotedMessageAuthorDisplayName + ": " + box.row.model.quotedMessageText
         color: Theme.mutedText
         elide: Text.ElideRight
         maximumLineCount: 2

@@ -65,6 +65,15 @@ QtObject {
     readonly property color ownMessageTint: dark ? Qt.rgba(0.26, 0.38, 0.87, 0.16) : Qt.rgba(0.26, 0.38, 0.87, 0.07)
     readonly property color hoverTint: dark ? Qt.rgba(1, 1, 1, 0.06) : Qt.rgba(0, 0, 0, 0.04)
     readonly property color markedTint: Qt.rgba(0.26, 0.38, 0.87, dark ? 0.30 : 0.16)
+    // The colour `top` painted over `base`, as one colour: a row shows its hover or marked
+    // tint over its own in its own colour, without an item of its own for the tint.
+    function over(base, top) {
+        const a = top.a
+        const b = base.a * (1 - a)
+        const out = a + b
+        if (out <= 0) return top
+        return Qt.rgba((top.r * a + base.r * b) / out, (top.g * a + base.g * b) / out, (top.b * a + base.b * b) / out, out)
+    }
     // The colour emoji font (Debian's fonts-noto-color-emoji), for the texts that show an
     // emoji on its own; other texts reach it through the font fallback.
     readonly property string emojiFamily: "Noto Color Emoji"

@@ -448,6 +448,36 @@ TEST_F(ChatContentTest, BeingMadeActiveAndInactiveTogglesTheFlagOnce) {
   EXPECT_EQ(active.count(), 2);
 }
 
+// Opening a chat lifts its bound on kept messages, and leaving it brings the bound back.
+TEST_F(ChatContentTest, LeavingAChatBoundsTheMessagesItKeeps) {
+  makeLoaded(ChatType::PrivateGroupChat);
+  chat_content::messages::Module& messages = module->messagesModule();
+  const auto messageRows = [&] {
+    QStringList ids = rowIds(messages.model());
+    ids.removeAll(chat_content::kFetchMoreMessagesId);
+    ids.removeAll(chat_content::kChatIdentifierId);
+    return std::size_t(ids.size());
+  };
+  const auto add = [&](int from, int to) {
+    for (int clock = from; clock <= to; ++clock)
+      messages.messagesAdded({message("m" + std::to_string(clock), clock)});
+  };
+  const std::size_t bound = chat_content::messages::Module::kRowsOfChatNotOpen;
+
+  module->onMadeActive();
+  add(1, 150);
+  EXPECT_EQ(messageRows(), 150u);  // the open chat keeps every message
+  module->onMadeInactive();
+  add(151, 160);
+  EXPECT_EQ(messageRows(), 150u);  // it had 150 when it was left: the oldest go
+  module->messagesModule().model().clear();
+  module->onMadeActive();
+  add(161, 170);
+  module->onMadeInactive();
+  add(171, 400);
+  EXPECT_EQ(messageRows(), bound);  // left with 10: it keeps the bound
+}
+
 }  // namespace
 }  // namespace content_test
 

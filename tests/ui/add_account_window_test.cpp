@@ -48,6 +48,18 @@ class AddAccountWalk : public ui_test::ProgramWindow {
     typeInto("addAccountPasswordField", password);
     QTest::keyClick(window(), Qt::Key_Return);
   }
+  // The address list's row of that order, once the list has made it. Answered rows move
+  // to the top in the order their answers came, and the list makes only the rows near
+  // its view, so the list is moved along its rows, as a person scrolls, until it is there.
+  QQuickItem* addressRow(int order) {
+    const QString name = QStringLiteral("addAccountDerived_%1").arg(order);
+    QQuickItem* list = item("addAccountAddressList");
+    if (!list || item(name)) return item(name);
+    const int rows = list->property("count").toInt();
+    for (int row = 0; row < rows && !item(name); ++row)
+      QMetaObject::invokeMethod(list, "positionViewAtIndex", Q_ARG(int, row), Q_ARG(int, 2));  // ListView.Contain
+    return item(name);
+  }
   // The account of that name is listed at that address (any letter case).
   bool listsAccount(const std::string& address, const QString& name) {
     return until([&] {
@@ -84,7 +96,7 @@ TEST_F(AddAccountWalk, NewKeypairsFromAPhraseAKeyAndANewPhraseAndAnEditStay) {
   click(waitFor("addAccountScanButton"));
   EXPECT_TRUE(until([&] { return text("addAccountScanStatus") == "19 of 19 checked"; }, 30000))
       << text("addAccountScanStatus").toStdString();
-  EXPECT_TRUE(until([&] { return text("addAccountDerived_3").contains("(no activity)"); }))
+  EXPECT_TRUE(until([&] { return addressRow(3) && text("addAccountDerived_3").contains("(no activity)"); }))
       << text("addAccountDerived_3").toStdString();
   shot("add_account_address_list_checked");
   // The answered rows have moved: the row is brought into view before the click.

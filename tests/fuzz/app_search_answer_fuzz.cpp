@@ -3,7 +3,7 @@
 // yields (messages of any shape, the question it claims to answer) is turned into the
 // hits of the app search module, with its chats and communities, without an error
 // leaving the module; every hit built can be clicked.
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QString>
 
 #include <cstdint>
@@ -77,10 +77,13 @@ Harness& harness() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   vlog::setRuntimeLevels(vlog::Level::Fatal);
+  // A message's text is read as HTML through Qt's text document, whose code blocks
+  // ask for the system's fixed font: that needs a GUI application.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   static int appArgc = 1;
   static char name[] = "app_search_answer_fuzz";
   static char* appArgv[] = {name, nullptr};
-  static const auto app = std::make_unique<QCoreApplication>(appArgc, appArgv);
+  static const auto app = std::make_unique<QGuiApplication>(appArgc, appArgv);
   return 0;
 }
 

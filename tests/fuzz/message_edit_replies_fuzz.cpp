@@ -3,7 +3,7 @@
 // resending catch every failure (nothing leaves them); a fetch that answers no error
 // holds a message, and a resend answers success only for a reply that reads as one
 // without an error.
-#include <QCoreApplication>
+#include <QGuiApplication>
 
 #include <cstdint>
 #include <memory>
@@ -35,11 +35,14 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
 namespace {
 
 message::Service& service() {
+  // A message's text is read as HTML through Qt's text document, whose code blocks
+  // ask for the system's fixed font: that needs a GUI application.
   static const auto app = [] {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "message_edit_replies_fuzz";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QCoreApplication>(argc, argv);
+    return std::make_unique<QGuiApplication>(argc, argv);
   }();
   static auto events = std::make_shared<EventEmitter>();
   static auto pool = std::make_shared<ThreadPool>(1);

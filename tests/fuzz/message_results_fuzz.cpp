@@ -2,7 +2,7 @@
 // unfurling plan, the read counters of a chat and the request UUID read any value
 // or fail with their own errors, and every result slot takes any text without an
 // error leaving it.
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QString>
 
 #include <cstdint>
@@ -84,10 +84,13 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   vlog::setRuntimeLevels(vlog::Level::Fatal);
+  // A message's text is read as HTML through Qt's text document, whose code blocks
+  // ask for the system's fixed font: that needs a GUI application.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   static int appArgc = 1;
   static char name[] = "message_results_fuzz";
   static char* appArgv[] = {name, nullptr};
-  static const auto app = std::make_unique<QCoreApplication>(appArgc, appArgv);
+  static const auto app = std::make_unique<QGuiApplication>(appArgc, appArgv);
   return 0;
 }
 

@@ -1,6 +1,7 @@
 // Walks of the Messages section in the whole program's window on the local backend,
 // offscreen: a restart reopens the chat last open with its older pages and the
-// "New messages" line; the composer's link preview cards follow the text, the ask
+// "New messages" line; a chat not open keeps only its newest messages and pages back to
+// the rest once opened; the composer's link preview cards follow the text, the ask
 // mode and the user's removals, and go out with the message; the open chat's own
 // actions move its details, its row in the list and the section's badge; chats and
 // groups start from the short chat keys people share, and a small window keeps the
@@ -161,13 +162,40 @@ class ChatWalks : public ui_test::ProgramWindow {
     QTest::keyClick(window(), Qt::Key_Return);
   }
 
-  // A peer's message, as the backend's inbox takes it (it polls the folder).
-  void peerWrites(const char* name, const QString& text) {
+  // A peer's action, as the backend's inbox takes it (it polls the folder).
+  void peerDoes(const QJsonObject& action) {
     const QString inbox = m_data.path() + "/data/standin/inbox";
     QDir().mkpath(inbox);
     QFile file(inbox + QString("/%1.json").arg(++m_inboxFiles));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(QJsonObject{{"do", "peerMessage"}, {"peer", name}, {"text", text}}).toJson());
+    file.write(QJsonDocument(action).toJson());
+  }
+  void peerWrites(const char* name, const QString& text) {
+    peerDoes(QJsonObject{{"do", "peerMessage"}, {"peer", name}, {"text", text}});
+  }
+
+  // The rows of a kept message list, shown or not, whose chat holds a message with that
+  // text; null when no list holds it.
+  const QAbstractItemModel* keptListWith(const QString& text) const {
+    const QAbstractItemModel* found = nullptr;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+      if (found) return;
+      if (at->property("lastShown").isValid()) {
+        const auto* model = qobject_cast<const QAbstractItemModel*>(at->property("messagesModel").value<QObject*>());
+        for (int row = 0; model && row < model->rowCount(); ++row)
+          if (roleValue(*model, row, "unparsedText").toString() == text) found = model;
+        if (found) return;
+      }
+      for (QQuickItem* child : at->childItems()) walk(child);
+    };
+    walk(window()->contentItem());
+    return found;
+  }
+  static int rowsOfModelStartingWith(const QAbstractItemModel& model, const QString& prefix) {
+    int count = 0;
+    for (int row = 0; row < model.rowCount(); ++row)
+      count += roleValue(model, row, "unparsedText").toString().startsWith(prefix) ? 1 : 0;
+    return count;
   }
 
   int m_inboxFiles = 0;
@@ -249,6 +277,49 @@ TEST_F(ChatWalks, ARestartReopensTheLastChatWithItsOlderPagesAndTheNewMessagesLi
   // The line stays above the unseen answers.
   ASSERT_NE(waitFor("messageRow_" + firstUnseen), nullptr);
   shot("restart_oldest");
+}
+
+// A chat not open keeps only its newest messages; opened, it pages back to the rest.
+TEST_F(ChatWalks, AChatNotOpenKeepsItsNewestMessagesAndItsListBringsBackTheRest) {
+  start();
+  createProfile();
+  startChatWithEcho();
+  const QString nova = peer("Nova");
+  peerWrites("Nova", "from Nova");
+  ASSERT_TRUE(until([&] { return shown("chatRow_" + nova); }, 15000));
+  // Nova's chat is opened once, so the window keeps its list, and left again.
+  openChat(nova);
+  ASSERT_TRUE(until([&] { return hasMessage("from Nova"); }));
+  openChat(echo());
+
+  // 150 older messages of Nova's come while her chat is not open: the list keeps the
+  // newest 100 of the chat, her message and "history 150" down to "history 52".
+  peerDoes(QJsonObject{{"do", "history"}, {"peer", "Nova"}, {"count", 150}});
+  ASSERT_TRUE(until([&] {
+    const QAbstractItemModel* kept = keptListWith("from Nova");
+    return kept && rowsOfModelStartingWith(*kept, "history ") > 0;
+  }, 15000));
+  const QAbstractItemModel* kept = keptListWith("from Nova");
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(rowsOfModelStartingWith(*kept, "history "), 99);
+  EXPECT_EQ(rowsOfModelStartingWith(*kept, "history 150"), 1);
+  EXPECT_EQ(rowsOfModelStartingWith(*kept, "history 52"), 1);
+  EXPECT_EQ(rowsOfModelStartingWith(*kept, "history 51"), 0);
+  ASSERT_EQ(activeChatId(), echo());
+
+  // Opened again, her chat shows what it kept, and scrolled to the top the list brings
+  // the dropped messages back from the backend, down to the oldest.
+  openChat(nova);
+  ASSERT_TRUE(until([&] { return hasMessage("history 52"); }));
+  QQuickItem* list = item("messageList");
+  ASSERT_NE(list, nullptr);
+  for (int scroll = 0; scroll < 10 && !hasMessage("history 1"); ++scroll) {
+    const int before = rowsStartingWith("history ");
+    QMetaObject::invokeMethod(list, "positionViewAtEnd");
+    ASSERT_TRUE(until([&] { return rowsStartingWith("history ") > before; })) << "scroll " << scroll;
+  }
+  EXPECT_EQ(rowsStartingWith("history "), 150);
+  EXPECT_TRUE(hasMessage("from Nova"));
 }
 
 // --- link previews ---

@@ -23,8 +23,10 @@ void runTask(TaskProc taskProc, const std::string& argText) {
                {{"messageType", typeText}, {"position", type.errorByte}, {"bytes", argText.size()}});
     return;
   }
-  kLog.debug("[threadpool task thread] initiating task",
-             {{"messageType", type.value.value_or("")}, {"threadid", static_cast<long>(::syscall(SYS_gettid))}});
+  // The thread's id costs a system call: asked for only when the line is written.
+  if (kLog.enabled(vlog::Level::Debug))
+    kLog.debug("[threadpool task thread] initiating task",
+               {{"messageType", type.value.value_or("")}, {"threadid", static_cast<long>(::syscall(SYS_gettid))}});
   try {
     if (taskProc) taskProc(argText);
   } catch (const std::exception& e) {

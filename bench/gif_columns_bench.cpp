@@ -79,7 +79,14 @@ struct Picker {
     QObject::connect(&view, &gifs::View::gifLoaded, &loop, [&] {
       if (rowsShown() == kGifs) loop.quit();
     });
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    // The guard ends with the search. A single-shot timer per search would stay
+    // armed for its 30 seconds: after the timed loop's thousands of searches they
+    // were all still pending in the event dispatcher while the verdict rounds ran,
+    // and the road measured about a fifth slower than in a process that had not run it.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+    guard.start(30000);
     module.searchGifs("cats");
     // The answer comes back through the main thread's event queue, so not before the loop runs.
     loop.exec();

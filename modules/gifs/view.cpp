@@ -31,24 +31,32 @@ View::~View() = default;
 void View::load() { m_delegate.viewDidLoad(); }
 
 void View::fillGifColumns(const std::vector<GifDto>& gifs) {
-  std::vector<GifDto> a, b, c;
+  // The column of each GIF is settled first, so that every column's list is sized
+  // once and each GIF is copied once, straight into its place.
+  std::vector<unsigned char> columnOf(gifs.size());
+  std::size_t counts[3] = {0, 0, 0};
   std::int64_t ha = 0, hb = 0, hc = 0;
-  for (const auto& gif : gifs) {
+  for (std::size_t i = 0; i < gifs.size(); ++i) {
+    const std::int64_t height = gifs[i].height;
+    unsigned char column = 2;
     if (ha <= hb) {
-      a.push_back(gif);
-      ha += gif.height;
+      column = 0;
+      ha += height;
     } else if (hb <= hc) {
-      b.push_back(gif);
-      hb += gif.height;
+      column = 1;
+      hb += height;
     } else {
-      c.push_back(gif);
-      hc += gif.height;
+      hc += height;
     }
+    columnOf[i] = column;
+    ++counts[column];
   }
-  // Each GIF was copied once, into its column's list; the columns take those lists.
-  m_columnA->setItems(std::move(a));
-  m_columnB->setItems(std::move(b));
-  m_columnC->setItems(std::move(c));
+  std::vector<GifDto> lists[3];
+  for (int c = 0; c < 3; ++c) lists[c].reserve(counts[c]);
+  for (std::size_t i = 0; i < gifs.size(); ++i) lists[columnOf[i]].push_back(gifs[i]);
+  m_columnA->setItems(std::move(lists[0]));
+  m_columnB->setItems(std::move(lists[1]));
+  m_columnC->setItems(std::move(lists[2]));
   emit gifLoaded();
 }
 

@@ -1,5 +1,6 @@
 #include "modules/chat_section/view.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <utility>
@@ -54,9 +55,15 @@ View::View(AccessInterface* delegate, QObject* parent)
       m_memberMessagesModel(new bridge::MessagesModel(this)),
       m_memberMessagesModelVariant(objectVariant(m_memberMessagesModel)) {
   // The active item reads the row's own item: a change the model announces for that row
-  // is a change of the active item.
-  connect(m_model, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& first, const QModelIndex& last) {
+  // is a change of the active item, unless it names only roles the active item does not
+  // show (the row turning active on a switch, which has read the new item already).
+  connect(m_model, &QAbstractItemModel::dataChanged, this,
+          [this](const QModelIndex& first, const QModelIndex& last, const QList<int>& roles) {
     BRIDGE_SLOT {
+      if (!roles.isEmpty() && std::all_of(roles.begin(), roles.end(), [](int role) {
+            return role == ChatsModel::Active || role == ChatsModel::LoaderActive || role == ChatsModel::Hidden;
+          }))
+        return;
       const auto& rows = m_model->items();
       for (int row = first.row(); row <= last.row() && row >= 0 && std::size_t(row) < rows.size(); ++row)
         if (rows[std::size_t(row)] == m_activeItem->item()) return m_activeItem->announceChange();

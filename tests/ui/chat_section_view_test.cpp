@@ -161,7 +161,7 @@ TEST_F(ChatSectionWindow, HiToEchoGoesSendingSentDeliveredThenEchoAnswers) {
   test_env::set("VELTRIX_STANDIN_SPEED", "1");
   bridge::MessagesModel* model = openEchosChat();
   ASSERT_NE(model, nullptr);
-  EXPECT_EQ(item("chatTitle")->property("text").toString(), QStringLiteral("Echo"));
+  EXPECT_EQ(item("activeChatName")->property("text").toString(), QStringLiteral("Echo"));
   // The states a row of ours takes, in order, as the model announces them.
   const auto recorded = recordStates(*model, "hi");
   const QStringList& states = *recorded;

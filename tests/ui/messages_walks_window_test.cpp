@@ -318,7 +318,9 @@ TEST_F(MessagesWalk, GoingBackToARecentChatShowsItsListAsItWasLeft) {
   const chat_section::ChatItemPtr group = makeGroupWithEcho("Crew");
   ASSERT_TRUE(group);
   ASSERT_TRUE(runEventsUntil([&] { return group->active() && item("messageList") && item("messageList") != list; }));
-  EXPECT_FALSE(list->isVisible());
+  // Out of sight: hidden, or kept visible where the window shows nothing of it.
+  const QRectF listBox = list->mapRectToScene(QRectF(0, 0, list->width(), list->height()));
+  EXPECT_FALSE(list->isVisible() && listBox.intersects(QRectF(0, 0, m_window->width(), m_window->height())));
   // Hidden, the kept list lays nothing out anew: each row keeps its height, day line
   // and all.
   const QMap<QString, qreal> heightsHidden = rowHeights();

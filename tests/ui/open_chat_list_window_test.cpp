@@ -4,6 +4,8 @@
 // again), and a message's row is as tall as its text. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QPointer>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -227,6 +229,72 @@ TEST_F(OpenChatList, AMessagesRowIsAsTallAsItsTextAndOtherPeoplesMarkupStaysText
   const auto answer = rowWithText(*model, answerText);
   EXPECT_TRUE(waitFor("messageText_" + answer->id)->property("text").toString().contains("&lt;b&gt;bold&lt;/b&gt;"));
   shot("tight_rows");
+}
+
+// The window keeps the message lists of chats opened lately for a quick return. A kept
+// list is out of the user's way: Tab goes round the shown chat's controls only (and
+// reaches the kept list's once its chat is shown again), and a screen reader or the
+// pointer finds none of its rows where the window shows.
+TEST_F(OpenChatList, AKeptListOfAChatOpenedBeforeTakesNoKeyboardPointerOrScreenReader) {
+  const QString answer = sayToEcho("hi").second;
+  ASSERT_FALSE(answer.isEmpty());
+  // A reaction chip: a control of Echo's list that Tab reaches while the list shows.
+  pickFromMessageMenu(answer, "reactMenuItem_❤");
+  const QPointer<QQuickItem> chip = waitFor("reaction_" + answer + "_❤");
+  ASSERT_NE(chip, nullptr);
+  const QString echo = QString::fromStdString(m_echo);
+  const QString nova = QString::fromStdString(local_backend::ChatStore::peerKey("Nova"));
+  ASSERT_TRUE(m_chat->createOneToOneChat("", nova.toStdString(), ""));
+
+  // The message list (a kept one or the shown one) an item lies in, or none.
+  const auto listOf = [](QQuickItem* from) -> QQuickItem* {
+    for (QQuickItem* up = from; up; up = up->parentItem())
+      if (up->property("shown").isValid() && up->property("messagesModel").isValid()) return up;
+    return nullptr;
+  };
+  // What Tab reaches from the composer, one round (the composer again) or 120 presses.
+  const auto tabRound = [&] {
+    std::vector<QPointer<QQuickItem>> reached;
+    QQuickItem* composer = item("composerInput");
+    composer->forceActiveFocus();
+    if (!runEventsUntil([&] { return composer->hasActiveFocus(); })) return reached;
+    for (int press = 0; press < 120; ++press) {
+      QTest::keyClick(m_window.get(), Qt::Key_Tab);
+      QQuickItem* now = m_window->activeFocusItem();
+      if (!now || now == composer) break;
+      reached.emplace_back(now);
+    }
+    return reached;
+  };
+  const auto opens = [&](const QString& chatId) {
+    click(waitFor("chatRow_" + chatId));
+    return runEventsUntil([&] {
+      QQuickItem* list = item("messageList");
+      return section().activeItem().getId() == chatId && drawn("composerInput") && list && list->isVisible();
+    });
+  };
+
+  for (const QString& other : {nova, echo, nova}) {
+    ASSERT_TRUE(opens(other)) << other.toStdString();
+    const bool echoShown = other == echo;
+    ASSERT_TRUE(chip) << "Echo's list is kept, with its rows";
+    bool chipReached = false;
+    for (const auto& reached : tabRound()) {
+      ASSERT_TRUE(reached);
+      chipReached = chipReached || reached == chip;
+      QQuickItem* list = listOf(reached);
+      EXPECT_TRUE(!list || list->property("shown").toBool()) << reached->objectName().toStdString();
+    }
+    EXPECT_EQ(chipReached, echoShown);
+    // Out of the window or not shown: no click lands on it, no screen reader shows it.
+    const QRectF windowBox(0, 0, m_window->width(), m_window->height());
+    const bool inWindow = chip->isVisible() && chip->mapRectToScene(QRectF(0, 0, chip->width(), chip->height())).intersects(windowBox);
+    EXPECT_EQ(inWindow, echoShown);
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(chip.data());
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(!reader->state().invisible && !reader->state().offscreen, echoShown);
+    shot(echoShown ? "kept_list_shown_again" : "kept_list_out_of_sight");
+  }
 }
 
 }  // namespace

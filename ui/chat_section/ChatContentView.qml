@@ -115,7 +115,9 @@ FocusScope {
                     VLabel {
                         id: title
                         objectName: "chatTitle"
-                        text: chatContentView.details ? chatContentView.details.name : ""
+                        // Empty where the surrounding view names the chat: a name never
+                        // shown would be shaped and laid out anew on every switch.
+                        text: chatContentView.showsTitle && chatContentView.details ? chatContentView.details.name : ""
                         font.pixelSize: Theme.headingSize
                         font.bold: true
                         wrapMode: Text.NoWrap
@@ -279,11 +281,15 @@ FocusScope {
             // When it was last the shown list (0: never).
             property int lastShown: 0
             shown: index === chatContentView.shownList
-            visible: shown
             focus: shown
+            // A kept list stays visible: turning `visible` off and on walks every item of
+            // its rows, twice per switch. It stands left of the window instead, so that no
+            // pointer reaches it and screen readers find its rows off screen, is drawn at
+            // no opacity, and its controls take no Tab (MessagesView.shown).
+            opacity: shown ? 1 : 0
+            x: shown ? 0 : -(chatContentView.Window.width + width)
+            width: chatContentView.width
             anchors.top: pinnedList.bottom
-            anchors.left: chatContentView.left
-            anchors.right: chatContentView.right
             anchors.bottom: chatContentView.bottom
             myPublicKey: chatContentView.myPublicKey
             onRowsChanged: if (shown) chatContentView.markShownMessagesRead()

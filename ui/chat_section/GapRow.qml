@@ -5,6 +5,8 @@ import "../controls"
 Item {
     id: gapRow
     signal fillRequested()
+    // Off in a list kept out of sight, which takes no Tab.
+    property bool tabStop: true
 
     implicitHeight: gapButton.implicitHeight + Theme.spacing
 
@@ -12,6 +14,7 @@ Item {
         id: gapButton
         anchors.centerIn: parent
         text: qsTr("Fetch missing messages")
+        focusPolicy: gapRow.tabStop ? Qt.StrongFocus : Qt.NoFocus
         onClicked: gapRow.fillRequested()
     }
 }

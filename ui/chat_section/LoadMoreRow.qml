@@ -6,6 +6,8 @@ Item {
     id: loadRow
     // A page is on its way: the button waits for it.
     property bool loading: false
+    // Off in a list kept out of sight, which takes no Tab.
+    property bool tabStop: true
     signal loadRequested()
 
     implicitHeight: loadMoreButton.implicitHeight + Theme.spacing
@@ -16,6 +18,7 @@ Item {
         anchors.centerIn: parent
         text: qsTr("Load more")
         enabled: !loadRow.loading
+        focusPolicy: loadRow.tabStop ? Qt.StrongFocus : Qt.NoFocus
         onClicked: loadRow.loadRequested()
     }
 }

@@ -196,6 +196,8 @@ Rectangle {
                     Repeater {
                         model: bubble.row.model.linkPreviewModel
                         delegate: LinkPreviewCard {
+                            // A list kept out of sight takes no Tab.
+                            activeFocusOnTab: bubble.view.shown
                             onOpenRequested: bubble.view.openLink(url)
                         }
                     }
@@ -226,6 +228,8 @@ Rectangle {
                     id: editField
                     objectName: "editField_" + bubble.row.messageId
                     Component.onCompleted: forceActiveFocus()
+                    // A list kept out of sight takes no Tab.
+                    activeFocusOnTab: bubble.view.shown
                     text: bubble.row.unparsedText
                     Keys.onReturnPressed: bubble.view.saveEdit(bubble.row.messageId, bubble.row.unparsedText, editField.text)
                     Keys.onEnterPressed: bubble.view.saveEdit(bubble.row.messageId, bubble.row.unparsedText, editField.text)

@@ -92,6 +92,7 @@ FocusScope {
         id: fetchMoreRow
         LoadMoreRow {
             loading: entry.view.loading
+            tabStop: entry.view.shown
             onLoadRequested: entry.view.loadOlder()
         }
     }
@@ -104,6 +105,7 @@ FocusScope {
     Component {
         id: gapRow
         GapRow {
+            tabStop: entry.view.shown
             onFillRequested: entry.view.messagesModule.fillGaps(entry.messageId)
         }
     }

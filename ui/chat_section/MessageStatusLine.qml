@@ -35,6 +35,8 @@ Row {
             text: qsTr("Resend")
             compact: true
             implicitHeight: 28
+            // A list kept out of sight takes no Tab.
+            focusPolicy: line.view.shown ? Qt.StrongFocus : Qt.NoFocus
             onClicked: line.view.messagesModule.resendMessage(line.row.messageId)
         }
     }

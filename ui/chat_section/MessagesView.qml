@@ -15,7 +15,7 @@ import "../controls"
 FocusScope {
     id: messagesView
     // Several lists may be kept, one per chat opened lately; only the shown one carries
-    // the names by which the window's parts are found.
+    // the names by which the window's parts are found, and only its controls take Tab.
     property bool shown: true
     objectName: shown ? "messagesView" : ""
 
@@ -289,7 +289,8 @@ FocusScope {
     BusyIndicator {
         objectName: messagesView.shown ? "messagesLoading" : ""
         anchors.centerIn: parent
-        running: messagesView.loading
+        // A kept list out of sight would draw frames for a spinner no one sees.
+        running: messagesView.loading && messagesView.shown
         visible: running
     }
 }

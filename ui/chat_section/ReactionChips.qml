@@ -23,6 +23,8 @@ Flow {
             implicitWidth: implicitContentWidth + leftPadding + rightPadding + Theme.spacing / 2
             implicitHeight: 28
             primary: didIReactWithThisEmoji
+            // A list kept out of sight takes no Tab.
+            focusPolicy: chips.view.shown ? Qt.StrongFocus : Qt.NoFocus
             Accessible.name: qsTr("%1 reactions with %2").arg(numberOfReactions).arg(emoji)
             onClicked: chips.view.toggleReaction(chips.row.messageId, emoji)
             // The emoji in the colour emoji font, the count in the text's.

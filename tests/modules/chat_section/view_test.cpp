@@ -211,6 +211,14 @@ TEST(ChatSectionViewTest, TheActiveItemSignalsItsChangesAndTheModelHandlesNeverC
   view.chatsModel().addItem(chat_section::newChatItem(chatRow("c2", 1)), false);
   view.updateActiveItem(view.chatsModel().getItemById("c1"));
   EXPECT_EQ(changed.count(), 1);
+  // The row turning active (or no longer active) on a switch shows nothing new: the
+  // switch has read the item already.
+  QSignalSpy rowChanges(&view.chatsModel(), &QAbstractItemModel::dataChanged);
+  view.chatsModel().setActiveItem("c1");
+  view.chatsModel().setActiveItem("c2");
+  view.chatsModel().setActiveItem("c1");
+  EXPECT_EQ(rowChanges.count(), 5);
+  EXPECT_EQ(changed.count(), 1);
   // A change of the active row is one of the active item; another row's is not.
   view.chatsModel().setHasUnreadMessages("c1", true);
   EXPECT_EQ(changed.count(), 2);

@@ -19,6 +19,7 @@
 #include "bench/messages_new_signal.h"
 #include "bench/one_processor.h"
 #include "bench/verdict.h"
+#include "bench/wait_guard.h"
 #include "core/config/environment.h"
 #include "core/config/process_state.h"
 #include "core/events/event_emitter.h"
@@ -79,14 +80,9 @@ struct Picker {
     QObject::connect(&view, &gifs::View::gifLoaded, &loop, [&] {
       if (rowsShown() == kGifs) loop.quit();
     });
-    // The guard ends with the search. A single-shot timer per search would stay
-    // armed for its 30 seconds: after the timed loop's thousands of searches they
-    // were all still pending in the event dispatcher while the verdict rounds ran,
-    // and the road measured about a fifth slower than in a process that had not run it.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    guard.start(30000);
+    // The guard ends with the search: lingering timers of earlier searches made the
+    // road measure about a fifth slower.
+    const bench::WaitGuard guard(loop, 30000);
     module.searchGifs("cats");
     // The answer comes back through the main thread's event queue, so not before the loop runs.
     loop.exec();

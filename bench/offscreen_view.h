@@ -19,6 +19,8 @@
 #include <functional>
 #include <memory>
 
+#include "bench/wait_guard.h"
+
 namespace bench {
 
 // The item of that objectName at or below `from` in the item tree (which also holds the
@@ -50,7 +52,7 @@ inline double toFrameWhere(QQuickWindow& window, const std::function<void()>& ch
   });
   QTimer nudge;
   QObject::connect(&nudge, &QTimer::timeout, &window, &QQuickWindow::update);
-  QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
+  const bench::WaitGuard guard(loop, timeoutMs);
   clock.start();
   change();
   window.update();

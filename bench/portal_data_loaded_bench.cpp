@@ -19,6 +19,7 @@
 #include "bench/offscreen_view.h"
 #include "bench/portal_services.h"
 #include "bench/verdict.h"
+#include "bench/wait_guard.h"
 #include "modules/communities/module.h"
 #include "modules/communities/view.h"
 #include "platform/backend/fake/fake_backend.h"
@@ -118,7 +119,7 @@ class Portal {
     QTimer nudge;
     QObject::connect(&nudge, &QTimer::timeout, &window, [&] { if (m_started) window.update(); });
     nudge.start(50);
-    QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+    const bench::WaitGuard guard(loop, 10000);
     m_services.community->init();
     if (at < 0) loop.exec();
     QObject::disconnect(swapped);

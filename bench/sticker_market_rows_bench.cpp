@@ -18,6 +18,7 @@
 #include "bench/messages_new_signal.h"
 #include "bench/one_processor.h"
 #include "bench/verdict.h"
+#include "bench/wait_guard.h"
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
 #include "modules/main_module/io_interface.h"
@@ -113,7 +114,7 @@ struct Picker {
     QObject::connect(&view, &stickers_module::View::stickerPacksLoaded, &loop, [&] {
       if (view.getAllPacksLoaded()) loop.quit();
     });
-    QTimer::singleShot(30000, &loop, &QEventLoop::quit);
+    const bench::WaitGuard guard(loop, 30000);
     if (!view.getAllPacksLoaded()) loop.exec();
     return view.stickerPacks().rowCount() == kPacks;
   }

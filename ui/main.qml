@@ -128,16 +128,21 @@ Window {
         onTriggered: root.saveWindowState()
     }
 
-    // The installation's appearance, and the palette of the controls that read it.
+    // The installation's appearance, and the palette of the controls that read it. The
+    // first frame shows no control, so the palette is painted once it is drawn.
     ThemeFollower {
         settings: typeof appearanceSettings !== "undefined" ? appearanceSettings : null
-        window: root
+        window: root.firstFrameShown ? root : null
     }
 
-    // Ctrl+Q quits from anywhere in the window, keeping its place as closing it does.
+    // Ctrl+Q quits, keeping the window's place as closing it does: in this window from
+    // the start, and from any of the program's windows once the first frame is drawn.
+    // The first look-up of a value of the Qt namespace reads the namespace's whole table
+    // of names (about 1,500), which the first frame need not wait for.
     Shortcut {
+        id: quitShortcut
+        objectName: "quitShortcut"
         sequence: "Ctrl+Q"
-        context: Qt.ApplicationShortcut
         onActivated: {
             root.saveWindowState()
             Qt.quit()
@@ -158,6 +163,7 @@ Window {
         enabled: !root.firstFrameShown
         function onFrameSwapped() {
             root.firstFrameShown = true
+            quitShortcut.context = Qt.ApplicationShortcut
             content.show()
         }
     }
@@ -182,22 +188,34 @@ Window {
                 font.pixelSize: Theme.titleSize
             }
             // While the onboarding screens show, each says what it is for under its own
-            // title: the state line would only repeat it.
-            VLabel {
+            // title: the state line would only repeat it. The line and the card's state
+            // have their labels made only while they show: a hidden text still loads its
+            // font at its own size, and the first frame of the welcome would wait for two
+            // sizes that it does not show.
+            Loader {
+                id: stateLine
                 objectName: "stateText"
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: !root.onboarding || root.loggedIn
-                text: root.loggedIn ? "Loading " + root.profileName + "..."
+                active: visible
+                readonly property string text: root.loggedIn ? "Loading " + root.profileName + "..."
                     : root.onboarding ? "Welcome: create or restore a profile, or log in"
                     : "Starting..."
-                color: Theme.mutedText
+                sourceComponent: VLabel {
+                    text: stateLine.text
+                    color: Theme.mutedText
+                }
             }
-            VLabel {
+            Loader {
+                objectName: "cardStateLine"
                 anchors.horizontalCenter: parent.horizontalCenter
                 visible: root.cardState !== ""
-                text: "Card: " + root.cardState
-                font.pixelSize: Theme.smallSize
-                color: Theme.mutedText
+                active: visible
+                sourceComponent: VLabel {
+                    text: "Card: " + root.cardState
+                    font.pixelSize: Theme.smallSize
+                    color: Theme.mutedText
+                }
             }
         }
 

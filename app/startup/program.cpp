@@ -4,6 +4,7 @@
 // down in a fixed order.
 #include "app/startup/program.h"
 
+#include "app/startup/font_config_warmup.h"
 #include "app/startup/render_loop.h"
 #include "app/startup/resources_file.h"
 
@@ -179,6 +180,8 @@ constexpr bool kEndWithoutTeardown = true;
 #endif
 
 int runApplication(int argc, char** argv, CompiledInterfaceUse useCompiledInterface) {
+  // The fonts load beside everything up to the window's first text.
+  FontConfigWarmup fontConfigWarmup;
   const config::Folders& folders = startup::folders();
   makeDataFolder(folders.dataFolder);
   makeOwnFolder(folders.tmpFolder);
@@ -248,6 +251,7 @@ int runApplication(int argc, char** argv, CompiledInterfaceUse useCompiledInterf
                            {"commit", build_settings::kGitCommit},
                            {"currentDateTime", QDateTime::currentDateTime().toString(Qt::ISODate)}});
     kLog.info("starting application controller...");
+    fontConfigWarmup.wait();
     controller->start();
     if (global::getEngine().rootObjects().isEmpty())
       throw IoError(std::string("the main window could not be loaded from ") + kMainDocumentUrl);

@@ -2,6 +2,7 @@
 // local backend, offscreen. Any QML warning or error fails the test.
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QQmlApplicationEngine>
@@ -100,6 +101,42 @@ TEST(MainQml, TheScreensLoadAfterTheFirstFrame) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return window->findChild<QObject*>(QStringLiteral("onboardingView")) != nullptr; },
                               20000));
   EXPECT_GE(frames.load(), 1);
+}
+
+// The welcome's first frame makes only what it shows: the state line, hidden while the
+// onboarding screens say what they are for, keeps its text but has no label, and the
+// card's line has none without a card state. Once the frame is drawn, Ctrl+Q answers in
+// every window of the program and the window's palette has the theme's colours.
+TEST(MainQml, TheWelcomeMakesOnlyWhatItShowsAndTheRestFollowsTheFirstFrame) {
+  qInstallMessageHandler(recordQtMessage);
+  StartedProgram program;
+  QQuickWindow* window = program.window();
+  ASSERT_NE(window, nullptr);
+  QObject* state = window->findChild<QObject*>(QStringLiteral("stateText"));
+  QObject* card = window->findChild<QObject*>(QStringLiteral("cardStateLine"));
+  QObject* quit = window->findChild<QObject*>(QStringLiteral("quitShortcut"));
+  ASSERT_NE(state, nullptr);
+  ASSERT_NE(card, nullptr);
+  ASSERT_NE(quit, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return state->property("text").toString().startsWith("Welcome"); }, 20000))
+      << state->property("text").toString().toStdString();
+  EXPECT_FALSE(state->property("visible").toBool());
+  EXPECT_EQ(state->property("item").value<QObject*>(), nullptr);
+  EXPECT_FALSE(card->property("visible").toBool());
+  EXPECT_EQ(card->property("item").value<QObject*>(), nullptr);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->findChild<QObject*>(QStringLiteral("onboardingView")) != nullptr; },
+                              20000));
+  EXPECT_EQ(quit->property("context").toInt(), int(Qt::ApplicationShortcut));
+  QObject* palette = window->property("palette").value<QObject*>();
+  ASSERT_NE(palette, nullptr);
+  EXPECT_EQ(palette->property("window").value<QColor>(), QColor(QStringLiteral("#f4f5f7")));
+  EXPECT_EQ(palette->property("text").value<QColor>(), QColor(QStringLiteral("#1b1d23")));
+
+  program.stop();
+  qInstallMessageHandler(nullptr);
+  std::lock_guard lock(g_lock);
+  EXPECT_TRUE(g_problems.isEmpty()) << g_problems.join("\n").toStdString();
 }
 
 }  // namespace

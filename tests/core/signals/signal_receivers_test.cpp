@@ -214,7 +214,7 @@ TEST_P(SignalRoad, ASlotsOwnEventLoopKeepsTheOrder) {
             (std::vector<std::string>{numbered(0), numbered(1), numbered(2), numbered(10), numbered(11)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothRoads, SignalRoad, ::testing::ValuesIn(kRoads),
+INSTANTIATE_TEST_SUITE_P(EachRoad, SignalRoad, ::testing::ValuesIn(kRoads),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Texts handed over before the receiver changed go to the receiver they were handed

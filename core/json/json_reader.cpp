@@ -567,6 +567,13 @@ void JsonReader::beginObject() {
   ++m_p;
 }
 
+void JsonReader::resumeObject(std::size_t offset, ObjectCursor& cursor) {
+  enter();
+  m_p = m_lineStart + offset;
+  m_tokenStart = m_p;
+  cursor.state = kAfterValue;
+}
+
 bool JsonReader::nextMember(ObjectCursor& cursor, std::string_view& name) {
   for (;;) {
     skipBlanks();

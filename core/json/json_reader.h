@@ -6,6 +6,7 @@
 // line and column of the token where the failure was found.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -77,6 +78,11 @@ class JsonReader {
   };
   void beginObject();
   bool nextMember(ObjectCursor& cursor, std::string_view& name);
+  // Goes on inside the text's top-level object after a first member that ends `offset`
+  // bytes into the text, as beginObject and the reading of that member would leave the
+  // reader: for a caller that has read and checked the text that far itself. The text
+  // holds no line break before `offset`.
+  void resumeObject(std::size_t offset, ObjectCursor& cursor);
   void beginArray();
   bool nextElement(ArrayCursor& cursor);
 

@@ -83,6 +83,15 @@ inline PlainTextScan byWords(std::string_view text, [[maybe_unused]] char* copy)
 }
 
 #if defined(__SSE2__)
+// The bytes of a block that need an escape, as 0xff lanes.
+inline __m128i specialBytes(__m128i block) {
+  const __m128i controlLimit = _mm_set1_epi8(0x1f);
+  // A byte at most 0x1f (unsigned) equals its maximum with 0x1f.
+  const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(block, controlLimit), controlLimit);
+  return _mm_or_si128(control, _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('"')),
+                                            _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'))));
+}
+
 // Sixteen bytes at a time where the processor has SSE2 (every x86-64 one): the texts
 // of signals and payloads are mostly one or two such blocks. The last block overlaps
 // the one before it; a text shorter than one block is read with eight-byte words.
@@ -91,28 +100,85 @@ inline PlainTextScan byBlocks(std::string_view text, [[maybe_unused]] char* copy
   const std::size_t size = text.size();
   if (size < 16) return byWords<kCopy>(text, copy);
   const char* p = text.data();
-  const __m128i controlLimit = _mm_set1_epi8(0x1f);
-  const __m128i quote = _mm_set1_epi8('"');
-  const __m128i backslash = _mm_set1_epi8('\\');
   __m128i special = _mm_setzero_si128();
   __m128i bytes = _mm_setzero_si128();
   const auto add = [&](std::size_t at) {
     const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + at));
     if constexpr (kCopy) _mm_storeu_si128(reinterpret_cast<__m128i*>(copy + at), block);
     bytes = _mm_or_si128(bytes, block);
-    // A byte at most 0x1f (unsigned) equals its maximum with 0x1f.
-    const __m128i control = _mm_cmpeq_epi8(_mm_max_epu8(block, controlLimit), controlLimit);
-    special = _mm_or_si128(special, _mm_or_si128(control, _mm_or_si128(_mm_cmpeq_epi8(block, quote),
-                                                                         _mm_cmpeq_epi8(block, backslash))));
+    special = _mm_or_si128(special, specialBytes(block));
   };
   for (std::size_t at = 0; at + 16 <= size; at += 16) add(at);
   add(size - 16);
   return PlainTextScan{_mm_movemask_epi8(special) == 0, _mm_movemask_epi8(bytes) == 0};
 }
+
+// The scan of byBlocks that widens each byte to a UTF-16 code unit at its place in
+// `out`, and tells only whether the text is plain: a byte needs an escape or is beyond
+// ASCII where it is below 0x20 as a signed byte, or a quote or a backslash. Texts
+// shorter than a block are read as two overlapping halves of eight or four bytes (the
+// four-byte halves padded with blanks), or byte by byte below four.
+[[gnu::always_inline]] inline __m128i notPlainBytes(__m128i block) {
+  return _mm_or_si128(_mm_cmplt_epi8(block, _mm_set1_epi8(0x20)),
+                      _mm_or_si128(_mm_cmpeq_epi8(block, _mm_set1_epi8('"')),
+                                   _mm_cmpeq_epi8(block, _mm_set1_epi8('\\'))));
+}
+[[gnu::always_inline]] inline void put(char16_t* out, __m128i wide) {
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(out), wide);
+}
+[[gnu::always_inline]] inline __m128i widenBlock(const char* p, char16_t* out) {
+  const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+  put(out, _mm_unpacklo_epi8(block, _mm_setzero_si128()));
+  put(out + 8, _mm_unpackhi_epi8(block, _mm_setzero_si128()));
+  return notPlainBytes(block);
+}
+
+[[gnu::always_inline]] inline bool widenByBlocks(std::string_view text, char16_t* out) {
+  const std::size_t size = text.size();
+  const char* p = text.data();
+  const __m128i zero = _mm_setzero_si128();
+  __m128i bad;
+  if (size >= 16) {
+    bad = zero;
+    for (std::size_t at = 0; at + 16 <= size; at += 16) bad = _mm_or_si128(bad, widenBlock(p + at, out + at));
+    bad = _mm_or_si128(bad, widenBlock(p + size - 16, out + size - 16));
+  } else if (size >= 8) {
+    const __m128i first = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p));
+    const __m128i last = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p + size - 8));
+    bad = notPlainBytes(_mm_unpacklo_epi64(first, last));
+    put(out, _mm_unpacklo_epi8(first, zero));
+    put(out + size - 8, _mm_unpacklo_epi8(last, zero));
+  } else if (size >= 4) {
+    std::uint32_t first = 0;
+    std::uint32_t last = 0;
+    std::memcpy(&first, p, sizeof first);
+    std::memcpy(&last, p + size - 4, sizeof last);
+    constexpr int kBlanks = 0x20202020;
+    const __m128i bytes = _mm_set_epi32(kBlanks, kBlanks, static_cast<int>(last), static_cast<int>(first));
+    bad = notPlainBytes(bytes);
+    const __m128i wide = _mm_unpacklo_epi8(bytes, zero);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out), wide);
+    _mm_storel_epi64(reinterpret_cast<__m128i*>(out + size - 4), _mm_srli_si128(wide, 8));
+  } else {
+    bool plain = true;
+    for (std::size_t at = 0; at < size; ++at) {
+      const auto byte = static_cast<unsigned char>(p[at]);
+      out[at] = byte;
+      plain = plain && byte >= 0x20 && byte < 0x80 && byte != '"' && byte != '\\';
+    }
+    return plain;
+  }
+  return _mm_movemask_epi8(bad) == 0;
+}
 #else
 template <bool kCopy>
 inline PlainTextScan byBlocks(std::string_view text, char* copy) {
   return byWords<kCopy>(text, copy);
+}
+
+inline bool widenByBlocks(std::string_view text, char16_t* out) {
+  for (std::size_t at = 0; at < text.size(); ++at) out[at] = static_cast<unsigned char>(text[at]);
+  return byWords<false>(text, nullptr).plain();
 }
 #endif
 
@@ -128,6 +194,15 @@ inline PlainTextScan scanPlainText(std::string_view text) { return plain_text_de
 // puts a plain text as it stands so reads it once.
 inline PlainTextScan copyPlainText(char* out, std::string_view text) {
   return plain_text_detail::byBlocks<true>(text, out);
+}
+
+// Widens the text to UTF-16 at `out`, one code unit a byte, and tells whether it is
+// plain (scanPlainText's plain()), in one pass: `out` then holds the text's UTF-16, as
+// ASCII is; a text that is not plain is for its caller to write another way. `out` has
+// room for as many code units as the text has bytes; nothing beyond them is written.
+// Made in its callers, which widen short texts one after another.
+[[gnu::always_inline]] inline bool widenPlainText(char16_t* out, std::string_view text) {
+  return plain_text_detail::widenByBlocks(text, out);
 }
 
 }  // namespace records

@@ -1,6 +1,7 @@
 #include "core/signals/signal_receivers.h"
 
 #include "core/foundation/app_quitting.h"
+#include "core/signals/backend_signal_sink.h"
 
 #include <QByteArray>
 #include <QMetaObject>
@@ -15,7 +16,9 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <string_view>
 #include <thread>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -39,9 +42,13 @@ class ByteTexts {
     m_bytes.clear();
     m_ends.clear();
   }
-  QByteArray argument(std::size_t i) const {
+  std::string_view view(std::size_t i) const {
     const std::size_t begin = i == 0 ? 0 : m_ends[i - 1];
-    return QByteArray::fromRawData(m_bytes.data() + begin, static_cast<qsizetype>(m_ends[i] - begin));
+    return std::string_view(m_bytes.data() + begin, m_ends[i] - begin);
+  }
+  QByteArray argument(std::size_t i) const {
+    const std::string_view text = view(i);
+    return QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()));
   }
 
  private:
@@ -79,7 +86,8 @@ class StringTexts {
 template <class Texts>
 class Inbox : public std::enable_shared_from_this<Inbox<Texts>> {
  public:
-  Inbox(QObject* receiver, int slot) : m_receiver(receiver), m_alive(receiver), m_slot(slot) {}
+  Inbox(QObject* receiver, int slot)
+      : m_receiver(receiver), m_alive(receiver), m_slot(slot), m_sink(sinkOf(receiver)) {}
 
   void add(const char* text) {
     bool postNow = false;
@@ -131,6 +139,13 @@ class Inbox : public std::enable_shared_from_this<Inbox<Texts>> {
       // A slot that deleted its own receiver gets nothing more, as queued calls to a
       // deleted object go with it.
       if (!m_alive) break;
+      // A receiver that takes views gets the bytes as they lie in the burst.
+      if constexpr (kViews) {
+        if (m_sink) {
+          m_sink->receiveSignalText(burst.view(index));
+          continue;
+        }
+      }
       // The slot's own call, as a queued call would make it; it runs under its
       // boundary guard.
       auto argument = burst.argument(index);
@@ -153,10 +168,17 @@ class Inbox : public std::enable_shared_from_this<Inbox<Texts>> {
   }
 
   static constexpr std::size_t kRoomKept = std::size_t{1} << 20;
+  // The backend's texts, kept as bytes, can be lent as views.
+  static constexpr bool kViews = std::is_same_v<Texts, ByteTexts>;
+  static BackendSignalSink* sinkOf(QObject* receiver) {
+    if constexpr (kViews) return dynamic_cast<BackendSignalSink*>(receiver);
+    return nullptr;
+  }
 
   QObject* const m_receiver;   // the posted call's context
   const QPointer<QObject> m_alive;  // read on the receiver's thread only
   const int m_slot;
+  BackendSignalSink* const m_sink;  // the receiver, where it takes views
   std::mutex m_mutex;
   Texts m_waiting;  // under m_mutex
   std::unique_ptr<Texts> m_spare;  // under m_mutex

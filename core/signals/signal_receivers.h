@@ -8,7 +8,8 @@
 // "receiveQuilletSignalV2(QString)" for the card): a burst of signals wakes the
 // receiver's thread once. The backend's QByteArray lends the inbox's copy of the
 // bytes for the length of the slot's call: a receiver that keeps the text copies it
-// (toStdString, or QByteArray(data, size)).
+// (toStdString, or QByteArray(data, size)). A backend receiver that is also a
+// BackendSignalSink (backend_signal_sink.h) gets the same texts as views instead.
 //
 // Start-up sets both receivers, then calls installBackendCallbacks. Shut-down
 // calls clearSignalReceivers before it deletes the receivers: it empties both and

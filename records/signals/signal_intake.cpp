@@ -116,8 +116,12 @@ SignalIntake decodeSignalText(const SignalTable& table, std::string_view signalT
   // taken from there without more looking. Any other text is read as the envelope's.
   const std::optional<std::string_view> candidate = signal_records::envelopeTypeCandidate(signalText);
   std::optional<SignalType> type = candidate ? typesByExactText().find(*candidate) : std::nullopt;
+  // Where the type member ends when the text was read that far here, as the backend's
+  // own form is: `{"type":"` and the type found as it stands, then its closing quote.
+  std::size_t typeEnd = 0;
   if (type) {
     intake.typeText = *candidate;
+    typeEnd = static_cast<std::size_t>(candidate->data() - signalText.data()) + candidate->size() + 1;
   } else {
     std::string unescaped;
     try {
@@ -148,7 +152,8 @@ SignalIntake decodeSignalText(const SignalTable& table, std::string_view signalT
     return intake;
   }
   try {
-    intake.record = table.decoder(*type)(*type, signalText);
+    const SignalDecoderAfterType afterType = typeEnd != 0 ? table.decoderAfterType(*type) : nullptr;
+    intake.record = afterType ? afterType(*type, signalText, typeEnd) : table.decoder(*type)(*type, signalText);
   } catch (const VeltrixError& e) {
     markFailed(intake, signalText, e.what());
     return intake;

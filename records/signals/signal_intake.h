@@ -4,9 +4,10 @@
 //
 // The text is read once: a look at the envelope's first "type" member decides
 // whether the type is handled (a type outside the table costs only that look), and
-// the type's decoder then reads and checks the whole text. Only a failure reads the
-// text a second time, to tell text that is not JSON from an event that cannot be
-// decoded.
+// the type's decoder then reads and checks the whole text (from the end of the type
+// member on, where the look read the backend's own form that far and the decoder can
+// go on from there). Only a failure reads the text a second time, to tell text that is
+// not JSON from an event that cannot be decoded.
 #pragma once
 
 #include "records/signals/signal_table.h"

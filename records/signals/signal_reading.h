@@ -19,7 +19,7 @@
 //     return table<HistoryRequestStartedSignal>(
 //         "HistoryRequestStartedSignal", lenient("numBatches", &HistoryRequestStartedSignal::numBatches));
 //   }
-//   table.set(T::HistoryRequestStarted, decodeEventRecord<HistoryRequestStartedSignal>);
+//   setEventRecord<HistoryRequestStartedSignal>(table, T::HistoryRequestStarted);
 #pragma once
 
 #include <array>
@@ -292,11 +292,18 @@ void requireEndOfText(JsonReader& in, std::string_view text);
 // is read in text order and its first member of a name counts: the first "event" is
 // the payload and the intake's type is the first "type" (envelopeTypeOf); a member
 // repeated later is read past.
+//
+// A `typeEnd` other than 0 is where the envelope's first member, its "type", ends, for a
+// text that the intake has read that far already (the backend's own form, whose type
+// it found as it stands): the walk then starts after that member.
 template <class F>
-bool readEventOf(std::string_view signalText, F&& readEvent) {
+bool readEventOf(std::string_view signalText, F&& readEvent, std::size_t typeEnd = 0) {
   JsonReader in(signalText, Mode::Lenient);
-  in.beginObject();
   JsonReader::ObjectCursor cursor;
+  if (typeEnd != 0)
+    in.resumeObject(typeEnd, cursor);
+  else
+    in.beginObject();
   std::string_view name;
   bool found = false;
   while (in.nextMember(cursor, name)) {
@@ -335,13 +342,27 @@ void checkSignalText(std::string_view signalText);
 
 // The decoder of a record whose fields all come from the event value, which the
 // signal must have.
+//
+// Its form for a text read up to the end of its type member (SignalDecoderAfterType)
+// goes on from there.
 template <Record R>
-std::shared_ptr<Signal> decodeEventRecord(SignalType type, std::string_view signalText) {
+[[gnu::always_inline]] inline std::shared_ptr<Signal> decodeEventRecordFrom(SignalType type,
+                                                                            std::string_view signalText,
+                                                                            std::size_t typeEnd) {
   auto record = std::make_shared<R>();
   record->signalType = type;
-  if (!readEventOf(signalText, [&](JsonReader& in) { LenientRecordCodec<R>::readFresh(in, *record); }))
+  if (!readEventOf(signalText, [&](JsonReader& in) { LenientRecordCodec<R>::readFresh(in, *record); }, typeEnd))
     failKeyNotFound("event");
   return record;
+}
+template <Record R>
+std::shared_ptr<Signal> decodeEventRecord(SignalType type, std::string_view signalText) {
+  return decodeEventRecordFrom<R>(type, signalText, 0);
+}
+template <Record R>
+std::shared_ptr<Signal> decodeEventRecordAfterType(SignalType type, std::string_view signalText,
+                                                   std::size_t typeEnd) {
+  return decodeEventRecordFrom<R>(type, signalText, typeEnd);
 }
 
 }  // namespace signal_records

@@ -19,6 +19,13 @@ std::shared_ptr<Signal> decodePlainSignal(SignalType type, std::string_view sign
 
 namespace {
 
+// A record read from the event alone: its decoder, and the same going on after the type.
+template <class R>
+void setEventRecord(SignalTable& table, SignalType type) {
+  table.set(type, signal_records::decodeEventRecord<R>);
+  table.setAfterType(type, signal_records::decodeEventRecordAfterType<R>);
+}
+
 SignalTable buildDefaultTable() {
   SignalTable table;
   using T = SignalType;
@@ -35,46 +42,46 @@ SignalTable buildDefaultTable() {
   {
     using namespace signal_records;
     table.set(T::MessagesNew, decodeMessageSignal);
-    table.set(T::MessageDelivered, decodeEventRecord<MessageDeliveredSignal>);
+    setEventRecord<MessageDeliveredSignal>(table, T::MessageDelivered);
     table.set(T::NotificationReplySent, decodeNotificationReplySentSignal);
-    table.set(T::StorageStatsProgress, decodeEventRecord<StorageStatsProgressSignal>);
-    table.set(T::StorageStatsResult, decodeEventRecord<StorageStatsResultSignal>);
+    setEventRecord<StorageStatsProgressSignal>(table, T::StorageStatsProgress);
+    setEventRecord<StorageStatsResultSignal>(table, T::StorageStatsResult);
     table.set(T::CommunityFound, decodeCommunitySignal);
-    table.set(T::CuratedCommunitiesUpdate, decodeEventRecord<CuratedCommunitiesSignal>);
+    setEventRecord<CuratedCommunitiesSignal>(table, T::CuratedCommunitiesUpdate);
     for (T type : {T::HistoryArchivesProtocolEnabled, T::HistoryArchivesProtocolDisabled, T::CreatingHistoryArchives,
                    T::HistoryArchivesCreated, T::NoHistoryArchivesCreated, T::HistoryArchivesSeeding,
                    T::HistoryArchivesUnseeded, T::HistoryArchiveDownloaded, T::DownloadingHistoryArchivesStarted,
                    T::DownloadingHistoryArchivesFinished, T::ImportingHistoryArchiveMessages})
       table.set(type, decodeHistoryArchivesSignal);
-    table.set(T::MemberReevaluationStatus, decodeEventRecord<CommunityMemberReevaluationStatusSignal>);
-    table.set(T::CommunityTokenTransactionStatusChanged, decodeEventRecord<CommunityTokenTransactionStatusChangedSignal>);
-    table.set(T::CommunityTokenAction, decodeEventRecord<CommunityTokenActionSignal>);
+    setEventRecord<CommunityMemberReevaluationStatusSignal>(table, T::MemberReevaluationStatus);
+    setEventRecord<CommunityTokenTransactionStatusChangedSignal>(table, T::CommunityTokenTransactionStatusChanged);
+    setEventRecord<CommunityTokenActionSignal>(table, T::CommunityTokenAction);
     table.set(T::DiscordCategoriesAndChannelsExtracted, decodeDiscordCategoriesAndChannelsExtractedSignal);
-    table.set(T::DiscordCommunityImportFinished, decodeEventRecord<DiscordCommunityImportSignal>);
+    setEventRecord<DiscordCommunityImportSignal>(table, T::DiscordCommunityImportFinished);
     table.set(T::DiscordCommunityImportProgress, decodeImportProgressSignal<DiscordCommunityImportProgressSignal>);
-    table.set(T::DiscordCommunityImportCancelled, decodeEventRecord<DiscordCommunityImportCancelledSignal>);
-    table.set(T::DiscordCommunityImportCleanedUp, decodeEventRecord<DiscordCommunityImportCleanedUpSignal>);
-    table.set(T::DiscordChannelImportFinished, decodeEventRecord<DiscordChannelImportFinishedSignal>);
+    setEventRecord<DiscordCommunityImportCancelledSignal>(table, T::DiscordCommunityImportCancelled);
+    setEventRecord<DiscordCommunityImportCleanedUpSignal>(table, T::DiscordCommunityImportCleanedUp);
+    setEventRecord<DiscordChannelImportFinishedSignal>(table, T::DiscordChannelImportFinished);
     table.set(T::DiscordChannelImportProgress, decodeImportProgressSignal<DiscordChannelImportProgressSignal>);
-    table.set(T::DiscordChannelImportCancelled, decodeEventRecord<DiscordChannelImportCancelledSignal>);
+    setEventRecord<DiscordChannelImportCancelledSignal>(table, T::DiscordChannelImportCancelled);
     table.set(T::DiscoverySummary, decodeDiscoverySummarySignal);
-    table.set(T::EnvelopeSent, decodeEventRecord<EnvelopeSentSignal>);
-    table.set(T::EnvelopeExpired, decodeEventRecord<EnvelopeExpiredSignal>);
+    setEventRecord<EnvelopeSentSignal>(table, T::EnvelopeSent);
+    setEventRecord<EnvelopeExpiredSignal>(table, T::EnvelopeExpired);
     table.set(T::MailserverRequestCompleted, decodeMailserverRequestCompletedSignal);
-    table.set(T::HistoryRequestStarted, decodeEventRecord<HistoryRequestStartedSignal>);
-    table.set(T::MailserverAvailable, decodeEventRecord<MailserverAvailableSignal>);
-    table.set(T::MediaServerStarted, decodeEventRecord<MediaServerStartedSignal>);
+    setEventRecord<HistoryRequestStartedSignal>(table, T::HistoryRequestStarted);
+    setEventRecord<MailserverAvailableSignal>(table, T::MailserverAvailable);
+    setEventRecord<MediaServerStartedSignal>(table, T::MediaServerStarted);
     table.set(T::ZephelConnectionStatusChange, decodeMessagingConnectionSignal);
-    table.set(T::ConnectorSendRequestAccounts, decodeEventRecord<ConnectorSendRequestAccountsSignal>);
-    table.set(T::ConnectorSendTransaction, decodeEventRecord<ConnectorSendTransactionSignal>);
-    table.set(T::ConnectorDAppPermissionGranted, decodeEventRecord<ConnectorDAppPermissionGrantedSignal>);
-    table.set(T::ConnectorDAppPermissionRevoked, decodeEventRecord<ConnectorDAppPermissionRevokedSignal>);
-    table.set(T::ConnectorSign, decodeEventRecord<ConnectorSignSignal>);
-    table.set(T::ConnectorDAppChainIdSwitched, decodeEventRecord<ConnectorDAppChainIdSwitchedSignal>);
-    table.set(T::ConnectorDAppAccountChanged, decodeEventRecord<ConnectorDAppAccountChangedSignal>);
-    table.set(T::ConnectorWcSessionProposal, decodeEventRecord<WalletConnectSessionProposalSignal>);
-    table.set(T::ConnectorWcSessionRequest, decodeEventRecord<WalletConnectSessionRequestSignal>);
-    table.set(T::ConnectorWcSessionDelete, decodeEventRecord<WalletConnectSessionDeleteSignal>);
+    setEventRecord<ConnectorSendRequestAccountsSignal>(table, T::ConnectorSendRequestAccounts);
+    setEventRecord<ConnectorSendTransactionSignal>(table, T::ConnectorSendTransaction);
+    setEventRecord<ConnectorDAppPermissionGrantedSignal>(table, T::ConnectorDAppPermissionGranted);
+    setEventRecord<ConnectorDAppPermissionRevokedSignal>(table, T::ConnectorDAppPermissionRevoked);
+    setEventRecord<ConnectorSignSignal>(table, T::ConnectorSign);
+    setEventRecord<ConnectorDAppChainIdSwitchedSignal>(table, T::ConnectorDAppChainIdSwitched);
+    setEventRecord<ConnectorDAppAccountChangedSignal>(table, T::ConnectorDAppAccountChanged);
+    setEventRecord<WalletConnectSessionProposalSignal>(table, T::ConnectorWcSessionProposal);
+    setEventRecord<WalletConnectSessionRequestSignal>(table, T::ConnectorWcSessionRequest);
+    setEventRecord<WalletConnectSessionDeleteSignal>(table, T::ConnectorWcSessionDelete);
   }
   // Node, filter, update, status, backup and local pairing records.
   {

@@ -18,19 +18,32 @@
 #include <string_view>
 
 using SignalDecoder = std::shared_ptr<Signal> (*)(SignalType type, std::string_view signalText);
+// The same decoder for a text whose envelope starts with its "type" member as the
+// backend writes it, read already up to `typeEnd`, where that member ends: it goes on
+// from there (readEventOf), to the same record or the same failure.
+using SignalDecoderAfterType = std::shared_ptr<Signal> (*)(SignalType type, std::string_view signalText,
+                                                           std::size_t typeEnd);
 
 class SignalTable {
  public:
   static constexpr std::size_t kTypes = static_cast<std::size_t>(SignalType::Unknown) + 1;
 
-  void set(SignalType type, SignalDecoder decoder) { m_decoders[index(type)] = decoder; }
-  void remove(SignalType type) { m_decoders[index(type)] = nullptr; }
+  // A type's decoder; a decoder set anew has no form after the type until that is set too.
+  void set(SignalType type, SignalDecoder decoder) {
+    m_decoders[index(type)] = decoder;
+    m_afterType[index(type)] = nullptr;
+  }
+  void setAfterType(SignalType type, SignalDecoderAfterType decoder) { m_afterType[index(type)] = decoder; }
+  void remove(SignalType type) { set(type, nullptr); }
   SignalDecoder decoder(SignalType type) const { return m_decoders[index(type)]; }
+  // Null where the type's decoder reads the whole text only.
+  SignalDecoderAfterType decoderAfterType(SignalType type) const { return m_afterType[index(type)]; }
   bool handles(SignalType type) const { return decoder(type) != nullptr; }
 
  private:
   static std::size_t index(SignalType type) { return static_cast<std::size_t>(type); }
   std::array<SignalDecoder, kTypes> m_decoders{};
+  std::array<SignalDecoderAfterType, kTypes> m_afterType{};
 };
 
 // The table of every type the client handles.

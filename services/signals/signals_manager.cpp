@@ -37,6 +37,10 @@ void SignalsManager::receiveSignal(const QByteArray& signal) {
   };
 }
 
+void SignalsManager::receiveSignalText(std::string_view signalText) {
+  BRIDGE_SLOT { handleSignal(signalText); };
+}
+
 void SignalsManager::handleSignal(std::string_view text) {
   SignalIntake intake = decodeSignalText(m_table, text);
   // The text is never logged: signal payloads may carry account data.

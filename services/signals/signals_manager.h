@@ -1,5 +1,6 @@
 // Turns backend signal texts into records on the event bus. The backend callback
-// queues each text to receiveSignal on the main thread; the manager reads the
+// queues each text to the main thread, where the manager takes it as a view
+// (receiveSignalText; receiveSignal for other callers); it reads the
 // envelope's first top-level "type", skips types outside its table before the rest
 // is read, decodes the others in one pass over the text (records/signals/
 // signal_intake.h) and emits the record under "signal:" + the type's text. Handlers
@@ -9,6 +10,7 @@
 #pragma once
 
 #include "core/events/event_emitter.h"
+#include "core/signals/backend_signal_sink.h"
 #include "qml_bridge/bridge_object.h"
 #include "records/signals/signal_table.h"
 
@@ -19,7 +21,7 @@
 #include <memory>
 #include <string_view>
 
-class SignalsManager : public bridge::BridgeObject {
+class SignalsManager : public bridge::BridgeObject, public BackendSignalSink {
   Q_OBJECT
  public:
   explicit SignalsManager(std::shared_ptr<EventEmitter> events, const SignalTable& table = defaultSignalTable(),
@@ -31,6 +33,10 @@ class SignalsManager : public bridge::BridgeObject {
   // The work of receiveSignal on a UTF-8 text. Errors of the event's handlers
   // pass out of here.
   void handleSignal(std::string_view signalText);
+
+  // The backend callback's way in (core/signals/backend_signal_sink.h): the work of
+  // receiveSignal on the text as the callback lends it, under the boundary guard.
+  void receiveSignalText(std::string_view signalText) override;
 
   // Signals skipped because their type is not handled, since construction.
   std::size_t skippedSignals() const { return m_skipped; }

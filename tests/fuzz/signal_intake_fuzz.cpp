@@ -1,6 +1,7 @@
 // The signal intake over every type of the signal table. Each text goes through
 // the intake as the signals manager takes it (the early skip on the envelope's
-// type, then that type's decoder), and then through the decoder of every type in
+// type, then that type's decoder, which must end as reading the whole text does),
+// and then through the decoder of every type in
 // the table, so that one input reaches every decoder. Any text ends decoded,
 // skipped, invalid or undecodable: a crash, a leak, undefined behaviour or a
 // programming error (which nothing here catches) is a finding.
@@ -29,12 +30,28 @@ bool quietLogs() {
   return true;
 }
 
+// The table with its decoders set anew, which read every text whole.
+SignalTable wholeReadingTable() {
+  SignalTable table = defaultSignalTable();
+  for (std::size_t i = 0; i < SignalTable::kTypes; ++i) {
+    const auto type = static_cast<SignalType>(i);
+    table.set(type, table.decoder(type));
+  }
+  return table;
+}
+
 // The intake as the signals manager takes a text: the early skip on the envelope's
-// type, then that type's decoder alone.
+// type, then that type's decoder alone. A decoder that goes on after the type member
+// ends as the reading of the whole text does.
 void takeIn(std::string_view text) {
   static const bool quiet = quietLogs();
   (void)quiet;
+  static const SignalTable whole = wholeReadingTable();
   SignalIntake intake = decodeSignalText(defaultSignalTable(), text);
+  const SignalIntake read = decodeSignalText(whole, text);
+  if (intake.outcome != read.outcome || intake.error != read.error || intake.line != read.line ||
+      intake.column != read.column || intake.typeText != read.typeText)
+    __builtin_trap();
   if (intake.outcome == SignalIntake::Outcome::Decoded && !intake.record) __builtin_trap();
   // The type text refers into the input or the intake's own copy: read after the
   // intake is made, it is still the envelope's type (a dangling view is a finding).

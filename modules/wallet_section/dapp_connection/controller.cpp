@@ -60,50 +60,38 @@ void Controller::initConnectorEvents() {
   auto& s = *m_subscriptions;
   s.on(connector::kConnectorSendRequestAccounts, [this](const ConnectorSendRequestAccountsSignal& r) {
     guardHandler("error processing SIGNAL_CONNECTOR_SEND_REQUEST_ACCOUNTS", [&] {
-      emit connectRequested(
-          qtext(r.requestId),
-          Payload().text("icon", r.iconUrl).text("name", r.name).text("url", r.url).text("clientId", r.clientId).done());
+      emit connectRequested(qtext(r.requestId),
+                            payloadOf(TextMember<"icon">(r.iconUrl), TextMember<"name">(r.name),
+                                      TextMember<"url">(r.url), TextMember<"clientId">(r.clientId)));
     });
   });
   s.on(connector::kConnectorSendTransaction, [this](const ConnectorSendTransactionSignal& r) {
     guardHandler("error processing SIGNAL_CONNECTOR_SEND_TRANSACTION", [&] {
-      emit sendTransaction(qtext(r.requestId), Payload()
-                                                   .text("icon", r.iconUrl)
-                                                   .text("name", r.name)
-                                                   .text("url", r.url)
-                                                   .integer("chainId", r.chainId)
-                                                   .text("txArgs", r.txArgs)
-                                                   .done());
+      emit sendTransaction(qtext(r.requestId),
+                           payloadOf(TextMember<"icon">(r.iconUrl), TextMember<"name">(r.name),
+                                     TextMember<"url">(r.url), IntegerMember<"chainId">(r.chainId),
+                                     TextMember<"txArgs">(r.txArgs)));
     });
   });
   s.on(connector::kConnectorGrantDAppPermission, [this](const ConnectorDAppPermissionGrantedSignal& r) {
     guardHandler("error processing SIGNAL_CONNECTOR_GRANT_DAPP_PERMISSION", [&] {
-      emit connected(Payload()
-                         .text("icon", r.iconUrl)
-                         .text("name", r.name)
-                         .text("url", r.url)
-                         .text("chains", r.chains)
-                         .text("sharedAccount", r.sharedAccount)
-                         .text("clientId", r.clientId)
-                         .done());
+      emit connected(payloadOf(TextMember<"icon">(r.iconUrl), TextMember<"name">(r.name), TextMember<"url">(r.url),
+                               TextMember<"chains">(r.chains), TextMember<"sharedAccount">(r.sharedAccount),
+                               TextMember<"clientId">(r.clientId)));
     });
   });
   s.on(connector::kConnectorRevokeDAppPermission, [this](const ConnectorDAppPermissionRevokedSignal& r) {
     guardHandler("error processing SIGNAL_CONNECTOR_REVOKE_DAPP_PERMISSION", [&] {
-      emit disconnected(
-          Payload().text("icon", r.iconUrl).text("name", r.name).text("url", r.url).text("clientId", r.clientId).done());
+      emit disconnected(payloadOf(TextMember<"icon">(r.iconUrl), TextMember<"name">(r.name), TextMember<"url">(r.url),
+                                  TextMember<"clientId">(r.clientId)));
     });
   });
   s.on(connector::kConnectorSign, [this](const ConnectorSignSignal& r) {
     guardHandler("error processing SIGNAL_CONNECTOR_SIGN", [&] {
-      emit sign(qtext(r.requestId), Payload()
-                                        .text("icon", r.iconUrl)
-                                        .text("name", r.name)
-                                        .text("url", r.url)
-                                        .text("challenge", r.challenge)
-                                        .text("address", r.address)
-                                        .text("method", r.method)
-                                        .done());
+      emit sign(qtext(r.requestId),
+                payloadOf(TextMember<"icon">(r.iconUrl), TextMember<"name">(r.name), TextMember<"url">(r.url),
+                          TextMember<"challenge">(r.challenge), TextMember<"address">(r.address),
+                          TextMember<"method">(r.method)));
     });
   });
   s.on(connector::kConnectorCallRPCResult, [this](const connector::ConnectorCallRPCResultArgs& r) {
@@ -112,13 +100,14 @@ void Controller::initConnectorEvents() {
   });
   s.on(connector::kConnectorDAppChainIdSwitched, [this](const ConnectorDAppChainIdSwitchedSignal& r) {
     guardHandler("error processing SIGNAL_CONNECTOR_DAPP_CHAIN_ID_SWITCHED", [&] {
-      emit chainIdSwitched(Payload().text("url", r.url).text("chainId", r.chainId).text("clientId", r.clientId).done());
+      emit chainIdSwitched(payloadOf(TextMember<"url">(r.url), TextMember<"chainId">(r.chainId),
+                                     TextMember<"clientId">(r.clientId)));
     });
   });
   s.on(connector::kConnectorAccountChanged, [this](const ConnectorDAppAccountChangedSignal& r) {
     guardHandler("error processing SIGNAL_CONNECTOR_ACCOUNT_CHANGED", [&] {
-      emit accountChanged(
-          Payload().text("url", r.url).text("clientId", r.clientId).text("sharedAccount", r.sharedAccount).done());
+      emit accountChanged(payloadOf(TextMember<"url">(r.url), TextMember<"clientId">(r.clientId),
+                                    TextMember<"sharedAccount">(r.sharedAccount)));
     });
   });
 }

@@ -1,48 +1,42 @@
 #include "modules/wallet_section/dapp_connection/payload.h"
 
 #include <charconv>
-#include <cstring>
+#include <string>
 
 #include "core/json/json_writer.h"
 
 namespace dapps_connector {
 
-namespace {
-
-inline char* put(char* out, std::string_view text) {
-  if (!text.empty()) std::memcpy(out, text.data(), text.size());
-  return out + text.size();
+std::size_t digitsOf(std::int64_t value, char* out) {
+  return static_cast<std::size_t>(std::to_chars(out, out + 20, value).ptr - out);
 }
 
-}  // namespace
+QString widenedText(std::string_view text) {
+  const auto size = static_cast<qsizetype>(text.size());
+  QString out(size, Qt::Uninitialized);
+  // A plain text is ASCII; one that is ASCII but has quotes or control characters, as
+  // an identity never has, takes the longer way to the same QString.
+  if (size == 0 || records::widenPlainText(payload_detail::codeUnitsOf(out), text)) return out;
+  return QString::fromUtf8(text.data(), size);
+}
 
-char* Payload::spill(std::size_t count) {
-  if (!m_spilled) {
-    m_spill.reserve(2 * (m_size + count));
-    m_spill.assign(m_inline.data(), m_size);
-    m_spilled = true;
+namespace payload_detail {
+
+QString escapedPayload(std::initializer_list<PayloadMemberText> members) {
+  std::string text = "{";
+  for (const PayloadMemberText& member : members) {
+    if (text.size() > 1) text.push_back(',');
+    records::JsonWriter::appendQuoted(text, member.key);
+    text.push_back(':');
+    if (member.quoted)
+      records::JsonWriter::appendQuoted(text, member.value);
+    else
+      text.append(member.value);
   }
-  m_spill.resize(m_size + count);
-  char* room = m_spill.data() + m_size;
-  m_size += count;
-  return room;
+  text.push_back('}');
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void Payload::escapedMember(std::string_view key, std::string_view value) {
-  std::string text;
-  records::JsonWriter::appendQuoted(text, key);
-  text.push_back(':');
-  records::JsonWriter::appendQuoted(text, value);
-  char* out = grow(text.size() + 1);
-  *out++ = m_size == text.size() + 1 ? '{' : ',';
-  put(out, text);
-}
-
-Payload& Payload::integer(PayloadKey key, std::int64_t value) {
-  char digits[24];
-  const auto count = static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
-  put(member(key.text(), count), std::string_view(digits, count));
-  return *this;
-}
+}  // namespace payload_detail
 
 }  // namespace dapps_connector

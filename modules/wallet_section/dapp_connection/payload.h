@@ -1,13 +1,13 @@
-// The payload of a connector controller signal: an object written member by member as
-// compact JSON text, escaped as every record writer escapes it, and handed to QML as a
-// QString. A dapp's requests come in bursts, so the text is assembled in room on the
-// stack (a long one moves to the heap once) and converted to UTF-16 once, without a
-// tree or a growing string in between; a text that is plain ASCII is widened directly.
+// The payload of a connector controller signal: an object of members written as compact
+// JSON text, escaped as every record writer escapes it, and handed to QML as a QString.
+// A dapp's requests come in bursts, so the text is made in one QString of its exact size,
+// counted before anything is written: each key, known when the program is compiled, is
+// put as UTF-16 made then, and each value is widened to UTF-16 in the pass that checks
+// it needs no escape, with no buffer of UTF-8 and no conversion in between. A value
+// that needs escapes, or is not ASCII, has the whole payload written the longer way,
+// as UTF-8 converted once.
 //
-// A member whose value needs no escape, as a dapp's names and addresses are, is written
-// in its caller, where the compiler is told to put it even in a long chain: the key is
-// then a constant and its copy a few moves, and the value is scanned and copied in one
-// pass without a call of its own. Escaped values and long payloads go out of line.
+//   payloadOf(TextMember<"name">(r.name), IntegerMember<"chainId">(r.chainId))
 #pragma once
 
 #include <QString>
@@ -16,7 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string>
+#include <initializer_list>
 #include <string_view>
 
 #include "core/json/plain_text.h"
@@ -24,99 +24,137 @@
 namespace dapps_connector {
 
 // A member name of a payload: a literal of plain ASCII that needs no escape, which the
-// compiler checks.
-class PayloadKey {
- public:
-  template <std::size_t N>
-  consteval PayloadKey(const char (&text)[N]) : m_text(text, N - 1) {
-    for (const char c : m_text) {
-      const auto byte = static_cast<unsigned char>(c);
-      if (byte < 0x20 || byte >= 0x80 || c == '"' || c == '\\') throw "a payload key is plain ASCII";
+// compiler checks. It names a member's type (TextMember<"name">), so that the text that
+// leads the member's value is made once, as UTF-16, when the program is compiled.
+template <std::size_t N>
+struct PayloadKey {
+  consteval PayloadKey(const char (&literal)[N]) {
+    for (std::size_t i = 0; i + 1 < N; ++i) {
+      const auto byte = static_cast<unsigned char>(literal[i]);
+      if (byte < 0x20 || byte >= 0x80 || byte == '"' || byte == '\\') throw "a payload key is plain ASCII";
+      text[i] = literal[i];
     }
   }
-  std::string_view text() const { return m_text; }
+  static constexpr std::size_t size() { return N - 1; }
+  std::string_view view() const { return std::string_view(text, N - 1); }
 
- private:
-  std::string_view m_text;
+  char text[N]{};
 };
 
-// A UTF-8 text as a QString. ASCII reads the same as Latin-1 and is widened directly;
-// any other text is converted from UTF-8, ill-formed sequences replaced as
-// QString::fromStdString replaces them. The first form finds out whether the text is
-// ASCII, the second is told.
-inline QString widenedText(std::string_view text, bool ascii) {
-  const auto size = static_cast<qsizetype>(text.size());
-  return ascii ? QString::fromLatin1(text.data(), size) : QString::fromUtf8(text.data(), size);
+namespace payload_detail {
+
+// `,"<key>":`, and the value's opening quote where it has one.
+template <PayloadKey kKey, bool kQuoted>
+struct Lead {
+  static constexpr std::size_t kSize = kKey.size() + 4 + (kQuoted ? 1 : 0);
+  static constexpr std::array<char16_t, kSize> kUnits = [] {
+    std::array<char16_t, kSize> units{};
+    std::size_t at = 0;
+    units[at++] = u',';
+    units[at++] = u'"';
+    for (std::size_t i = 0; i < kKey.size(); ++i) units[at++] = static_cast<unsigned char>(kKey.text[i]);
+    units[at++] = u'"';
+    units[at++] = u':';
+    if (kQuoted) units[at++] = u'"';
+    return units;
+  }();
+
+  // Puts the lead at `out` and returns the place after it.
+  [[gnu::always_inline]] static char16_t* put(char16_t* out) {
+    std::memcpy(out, kUnits.data(), sizeof kUnits);
+    return out + kSize;
+  }
+};
+
+}  // namespace payload_detail
+
+// Writes an integer's digits to `out` (room for 20) and returns how many there are.
+std::size_t digitsOf(std::int64_t value, char* out);
+
+// A member as the longer way writes it: its key, and its value as quoted text or as
+// digits.
+struct PayloadMemberText {
+  std::string_view key;
+  std::string_view value;
+  bool quoted;
+};
+
+// A member whose value is a text, which is referred to, not copied: it outlives the
+// expression that writes the payload.
+template <PayloadKey kKey>
+class TextMember {
+  using Lead = payload_detail::Lead<kKey, true>;
+
+ public:
+  explicit TextMember(std::string_view value) : m_value(value) {}
+
+  std::size_t size() const { return Lead::kSize + m_value.size() + 1; }
+  // Writes the member at `out`, which then moves past it; false when the value needs an
+  // escape or is not ASCII, with `out` left anywhere.
+  [[gnu::always_inline]] bool put(char16_t*& out) const {
+    out = Lead::put(out);
+    if (!records::widenPlainText(out, m_value)) return false;
+    out += m_value.size();
+    *out++ = u'"';
+    return true;
+  }
+  PayloadMemberText text() const { return {kKey.view(), m_value, true}; }
+
+ private:
+  std::string_view m_value;
+};
+
+// A member whose value is an integer, written as its decimal digits.
+template <PayloadKey kKey>
+class IntegerMember {
+  using Lead = payload_detail::Lead<kKey, false>;
+
+ public:
+  explicit IntegerMember(std::int64_t value) : m_size(digitsOf(value, m_digits)) {}
+
+  std::size_t size() const { return Lead::kSize + m_size; }
+  [[gnu::always_inline]] bool put(char16_t*& out) const {
+    out = Lead::put(out);
+    for (std::size_t i = 0; i < m_size; ++i) *out++ = static_cast<unsigned char>(m_digits[i]);
+    return true;
+  }
+  PayloadMemberText text() const { return {kKey.view(), std::string_view(m_digits, m_size), false}; }
+
+ private:
+  char m_digits[20];
+  std::size_t m_size;
+};
+
+// A UTF-8 text as a QString. ASCII reads the same as UTF-16 code units and is widened
+// directly into the QString, in the pass that finds it ASCII; any other text is
+// converted from UTF-8, ill-formed sequences replaced as QString::fromStdString
+// replaces them.
+QString widenedText(std::string_view text);
+
+namespace payload_detail {
+
+inline char16_t* codeUnitsOf(QString& text) { return reinterpret_cast<char16_t*>(text.data()); }
+// The payload of the members written the longer way, with escapes, through UTF-8.
+QString escapedPayload(std::initializer_list<PayloadMemberText> members);
+
+}  // namespace payload_detail
+
+// The payload of the members, in their order.
+template <class... Members>
+[[gnu::always_inline]] inline QString payloadOf(const Members&... members) {
+  if constexpr (sizeof...(Members) == 0) {
+    return QString::fromLatin1("{}", 2);
+  } else {
+    // Each member comes with the comma before it, the first one's then a brace.
+    const std::size_t size = (members.size() + ...) + 1;
+    QString text(static_cast<qsizetype>(size), Qt::Uninitialized);
+    char16_t* const begin = payload_detail::codeUnitsOf(text);
+    char16_t* out = begin;
+    if (!(members.put(out) && ...)) return payload_detail::escapedPayload({members.text()...});
+    *begin = u'{';
+    *out = u'}';
+    return text;
+  }
 }
-inline QString widenedText(std::string_view text) { return widenedText(text, records::scanPlainText(text).ascii); }
-
-class Payload {
- public:
-  // Provided, not defaulted: `Payload()` then leaves the room on the stack as it is
-  // rather than zeroing all of it first, which value-initialisation would.
-  Payload() {}
-  Payload(const Payload&) = delete;
-  Payload& operator=(const Payload&) = delete;
-
-  // The value is copied into its place as it is scanned; one that needs escapes then
-  // gives its room back and is written escaped instead.
-  [[gnu::always_inline]] Payload& text(PayloadKey key, std::string_view value) {
-    const std::size_t before = m_size;
-    char* out = member(key.text(), value.size() + 2);
-    const records::PlainTextScan found = records::copyPlainText(out + 1, value);
-    if (!found.ascii) m_ascii = false;
-    if (!found.unescaped) {
-      m_size = before;
-      escapedMember(key.text(), value);
-      return *this;
-    }
-    out[0] = '"';
-    out[value.size() + 1] = '"';
-    return *this;
-  }
-  Payload& integer(PayloadKey key, std::int64_t value);
-  // Closes the object; the payload is not used afterwards.
-  QString done() {
-    if (m_size == 0) *grow(1) = '{';
-    *grow(1) = '}';
-    return widenedText(std::string_view(data(), m_size), m_ascii);
-  }
-
- private:
-  // Writes the separator before a member ("{" before the first), the key and ":", and
-  // returns the room for the `valueSize` bytes of its value that follow.
-  [[gnu::always_inline]] char* member(std::string_view key, std::size_t valueSize) {
-    const bool first = m_size == 0;
-    char* out = grow(key.size() + valueSize + 4);
-    *out++ = first ? '{' : ',';
-    *out++ = '"';
-    std::memcpy(out, key.data(), key.size());
-    out += key.size();
-    *out++ = '"';
-    *out++ = ':';
-    return out;
-  }
-  // A member whose value needs escapes.
-  void escapedMember(std::string_view key, std::string_view value);
-  // Room for `count` more bytes at the end of the text.
-  char* grow(std::size_t count) {
-    if (!m_spilled && m_size + count <= kInlineSize) {
-      char* room = m_inline.data() + m_size;
-      m_size += count;
-      return room;
-    }
-    return spill(count);
-  }
-  char* spill(std::size_t count);
-  const char* data() const { return m_spilled ? m_spill.data() : m_inline.data(); }
-
-  // Enough for a usual request; a longer payload (a transaction's arguments) spills.
-  static constexpr std::size_t kInlineSize = 384;
-  std::array<char, kInlineSize> m_inline;
-  std::string m_spill;
-  std::size_t m_size = 0;
-  bool m_spilled = false;
-  bool m_ascii = true;
-};
 
 }  // namespace dapps_connector

@@ -46,7 +46,8 @@ TEST(PlainTextScan, FindsOneByteAtEveryPlaceOfEveryLength) {
 }
 
 // The copying scan finds what the scan finds and copies the text exactly: every byte
-// in its place, whatever the pieces it is read in, and nothing beyond its end.
+// in its place, whatever the pieces it is read in, and nothing beyond its end; the
+// widening scan stores the same bytes as UTF-16 code units.
 TEST(PlainTextScan, TheCopyingScanCopiesTheTextAndFindsTheSame) {
   for (std::size_t length = 0; length <= 49; ++length) {
     std::string text;
@@ -61,6 +62,13 @@ TEST(PlainTextScan, TheCopyingScanCopiesTheTextAndFindsTheSame) {
         EXPECT_EQ(found.unescaped, expected.unescaped) << "length " << length << " at " << at;
         EXPECT_EQ(found.ascii, expected.ascii) << "length " << length << " at " << at;
         EXPECT_EQ(out, "####" + odd + "####") << "length " << length << " at " << at;
+        // The widening scan: the same text as one code unit a byte, plain where the scan
+        // finds it plain.
+        std::u16string wide(length + 8, u'#');
+        EXPECT_EQ(records::widenPlainText(wide.data() + 4, odd), expected.plain()) << "length " << length;
+        std::u16string widened = u"####";
+        for (const char byte : odd) widened.push_back(static_cast<unsigned char>(byte));
+        EXPECT_TRUE(wide == widened + u"####") << "length " << length << " at " << at;
       }
     }
   }
@@ -74,6 +82,8 @@ TEST(PlainTextScan, ReadsNothingBeyondTheTextsEnds) {
     const std::string_view inner(around.data() + 20, length);
     const records::PlainTextScan found = records::scanPlainText(inner);
     EXPECT_TRUE(found.unescaped && found.ascii) << length;
+    std::u16string out(length, u'#');
+    EXPECT_TRUE(records::widenPlainText(out.data(), inner)) << length;
   }
 }
 

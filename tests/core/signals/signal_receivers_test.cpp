@@ -1,4 +1,5 @@
 #include "core/signals/signal_receivers.h"
+#include "core/signals/backend_signal_sink.h"
 #include "tests/core/tasks/run_events.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,11 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -26,6 +29,7 @@ class Receiver : public QObject {
  public:
   std::vector<std::string> texts;
   int queuedCalls = 0;
+  int slotCalls = 0;
   // Runs inside the slot, after the text is kept.
   std::function<void(const std::string&)> onText;
   bool event(QEvent* e) override {
@@ -33,15 +37,41 @@ class Receiver : public QObject {
     return QObject::event(e);
   }
  public slots:
-  void receiveSignal(const QByteArray& signal) { keep(signal.toStdString()); }
-  void receiveQuilletSignalV2(const QString& signal) { keep(signal.toStdString()); }
+  void receiveSignal(const QByteArray& signal) {
+    ++slotCalls;
+    keep(signal.toStdString());
+  }
+  void receiveQuilletSignalV2(const QString& signal) {
+    ++slotCalls;
+    keep(signal.toStdString());
+  }
 
- private:
+ protected:
   void keep(const std::string& text) {
     texts.push_back(text);
     if (onText) onText(text);
   }
 };
+
+// Takes the backend's texts as views, as the signals manager does; its slot is there
+// too and must not be called.
+class ViewReceiver : public Receiver, public BackendSignalSink {
+ public:
+  int views = 0;
+  void receiveSignalText(std::string_view text) override {
+    ++views;
+    keep(std::string(text));
+  }
+};
+
+std::unique_ptr<Receiver> makeReceiver(bool views) {
+  if (views) return std::make_unique<ViewReceiver>();
+  return std::make_unique<Receiver>();
+}
+int viewsOf(const Receiver& receiver) {
+  const auto* viewing = dynamic_cast<const ViewReceiver*>(&receiver);
+  return viewing ? viewing->views : 0;
+}
 
 std::string numbered(int i) { return R"({"type":"n","event":{"i":)" + std::to_string(i) + "}}"; }
 std::vector<std::string> numberedTexts(int n) {
@@ -96,15 +126,18 @@ TEST(SignalReceivers, ClearingWaitsForACallbackThatIsStillPosting) {
   clearSignalReceivers();
 }
 
-// The two roads in, as a table: the backend's callback and the card's.
+// The roads in, as a table: the backend's callback, to a slot and to a receiver that
+// takes views, and the card's.
 struct RoadCase {
   const char* name;
   void (*callback)(const char*);
   void (*receive)(Receiver*);
+  bool views;
 };
 const RoadCase kRoads[] = {
-    {"backend", onBackendSignal, [](Receiver* r) { setSignalReceivers(r, nullptr); }},
-    {"card", onSmartCardSignal, [](Receiver* r) { setSignalReceivers(nullptr, r); }},
+    {"backend", onBackendSignal, [](Receiver* r) { setSignalReceivers(r, nullptr); }, false},
+    {"backend_views", onBackendSignal, [](Receiver* r) { setSignalReceivers(r, nullptr); }, true},
+    {"card", onSmartCardSignal, [](Receiver* r) { setSignalReceivers(nullptr, r); }, false},
 };
 
 void PrintTo(const RoadCase& road, std::ostream* out) { *out << road.name; }
@@ -117,7 +150,8 @@ class SignalRoad : public ::testing::TestWithParam<RoadCase> {
 // A burst that the library hands over while the main thread is busy arrives whole and
 // in order, and wakes the main thread once for the burst, not once per signal.
 TEST_P(SignalRoad, ABurstArrivesInOrderWithOneWakeUp) {
-  Receiver receiver;
+  const auto owned = makeReceiver(GetParam().views);
+  Receiver& receiver = *owned;
   GetParam().receive(&receiver);
   const std::vector<std::string> texts = numberedTexts(300);
   const auto callback = GetParam().callback;
@@ -129,12 +163,16 @@ TEST_P(SignalRoad, ABurstArrivesInOrderWithOneWakeUp) {
   runEventsFor(20);
   EXPECT_EQ(receiver.texts, texts);
   EXPECT_EQ(receiver.queuedCalls, 1);
+  // Each text went one way only: to the views where the receiver takes them.
+  EXPECT_EQ(viewsOf(receiver), GetParam().views ? 300 : 0);
+  EXPECT_EQ(receiver.slotCalls, GetParam().views ? 0 : 300);
 }
 
 // Signals that stream in while the main thread takes them, in bursts of every size the
 // two threads happen to make, all arrive, in order, and none waits for a later one.
 TEST_P(SignalRoad, AStreamTakenWhileItComesArrivesWholeAndInOrder) {
-  Receiver receiver;
+  const auto owned = makeReceiver(GetParam().views);
+  Receiver& receiver = *owned;
   GetParam().receive(&receiver);
   const std::vector<std::string> texts = numberedTexts(5000);
   const auto callback = GetParam().callback;
@@ -154,7 +192,8 @@ TEST_P(SignalRoad, AStreamTakenWhileItComesArrivesWholeAndInOrder) {
 // signals come gets the rest of its burst first and the newer texts after them: a
 // nested call goes on where the outer one stands.
 TEST_P(SignalRoad, ASlotsOwnEventLoopKeepsTheOrder) {
-  Receiver receiver;
+  const auto owned = makeReceiver(GetParam().views);
+  Receiver& receiver = *owned;
   GetParam().receive(&receiver);
   const auto callback = GetParam().callback;
   bool nested = false;
@@ -175,7 +214,7 @@ TEST_P(SignalRoad, ASlotsOwnEventLoopKeepsTheOrder) {
             (std::vector<std::string>{numbered(0), numbered(1), numbered(2), numbered(10), numbered(11)}));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothRoads, SignalRoad, ::testing::ValuesIn(kRoads),
+INSTANTIATE_TEST_SUITE_P(EachRoad, SignalRoad, ::testing::ValuesIn(kRoads),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Texts handed over before the receiver changed go to the receiver they were handed
@@ -200,8 +239,8 @@ TEST(SignalReceivers, TextsStayWithTheReceiverTheyWereHandedTo) {
 // A receiver whose slot deletes it (a shut-down the signal set off) gets nothing more
 // of its burst, as queued calls to a deleted object went with it; the road then serves
 // the next receiver.
-TEST(SignalReceivers, AReceiverDeletedByItsOwnSlotGetsNothingMore) {
-  auto* doomed = new Receiver;
+void deleteReceiverInItsOwnSlot(bool views) {
+  Receiver* doomed = makeReceiver(views).release();
   std::vector<std::string>* seen = new std::vector<std::string>;
   doomed->onText = [doomed, seen](const std::string& text) {
     seen->push_back(text);
@@ -223,6 +262,13 @@ TEST(SignalReceivers, AReceiverDeletedByItsOwnSlotGetsNothingMore) {
   ASSERT_TRUE(runEventsUntil([&] { return !next.texts.empty(); }));
   EXPECT_EQ(next.texts, (std::vector<std::string>{numbered(7)}));
   clearSignalReceivers();
+}
+
+TEST(SignalReceivers, AReceiverDeletedByItsOwnSlotGetsNothingMore) {
+  for (const bool views : {false, true}) {
+    SCOPED_TRACE(views ? "views" : "slot");
+    deleteReceiverInItsOwnSlot(views);
+  }
 }
 
 }  // namespace

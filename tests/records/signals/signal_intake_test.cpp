@@ -130,3 +130,63 @@ TEST(SignalIntakeOutcomes, EachTextEndsInOneOutcome) {
     }
   }
 }
+
+// A text whose type the intake finds as the backend writes it is decoded from the end of
+// that member on: the record, or the failure and where it is, are those of reading the
+// whole text. The cases put what follows the type member every way a reader tells
+// apart; the whole reading is the same table with the decoders set anew, without their
+// form after the type.
+TEST(SignalIntakeOutcomes, DecodingAfterTheTypeEndsAsReadingTheWholeText) {
+  SignalTable whole = defaultSignalTable();
+  for (std::size_t i = 0; i < SignalTable::kTypes; ++i) {
+    const auto type = static_cast<SignalType>(i);
+    whole.set(type, whole.decoder(type));
+  }
+  ASSERT_NE(defaultSignalTable().decoderAfterType(SignalType::ConnectorSendRequestAccounts), nullptr);
+  ASSERT_EQ(whole.decoderAfterType(SignalType::ConnectorSendRequestAccounts), nullptr);
+  const std::string request = R"({"type":"connector.sendRequestAccounts")";
+  const std::string event = R"("event":{"url":"https://d.example","name":"D\u00e9","requestId":"r-1","clientId":"c"})";
+  const std::string texts[] = {
+      request + "," + event + "}",
+      request + " ,\n " + event + "\n}",
+      request + "/* note */," + event + "}",
+      request + "," + event + R"(,"type":"node.ready"})",
+      request + R"(,"event":{"requestId":"first"},)" + event + "}",
+      request + "}",
+      request + ",}",
+      request + " " + event + "}",
+      request + ",," + event + "}",
+      request + "," + event,
+      request + "," + event + "}}",
+      request + R"(,"event":{"requestId":"r","url":[1,}})",
+      request + R"(,"event":{"requestId":"r","url":"\q"}})",
+      request + R"(,"event":7})",
+      request,
+      R"({"type":"connector.Sign",)" + event + "}",
+      R"({"type":"connector.Sign"})",
+      R"({"type":"envelope.sent","event":{"ids":["e"]}})",
+      R"({"type":"envelope.sent","event":{"ids":[}})",
+  };
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(text);
+    const SignalIntake resumed = decodeSignalText(defaultSignalTable(), text);
+    const SignalIntake read = decodeSignalText(whole, text);
+    EXPECT_EQ(resumed.outcome, read.outcome);
+    EXPECT_EQ(resumed.typeText, read.typeText);
+    EXPECT_EQ(resumed.error, read.error);
+    EXPECT_EQ(resumed.line, read.line);
+    EXPECT_EQ(resumed.column, read.column);
+    ASSERT_EQ(resumed.record != nullptr, read.record != nullptr);
+    if (!read.record) continue;
+    EXPECT_EQ(resumed.record->signalType, read.record->signalType);
+    const auto* a = dynamic_cast<const ConnectorSendRequestAccountsSignal*>(resumed.record.get());
+    const auto* b = dynamic_cast<const ConnectorSendRequestAccountsSignal*>(read.record.get());
+    ASSERT_EQ(a != nullptr, b != nullptr);
+    if (!a) continue;
+    EXPECT_EQ(a->url, b->url);
+    EXPECT_EQ(a->name, b->name);
+    EXPECT_EQ(a->iconUrl, b->iconUrl);
+    EXPECT_EQ(a->requestId, b->requestId);
+    EXPECT_EQ(a->clientId, b->clientId);
+  }
+}

@@ -2,8 +2,8 @@
 // member texts, the payload QML gets is the text the record writer writes, converted
 // as QString::fromStdString converts it. The cases mix what the writer tells apart:
 // plain ASCII, every kind of escape, escapes on either side of an eight-byte word,
-// UTF-8 and ill-formed bytes, integers, no members, and texts that outgrow the room
-// on the stack.
+// UTF-8 and ill-formed bytes, integers, no members, long texts, and a member that
+// needs the longer way before, among and after plain ones.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -19,7 +19,9 @@
 
 namespace {
 
-using dapps_connector::Payload;
+using dapps_connector::IntegerMember;
+using dapps_connector::payloadOf;
+using dapps_connector::TextMember;
 
 // The payload as the record writer writes it.
 QString expectedPayload(const std::vector<std::pair<std::string, std::string>>& members,
@@ -69,21 +71,29 @@ TEST(ConnectorPayload, EveryTextReadsAsTheRecordWriterWritesIt) {
   }
   for (const std::string& value : values) {
     SCOPED_TRACE(testing::PrintToString(value));
-    EXPECT_EQ(Payload().text("icon", value).done(), expectedPayload({{"icon", value}}));
-    EXPECT_EQ(Payload().text("url", "u").text("name", value).text("clientId", value).done(),
+    EXPECT_EQ(payloadOf(TextMember<"icon">(value)), expectedPayload({{"icon", value}}));
+    EXPECT_EQ(payloadOf(TextMember<"url">("u"), TextMember<"name">(value), TextMember<"clientId">(value)),
               expectedPayload({{"url", "u"}, {"name", value}, {"clientId", value}}));
+    // The member that needs the longer way first and last, after and before plain ones.
+    EXPECT_EQ(payloadOf(TextMember<"name">(value), TextMember<"url">("https://dapp.example")),
+              expectedPayload({{"name", value}, {"url", "https://dapp.example"}}));
+    EXPECT_EQ(payloadOf(TextMember<"url">("https://dapp.example"), TextMember<"chains">("[1]"),
+                        TextMember<"name">(value), IntegerMember<"n">(11155111)),
+              expectedPayload({{"url", "https://dapp.example"}, {"chains", "[1]"}, {"name", value}}, {11155111}));
   }
 }
 
 TEST(ConnectorPayload, IntegersAndTheEmptyObject) {
-  EXPECT_EQ(Payload().done(), QString("{}"));
+  EXPECT_EQ(payloadOf(), QString("{}"));
   for (const std::int64_t value :
        {std::int64_t{0}, std::int64_t{1}, std::int64_t{-3}, std::numeric_limits<std::int64_t>::min(),
         std::numeric_limits<std::int64_t>::max()}) {
     SCOPED_TRACE(value);
-    EXPECT_EQ(Payload().integer("n", value).done(), expectedPayload({}, {value}));
-    EXPECT_EQ(Payload().text("txArgs", std::string(400, 'z')).integer("n", value).done(),
+    EXPECT_EQ(payloadOf(IntegerMember<"n">(value)), expectedPayload({}, {value}));
+    EXPECT_EQ(payloadOf(TextMember<"txArgs">(std::string(400, 'z')), IntegerMember<"n">(value)),
               expectedPayload({{"txArgs", std::string(400, 'z')}}, {value}));
+    EXPECT_EQ(payloadOf(TextMember<"txArgs">("say \"hi\""), IntegerMember<"n">(value)),
+              expectedPayload({{"txArgs", "say \"hi\""}}, {value}));
   }
 }
 

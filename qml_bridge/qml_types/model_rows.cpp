@@ -48,4 +48,15 @@ QVariant ModelRows::valueWhere(QAbstractItemModel* model, const QString& keyRole
   };
 }
 
+QVariantList ModelRows::roleNumbers(QAbstractItemModel* model, const QStringList& roleNames) const {
+  BRIDGE_SLOT {
+    QVariantList numbers;
+    if (!model) return numbers;
+    const QHash<int, QByteArray> names = model->roleNames();
+    for (const QString& name : roleNames)
+      if (const int role = names.key(name.toUtf8(), -1); role >= 0) numbers.append(role);
+    return numbers;
+  };
+}
+
 }  // namespace qml_types

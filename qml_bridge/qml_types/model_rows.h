@@ -6,6 +6,7 @@
 #include <QAbstractItemModel>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -30,6 +31,9 @@ class ModelRows : public QObject {
   // and gathers no column.
   Q_INVOKABLE QVariant valueWhere(QAbstractItemModel* model, const QString& keyRoleName, const QVariant& key,
                                   const QString& roleName) const;
+  // The numbers of the roles of these names the model declares, in the order of the names:
+  // a handler of dataChanged compares the roles it is given against them.
+  Q_INVOKABLE QVariantList roleNumbers(QAbstractItemModel* model, const QStringList& roleNames) const;
 };
 
 }  // namespace qml_types

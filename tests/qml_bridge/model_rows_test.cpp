@@ -47,4 +47,22 @@ TEST(ModelRows, ValueWhereReadsTheFirstRowWithTheKeyOrNothing) {
         << c.keyRole << "=" << c.key.toString().toStdString() << " -> " << c.role;
 }
 
+TEST(ModelRows, RoleNumbersAreTheDeclaredRolesOfTheNamesInTheirOrder) {
+  Rows rows;
+  const qml_types::ModelRows reader;
+  struct Case {
+    QAbstractItemModel* model;
+    QStringList names;
+    QVariantList expected;
+  };
+  const Case cases[] = {
+      {&rows, {"onlineStatus", "itemId"}, {kStateRole, kIdRole}},
+      {&rows, {"itemId", "noSuchRole", "onlineStatus"}, {kIdRole, kStateRole}},  // an unknown name is left out
+      {&rows, {}, {}},
+      {nullptr, {"itemId"}, {}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(reader.roleNumbers(c.model, c.names), c.expected) << c.names.join(',').toStdString();
+}
+
 }  // namespace

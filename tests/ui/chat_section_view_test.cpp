@@ -115,6 +115,43 @@ TEST_F(ChatSectionWindow, APeersContactRequestIsTakenByAcceptAll) {
   ASSERT_EVENTUALLY_EQ(item("activeChatName")->property("text").toString(), QStringLiteral("Nova"));
 }
 
+// A switch between chats changes only the rows' active marks, which the header lets pass:
+// the open chat's online state and mute mark still follow their own changes, before and
+// after switches, and the mark stands right after the name.
+TEST_F(ChatSectionWindow, TheHeaderFollowsTheOpenChatsOnlineStateAndMuteAcrossSwitches) {
+  const QString echo = QString::fromStdString(m_echo);
+  ASSERT_NE(waitFor("chatRow_" + echo), nullptr);
+  const chat_section::ChatItemPtr group = makeGroupWithEcho("Crew");
+  ASSERT_TRUE(group);
+  ASSERT_TRUE(runEventsUntil([&] { return group->active(); }));
+  auto name = [&] { return item("activeChatName")->property("text").toString(); };
+  auto subtitle = [&] { return item("activeChatDescription")->property("text").toString(); };
+  auto open = [&](const QString& id, const QString& shownName) {
+    section().setActiveItem(id);
+    return runEventsUntil([&] { return name() == shownName; });
+  };
+
+  ASSERT_TRUE(open(echo, "Echo"));
+  section().chatsModel().setOnlineStatus(echo, records::contacts::OnlineStatus::Online);
+  ASSERT_EVENTUALLY_EQ(subtitle(), QStringLiteral("Online"));
+  ASSERT_TRUE(open(group->id, "Crew"));
+  ASSERT_EVENTUALLY_EQ(subtitle(), QStringLiteral("2 members"));
+  ASSERT_TRUE(open(echo, "Echo"));
+  EXPECT_EQ(subtitle(), QStringLiteral("Online"));
+  section().chatsModel().setOnlineStatus(echo, records::contacts::OnlineStatus::Inactive);
+  ASSERT_EVENTUALLY_EQ(subtitle(), QStringLiteral("Offline"));
+
+  pickFromRowMenu("chatRow_" + echo, "muteChat_5");
+  ASSERT_EVENTUALLY(item("activeChatMuted")->isVisible());
+  QQuickItem* shownName = item("activeChatName");
+  QQuickItem* mark = item("activeChatMuted");
+  const qreal nameEnd = shownName->x() + shownName->property("contentWidth").toReal();
+  EXPECT_GT(mark->x(), nameEnd);
+  EXPECT_LT(mark->x(), nameEnd + 20);
+  EXPECT_LE(mark->x() + mark->width(), shownName->parentItem()->width());
+  shot("header-muted");
+}
+
 TEST_F(ChatSectionWindow, AGroupMadeFromTheDialogOpensWithItsMembers) {
   ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);
   const chat_section::ChatItemPtr group = makeGroupWithEcho("Crew");

@@ -71,7 +71,9 @@ Item {
         : ""
     Connections {
         target: chatPane.section.chatsModel
-        function onDataChanged() { chatPane.readOnlineState() }
+        function onDataChanged(topLeft, bottomRight, roles) {
+            if (!chatPane.section.marksActiveOnly(roles)) chatPane.readOnlineState()
+        }
     }
     Connections {
         target: chatPane.section
@@ -97,13 +99,16 @@ Item {
                 anchors.right: parent ? parent.right : undefined
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 spacing: 2
-                Row {
+                // The name takes the room the mute mark leaves, and the mark stands after
+                // the name's drawn end: a width that followed the name's own width would lay
+                // each new name out twice, once for that width and once to elide it.
+                Item {
                     width: parent.width
-                    spacing: Theme.spacing / 2
+                    height: activeName.height
                     Text {
                         id: activeName
                         objectName: "activeChatName"
-                        width: Math.min(implicitWidth, parent.width - (activeMuted.visible ? activeMuted.width + parent.spacing : 0))
+                        width: parent.width - (activeMuted.visible ? activeMuted.width + Theme.spacing / 2 : 0)
                         text: chatPane.section.activeName
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
@@ -115,6 +120,7 @@ Item {
                         id: activeMuted
                         objectName: "activeChatMuted"
                         visible: chatPane.section.activeMuted
+                        x: activeName.contentWidth + Theme.spacing / 2
                         anchors.verticalCenter: activeName.verticalCenter
                         text: qsTr("muted")
                         textFormat: Text.PlainText

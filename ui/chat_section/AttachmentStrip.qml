@@ -22,8 +22,10 @@ Flow {
     // event loop later, outside the model's own signal, which a Repeater given the model
     // there would also receive (and make the new chip twice).
     property var shownPayments: null
+    // Written only when it changes, as each write of a var property tells the chips again.
     function bindPayments() {
-        shownPayments = paymentCount > 0 ? paymentRequests : null
+        const next = paymentCount > 0 ? paymentRequests : null
+        if (shownPayments !== next) shownPayments = next
     }
     Timer {
         id: bindLater
@@ -78,7 +80,9 @@ Flow {
 
     Repeater {
         objectName: "attachmentChips"
-        model: strip.attachments
+        // Each chat's draft hands over a list of its own, empty most of the time: an empty
+        // one leaves the chips without a model instead of making them again from nothing.
+        model: strip.attachments.length > 0 ? strip.attachments : null
         delegate: Rectangle {
             id: imageChip
             required property int index

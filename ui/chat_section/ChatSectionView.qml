@@ -73,9 +73,20 @@ FocusScope {
         function onRequestToJoinStateChanged() { root.readStanding() }
         function onCommunityStandingChanged() { root.readStanding() }
     }
+    // A switch between chats moves the active mark of two rows (which may also turn a row's
+    // loader on or show it): what the section reads of its rows' other roles stays as it was.
+    readonly property var activeMarkRoles: ModelRows.roleNumbers(chatsModel, ["active", "loaderActive", "hidden"])
+    function marksActiveOnly(roles) {
+        if (roles.length === 0) return false
+        for (let i = 0; i < roles.length; ++i)
+            if (activeMarkRoles.indexOf(roles[i]) < 0) return false
+        return true
+    }
     Connections {
         target: root.chatsModel
-        function onDataChanged() { root.readStanding() }
+        function onDataChanged(topLeft, bottomRight, roles) {
+            if (!root.marksActiveOnly(roles)) root.readStanding()
+        }
         function onRowsRemoved() { root.readStanding() }
     }
     readonly property bool canManageCommunity: isCommunity && !!standing.privileged

@@ -13,7 +13,9 @@ Rectangle {
     objectName: "askLinkPreviewBanner"
     visible: !!question.inputArea && question.inputArea.askToEnableLinkPreview
     // The links of the text, read again each time the question comes up.
-    readonly property var urls: question.inputArea ? question.inputArea.urlsModel : null
+    // Read only while the question shows: each chat opened hands the composer another input
+    // area, whose links a hidden question would gather for nothing.
+    readonly property var urls: visible && question.inputArea ? question.inputArea.urlsModel : null
     readonly property var links: visible && question.urls && question.urls.count >= 0
         ? ModelRows.values(question.urls, "url") : []
     function hostOf(url) {

@@ -23,8 +23,11 @@ ListView {
     // later, outside the model's own signal, which a list given the model there would
     // also receive (and draw the new card twice).
     property var shownPreviews: null
+    // Written only when it changes: each write of a var property tells the list again, and
+    // most switches hand over a chat without cards (null for null).
     function bindPreviews() {
-        shownPreviews = liveCards > 0 ? linkPreviews : null
+        const next = liveCards > 0 ? linkPreviews : null
+        if (shownPreviews !== next) shownPreviews = next
     }
     function followPreviews() {
         countLiveCards()

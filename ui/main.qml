@@ -137,8 +137,9 @@ Window {
 
     // Ctrl+Q quits, keeping the window's place as closing it does: in this window from
     // the start, and from any of the program's windows once the first frame is drawn.
-    // The first look-up of a value of the Qt namespace reads the namespace's whole table
-    // of names (about 1,500), which the first frame need not wait for.
+    // The first look-up of a value of the Qt namespace by its name reads the namespace's
+    // whole table of names (about 1,500), which neither the first frame nor the work
+    // that follows it need wait for: the context is given by its value.
     Shortcut {
         id: quitShortcut
         objectName: "quitShortcut"
@@ -158,12 +159,14 @@ Window {
     // frame, so that the frame shares the start with none of it: the onboarding screens
     // compile and load Qt Quick Controls on the engine's loader thread.
     property bool firstFrameShown: false
+    // Qt.ApplicationShortcut
+    readonly property int applicationShortcutContext: 2
     Connections {
         target: root
         enabled: !root.firstFrameShown
         function onFrameSwapped() {
             root.firstFrameShown = true
-            quitShortcut.context = Qt.ApplicationShortcut
+            quitShortcut.context = root.applicationShortcutContext
             content.show()
         }
     }

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -29,8 +31,6 @@ SingleInstance::SingleInstance(const QStringList& socketPaths, const QString& ev
   if (handOver(socketPaths, eventText)) return;
 
   connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::handleConnection);
-  // Only processes of the same user may hand this instance a URL.
-  m_server->setSocketOptions(QLocalServer::UserAccessOption);
   // Every place is named with why it was not used, so that a refused start can be
   // put right from its message alone.
   QStringList tried = passedOver;
@@ -68,9 +68,20 @@ bool SingleInstance::listenOn(const QString& socketPath) {
   // Nothing answered here: a socket left by a crashed run, or a file, goes; a
   // folder stays and the next path is tried.
   QLocalServer::removeServer(socketPath);
-  if (m_server->listen(socketPath)) return true;
-  kLog.warn("SingleInstance: QLocalServer.listen failed",
-            {{"socketName", socketPath}, {"error", m_server->errorString()}});
+  if (!m_server->listen(socketPath)) {
+    kLog.warn("SingleInstance: QLocalServer.listen failed",
+              {{"socketName", socketPath}, {"error", m_server->errorString()}});
+    return false;
+  }
+  // Only processes of the same user may hand this instance a URL. The socket is
+  // closed to others right where it was made: its folder is one only this user may
+  // enter, so no one else can reach it meanwhile. (Qt's own option for this makes,
+  // renames and removes a folder of its own on every start, which takes longer than
+  // the rest of the guard.)
+  if (::chmod(QFile::encodeName(m_server->fullServerName()).constData(), S_IRWXU) == 0) return true;
+  kLog.warn("SingleInstance: the socket could not be closed to other users",
+            {{"socketName", socketPath}, {"error", std::strerror(errno)}});
+  m_server->close();
   return false;
 }
 

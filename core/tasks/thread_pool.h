@@ -1,6 +1,9 @@
 // The task pool: worker threads that run queued tasks, each a task procedure with
-// its argument text. There is always at least one worker thread, so queued tasks
-// run while the main thread runs its event loop, also on a single processor.
+// its argument text. The pool has at least one worker thread, so queued tasks run
+// while the main thread runs its event loop, also on a single processor. The
+// threads start as tasks arrive: a task queued while no worker is free starts one,
+// up to the pool's number, so no task waits for a thread that could be running it,
+// and a start that queues few tasks does not make a thread per processor.
 //
 //   auto arg = taskArgFor<AsyncFooTaskArg>(this, asyncFooTask, "onAsyncFooDone");
 //   arg.fooId = id;
@@ -45,7 +48,10 @@ class ThreadPool {
   // not be called from a worker; later calls do nothing.
   void shutdown();
 
+  // The workers the pool runs at most; 0 once it is shut down.
   int workerThreads() const;
+  // The workers started so far.
+  int startedWorkerThreads() const;
   // Whether the calling thread is one of this pool's workers.
   bool onWorkerThread() const;
 

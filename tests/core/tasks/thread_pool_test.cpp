@@ -90,6 +90,28 @@ TEST_F(ThreadPoolTest, EveryWorkerRunsTasks) {
   }
 }
 
+// No thread starts before there is a task; a task that finds no free worker starts
+// one, never more than the pool's number.
+TEST_F(ThreadPoolTest, WorkersStartAsTasksArriveUpToThePoolsNumber) {
+  g_waiting = 0;
+  ThreadPool pool(4);
+  EXPECT_EQ(pool.startedWorkerThreads(), 0);
+  EXPECT_EQ(pool.workerThreads(), 4);
+  pool.queue(recordTask, "{}");
+  ASSERT_TRUE(runEventsUntil([] { return g_runs == 1; }));
+  EXPECT_EQ(pool.startedWorkerThreads(), 1);
+  // Four tasks that only finish together need four workers at once.
+  for (int i = 0; i < 4; ++i) pool.queue(meetTask, "4");
+  ASSERT_TRUE(runEventsUntil([] { return g_runs == 5; }));
+  EXPECT_EQ(pool.startedWorkerThreads(), 4);
+  for (int i = 0; i < 6; ++i) pool.queue(slowTask, "{}");
+  EXPECT_EQ(pool.startedWorkerThreads(), 4);
+  pool.shutdown();
+  EXPECT_EQ(g_runs, 11);
+  EXPECT_EQ(pool.startedWorkerThreads(), 0);
+  EXPECT_EQ(pool.workerThreads(), 0);
+}
+
 TEST_F(ThreadPoolTest, SingleWorkerPoolRunsTasksOffTheMainThreadWhileTheLoopRuns) {
   ThreadPool pool(1);
   pool.queue(recordTask, R"({"$type":"A"})");

@@ -57,7 +57,13 @@ FocusScope {
     // Set once the browser was shown, and kept.
     property bool browserOpened: false
     onBrowserShownChanged: if (browserShown) browserOpened = true
-    Component.onCompleted: if (browserShown) browserOpened = true
+    // Set once the market was shown, and kept.
+    property bool marketOpened: false
+    onMarketShownChanged: if (marketShown) marketOpened = true
+    Component.onCompleted: {
+        if (browserShown) browserOpened = true
+        if (marketShown) marketOpened = true
+    }
 
     // A narrow window gives its width to the section: the bar shows only its symbols.
     readonly property bool narrow: width < 1000
@@ -104,10 +110,20 @@ FocusScope {
         enabled: !!mainView.appSearchModule
         onActivated: appSearchPopup.openSearch()
     }
-    AppSearchPopup {
+    // Made at its first opening and kept, so that the window's first frame waits for none
+    // of its controls.
+    Loader {
         id: appSearchPopup
-        parent: T.Overlay.overlay
-        appSearch: mainView.appSearchModule
+        objectName: "appSearchPopupLoader"
+        active: false
+        sourceComponent: AppSearchPopup {
+            parent: T.Overlay.overlay
+            appSearch: mainView.appSearchModule
+        }
+        function openSearch() {
+            active = true
+            item.openSearch()
+        }
     }
 
     // The activity center's bell above the status, opening the notifications.
@@ -166,13 +182,18 @@ FocusScope {
             }
         }
 
-        // The Market section: the market leaderboard, live while it shows.
-        MarketView {
-            objectName: "marketView"
+        // The Market section: the market leaderboard, live while it shows. Made when the
+        // section is first shown, and kept.
+        Loader {
+            objectName: "marketViewLoader"
             anchors.fill: parent
+            active: mainView.marketOpened
             visible: mainView.marketShown
-            shown: mainView.marketShown
-            marketSection: mainView.marketModule
+            sourceComponent: MarketView {
+                objectName: "marketView"
+                shown: mainView.marketShown
+                marketSection: mainView.marketModule
+            }
         }
 
         // The Wallet section: the header, Reload, the currency and the page's body.
@@ -273,11 +294,26 @@ FocusScope {
         communitiesModule: mainView.portalModule
     }
 
-    // Opens whenever the main module prepares its authentication module.
-    AuthenticationDialog {
+    // Opens whenever the main module prepares its authentication module. The dialog is
+    // made the first time, and from then on follows the module itself.
+    Loader {
         id: authenticationDialog
-        parent: T.Overlay.overlay
-        mainModule: mainView.mainModule
+        objectName: "authenticationDialogLoader"
+        active: false
+        sourceComponent: AuthenticationDialog {
+            parent: T.Overlay.overlay
+            mainModule: mainView.mainModule
+        }
+    }
+    Connections {
+        target: mainView.mainModule
+        enabled: !authenticationDialog.item
+        ignoreUnknownSignals: true
+        function onAuthenticationModuleChanged() {
+            if (!mainView.mainModule.authenticationModule) return
+            authenticationDialog.active = true
+            authenticationDialog.item.openForAuthentication()
+        }
     }
 
     UserStatusSelector {

@@ -288,10 +288,29 @@ FocusScope {
     }
 
     // A community fetched by its key or by a link: its countdown, cancel and retry.
-    OpenCommunityByKey {
+    // Made at the first fetch or the first opening, and from then on follows the
+    // portal's fetches itself.
+    Loader {
         id: communityFetch
-        parent: T.Overlay.overlay
-        communitiesModule: mainView.portalModule
+        objectName: "openCommunityByKeyLoader"
+        active: false
+        sourceComponent: OpenCommunityByKey {
+            parent: T.Overlay.overlay
+            communitiesModule: mainView.portalModule
+        }
+        function dialog() {
+            active = true
+            return item
+        }
+        function openToEnter() { dialog().openToEnter() }
+    }
+    Connections {
+        target: mainView.portalModule
+        enabled: !communityFetch.item
+        ignoreUnknownSignals: true
+        function onCommunityFetchStarted(communityId, channelUuid, requestId, timeoutSeconds) {
+            communityFetch.dialog().fetchStarted(communityId, channelUuid, timeoutSeconds)
+        }
     }
 
     // Opens whenever the main module prepares its authentication module. The dialog is

@@ -159,11 +159,19 @@ FocusScope {
         }
     }
 
-    CommunityCreateDialog {
+    // Made at its first opening and kept.
+    Loader {
         id: createCommunityDialog
-        parent: T.Overlay.overlay
-        communitiesModule: bar.portalModule
-        mainModule: bar.mainModule
+        active: false
+        sourceComponent: CommunityCreateDialog {
+            parent: T.Overlay.overlay
+            communitiesModule: bar.portalModule
+            mainModule: bar.mainModule
+        }
+        function openToCreate() {
+            active = true
+            item.openToCreate()
+        }
     }
 
     Instantiator {

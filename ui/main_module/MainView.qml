@@ -120,10 +120,11 @@ FocusScope {
             parent: T.Overlay.overlay
             appSearch: mainView.appSearchModule
         }
-        function openSearch() {
+        function dialog() {
             active = true
-            item.openSearch()
+            return item
         }
+        function openSearch() { dialog().openSearch() }
     }
 
     // The activity center's bell above the status, opening the notifications.

@@ -168,10 +168,11 @@ FocusScope {
             communitiesModule: bar.portalModule
             mainModule: bar.mainModule
         }
-        function openToCreate() {
+        function dialog() {
             active = true
-            item.openToCreate()
+            return item
         }
+        function openToCreate() { dialog().openToCreate() }
     }
 
     Instantiator {

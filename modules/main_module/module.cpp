@@ -159,7 +159,6 @@ void Module::load() {
   if (!m_profileSectionModule)
     m_profileSectionModule =
         std::make_unique<profile_section::Module>(*this, profileSectionServices(m_services, m_events));
-  global::setContextProperty("mainModule", m_viewVariant);
   m_controller->init();
   subscribeToEvents();
   if (m_services.networkConnection) {
@@ -217,6 +216,12 @@ void Module::load() {
     m_activityCenterModule->load();
   }
   if (!m_profileSectionModule->isLoaded()) m_profileSectionModule->load();
+  // The window makes the logged-in view when this appears: by now the sections and the
+  // views the sub-modules put beside it are in place, so that the view is made once, with
+  // them. Given earlier, each context property that followed re-ran every binding of the
+  // views that named one not given yet (a root context property that appears refreshes
+  // every context with a name it could not resolve).
+  global::setContextProperty("mainModule", m_viewVariant);
   checkIfModuleDidLoad();
 }
 

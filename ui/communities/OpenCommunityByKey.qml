@@ -31,19 +31,23 @@ VDialog {
         communitiesModule.retryCommunityFetch(key, "")
     }
 
+    function fetchStarted(communityId, channelUuid, timeoutSeconds) {
+        dialog.communityId = communityId
+        dialog.channelUuid = channelUuid
+        keyField.text = communityId
+        dialog.secondsLeft = timeoutSeconds
+        dialog.fetchState = "fetching"
+        fetchTimeout.interval = timeoutSeconds * 1000
+        fetchTimeout.restart()
+        countdown.restart()
+        if (!dialog.visible) dialog.open()
+    }
+
     // A fetch started anywhere (a link too) shows here.
     Connections {
         target: dialog.communitiesModule
         function onCommunityFetchStarted(communityId, channelUuid, requestId, timeoutSeconds) {
-            dialog.communityId = communityId
-            dialog.channelUuid = channelUuid
-            keyField.text = communityId
-            dialog.secondsLeft = timeoutSeconds
-            dialog.fetchState = "fetching"
-            fetchTimeout.interval = timeoutSeconds * 1000
-            fetchTimeout.restart()
-            countdown.restart()
-            if (!dialog.visible) dialog.open()
+            dialog.fetchStarted(communityId, channelUuid, timeoutSeconds)
         }
         function onCommunityFetchCompleted(communityId, requestId) {
             if (communityId !== dialog.communityId) return

@@ -57,7 +57,13 @@ FocusScope {
     // Set once the browser was shown, and kept.
     property bool browserOpened: false
     onBrowserShownChanged: if (browserShown) browserOpened = true
-    Component.onCompleted: if (browserShown) browserOpened = true
+    // Set once the market was shown, and kept.
+    property bool marketOpened: false
+    onMarketShownChanged: if (marketShown) marketOpened = true
+    Component.onCompleted: {
+        if (browserShown) browserOpened = true
+        if (marketShown) marketOpened = true
+    }
 
     // A narrow window gives its width to the section: the bar shows only its symbols.
     readonly property bool narrow: width < 1000
@@ -104,10 +110,21 @@ FocusScope {
         enabled: !!mainView.appSearchModule
         onActivated: appSearchPopup.openSearch()
     }
-    AppSearchPopup {
+    // Made at its first opening and kept, so that the window's first frame waits for none
+    // of its controls.
+    Loader {
         id: appSearchPopup
-        parent: T.Overlay.overlay
-        appSearch: mainView.appSearchModule
+        objectName: "appSearchPopupLoader"
+        active: false
+        sourceComponent: AppSearchPopup {
+            parent: T.Overlay.overlay
+            appSearch: mainView.appSearchModule
+        }
+        function dialog() {
+            active = true
+            return item
+        }
+        function openSearch() { dialog().openSearch() }
     }
 
     // The activity center's bell above the status, opening the notifications.
@@ -166,13 +183,18 @@ FocusScope {
             }
         }
 
-        // The Market section: the market leaderboard, live while it shows.
-        MarketView {
-            objectName: "marketView"
+        // The Market section: the market leaderboard, live while it shows. Made when the
+        // section is first shown, and kept.
+        Loader {
+            objectName: "marketViewLoader"
             anchors.fill: parent
+            active: mainView.marketOpened
             visible: mainView.marketShown
-            shown: mainView.marketShown
-            marketSection: mainView.marketModule
+            sourceComponent: MarketView {
+                objectName: "marketView"
+                shown: mainView.marketShown
+                marketSection: mainView.marketModule
+            }
         }
 
         // The Wallet section: the header, Reload, the currency and the page's body.
@@ -267,17 +289,51 @@ FocusScope {
     }
 
     // A community fetched by its key or by a link: its countdown, cancel and retry.
-    OpenCommunityByKey {
+    // Made at the first fetch or the first opening, and from then on follows the
+    // portal's fetches itself.
+    Loader {
         id: communityFetch
-        parent: T.Overlay.overlay
-        communitiesModule: mainView.portalModule
+        objectName: "openCommunityByKeyLoader"
+        active: false
+        sourceComponent: OpenCommunityByKey {
+            parent: T.Overlay.overlay
+            communitiesModule: mainView.portalModule
+        }
+        function dialog() {
+            active = true
+            return item
+        }
+        function openToEnter() { dialog().openToEnter() }
+    }
+    Connections {
+        target: mainView.portalModule
+        enabled: !communityFetch.item
+        ignoreUnknownSignals: true
+        function onCommunityFetchStarted(communityId, channelUuid, requestId, timeoutSeconds) {
+            communityFetch.dialog().fetchStarted(communityId, channelUuid, timeoutSeconds)
+        }
     }
 
-    // Opens whenever the main module prepares its authentication module.
-    AuthenticationDialog {
+    // Opens whenever the main module prepares its authentication module. The dialog is
+    // made the first time, and from then on follows the module itself.
+    Loader {
         id: authenticationDialog
-        parent: T.Overlay.overlay
-        mainModule: mainView.mainModule
+        objectName: "authenticationDialogLoader"
+        active: false
+        sourceComponent: AuthenticationDialog {
+            parent: T.Overlay.overlay
+            mainModule: mainView.mainModule
+        }
+    }
+    Connections {
+        target: mainView.mainModule
+        enabled: !authenticationDialog.item
+        ignoreUnknownSignals: true
+        function onAuthenticationModuleChanged() {
+            if (!mainView.mainModule.authenticationModule) return
+            authenticationDialog.active = true
+            authenticationDialog.item.openForAuthentication()
+        }
     }
 
     UserStatusSelector {

@@ -159,11 +159,20 @@ FocusScope {
         }
     }
 
-    CommunityCreateDialog {
+    // Made at its first opening and kept.
+    Loader {
         id: createCommunityDialog
-        parent: T.Overlay.overlay
-        communitiesModule: bar.portalModule
-        mainModule: bar.mainModule
+        active: false
+        sourceComponent: CommunityCreateDialog {
+            parent: T.Overlay.overlay
+            communitiesModule: bar.portalModule
+            mainModule: bar.mainModule
+        }
+        function dialog() {
+            active = true
+            return item
+        }
+        function openToCreate() { dialog().openToCreate() }
     }
 
     Instantiator {

@@ -198,7 +198,7 @@ FocusScope {
                         compact: true
                         text: qsTr("Edit")
                         Accessible.name: qsTr("Edit %1").arg(row.name)
-                        onClicked: editDialog.openFor(row.address, row.name, row.colorId, row.emoji)
+                        onClicked: root.dialogOf(editDialog).openFor(row.address, row.name, row.colorId, row.emoji)
                     }
                     VButton {
                         objectName: "accountDelete_" + row.address
@@ -207,22 +207,32 @@ FocusScope {
                         visible: !row.isWallet
                         text: qsTr("Delete")
                         Accessible.name: qsTr("Delete %1").arg(row.name)
-                        onClicked: deleteDialog.openFor(row.address, row.name)
+                        onClicked: root.dialogOf(deleteDialog).openFor(row.address, row.name)
                     }
                 }
             }
         }
     }
 
-    AccountEditDialog {
-        id: editDialog
-        parent: T.Overlay.overlay
-        accountsView: root.accountsView
+    // The edit and delete dialogs, each made at its first opening and kept.
+    function dialogOf(loader) {
+        loader.active = true
+        return loader.item
     }
-
-    AccountDeleteDialog {
+    Loader {
+        id: editDialog
+        active: false
+        sourceComponent: AccountEditDialog {
+            parent: T.Overlay.overlay
+            accountsView: root.accountsView
+        }
+    }
+    Loader {
         id: deleteDialog
-        parent: T.Overlay.overlay
-        accountsView: root.accountsView
+        active: false
+        sourceComponent: AccountDeleteDialog {
+            parent: T.Overlay.overlay
+            accountsView: root.accountsView
+        }
     }
 }

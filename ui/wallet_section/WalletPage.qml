@@ -467,28 +467,36 @@ FocusScope {
         }
     }
 
-    // The add-account popup the section builds and tears down.
-    AddAccountPopup {
+    // The add-account popup the section builds and tears down, and the keypair import
+    // popup the same way: each made at its first opening and kept, so that the page's
+    // first frame waits for neither.
+    Loader {
         id: addAccountPopup
-        parent: root
+        active: false
+        sourceComponent: AddAccountPopup { parent: root }
     }
-    // The keypair import popup, the same way.
-    KeypairImportPopup {
+    Loader {
         id: keypairImportPopup
-        parent: root
+        active: false
+        sourceComponent: KeypairImportPopup { parent: root }
+    }
+    function popupOf(loader) {
+        loader.active = true
+        return loader.item
+    }
+    function closePopup(loader) {
+        if (!loader.item) return
+        loader.item.module = null
+        loader.item.close()
     }
     Connections {
         target: root.walletSection
         ignoreUnknownSignals: true
-        function onDisplayKeypairImportPopup() { keypairImportPopup.openFor(root.walletSection.getKeypairImportModule()) }
-        function onDestroyKeypairImportPopup() {
-            keypairImportPopup.module = null
-            keypairImportPopup.close()
+        function onDisplayKeypairImportPopup() {
+            root.popupOf(keypairImportPopup).openFor(root.walletSection.getKeypairImportModule())
         }
-        function onDisplayAddAccountPopup() { addAccountPopup.openFor(root.walletSection.getAddAccountModule()) }
-        function onDestroyAddAccountPopup() {
-            addAccountPopup.module = null
-            addAccountPopup.close()
-        }
+        function onDestroyKeypairImportPopup() { root.closePopup(keypairImportPopup) }
+        function onDisplayAddAccountPopup() { root.popupOf(addAccountPopup).openFor(root.walletSection.getAddAccountModule()) }
+        function onDestroyAddAccountPopup() { root.closePopup(addAccountPopup) }
     }
 }

@@ -3,6 +3,9 @@
 // comes, not afterwards.
 #include <gtest/gtest.h>
 
+#include <QQmlComponent>
+#include <QQmlApplicationEngine>
+
 #include <memory>
 
 #include "core/tasks/thread_pool.h"
@@ -14,6 +17,7 @@
 #include "services/bookmarks/service.h"
 #include "services/dapp_permissions/service.h"
 #include "services/gif/service.h"
+#include "services/global/qml_engine.h"
 #include "services/settings/service.h"
 #include "services/stickers/service.h"
 #include "tests/modules/main_module/module_fixture.h"
@@ -38,20 +42,26 @@ class LoadOrder : public ModuleTest {
     fake_backend::reset();
   }
 
+  // The sticker and GIF pickers and the browser section, with the settings they read.
+  main_module::Services pickersAndBrowser() {
+    auto settings = std::make_shared<settings::Service>(m_events);
+    m_stickers = std::make_shared<stickers::Service>(m_events, m_pool, settings, nullptr, nullptr, nullptr, nullptr,
+                                                     nullptr);
+    main_module::Services services;
+    services.settings = settings;
+    services.stickers = m_stickers;
+    services.gif = std::make_shared<gif::Service>(settings, m_events, m_pool);
+    services.bookmarks = std::make_shared<bookmarks::Service>(m_events);
+    services.dappPermissions = std::make_shared<dapp_permissions::Service>();
+    return services;
+  }
+
   std::shared_ptr<ThreadPool> m_pool = std::make_shared<ThreadPool>(1);
   std::shared_ptr<stickers::Service> m_stickers;
 };
 
 TEST_F(LoadOrder, TheWindowIsLoadedOnlyAfterTheStickerAndGifPickersAndTheBrowser) {
-  auto settings = std::make_shared<settings::Service>(m_events);
-  m_stickers = std::make_shared<stickers::Service>(m_events, m_pool, settings, nullptr, nullptr, nullptr, nullptr,
-                                                   nullptr);
-  main_module::Services services;
-  services.settings = settings;
-  services.stickers = m_stickers;
-  services.gif = std::make_shared<gif::Service>(settings, m_events, m_pool);
-  services.bookmarks = std::make_shared<bookmarks::Service>(m_events);
-  services.dappPermissions = std::make_shared<dapp_permissions::Service>();
+  const main_module::Services services = pickersAndBrowser();
 
   struct Seen {
     bool stickers = false;
@@ -74,6 +84,31 @@ TEST_F(LoadOrder, TheWindowIsLoadedOnlyAfterTheStickerAndGifPickersAndTheBrowser
   EXPECT_TRUE(seen.stickers) << "the sticker picker had not loaded";
   EXPECT_TRUE(seen.gifs) << "the GIF picker had not loaded";
   EXPECT_TRUE(seen.browser) << "the browser section had not loaded";
+}
+
+// The window makes its logged-in view as soon as "mainModule" appears. What the view
+// reads beside it must be there by then: each context property given after the view was
+// made re-ran every binding of its views that named one not given yet. A binding of a
+// QML object in the program's engine reads them the moment "mainModule" appears.
+TEST_F(LoadOrder, TheMainViewAppearsAfterTheSectionsItShowsBeside) {
+  const main_module::Services services = pickersAndBrowser();
+
+  QQmlComponent component(&global::getEngine());
+  component.setData(R"(import QtQml
+QtObject {
+    property var first: null
+    readonly property var seen: typeof mainModule === "undefined" || !mainModule ? null : [
+        typeof stickersModule !== "undefined", typeof gifsModule !== "undefined",
+        typeof browserSection !== "undefined", typeof dappProvider !== "undefined",
+        mainModule.sectionsModel.rowCount() > 0]
+    onSeenChanged: if (first === null && seen !== null) first = seen
+})",
+                    QUrl());
+  std::unique_ptr<QObject> watcher(component.create());
+  ASSERT_NE(watcher, nullptr) << component.errorString().toStdString();
+  m_module = std::make_unique<main_module::Module>(m_delegate, m_events, nullptr, services);
+  m_module->load();
+  EXPECT_EQ(watcher->property("first").toList(), (QVariantList{true, true, true, true, true}));
 }
 
 }  // namespace

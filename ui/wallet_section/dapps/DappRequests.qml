@@ -14,31 +14,46 @@ Item {
     readonly property var walletAccounts: typeof walletSectionAccounts !== "undefined" && walletSectionAccounts
                                           ? walletSectionAccounts.accounts : null
 
-    ConnectRequestDialog {
+    // Each dialog is made at its first request and kept: most sessions see none, and the
+    // logged-in window need not make three dialogs before its first frame.
+    function dialogOf(loader) {
+        loader.active = true
+        return loader.item
+    }
+    Loader {
         id: connectDialog
-        parent: root.parent
-        controller: root.dappsConnector
-        accounts: root.walletAccounts
+        active: false
+        sourceComponent: ConnectRequestDialog {
+            parent: root.parent
+            controller: root.dappsConnector
+            accounts: root.walletAccounts
+        }
     }
-    SignRequestDialog {
+    Loader {
         id: signDialog
-        parent: root.parent
-        controller: root.dappsConnector
-        walletConnect: root.walletConnect
-        mainModule: root.mainModule
+        active: false
+        sourceComponent: SignRequestDialog {
+            parent: root.parent
+            controller: root.dappsConnector
+            walletConnect: root.walletConnect
+            mainModule: root.mainModule
+        }
     }
-    TransactionRequestDialog {
+    Loader {
         id: transactionDialog
-        parent: root.parent
-        controller: root.dappsConnector
-        walletConnect: root.walletConnect
-        mainModule: root.mainModule
+        active: false
+        sourceComponent: TransactionRequestDialog {
+            parent: root.parent
+            controller: root.dappsConnector
+            walletConnect: root.walletConnect
+            mainModule: root.mainModule
+        }
     }
     Connections {
         target: root.dappsConnector
         ignoreUnknownSignals: true
-        function onConnectRequested(requestId, payload) { connectDialog.show(requestId, payload) }
-        function onSign(requestId, payload) { signDialog.show(requestId, payload) }
-        function onSendTransaction(requestId, payload) { transactionDialog.show(requestId, payload) }
+        function onConnectRequested(requestId, payload) { root.dialogOf(connectDialog).show(requestId, payload) }
+        function onSign(requestId, payload) { root.dialogOf(signDialog).show(requestId, payload) }
+        function onSendTransaction(requestId, payload) { root.dialogOf(transactionDialog).show(requestId, payload) }
     }
 }

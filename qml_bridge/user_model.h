@@ -97,6 +97,8 @@ class UserModel : public BridgeListModel {
                 std::string_view localNickname);
   void setTrustStatus(const QString& pubKey, TrustStatus trustStatus);
   void setOnlineStatus(const QString& pubKey, OnlineStatus onlineStatus);
+  // Whether the key (UTF-8, as the services keep it) has a row.
+  bool hasRow(const HashedKey& pubKey) const { return rowOf(pubKey) >= 0; }
 
  signals:
   void countChanged();

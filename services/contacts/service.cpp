@@ -344,9 +344,14 @@ std::tuple<std::string, std::string, std::string> Service::getContactNameAndImag
 }
 
 std::vector<ContactsDto> Service::getContactsByGroup(ContactsGroup group) const {
-  const std::string self = userPubKey();
   std::vector<ContactsDto> found;
   found.reserve(m_contacts.size());
+  forEachContact(group, [&](const ContactDetails& details) { found.push_back(details.dto); });
+  return found;
+}
+
+void Service::forEachContact(ContactsGroup group, const std::function<void(const ContactDetails&)>& visit) const {
+  const std::string self = userPubKey();
   for (const auto& [key, details] : m_contacts) {
     const ContactsDto& c = details.dto;
     if (c.id == self) continue;
@@ -362,9 +367,8 @@ std::vector<ContactsDto> Service::getContactsByGroup(ContactsGroup group) const 
       default:
         break;
     }
-    found.push_back(c);
+    visit(details);
   }
-  return found;
 }
 
 void Service::addMembersToContactsCache(const std::vector<records::messages::MemberContactInfo>& members) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <functional>
 #include <unordered_map>
 #include <vector>
 
@@ -59,6 +60,9 @@ class Service : public bridge::BridgeObject {
   // (name, image, largeImage).
   std::tuple<std::string, std::string, std::string> getContactNameAndImage(const std::string& id);
   std::vector<ContactsDto> getContactsByGroup(ContactsGroup group) const;
+  // Hands each cached contact of the group, other than the user, to `visit` in place, in
+  // the order getContactsByGroup gives them.
+  void forEachContact(ContactsGroup group, const std::function<void(const ContactDetails&)>& visit) const;
   void addMembersToContactsCache(const std::vector<records::messages::MemberContactInfo>& members);
   void parseContactsResponse(const records::rpc::RpcResponse& response);
   void updateContact(const ContactsDto& dto);

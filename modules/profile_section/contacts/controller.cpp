@@ -80,10 +80,6 @@ signal_records::StatusUpdateDto Controller::getContactStatus(const std::string& 
   return m_contactsService->getContactStatus(publicKey);
 }
 
-std::vector<records::contacts::ContactsDto> Controller::getContactsByGroup() const {
-  return m_contactsService->getContactsByGroup(contacts::ContactsGroup::AllContacts);
-}
-
 std::vector<std::int64_t> Controller::getEnabledChainIds() const {
   return m_networkService ? m_networkService->getEnabledChainIds() : std::vector<std::int64_t>{};
 }

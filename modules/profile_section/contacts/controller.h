@@ -38,7 +38,6 @@ class Controller {
 
   records::contacts::ContactDetails getContactDetails(const std::string& publicKey) const;
   signal_records::StatusUpdateDto getContactStatus(const std::string& publicKey) const;
-  std::vector<records::contacts::ContactsDto> getContactsByGroup() const;
   std::vector<std::int64_t> getEnabledChainIds() const;
   void switchToOrCreateOneToOneChat(const std::string& publicKey);
   void requestContactInfo(const std::string& publicKey);

@@ -91,17 +91,21 @@ void Module::fillContactRows() {
 }
 
 void Module::addContactRows() {
+  // The service's entries are read in place, and a contact that has its row already is
+  // passed over before its row is made: the list is filled at the main view's load and
+  // again when the contacts come, with thousands of them in a large profile.
+  bridge::UserModel& model = m_view->contactsModel();
   bridge::UserModel::Items items;
-  for (const auto& contact : m_controller->getContactsByGroup()) {
-    const auto details = m_controller->getContactDetails(contact.id);
-    if (details.dto.id.empty()) continue;
-    items.push_back(bridge::contactToUserItem(details,
-                                              isOnline(m_controller->getContactStatus(contact.id))
-                                                  ? bridge::OnlineStatus::Online
-                                                  : bridge::OnlineStatus::Inactive,
-                                              details.dto.contactRequestState));
-  }
-  m_view->contactsModel().addItems(items);
+  m_controller->contactsService().forEachContact(
+      contacts::ContactsGroup::AllContacts, [&](const records::contacts::ContactDetails& details) {
+        if (details.dto.id.empty() || model.hasRow(HashedKey(details.dto.id))) return;
+        items.push_back(bridge::contactToUserItem(details,
+                                                  isOnline(m_controller->getContactStatus(details.dto.id))
+                                                      ? bridge::OnlineStatus::Online
+                                                      : bridge::OnlineStatus::Inactive,
+                                                  details.dto.contactRequestState));
+      });
+  model.addItems(items);
 }
 
 void Module::addOrUpdateContactItem(const QString& publicKey) {

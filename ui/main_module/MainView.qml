@@ -112,19 +112,14 @@ FocusScope {
     }
     // Made at its first opening and kept, so that the window's first frame waits for none
     // of its controls.
-    Loader {
+    LazyPopup {
         id: appSearchPopup
         objectName: "appSearchPopupLoader"
-        active: false
         sourceComponent: AppSearchPopup {
             parent: T.Overlay.overlay
             appSearch: mainView.appSearchModule
         }
-        function dialog() {
-            active = true
-            return item
-        }
-        function openSearch() { dialog().openSearch() }
+        function openSearch() { popup().openSearch() }
     }
 
     // The activity center's bell above the status, opening the notifications.
@@ -291,35 +286,29 @@ FocusScope {
     // A community fetched by its key or by a link: its countdown, cancel and retry.
     // Made at the first fetch or the first opening, and from then on follows the
     // portal's fetches itself.
-    Loader {
+    LazyPopup {
         id: communityFetch
         objectName: "openCommunityByKeyLoader"
-        active: false
         sourceComponent: OpenCommunityByKey {
             parent: T.Overlay.overlay
             communitiesModule: mainView.portalModule
         }
-        function dialog() {
-            active = true
-            return item
-        }
-        function openToEnter() { dialog().openToEnter() }
+        function openToEnter() { popup().openToEnter() }
     }
     Connections {
         target: mainView.portalModule
         enabled: !communityFetch.item
         ignoreUnknownSignals: true
         function onCommunityFetchStarted(communityId, channelUuid, requestId, timeoutSeconds) {
-            communityFetch.dialog().fetchStarted(communityId, channelUuid, timeoutSeconds)
+            communityFetch.popup().fetchStarted(communityId, channelUuid, timeoutSeconds)
         }
     }
 
     // Opens whenever the main module prepares its authentication module. The dialog is
     // made the first time, and from then on follows the module itself.
-    Loader {
+    LazyPopup {
         id: authenticationDialog
         objectName: "authenticationDialogLoader"
-        active: false
         sourceComponent: AuthenticationDialog {
             parent: T.Overlay.overlay
             mainModule: mainView.mainModule
@@ -331,8 +320,7 @@ FocusScope {
         ignoreUnknownSignals: true
         function onAuthenticationModuleChanged() {
             if (!mainView.mainModule.authenticationModule) return
-            authenticationDialog.active = true
-            authenticationDialog.item.openForAuthentication()
+            authenticationDialog.popup().openForAuthentication()
         }
     }
 

@@ -160,19 +160,14 @@ FocusScope {
     }
 
     // Made at its first opening and kept.
-    Loader {
+    LazyPopup {
         id: createCommunityDialog
-        active: false
         sourceComponent: CommunityCreateDialog {
             parent: T.Overlay.overlay
             communitiesModule: bar.portalModule
             mainModule: bar.mainModule
         }
-        function dialog() {
-            active = true
-            return item
-        }
-        function openToCreate() { dialog().openToCreate() }
+        function openToCreate() { popup().openToCreate() }
     }
 
     Instantiator {

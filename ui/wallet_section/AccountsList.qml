@@ -198,7 +198,7 @@ FocusScope {
                         compact: true
                         text: qsTr("Edit")
                         Accessible.name: qsTr("Edit %1").arg(row.name)
-                        onClicked: root.dialogOf(editDialog).openFor(row.address, row.name, row.colorId, row.emoji)
+                        onClicked: editDialog.popup().openFor(row.address, row.name, row.colorId, row.emoji)
                     }
                     VButton {
                         objectName: "accountDelete_" + row.address
@@ -207,7 +207,7 @@ FocusScope {
                         visible: !row.isWallet
                         text: qsTr("Delete")
                         Accessible.name: qsTr("Delete %1").arg(row.name)
-                        onClicked: root.dialogOf(deleteDialog).openFor(row.address, row.name)
+                        onClicked: deleteDialog.popup().openFor(row.address, row.name)
                     }
                 }
             }
@@ -215,21 +215,15 @@ FocusScope {
     }
 
     // The edit and delete dialogs, each made at its first opening and kept.
-    function dialogOf(loader) {
-        loader.active = true
-        return loader.item
-    }
-    Loader {
+    LazyPopup {
         id: editDialog
-        active: false
         sourceComponent: AccountEditDialog {
             parent: T.Overlay.overlay
             accountsView: root.accountsView
         }
     }
-    Loader {
+    LazyPopup {
         id: deleteDialog
-        active: false
         sourceComponent: AccountDeleteDialog {
             parent: T.Overlay.overlay
             accountsView: root.accountsView

@@ -470,19 +470,13 @@ FocusScope {
     // The add-account popup the section builds and tears down, and the keypair import
     // popup the same way: each made at its first opening and kept, so that the page's
     // first frame waits for neither.
-    Loader {
+    LazyPopup {
         id: addAccountPopup
-        active: false
         sourceComponent: AddAccountPopup { parent: root }
     }
-    Loader {
+    LazyPopup {
         id: keypairImportPopup
-        active: false
         sourceComponent: KeypairImportPopup { parent: root }
-    }
-    function popupOf(loader) {
-        loader.active = true
-        return loader.item
     }
     function closePopup(loader) {
         if (!loader.item) return
@@ -493,10 +487,10 @@ FocusScope {
         target: root.walletSection
         ignoreUnknownSignals: true
         function onDisplayKeypairImportPopup() {
-            root.popupOf(keypairImportPopup).openFor(root.walletSection.getKeypairImportModule())
+            keypairImportPopup.popup().openFor(root.walletSection.getKeypairImportModule())
         }
         function onDestroyKeypairImportPopup() { root.closePopup(keypairImportPopup) }
-        function onDisplayAddAccountPopup() { root.popupOf(addAccountPopup).openFor(root.walletSection.getAddAccountModule()) }
+        function onDisplayAddAccountPopup() { addAccountPopup.popup().openFor(root.walletSection.getAddAccountModule()) }
         function onDestroyAddAccountPopup() { root.closePopup(addAccountPopup) }
     }
 }

@@ -2,6 +2,7 @@
 // whatever the window shows: the main view keeps this while the wallet section exists,
 // so that a request is not lost while another section is open.
 import QtQuick
+import "../../controls"
 
 Item {
     id: root
@@ -16,22 +17,16 @@ Item {
 
     // Each dialog is made at its first request and kept: most sessions see none, and the
     // logged-in window need not make three dialogs before its first frame.
-    function dialogOf(loader) {
-        loader.active = true
-        return loader.item
-    }
-    Loader {
+    LazyPopup {
         id: connectDialog
-        active: false
         sourceComponent: ConnectRequestDialog {
             parent: root.parent
             controller: root.dappsConnector
             accounts: root.walletAccounts
         }
     }
-    Loader {
+    LazyPopup {
         id: signDialog
-        active: false
         sourceComponent: SignRequestDialog {
             parent: root.parent
             controller: root.dappsConnector
@@ -39,9 +34,8 @@ Item {
             mainModule: root.mainModule
         }
     }
-    Loader {
+    LazyPopup {
         id: transactionDialog
-        active: false
         sourceComponent: TransactionRequestDialog {
             parent: root.parent
             controller: root.dappsConnector
@@ -52,8 +46,8 @@ Item {
     Connections {
         target: root.dappsConnector
         ignoreUnknownSignals: true
-        function onConnectRequested(requestId, payload) { root.dialogOf(connectDialog).show(requestId, payload) }
-        function onSign(requestId, payload) { root.dialogOf(signDialog).show(requestId, payload) }
-        function onSendTransaction(requestId, payload) { root.dialogOf(transactionDialog).show(requestId, payload) }
+        function onConnectRequested(requestId, payload) { connectDialog.popup().show(requestId, payload) }
+        function onSign(requestId, payload) { signDialog.popup().show(requestId, payload) }
+        function onSendTransaction(requestId, payload) { transactionDialog.popup().show(requestId, payload) }
     }
 }

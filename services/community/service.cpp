@@ -380,6 +380,16 @@ void asyncUnbanUserFromCommunityTask(std::string_view argText) {
   typedMemberActionTask(argText, "unbanUserFromCommunity", false);
 }
 
+// Announces that a member's standing in a community changed to the given state.
+void emitMemberStatusChanged(EventEmitter& events, const std::string& communityId, const std::string& memberKey,
+                             std::uint8_t state) {
+  CommunityMemberStateArgs args;
+  args.communityId = communityId;
+  args.memberPubkey = memberKey;
+  args.state = state;
+  emitArgs(events, kCommunityMemberStatusChanged, args);
+}
+
 }  // namespace
 
 void callInto(Json& result, std::string_view method, const Json& params) {
@@ -544,13 +554,7 @@ void Service::checkForMemberStatusUpdates(CommunityDto community) {
   }
   const std::string communityId = community.id;
   store(std::move(community));
-  for (const auto& [key, state] : changes) {
-    CommunityMemberStateArgs args;
-    args.communityId = communityId;
-    args.memberPubkey = key;
-    args.state = state;
-    emitArgs(*m_events, kCommunityMemberStatusChanged, args);
-  }
+  for (const auto& [key, state] : changes) emitMemberStatusChanged(*m_events, communityId, key, state);
 }
 
 void Service::checkForCategoryPropertyUpdates(const CommunityDto& community, const CommunityDto& stored) {
@@ -986,26 +990,20 @@ void Service::onAsyncRequestToJoinCommunityDone(const QString& communityIdAndRpc
 
 void Service::onAsyncAcceptRequestToJoinCommunityDone(const QString& response) {
   BRIDGE_SLOT {
-    std::string communityId;
-    std::string requestId;
-    std::string userKey;
-    const auto memberArgs = [&] {
-      CommunityMemberArgs args;
-      args.communityId = communityId;
-      args.pubKey = userKey;
-      args.requestId = requestId;
-      return args;
-    };
+    // The request and who sent it, read first so that a failure further on still names them.
+    CommunityMemberArgs answered;
     catching(
         [&] {
           const Json result = parseText(response);
-          communityId = textMember(result, "communityId");
-          requestId = textMember(result, "requestId");
-          userKey = getUserPubKeyFromPendingRequest(communityId, requestId);
+          answered.communityId = textMember(result, "communityId");
+          answered.requestId = textMember(result, "requestId");
+          answered.pubKey = getUserPubKeyFromPendingRequest(answered.communityId, answered.requestId);
+          const std::string& communityId = answered.communityId;
+          const std::string& requestId = answered.requestId;
           if (const std::string error = errorText(result); !error.empty()) {
             const bool noPermission = error.find("has no permission to join") != std::string::npos;
             emitArgs(*m_events, noPermission ? kAcceptRequestToJoinFailedNoPermission : kAcceptRequestToJoinFailed,
-                     memberArgs());
+                     answered);
             return;
           }
           const Json& reply = required(required(result, "response"), "result");
@@ -1015,18 +1013,14 @@ void Service::onAsyncAcceptRequestToJoinCommunityDone(const QString& response) {
           if (!isMembershipRequestState(request.state))
             throw ValueError("unknown request state " + std::to_string(request.state));
           const bool changed = updateMembershipRequestToNewState(communityId, requestId, updated, request.state);
-          if (userKey.empty()) {
+          if (answered.pubKey.empty()) {
             kLog.error("Did not find pubkey in the pending request");
             return;
           }
           emitArgs(*m_events, kCommunityEdited, communityArgs(*getCommunityById(communityId)));
           if (changed) {
-            CommunityMemberStateArgs state;
-            state.communityId = communityId;
-            state.memberPubkey = userKey;
-            state.state = static_cast<std::uint8_t>(request.state);
-            emitArgs(*m_events, kCommunityMemberStatusChanged, state);
-            emitArgs(*m_events, kCommunityMemberApproved, memberArgs());
+            emitMemberStatusChanged(*m_events, communityId, answered.pubKey, static_cast<std::uint8_t>(request.state));
+            emitArgs(*m_events, kCommunityMemberApproved, answered);
           }
           const RpcResponse decoded = decodeRpcResponse(records::dumpText(required(result, "response")));
           backend_calls::parseRawActivityCenterNotifications(*m_events,
@@ -1034,48 +1028,37 @@ void Service::onAsyncAcceptRequestToJoinCommunityDone(const QString& response) {
         },
         [&](const std::string& error) {
           kLog.error("error accepting request to join: ", {{"errMsg", error}});
-          emitArgs(*m_events, kAcceptRequestToJoinFailed, memberArgs());
+          emitArgs(*m_events, kAcceptRequestToJoinFailed, answered);
         });
   };
 }
 
 void Service::onAsyncDeclineRequestToJoinCommunityDone(const QString& response) {
   BRIDGE_SLOT {
-    std::string communityId;
-    std::string requestId;
-    std::string userKey;
-    const auto memberArgs = [&] {
-      CommunityMemberArgs args;
-      args.communityId = communityId;
-      args.pubKey = userKey;
-      args.requestId = requestId;
-      return args;
-    };
+    // The request and who sent it, read first so that a failure further on still names them.
+    CommunityMemberArgs answered;
     catching(
         [&] {
           const Json result = parseText(response);
-          communityId = textMember(result, "communityId");
-          requestId = textMember(result, "requestId");
-          userKey = getUserPubKeyFromPendingRequest(communityId, requestId);
+          answered.communityId = textMember(result, "communityId");
+          answered.requestId = textMember(result, "requestId");
+          answered.pubKey = getUserPubKeyFromPendingRequest(answered.communityId, answered.requestId);
+          const std::string& communityId = answered.communityId;
+          const std::string& requestId = answered.requestId;
           if (const std::string error = errorText(result); !error.empty()) throw VeltrixError(error);
           const Json& reply = required(required(result, "response"), "result");
           const CommunityDto updated = toCommunityDto(firstOf(reply, "communities"));
           const std::int64_t newState = static_cast<std::int64_t>(CommunityMembershipRequestState::Declined);
           const bool changed = updateMembershipRequestToNewState(communityId, requestId, updated, newState);
           emitArgs(*m_events, kCommunityEdited, communityArgs(*getCommunityById(communityId)));
-          if (changed) {
-            CommunityMemberStateArgs state;
-            state.communityId = communityId;
-            state.memberPubkey = userKey;
-            state.state = static_cast<std::uint8_t>(newState);
-            emitArgs(*m_events, kCommunityMemberStatusChanged, state);
-          }
-          emitArgs(*m_events, kDeclineRequestToJoinSuccess, memberArgs());
+          if (changed)
+            emitMemberStatusChanged(*m_events, communityId, answered.pubKey, static_cast<std::uint8_t>(newState));
+          emitArgs(*m_events, kDeclineRequestToJoinSuccess, answered);
           backend_calls::parseRawActivityCenterNotifications(*m_events, optional(reply, "activityCenterNotifications"));
         },
         [&](const std::string& error) {
           kLog.error("error declining request to join: ", {{"msg", error}});
-          emitArgs(*m_events, kDeclineRequestToJoinFailed, memberArgs());
+          emitArgs(*m_events, kDeclineRequestToJoinFailed, answered);
         });
   };
 }
@@ -1098,14 +1081,10 @@ void Service::onAsyncCommunityMemberActionCompleted(const QString& response) {
           CommunityDto community = toCommunityDto(firstOf(reply, "communities"));
           const std::uint8_t before = standing ? *standing : memberState(*getCommunityById(communityId), pubKey);
           const std::uint8_t after = memberState(community, pubKey);
-          // The member's own change is announced below, whatever it is.
-          CommunityMemberStateArgs args;
-          args.communityId = communityId;
-          args.memberPubkey = pubKey;
-          args.state = stateChange(before, after);
+          // The member's own change is announced, whatever it is.
           keepStored(community, true);
           store(std::move(community));
-          emitArgs(*m_events, kCommunityMemberStatusChanged, args);
+          emitMemberStatusChanged(*m_events, communityId, pubKey, stateChange(before, after));
         },
         [](const std::string& error) {
           kLog.error("error while performing a community member action", {{"msg", error}});

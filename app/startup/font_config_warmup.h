@@ -22,3 +22,8 @@ class FontConfigWarmup {
  private:
   std::thread m_thread;
 };
+
+// Reads Qt's font database and loads the application font on the calling thread, whose
+// later texts then find both ready. The program calls it on the main thread while that
+// thread would otherwise only wait for the engine's loader thread.
+void loadApplicationFont();

@@ -4,6 +4,7 @@
 // down in a fixed order.
 #include "app/startup/program.h"
 
+#include "app/startup/document_preload.h"
 #include "app/startup/font_config_warmup.h"
 #include "app/startup/render_loop.h"
 #include "app/startup/resources_file.h"
@@ -114,9 +115,9 @@ std::unique_ptr<SingleInstance> createGuard(const config::Folders& folders, cons
   return std::make_unique<SingleInstance>(paths, startUrl, passedOver);
 }
 
-void configureEngine(const config::Folders& folders, const QVariant& guardValue,
-                     const QVariant& experimentalValue, const QVariant& signalsValue,
-                     const QVariant& productionValue, const QString& uiScaleFilePath) {
+// What the engine needs before it reads a document: where the interface's imports are,
+// its network access, its incubation and the program's own QML types.
+void prepareEngine(const config::Folders& folders) {
   QQmlApplicationEngine& engine = global::getEngine();
   engine.addImportPath(QStringLiteral("qrc:/"));
   engine.addImportPath(QStringLiteral("qrc:/./imports"));
@@ -124,6 +125,12 @@ void configureEngine(const config::Folders& folders, const QVariant& guardValue,
   const std::string cacheFolder = folders.tmpFolder + "netcache";
   veltrixq_setupNetworkAccessManagerFactory(&engine, cacheFolder.c_str(), kNetworkCacheBytes);
   veltrixq_installBoostedIncubationController(&engine, 12, 300, 2);
+  veltrixq_registerQmlTypes();
+}
+
+// The root context's properties, which the window reads once it is made.
+void setRootContext(const QVariant& guardValue, const QVariant& experimentalValue, const QVariant& signalsValue,
+                    const QVariant& productionValue, const QString& uiScaleFilePath) {
   global::setContextProperty("uiScaleFilePath", uiScaleFilePath);
   global::setContextProperty("singleInstance", guardValue);
   global::setContextProperty("isExperimental", experimentalValue);
@@ -132,7 +139,6 @@ void configureEngine(const config::Folders& folders, const QVariant& guardValue,
   global::setContextProperty("production", productionValue);
   global::setContextProperty("featureFlagsRootContextProperty",
                              QVariant::fromValue(static_cast<QObject*>(global::getFeatureFlags())));
-  veltrixq_registerQmlTypes();
 }
 
 // For tests and benchmarks: with VELTRIX_QUIT_AFTER_FIRST_FRAME set, the program
@@ -214,6 +220,20 @@ int runApplication(int argc, char** argv, CompiledInterfaceUse useCompiledInterf
   vlog::relocateStrayLogs(folders.logsFolder, folders.backendDataFolder, vlog::processStartedAt());
   vlog::setupLogging(folders.logsFolder, startup::appConfig().LOG_LEVEL);
 
+  // Without its interface the program would run with no window until killed.
+  const QString resources = resourcesFilePath(QCoreApplication::applicationDirPath());
+  if (!QResource::registerResource(resources))
+    throw IoError("cannot load the interface resources from " + QDir::cleanPath(resources).toStdString());
+  if (!useCompiledInterface || !useCompiledInterface())
+    kLog.info("the interface resources are not this build's: their QML compiles as it loads");
+  veltrixq_installMessageHandler(qtMessageHandler);
+  prepareEngine(folders);
+  // The window's document and its imports (Qt Quick's many types above all) are read on
+  // the engine's loader thread while this thread builds the services and modules; the
+  // controller's load of the window then finds them read, or waits only for the rest.
+  auto mainDocument =
+      std::make_unique<DocumentPreload>(global::getEngine(), QUrl(QString::fromLatin1(kMainDocumentUrl)));
+
   std::shared_ptr<AppFoundation> foundation = newAppFoundation();
   vlog::scheduleStartupLogCleanup(*foundation->threadpool, folders.logsFolder, folders.backendDataFolder,
                                   vlog::processStartedAt().seconds);
@@ -229,15 +249,8 @@ int runApplication(int argc, char** argv, CompiledInterfaceUse useCompiledInterf
   std::optional<QVariant> signalsValue{
       QVariant::fromValue(static_cast<QObject*>(foundation->signalsManager.get()))};
 
-  // Without its interface the program would run with no window until killed.
-  const QString resources = resourcesFilePath(QCoreApplication::applicationDirPath());
-  if (!QResource::registerResource(resources))
-    throw IoError("cannot load the interface resources from " + QDir::cleanPath(resources).toStdString());
-  if (!useCompiledInterface || !useCompiledInterface())
-    kLog.info("the interface resources are not this build's: their QML compiles as it loads");
-  veltrixq_installMessageHandler(qtMessageHandler);
-  configureEngine(folders, QVariant::fromValue(static_cast<QObject*>(guard.get())), *experimentalValue,
-                  *signalsValue, *productionValue, uiScaleFilePath);
+  setRootContext(QVariant::fromValue(static_cast<QObject*>(guard.get())), *experimentalValue, *signalsValue,
+                 *productionValue, uiScaleFilePath);
   installUrlSchemeEventFilter(*urlSchemeHandler);
 
   std::exception_ptr pending;
@@ -252,7 +265,11 @@ int runApplication(int argc, char** argv, CompiledInterfaceUse useCompiledInterf
                            {"currentDateTime", QDateTime::currentDateTime().toString(Qt::ISODate)}});
     kLog.info("starting application controller...");
     fontConfigWarmup.wait();
+    // The window's first text needs the font database and the application font, which
+    // this thread loads while the loader thread is still reading the window's document.
+    loadApplicationFont();
     controller->start();
+    mainDocument.reset();
     if (global::getEngine().rootObjects().isEmpty())
       throw IoError(std::string("the main window could not be loaded from ") + kMainDocumentUrl);
     quitAfterFirstFrameIfAsked();

@@ -1191,38 +1191,36 @@ void Service::asyncEditSharedAddresses(const std::string& communityId, const std
   startTask(arg, asyncEditSharedAddressesTask, "onAsyncEditSharedAddressesDone");
 }
 
-void Service::asyncAcceptRequestToJoinCommunity(const std::string& communityId, const std::string& requestId) {
+// Accepting or declining a request to join: the member's row hears that the answer is
+// under way, then the task sends it.
+template <class TaskArg>
+void Service::answerRequestToJoin(const std::string& communityId, const std::string& requestId, bool accepting,
+                                  void (*body)(std::string_view), const char* slot) {
   catching(
       [&] {
         CommunityMemberArgs loading;
         loading.communityId = communityId;
         loading.pubKey = getUserPubKeyFromPendingRequest(communityId, requestId);
-        emitArgs(*m_events, kAcceptRequestToJoinLoading, loading);
-        AsyncAcceptRequestToJoinCommunityTaskArg arg;
+        emitArgs(*m_events, accepting ? kAcceptRequestToJoinLoading : kDeclineRequestToJoinLoading, loading);
+        TaskArg arg;
         arg.communityId = communityId;
         arg.requestId = requestId;
-        startTask(arg, asyncAcceptRequestToJoinCommunityTask, "onAsyncAcceptRequestToJoinCommunityDone");
+        startTask(arg, body, slot);
       },
-      [](const std::string& error) {
-        kLog.error("Error accepting request to join community", {{"msg", error}});
+      [accepting](const std::string& error) {
+        kLog.error(accepting ? "Error accepting request to join community" : "Error declining request to join community",
+                   {{"msg", error}});
       });
 }
 
+void Service::asyncAcceptRequestToJoinCommunity(const std::string& communityId, const std::string& requestId) {
+  answerRequestToJoin<AsyncAcceptRequestToJoinCommunityTaskArg>(
+      communityId, requestId, true, asyncAcceptRequestToJoinCommunityTask, "onAsyncAcceptRequestToJoinCommunityDone");
+}
+
 void Service::asyncDeclineRequestToJoinCommunity(const std::string& communityId, const std::string& requestId) {
-  catching(
-      [&] {
-        CommunityMemberArgs loading;
-        loading.communityId = communityId;
-        loading.pubKey = getUserPubKeyFromPendingRequest(communityId, requestId);
-        emitArgs(*m_events, kDeclineRequestToJoinLoading, loading);
-        AsyncDeclineRequestToJoinCommunityTaskArg arg;
-        arg.communityId = communityId;
-        arg.requestId = requestId;
-        startTask(arg, asyncDeclineRequestToJoinCommunityTask, "onAsyncDeclineRequestToJoinCommunityDone");
-      },
-      [](const std::string& error) {
-        kLog.error("Error declining request to join community", {{"msg", error}});
-      });
+  answerRequestToJoin<AsyncDeclineRequestToJoinCommunityTaskArg>(
+      communityId, requestId, false, asyncDeclineRequestToJoinCommunityTask, "onAsyncDeclineRequestToJoinCommunityDone");
 }
 
 void Service::noteStandingBeforeAction(const std::string& communityId, const std::string& pubKey) {

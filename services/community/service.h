@@ -335,6 +335,9 @@ class Service : public bridge::BridgeObject {
                                        bool refreshAll);
   template <class TaskArg>
   void startTask(TaskArg& arg, void (*body)(std::string_view), const char* slot);
+  template <class TaskArg>
+  void answerRequestToJoin(const std::string& communityId, const std::string& requestId, bool accepting,
+                           void (*body)(std::string_view), const char* slot);
   // Notes the member's standing in a stored community as a moderation action starts;
   // an action already under way keeps the standing from before it.
   void noteStandingBeforeAction(const std::string& communityId, const std::string& pubKey);

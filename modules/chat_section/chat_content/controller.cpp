@@ -1,9 +1,8 @@
 #include "modules/chat_section/chat_content/controller.h"
 
-#include <exception>
 #include <utility>
 
-#include "core/log/log.h"
+#include "modules/chat_section/chat_content/guarded_subscribe.h"
 #include "modules/chat_section/chat_content/module_interface.h"
 #include "records/chat/chat_event_args.h"
 #include "records/chat/chat_events.h"
@@ -18,34 +17,9 @@
 namespace chat_content {
 namespace {
 
-const vlog::Logger kLog{"messages-module"};
-
 namespace rm = records::messages;
 namespace rc = records::contacts;
 namespace rch = records::chat;
-
-// Reading the record and the handler's work both run here: a failure is logged and the
-// rest of the emission goes on.
-template <class T, class F>
-void subscribe(EventSubscriptions& subs, std::string_view name, F body) {
-  subs.on(name, [name, body](const Args& args) {
-    try {
-      body(argsAs<T>(args));
-    } catch (const std::exception& error) {
-      kLog.error("event handler failed", {{"event", std::string(name)}, {"error", std::string(error.what())}});
-    }
-  });
-}
-template <class A, class F>
-void subscribe(EventSubscriptions& subs, Event<A> event, F body) {
-  subscribe<A>(subs, event.name(), std::move(body));
-}
-// A handler that hands the record on as the plain Args: the chat content's services
-// read it (ContentServices), so that their stand-ins may carry records of their own.
-template <class A, class F>
-void subscribeAny(EventSubscriptions& subs, Event<A> event, F body) {
-  subscribe<Args>(subs, event.name(), std::move(body));
-}
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 #include "modules/chat_section/chat_content/messages/controller.h"
 
-#include <exception>
 #include <utility>
 
 #include "core/log/log.h"
+#include "modules/chat_section/chat_content/guarded_subscribe.h"
 #include "modules/chat_section/chat_content/messages/module_interface.h"
 #include "records/chat/chat_event_args.h"
 #include "records/chat/chat_events.h"
@@ -19,39 +19,11 @@
 namespace chat_content::messages {
 namespace {
 
-const vlog::Logger kLog{"messages-module"};
 const vlog::Logger kServiceLog{"messages-service"};
 
 namespace rm = records::messages;
 namespace rc = records::contacts;
 namespace rch = records::chat;
-
-// A handler's failure stays in the log: the rest of the emission still runs.
-template <class F>
-void guarded(std::string_view event, F&& body) {
-  try {
-    body();
-  } catch (const std::exception& error) {
-    kLog.error("event handler failed", {{"event", std::string(event)}, {"error", std::string(error.what())}});
-  }
-}
-
-// Registers a handler of the event's record type; reading the record happens inside
-// the guard too.
-template <class T, class F>
-void subscribe(EventSubscriptions& subs, std::string_view name, F body) {
-  subs.on(name, [name, body](const Args& args) { guarded(name, [&] { body(argsAs<T>(args)); }); });
-}
-template <class A, class F>
-void subscribe(EventSubscriptions& subs, Event<A> event, F body) {
-  subscribe<A>(subs, event.name(), std::move(body));
-}
-// A handler that hands the record on as the plain Args: the messages' services read it
-// (ContentServices), so that their stand-ins may carry records of their own.
-template <class A, class F>
-void subscribeAny(EventSubscriptions& subs, Event<A> event, F body) {
-  subscribe<Args>(subs, event.name(), std::move(body));
-}
 
 }  // namespace
 

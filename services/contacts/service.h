@@ -5,10 +5,10 @@
 // background tasks and the user profile's name and image changes.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <tuple>
-#include <functional>
 #include <unordered_map>
 #include <vector>
 

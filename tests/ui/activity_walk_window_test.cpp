@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QSet>
 #include <QTest>
 
 #include <cstdlib>
@@ -225,10 +226,26 @@ TEST_F(ActivityWalk, ARecipientOfTheHistoryNarrowsTheListAndAllTimeStartsAtTheOl
       if (recipients->index(i, 0).data(kEntryRole).toString() != address) continue;
       QMetaObject::invokeMethod(strip, "positionViewAtIndex", Q_ARG(int, i), Q_ARG(int, 2));  // ListView.Contain
       QQuickItem* button = waitFor(QStringLiteral("activityFilterRecipient_%1").arg(i));
-      return button && button->property("text").toString() == address ? button : nullptr;
+      return button && button->property("address").toString() == address ? button : nullptr;
     }
     return nullptr;
   };
+  // Each button shows its whole label, and no two read alike: the four addresses share
+  // their first thirty-nine digits.
+  QSet<QString> labels;
+  for (int i = 0; i < recipients->rowCount(); ++i) {
+    const QString address = recipients->index(i, 0).data(kEntryRole).toString();
+    QQuickItem* button = nullptr;
+    ASSERT_TRUE(until([&] { return (button = buttonOf(address)) != nullptr; })) << address.toStdString();
+    ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), button)) << address.toStdString();
+    auto* label = button->property("contentItem").value<QQuickItem*>();
+    ASSERT_NE(label, nullptr);
+    const QString shownText = button->property("text").toString();
+    EXPECT_FALSE(label->property("truncated").toBool()) << shownText.toStdString() << " is cut";
+    EXPECT_TRUE(shownText.endsWith(address.right(4))) << shownText.toStdString();
+    labels.insert(shownText);
+  }
+  EXPECT_EQ(labels.size(), recipients->rowCount()) << QStringList(labels.values()).join(", ").toStdString();
   // The bar asks for the recipients again once the session has started: that answer
   // makes the buttons anew, and a button focused before it is gone. The button is
   // found, focused and pressed again until the filter has been applied.

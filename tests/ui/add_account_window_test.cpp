@@ -252,7 +252,7 @@ TEST_F(AddAccountWalk, TheProfileKeypairsNextAccountNeedsTheRightPasswordAndStay
   EXPECT_TRUE(until([&] {
     return item(watchOrigin)->property("primary").toBool() && !item(profileOrigin)->property("primary").toBool();
   }));
-  EXPECT_TRUE(showsText("addAccountWatchCapacity", "20 more address(es) can be watched"))
+  EXPECT_TRUE(showsText("addAccountWatchCapacity", "20 more addresses can be watched"))
       << text("addAccountWatchCapacity").toStdString();
   // The default account's own address is one the wallet holds already.
   typeInto("addAccountWatchField", defaultAddress());

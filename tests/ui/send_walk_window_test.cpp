@@ -167,6 +167,34 @@ TEST_F(SendWalk, AnAmountAboveTheBalanceShowsTheRefusal) {
   shot("send_refused");
 }
 
+// What is typed as the recipient is asked for a route only once it is a whole address:
+// a part of one, or a word, says so under the field and leaves Send off.
+TEST_F(SendWalk, ARecipientThatIsNoAddressIsRefusedUntilItIsOne) {
+  openSendForm("0x1234", "0.5");
+  ASSERT_TRUE(showsText("sendRecipientError", "Not an address: \"0x\" and 40 hexadecimal digits"))
+      << text("sendRecipientError").toStdString();
+  QObject* timer = window()->findChild<QObject*>("sendRouteTimer");
+  ASSERT_NE(timer, nullptr);
+  ASSERT_TRUE(until([&] { return !timer->property("running").toBool(); }));
+  EXPECT_EQ(item("sendView")->property("requests").toInt(), 0) << "no route is asked for";
+  EXPECT_FALSE(item("sendConfirmButton")->isEnabled());
+  shot("send_recipient_no_address");
+
+  for (const QString& typed : {QStringLiteral("savings"), kSavings.left(41), kSavings + "0"}) {
+    typeKeys("sendRecipientField", typed);
+    EXPECT_TRUE(showsText("sendRecipientError", "Not an address: \"0x\" and 40 hexadecimal digits"))
+        << typed.toStdString();
+    ASSERT_TRUE(until([&] { return !timer->property("running").toBool(); }));
+    EXPECT_EQ(item("sendView")->property("requests").toInt(), 0) << typed.toStdString();
+  }
+
+  // The whole address: the error goes and the route comes.
+  typeKeys("sendRecipientField", kSavings);
+  EXPECT_TRUE(until([&] { return !shown("sendRecipientError"); }));
+  ASSERT_TRUE(until([&] { return shown("sendRoute_1"); }, 30000));
+  EXPECT_TRUE(until([&] { return item("sendConfirmButton")->isEnabled(); }));
+}
+
 TEST_F(SendWalk, ChainPrefixesAreColouredAndPreferredAndAWrongGasPriceIsRefused) {
   openSendForm("eth:oeth:" + kSavings, "0.5");
   ASSERT_TRUE(until([&] { return shown("sendRecipientPrefixes"); }));

@@ -94,6 +94,45 @@ TEST_F(WalletWalk, TheDefaultAccountTakesATransferThatArrivesWhileTheWindowIsOpe
   EXPECT_FALSE(shown("networksPage"));
 }
 
+// --- the token settings in the smallest window ---
+
+// At 1000x700 the header and the tabs leave the settings less height than they take:
+// the last switch, reached by Tab as a person would, scrolls into view and takes a click.
+TEST_F(WalletWalk, TheTokenSettingsLastSwitchIsReachedInTheSmallestWindow) {
+  start();
+  createProfile();
+  openWallet();
+  // The header is at its full height once the balance shows.
+  ASSERT_TRUE(showsText("walletHeaderBalance", "$3,750.00")) << text("walletHeaderBalance").toStdString();
+  window()->resize(1000, 700);
+  click(waitFor("walletTabTokenSettings"));
+  QQuickItem* first = waitFor("tokenGroupByCommunitySwitch");
+  ASSERT_NE(first, nullptr);
+  first->forceActiveFocus();
+  QQuickItem* last = waitFor("tokenAutoRefreshSwitch");
+  ASSERT_NE(last, nullptr);
+  // Down the chain: the two switches, the threshold and its Save (which, with nothing
+  // typed, is off and skipped), then the last.
+  for (int i = 0; i < 5 && !last->hasActiveFocus(); ++i) QTest::keyClick(window(), Qt::Key_Tab);
+  ASSERT_TRUE(until([&] { return last->hasActiveFocus(); })) << "Tab reaches the last switch";
+  ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), last));
+  // Whole, not cut by the window's edge or by a clipping item around it.
+  const auto wholeInView = [&](QQuickItem* target) {
+    const QRectF area = target->mapRectToScene(QRectF(0, 0, target->width(), target->height()));
+    if (!QRectF(0, 0, window()->width(), window()->height()).contains(area)) return false;
+    for (QQuickItem* around = target->parentItem(); around; around = around->parentItem())
+      if (around->clip() && !around->mapRectToScene(QRectF(0, 0, around->width(), around->height())).contains(area))
+        return false;
+    return true;
+  };
+  EXPECT_TRUE(until([&] { return wholeInView(last); })) << "the focused switch comes into view whole";
+  shot("wallet_token_settings_small");
+
+  const bool before = last->property("checked").toBool();
+  click(last);
+  EXPECT_TRUE(until([&] { return last->property("checked").toBool() != before; })) << "the click reaches it";
+}
+
 // --- the display currency ---
 
 TEST_F(WalletWalk, TheCurrencyChosenIsShownInTheHeaderAndTheRowsAndKeptAcrossARestart) {

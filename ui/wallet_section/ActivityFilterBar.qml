@@ -8,6 +8,7 @@
 import QtQuick
 import QtQuick.Layouts
 import "../controls"
+import "dapps/dapp_texts.js" as DappTexts
 
 Flow {
     id: bar
@@ -175,9 +176,11 @@ Flow {
             compact: true
             width: Math.min(implicitWidth, 200)
             objectName: "activityFilterRecipient_" + index
-            text: savedName !== "" ? savedName : address
+            // Addresses of one history often share their first digits: cut at the end
+            // they would all read alike, so they show their first and last digits.
+            text: savedName !== "" ? savedName : DappTexts.shortAddress(address)
             primary: bar.view.counterparty.toLowerCase() === address.toLowerCase()
-            Accessible.name: qsTr("Counterparty: %1").arg(text)
+            Accessible.name: qsTr("Counterparty: %1").arg(savedName !== "" ? savedName + ", " + address : address)
             onActiveFocusChanged: if (activeFocus) recipientList.positionViewAtIndex(index, ListView.Contain)
             onClicked: { bar.view.counterparty = address; bar.view.applyFilter() }
         }

@@ -363,8 +363,10 @@ VDialog {
             wrapMode: Text.Wrap
             font.pixelSize: Theme.smallSize
             color: Theme.mutedText
-            text: dialog.watchCapacity > 0 ? qsTr("%n more address(es) can be watched", "", dialog.watchCapacity)
-                                           : qsTr("The wallet watches as many addresses as it can.")
+            // No translation is loaded that would pick the plural of a "%n" text.
+            text: dialog.watchCapacity === 1 ? qsTr("1 more address can be watched")
+                : dialog.watchCapacity > 1 ? qsTr("%1 more addresses can be watched").arg(dialog.watchCapacity)
+                : qsTr("The wallet watches as many addresses as it can.")
         }
 
         VTextField {

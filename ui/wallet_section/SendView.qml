@@ -42,6 +42,8 @@ FocusScope {
     property int routeChain: 0
 
     readonly property string sender: sendView ? sendView.selectedSenderAccountAddress : ""
+    // Only a whole address is sent to: the router would route to anything typed.
+    readonly property bool recipientValid: /^0x[0-9a-fA-F]{40}$/.test(recipientAddress)
     readonly property string amountInBase: toBaseUnits(amountField.text, assetDecimals)
     readonly property var routeModel: routes ? routes.suggestedRoutes : null
     readonly property var estimate: routes ? routes.gasTimeEstimate : null
@@ -66,7 +68,7 @@ FocusScope {
         status = ""
         statusKind = ""
         sentHashes = []
-        if (!sendView || sender === "" || assetKey === "" || recipientAddress === "" || amountInBase === "") return
+        if (!sendView || sender === "" || assetKey === "" || !recipientValid || amountInBase === "") return
         requests += 1
         uuid = "send-" + Date.now() + "-" + requests
         if (throughPaths) {
@@ -139,6 +141,7 @@ FocusScope {
 
     Timer {
         id: routeTimer
+        objectName: "sendRouteTimer"
         interval: 300
         onTriggered: root.requestRoutes()
     }
@@ -290,6 +293,13 @@ FocusScope {
                 label: qsTr("Recipient address")
                 placeholderText: qsTr("0x… or eth:oeth:0x…")
                 onTextEdited: root.recipientEdited(text)
+            }
+            ErrorText {
+                objectName: "sendRecipientError"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: recipientField.text.trim() !== "" && !root.recipientValid
+                      ? qsTr("Not an address: \"0x\" and 40 hexadecimal digits") : ""
             }
             VLabel {
                 objectName: "sendRecipientSavedName"

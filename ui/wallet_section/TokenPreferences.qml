@@ -41,76 +41,103 @@ FocusScope {
         color: Theme.background
     }
 
-    ColumnLayout {
+    // In a small window the wallet's header and tabs leave less height than the
+    // settings take: they scroll, and the control the keyboard reaches comes into view.
+    Flickable {
+        id: scroller
+        objectName: "tokenPreferencesFlick"
         anchors.fill: parent
         anchors.margins: Theme.padding
-        spacing: Theme.spacing
+        contentWidth: width
+        contentHeight: settings.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
 
-        VLabel {
-            text: qsTr("Token settings")
-            font.pixelSize: Theme.headingSize
-            Accessible.role: Accessible.Heading
+        function show(target) {
+            if (!target || target === settings) return
+            let inside = false
+            for (let at = target.parent; at; at = at.parent) if (at === settings) { inside = true; break }
+            if (!inside) return
+            const top = target.mapToItem(settings, 0, 0).y
+            if (top < contentY) contentY = top
+            else if (top + target.height > contentY + height)
+                contentY = Math.max(0, Math.min(contentHeight - height, top + target.height - height))
         }
-        SettingSwitch {
-            id: groupSwitch
-            objectName: "tokenGroupByCommunitySwitch"
-            text: qsTr("Group tokens by community")
-            value: walletSectionAllTokens.tokenGroupByCommunity
-            focus: true
-            KeyNavigation.tab: sendingSwitch
-            onChangeRequested: walletSectionAllTokens.toggleTokenGroupByCommunity()
+        Connections {
+            target: page.Window.window
+            function onActiveFocusItemChanged() { scroller.show(page.Window.window.activeFocusItem) }
         }
-        SettingSwitch {
-            id: sendingSwitch
-            objectName: "tokenShowCommunityAssetsSwitch"
-            text: qsTr("Show community assets when sending")
-            value: walletSectionAllTokens.showCommunityAssetWhenSendingTokens
-            KeyNavigation.tab: belowSwitch
-            onChangeRequested: walletSectionAllTokens.toggleShowCommunityAssetWhenSendingTokens()
-        }
-        SettingSwitch {
-            id: belowSwitch
-            objectName: "tokenHideBelowThresholdSwitch"
-            text: qsTr("Hide assets below the threshold")
-            value: walletSectionAllTokens.displayAssetsBelowBalance
-            KeyNavigation.tab: thresholdField
-            onChangeRequested: walletSectionAllTokens.toggleDisplayAssetsBelowBalance()
-        }
-        RowLayout {
+
+        ColumnLayout {
+            id: settings
+            width: scroller.width
             spacing: Theme.spacing
-            VTextField {
-                id: thresholdField
-                objectName: "tokenThresholdField"
-                label: qsTr("Threshold in %1").arg(page.currencySymbol)
-                text: page.thresholdText
-                validator: RegularExpressionValidator { regularExpression: /^\d{1,9}(\.\d{0,9})?$/ }
-                implicitWidth: 160
-                KeyNavigation.tab: saveThresholdButton
-                onAccepted: page.saveThreshold()
-            }
+
             VLabel {
-                text: page.currencySymbol
-                color: Theme.mutedText
+                text: qsTr("Token settings")
+                font.pixelSize: Theme.headingSize
+                Accessible.role: Accessible.Heading
             }
-            VButton {
-                id: saveThresholdButton
-                objectName: "tokenThresholdSave"
-                text: qsTr("Save")
-                compact: true
-                enabled: thresholdField.acceptableInput && thresholdField.text !== page.thresholdText
-                Accessible.name: qsTr("Save the threshold")
-                KeyNavigation.tab: refreshSwitch
-                onClicked: page.saveThreshold()
+            SettingSwitch {
+                id: groupSwitch
+                objectName: "tokenGroupByCommunitySwitch"
+                text: qsTr("Group tokens by community")
+                value: walletSectionAllTokens.tokenGroupByCommunity
+                focus: true
+                KeyNavigation.tab: sendingSwitch
+                onChangeRequested: walletSectionAllTokens.toggleTokenGroupByCommunity()
+            }
+            SettingSwitch {
+                id: sendingSwitch
+                objectName: "tokenShowCommunityAssetsSwitch"
+                text: qsTr("Show community assets when sending")
+                value: walletSectionAllTokens.showCommunityAssetWhenSendingTokens
+                KeyNavigation.tab: belowSwitch
+                onChangeRequested: walletSectionAllTokens.toggleShowCommunityAssetWhenSendingTokens()
+            }
+            SettingSwitch {
+                id: belowSwitch
+                objectName: "tokenHideBelowThresholdSwitch"
+                text: qsTr("Hide assets below the threshold")
+                value: walletSectionAllTokens.displayAssetsBelowBalance
+                KeyNavigation.tab: thresholdField
+                onChangeRequested: walletSectionAllTokens.toggleDisplayAssetsBelowBalance()
+            }
+            RowLayout {
+                spacing: Theme.spacing
+                VTextField {
+                    id: thresholdField
+                    objectName: "tokenThresholdField"
+                    label: qsTr("Threshold in %1").arg(page.currencySymbol)
+                    text: page.thresholdText
+                    validator: RegularExpressionValidator { regularExpression: /^\d{1,9}(\.\d{0,9})?$/ }
+                    implicitWidth: 160
+                    KeyNavigation.tab: saveThresholdButton
+                    onAccepted: page.saveThreshold()
+                }
+                VLabel {
+                    text: page.currencySymbol
+                    color: Theme.mutedText
+                }
+                VButton {
+                    id: saveThresholdButton
+                    objectName: "tokenThresholdSave"
+                    text: qsTr("Save")
+                    compact: true
+                    enabled: thresholdField.acceptableInput && thresholdField.text !== page.thresholdText
+                    Accessible.name: qsTr("Save the threshold")
+                    KeyNavigation.tab: refreshSwitch
+                    onClicked: page.saveThreshold()
+                }
+            }
+            SettingSwitch {
+                id: refreshSwitch
+                objectName: "tokenAutoRefreshSwitch"
+                text: qsTr("Refresh token lists automatically")
+                value: walletSectionAllTokens.autoRefreshTokensLists
+                KeyNavigation.tab: groupSwitch
+                onChangeRequested: walletSectionAllTokens.toggleAutoRefreshTokensLists()
             }
         }
-        SettingSwitch {
-            id: refreshSwitch
-            objectName: "tokenAutoRefreshSwitch"
-            text: qsTr("Refresh token lists automatically")
-            value: walletSectionAllTokens.autoRefreshTokensLists
-            KeyNavigation.tab: groupSwitch
-            onChangeRequested: walletSectionAllTokens.toggleAutoRefreshTokensLists()
-        }
-        Item { Layout.fillHeight: true }
     }
 }

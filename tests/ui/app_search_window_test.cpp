@@ -224,6 +224,43 @@ TEST_F(AppSearchWindow, TheLocationMenuNarrowsTheSearchToOneCommunity) {
   ASSERT_TRUE(runEventsUntil([&] { return !popup()->property("opened").toBool(); }));
 }
 
+// A hit whose place has a long name: the name and the place are cut short inside the
+// row, whose width the popup gives, rather than running past its edge.
+TEST_F(AppSearchWindow, AHitFromAPlaceWithALongNameStaysInsideItsRow) {
+  const std::string noBanner = R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":0,"height":0}})";
+  const std::string longName = "Woodworkers-Guild-of-the-Northern-Valleys-and-Hills-" + std::string(60, 'x');
+  const auto guild = m_community->createCommunity(longName, "Things made of wood", "", "", 1, "#aa5500", "[]", "", 0,
+                                                  0, 0, 0, false, false, noBanner);
+  ASSERT_TRUE(guild);
+  ASSERT_FALSE(guild->chats.empty());
+  say(guild->chats.front().id, "hello wood");
+
+  ASSERT_NE(openAndType("hello wood"), nullptr);
+  ASSERT_TRUE(settledOn("hello wood")) << hitTitles().join(" | ").toStdString();
+  int row = -1;
+  const auto& hits = search().resultModel().items();
+  for (int i = 0; i < int(hits.size()); ++i)
+    if (hits[std::size_t(i)].sectionName == "Messages") row = i;
+  ASSERT_GE(row, 0);
+  QQuickItem* hit = waitFor(QStringLiteral("appSearchResult_%1").arg(row));
+  ASSERT_NE(hit, nullptr);
+  ASSERT_TRUE(settled(hit));
+  const auto inside = [&](QQuickItem* part) {
+    const QRectF box = part->mapRectToItem(hit, QRectF(0, 0, part->width(), part->height()));
+    return box.left() >= 0 && box.right() <= hit->width() + 0.5;
+  };
+  QQuickItem* title = item(QStringLiteral("appSearchResultTitle_%1").arg(row));
+  ASSERT_NE(title, nullptr);
+  for (QQuickItem* part : title->parentItem()->childItems())
+    if (part->isVisible())
+      EXPECT_TRUE(inside(part)) << part->property("text").toString().toStdString() << " ends at "
+                                << part->mapRectToItem(hit, QRectF(0, 0, part->width(), 1)).right() << " of "
+                                << hit->width();
+  shot("app-search-long-place");
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !popup()->property("opened").toBool(); }));
+}
+
 // Enter on a message found 60 back opens its chat paged back to it, the row current and
 // in view.
 TEST_F(AppSearchWindow, EnterOnAFoundMessageOpensTheChatAtThatMessage) {

@@ -134,6 +134,59 @@ TEST_F(AppSearchWindow, HelloFindsEchosMessagesTheMenuNarrowsAndEnterOpensTheCha
   ASSERT_TRUE(runEventsUntil([&] { return !popup()->property("opened").toBool(); }));
 }
 
+// The location menu by keyboard alone: Tab reaches its button, Space opens it, Escape
+// closes the menu and leaves the popup open on its field; the arrows walk to Echo's
+// chat and Enter picks it, narrowing the search, with the focus back in the field.
+TEST_F(AppSearchWindow, TheLocationMenuWorksFromTheKeyboard) {
+  say(m_echo, "hello Echo");
+  say(m_nova, "Hello Nova");
+  QQuickItem* field = openAndType("hello");
+  ASSERT_NE(field, nullptr);
+  QQuickItem* button = waitFor("appSearchLocationButton");
+  ASSERT_NE(button, nullptr);
+  QObject* menu = m_window->rootObject()->findChild<QObject*>("appSearchLocationMenu");
+  ASSERT_NE(menu, nullptr);
+
+  QTest::keyClick(m_window.get(), Qt::Key_Tab);
+  ASSERT_EVENTUALLY(button->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Space);
+  ASSERT_EVENTUALLY(menu->property("opened").toBool());
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!menu->property("visible").toBool());
+  EXPECT_TRUE(popup()->property("opened").toBool()) << "Escape closes the menu alone";
+  ASSERT_EVENTUALLY(field->hasActiveFocus());
+
+  QTest::keyClick(m_window.get(), Qt::Key_Tab);
+  ASSERT_EVENTUALLY(button->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Space);
+  ASSERT_EVENTUALLY(menu->property("opened").toBool());
+  const QString echoEntry = "appSearchPlace_" + QString::fromStdString(m_echo);
+  const auto highlighted = [&] {
+    QObject* entry = nullptr;
+    QMetaObject::invokeMethod(menu, "itemAt", Q_RETURN_ARG(QQuickItem*, *reinterpret_cast<QQuickItem**>(&entry)),
+                              Q_ARG(int, menu->property("currentIndex").toInt()));
+    return entry ? entry->objectName() : QString();
+  };
+  const int count = menu->property("count").toInt();
+  ASSERT_GT(count, 1);
+  for (int step = 0; step < count && highlighted() != echoEntry; ++step) {
+    const int before = menu->property("currentIndex").toInt();
+    QTest::keyClick(m_window.get(), Qt::Key_Down);
+    ASSERT_EVENTUALLY(menu->property("currentIndex").toInt() != before);
+  }
+  ASSERT_EQ(highlighted(), echoEntry);
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_EVENTUALLY(!menu->property("visible").toBool());
+  ASSERT_EVENTUALLY_EQ(button->property("text").toString(), QStringLiteral("Echo"));
+  ASSERT_EVENTUALLY(field->hasActiveFocus());
+  ASSERT_TRUE(runEventsUntil([&] {
+    const QStringList titles = hitTitles();
+    return titles.contains("You: hello Echo") && !titles.contains("You: Hello Nova");
+  })) << hitTitles().join(" | ").toStdString();
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !popup()->property("opened").toBool(); }));
+}
+
 // The location menu's community entry searches that community's channels alone.
 TEST_F(AppSearchWindow, TheLocationMenuNarrowsTheSearchToOneCommunity) {
   const std::string noBanner = R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":0,"height":0}})";
@@ -167,6 +220,43 @@ TEST_F(AppSearchWindow, TheLocationMenuNarrowsTheSearchToOneCommunity) {
     if (hit.sectionName == "Messages") EXPECT_EQ(hit.badgePrimaryText, "Crafts") << hit.content.toStdString();
   shot("app-search-one-community");
   ASSERT_TRUE(runEventsUntil([&] { return field->hasActiveFocus(); }));
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !popup()->property("opened").toBool(); }));
+}
+
+// A hit whose place has a long name: the name and the place are cut short inside the
+// row, whose width the popup gives, rather than running past its edge.
+TEST_F(AppSearchWindow, AHitFromAPlaceWithALongNameStaysInsideItsRow) {
+  const std::string noBanner = R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":0,"height":0}})";
+  const std::string longName = "Woodworkers-Guild-of-the-Northern-Valleys-and-Hills-" + std::string(60, 'x');
+  const auto guild = m_community->createCommunity(longName, "Things made of wood", "", "", 1, "#aa5500", "[]", "", 0,
+                                                  0, 0, 0, false, false, noBanner);
+  ASSERT_TRUE(guild);
+  ASSERT_FALSE(guild->chats.empty());
+  say(guild->chats.front().id, "hello wood");
+
+  ASSERT_NE(openAndType("hello wood"), nullptr);
+  ASSERT_TRUE(settledOn("hello wood")) << hitTitles().join(" | ").toStdString();
+  int row = -1;
+  const auto& hits = search().resultModel().items();
+  for (int i = 0; i < int(hits.size()); ++i)
+    if (hits[std::size_t(i)].sectionName == "Messages") row = i;
+  ASSERT_GE(row, 0);
+  QQuickItem* hit = waitFor(QStringLiteral("appSearchResult_%1").arg(row));
+  ASSERT_NE(hit, nullptr);
+  ASSERT_TRUE(settled(hit));
+  const auto inside = [&](QQuickItem* part) {
+    const QRectF box = part->mapRectToItem(hit, QRectF(0, 0, part->width(), part->height()));
+    return box.left() >= 0 && box.right() <= hit->width() + 0.5;
+  };
+  QQuickItem* title = item(QStringLiteral("appSearchResultTitle_%1").arg(row));
+  ASSERT_NE(title, nullptr);
+  for (QQuickItem* part : title->parentItem()->childItems())
+    if (part->isVisible())
+      EXPECT_TRUE(inside(part)) << part->property("text").toString().toStdString() << " ends at "
+                                << part->mapRectToItem(hit, QRectF(0, 0, part->width(), 1)).right() << " of "
+                                << hit->width();
+  shot("app-search-long-place");
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_TRUE(runEventsUntil([&] { return !popup()->property("opened").toBool(); }));
 }

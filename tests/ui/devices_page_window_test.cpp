@@ -226,6 +226,43 @@ TEST_F(DevicesPageWindow, AnAnnouncedDeviceIsPairedUnpairedAndDeletedAfterTheQue
   EXPECT_EQ(callPrivateRPC("zephelext_getOurInstallations", json::array()).result.size(), 1u);
 }
 
+// Another device names itself: a long name without spaces stays inside its row, shown
+// cut short, while the row's marks and buttons keep their places inside it too, in
+// the narrowest window the pages are drawn for.
+TEST_F(DevicesPageWindow, ALongDeviceNameStaysInsideItsRow) {
+  m_window->resize(1000, 700);
+  const QString longName = QString("Workstation-").repeated(12);
+  local_backend::Backend::instance().runLocked([&](local_backend::MethodContext& c) {
+    local_backend::addPairedInstallation(
+        c, json{{"id", "desk-1"}, {"identity", "0x04"}, {"version", 1}, {"enabled", true}, {"timestamp", 5},
+                {"metadata", {{"name", longName.toStdString()}, {"deviceType", "linux"}, {"fcmToken", ""}}}});
+    return json();
+  });
+  QQuickItem* name = waitFor("deviceName_desk-1");
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(name->property("text").toString(), longName);
+  QQuickItem* row = waitFor("deviceRow_desk-1");
+  ASSERT_NE(row, nullptr);
+  ASSERT_TRUE(settled(row));
+  const auto inside = [&](QQuickItem* part) {
+    const QRectF box = part->mapRectToItem(row, QRectF(0, 0, part->width(), part->height()));
+    return box.left() >= 0 && box.right() <= row->width() + 0.5;
+  };
+  ASSERT_EVENTUALLY(name->width() > 0 && inside(name));
+  EXPECT_LT(name->property("contentWidth").toReal(), name->property("implicitWidth").toReal()) << "cut short";
+  // The name's neighbours: the device type and whether it is paired.
+  for (QQuickItem* beside : name->parentItem()->childItems())
+    if (beside->isVisible()) EXPECT_TRUE(inside(beside)) << beside->property("text").toString().toStdString();
+  for (const char* part : {"pairDeviceButton_desk-1", "deleteDeviceButton_desk-1"}) {
+    QQuickItem* found = waitFor(QString::fromLatin1(part));
+    ASSERT_NE(found, nullptr) << part;
+    EXPECT_TRUE(inside(found)) << part;
+  }
+  const QRectF inWindow = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+  EXPECT_LE(inWindow.right(), m_window->width());
+  shot("devices-long-name");
+}
+
 // Another device on this machine takes the string shown: the pairing ends as paired,
 // the new device's row shows under its own name and the paired count follows.
 TEST_F(DevicesPageWindow, ASecondDeviceTakesTheStringAndIsListedAsPaired) {

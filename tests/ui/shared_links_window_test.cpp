@@ -112,6 +112,23 @@ TEST_F(SharedLinksWindow, CommunityChannelAndProfileLinksOpenTheirPlaces) {
   EXPECT_EQ(profiles.at(0).at(0).toString().toStdString(), nova);
 }
 
+// Links to a mutual contact, Echo, arriving while another section is shown: its
+// profile link and its chat link both bring the Messages section forward on Echo's
+// chat, instead of opening the chat out of sight.
+TEST_F(SharedLinksWindow, AMutualContactsLinksShowTheirChatFromAnotherSection) {
+  const std::string echoLink = share("sharedurls_shareUserURLWithData", json::array({m_echo}));
+  for (const QString& link : {QString::fromStdString(echoLink), inAppScheme(echoLink),
+                              QStringLiteral("veltrix-app://p/") + QString::fromStdString(m_echo)}) {
+    m_module->setActiveSectionById(m_birds);
+    ASSERT_TRUE(runEventsUntil([&] { return m_module->getActiveSectionId() == m_birds; }));
+    section().setActiveItem(QString());
+    arrive(link);
+    ASSERT_TRUE(runEventsUntil([&] {
+      return m_module->getActiveSectionId() == m_self && section().activeItem().getId() == QString::fromStdString(m_echo);
+    })) << link.toStdString() << " left the window on " << m_module->getActiveSectionId().toStdString();
+  }
+}
+
 TEST_F(SharedLinksWindow, ACopiedMessageLinkOpensTheChatAtTheMessage) {
   const auto [mine, answer] = sayToEcho("where are the birds");
   ASSERT_FALSE(answer.isEmpty());

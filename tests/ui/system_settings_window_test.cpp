@@ -9,6 +9,7 @@
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <filesystem>
@@ -234,6 +235,29 @@ TEST_F(SystemSettingsWindow, ABackupIsWrittenThenReadBack) {
   reachAndClick("importBackupButton");
   ASSERT_EVENTUALLY(text("importBackupStateText").startsWith("Import failed: "));
   shot("sync-settings");
+}
+
+// Enter in the backup-file field imports as the button does, and only when the button
+// would: with no file named nothing is imported and no failure is shown.
+TEST_F(SystemSettingsWindow, EnterWithNoBackupFileImportsNothing) {
+  openPage("sync");
+  QQuickItem* field = waitFor("importBackupPathField");
+  ASSERT_NE(field, nullptr);
+  QObject* sync = item("syncSettings")->property("sync").value<QObject*>();
+  ASSERT_NE(sync, nullptr);
+  QSignalSpy imports(sync, SIGNAL(backupImportStateChanged()));
+  // An import starts within the key's handling, so none has started once it returns.
+  press(field, Qt::Key_Return);
+  EXPECT_EQ(imports.count(), 0);
+  EXPECT_EQ(sync->property("backupImportState").toLongLong(), 0);
+  EXPECT_EQ(text("importBackupStateText"), QString());
+
+  // A file named, the same key imports it.
+  const fs::path other = m_dir / "not-a-backup.json";
+  std::ofstream(other) << "[]";
+  typeInto("importBackupPathField", QString::fromStdString(other.string()));
+  press(field, Qt::Key_Return);
+  ASSERT_EVENTUALLY_EQ(text("importBackupStateText"), QString("Import failed: not a backup file"));
 }
 
 TEST_F(SystemSettingsWindow, NetworkAndAboutShowWhatTheNodeSays) {

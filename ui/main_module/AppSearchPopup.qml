@@ -202,25 +202,35 @@ VDialog {
                     anchors.rightMargin: 8
                     spacing: 2
 
+                    // Names and places come from users and may be long: both are cut
+                    // short inside the row, the place in its middle so that its channel
+                    // stays readable.
                     Row {
+                        id: headRow
                         spacing: 8
                         width: parent.width
                         Text {
+                            id: titleText
                             objectName: "appSearchResultTitle_" + row.index
+                            width: Math.min(implicitWidth, badgeText.visible ? headRow.width / 2 : headRow.width)
                             text: row.title
                             textFormat: Text.PlainText
                             font.pixelSize: Theme.bodySize
                             font.bold: true
                             color: Theme.text
+                            elide: Text.ElideRight
                         }
                         Text {
+                            id: badgeText
+                            width: Math.min(implicitWidth, Math.max(0, headRow.width - titleText.width - headRow.spacing))
+                            anchors.baseline: titleText.baseline
                             text: row.badgeSecondaryText !== "" ? row.badgePrimaryText + " " + row.badgeSecondaryText
                                                                 : row.badgePrimaryText
                             visible: text !== ""
                             textFormat: Text.PlainText
                             font.pixelSize: Theme.smallSize
                             color: Theme.mutedText
-                            elide: Text.ElideRight
+                            elide: Text.ElideMiddle
                         }
                     }
                     Text {

@@ -75,27 +75,35 @@ Column {
                 anchors.fill: parent
                 anchors.margins: Theme.padding
                 spacing: Theme.spacing
+                // The name and the type come from the devices themselves and may be
+                // long words: they are cut short so that the marks stay in the row.
                 Row {
+                    id: headRow
+                    width: parent.width
                     spacing: Theme.spacing
                     VLabel {
                         objectName: "deviceName_" + row.installationId
+                        width: Math.min(implicitWidth, Math.max(0, headRow.width - typeLabel.width
+                                                                   - stateLabel.width - 2 * headRow.spacing))
+                        wrapMode: Text.NoWrap
+                        elide: Text.ElideRight
                         font.bold: true
                         text: row.name !== "" ? row.name : qsTr("Unnamed device")
                     }
                     VLabel {
+                        id: typeLabel
+                        width: Math.min(implicitWidth, headRow.width / 4)
+                        wrapMode: Text.NoWrap
+                        elide: Text.ElideRight
                         color: Theme.mutedText
                         text: row.deviceType
                     }
                     VLabel {
-                        objectName: "thisDeviceMark_" + row.installationId
-                        visible: row.isCurrentDevice
-                        color: Theme.success
-                        text: qsTr("This device")
-                    }
-                    VLabel {
-                        visible: !row.isCurrentDevice
-                        color: row.paired ? Theme.success : Theme.mutedText
-                        text: row.paired ? qsTr("Paired") : qsTr("Not paired")
+                        id: stateLabel
+                        objectName: row.isCurrentDevice ? "thisDeviceMark_" + row.installationId : ""
+                        wrapMode: Text.NoWrap
+                        color: row.isCurrentDevice || row.paired ? Theme.success : Theme.mutedText
+                        text: row.isCurrentDevice ? qsTr("This device") : row.paired ? qsTr("Paired") : qsTr("Not paired")
                     }
                 }
                 Row {

@@ -79,7 +79,8 @@ Column {
             compact: true
             enabled: !!section.sync && importPath.text !== "" && section.sync.backupImportState !== 1
             text: qsTr("Import")
-            onClicked: section.sync.importLocalBackupFile(importPath.text)
+            // Enter in the field comes here too, also while the button is disabled.
+            onClicked: if (enabled) section.sync.importLocalBackupFile(importPath.text)
         }
     }
     VLabel {

@@ -3,8 +3,8 @@
 // makes her a contact and her chat opens; her nickname shows in the chat list; the
 // untrustworthy mark shows on her row; the copied profile link reads back to her key; her
 // showcase loads; blocking and unblocking move the row; a request to a second local
-// profile goes through the relay, shows under Sent, and retracting it takes the row away.
-// Any QML warning fails.
+// profile goes through the relay, shows under Sent, and retracting it takes the row away;
+// a closed menu or dialog gives the keyboard focus back. Any QML warning fails.
 #include <QClipboard>
 #include <QQmlApplicationEngine>
 #include <QGuiApplication>
@@ -199,6 +199,46 @@ TEST_F(ContactsSettingsWindow, ARequestToAnotherProfileGoesByTheRelayShowsUnderS
   for (const auto& contact : callPrivateRPC("zephelext_contacts", json::array()).result)
     if (contact.value("id", std::string()) == bea) EXPECT_FALSE(contact.value("added", true));
   EXPECT_FALSE(drawn("contactsError"));
+}
+
+// The keyboard goes on from where it was: a person's menu closed by Escape, and the
+// nickname dialog it opened, give the focus back to the person's menu button; the
+// request dialog gives it back to its button; a row gone to another tab leaves it on
+// the tab shown.
+TEST_F(ContactsSettingsWindow, AClosedMenuOrDialogGivesTheFocusBack) {
+  const QString nova = QString::fromStdString(local_backend::ChatStore::peerKey("Nova"));
+  callPrivateRPC("zephelext_sendChatMessage",
+                 json::array({{{"chatId", m_echo}, {"text", "/contactRequest Nova"}, {"contentType", 1}}}));
+  openSettings();
+  ASSERT_TRUE(shownIn("received", nova));
+  QQuickItem* button = waitFor("contactMenuButton_" + nova);
+  ASSERT_NE(button, nullptr);
+
+  QObject* menu = openMenu(nova);
+  ASSERT_NE(menu, nullptr);
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !menu->property("visible").toBool(); }));
+  ASSERT_TRUE(runEventsUntil([&] { return button->hasActiveFocus(); })) << "after the menu";
+
+  act(nova, "nickname");
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("contactNicknameField") && item("contactNicknameField")->hasActiveFocus(); }));
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !drawn("contactNicknameField"); }));
+  ASSERT_TRUE(runEventsUntil([&] { return button->hasActiveFocus(); })) << "after the nickname dialog";
+
+  QQuickItem* send = waitFor("sendContactRequestButton");
+  send->forceActiveFocus();
+  ASSERT_TRUE(runEventsUntil([&] { return send->hasActiveFocus(); }));
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("contactRequestKeyField") && item("contactRequestKeyField")->hasActiveFocus(); }));
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !drawn("contactRequestKeyField"); }));
+  ASSERT_TRUE(runEventsUntil([&] { return send->hasActiveFocus(); })) << "after the request dialog";
+
+  act(nova, "block");
+  ASSERT_TRUE(runEventsUntil([&] { return !drawn("contactRow_" + nova); }));
+  QQuickItem* tab = item("contactsTab_received");
+  ASSERT_TRUE(runEventsUntil([&] { return tab->hasActiveFocus(); })) << "after a row went";
 }
 
 }  // namespace

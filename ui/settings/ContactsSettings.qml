@@ -57,7 +57,15 @@ Column {
             received: section.tabOf(row) === 1, sent: section.tabOf(row) === 2, trustStatus: Number(row.trustStatus),
             localNickname: row.localNickname
         }
+        contactMenu.opener = anchor
         contactMenu.popup(anchor, 0, anchor.height)
+    }
+    // A closed menu or dialog hands the focus back to the person's menu button, or, when
+    // the row has gone to another tab or away, to the tab shown, so that the keyboard
+    // goes on from where it was.
+    function restoreFocus(opener) {
+        if (opener && opener.visible) opener.forceActiveFocus()
+        else if (tabBar.currentItem) tabBar.currentItem.forceActiveFocus()
     }
 
     readonly property var operationTexts: ({
@@ -82,6 +90,7 @@ Column {
     }
 
     VButton {
+        id: sendRequestButton
         objectName: "sendContactRequestButton"
         enabled: !!section.contacts
         text: qsTr("Send a contact request")
@@ -261,6 +270,11 @@ Column {
         // The person the menu acts on, as it stood when the menu opened.
         property var person: ({})
         readonly property string key: person.pubKey || ""
+        // The menu button it was opened from.
+        property Item opener: null
+        // An entry that opens a dialog leaves the focus to the dialog.
+        onClosed: if (!requestDialog.visible && !nicknameDialog.visible && !showcaseDialog.visible)
+                      section.restoreFocus(contactMenu.opener)
 
         VMenuItem {
             objectName: "contactAction_accept"
@@ -390,7 +404,11 @@ Column {
             requestMessage.text = ""
             requestError.text = ""
         }
-        onClosed: presetKey = ""
+        onClosed: {
+            if (presetKey === "") sendRequestButton.forceActiveFocus()
+            else section.restoreFocus(contactMenu.opener)
+            presetKey = ""
+        }
         function send() {
             const key = requestKey.text.trim()
             if (key === "" || !ChatKeys.isChatKey(key)) {
@@ -454,6 +472,7 @@ Column {
         parent: T.Overlay.overlay
         title: qsTr("Nickname")
         initialFocus: nicknameField
+        onClosed: section.restoreFocus(contactMenu.opener)
         function openFor(publicKey, current) {
             key = publicKey
             nicknameField.text = current
@@ -504,6 +523,7 @@ Column {
         parent: T.Overlay.overlay
         title: qsTr("Showcase of %1").arg(name)
         initialFocus: showcaseClose
+        onClosed: section.restoreFocus(contactMenu.opener)
         function openFor(publicKey, personName) {
             name = personName
             section.contacts.requestProfileShowcase(publicKey)

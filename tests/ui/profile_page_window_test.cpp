@@ -231,4 +231,15 @@ TEST_F(ProfilePageWindow, TabLeavesTheBioWithOrWithoutSomethingToSave) {
   EXPECT_EQ(shown("bioField"), "h");
 }
 
+// A profile without a display name goes by its generated name, also in its picture's
+// letter; a display name, once saved, takes its place.
+TEST_F(ProfilePageWindow, ThePictureOfAProfileWithoutADisplayNameShowsItsGeneratedName) {
+  ASSERT_TRUE(user()->getDisplayName().isEmpty());
+  ASSERT_FALSE(user()->getUsername().isEmpty());
+  EXPECT_EQ(shown("profilePicture", "name").toStdString(), user()->getUsername().toStdString());
+  typeInto("displayNameField", "Alice");
+  click(item("saveProfileButton"));
+  ASSERT_EVENTUALLY_EQ(shown("profilePicture", "name").toStdString(), "Alice");
+}
+
 }  // namespace

@@ -111,7 +111,8 @@ Column {
             Avatar {
                 objectName: "profilePicture"
                 size: 80
-                name: section.savedName
+                // A profile without a display name goes by its generated name.
+                name: section.savedName || (section.user ? section.user.preferredName || section.user.username : "")
                 image: section.picture
                 tint: Theme.accent
             }

@@ -106,17 +106,23 @@ class ContactsSettingsWindow : public ui_test::ChatSectionWindow {
     return runEventsUntil([&] { return !drawn("contactRow_" + key); }, 3000);
   }
 
+  // Nova's request, run by Echo from the action written in its chat, shows under
+  // Received on the contacts page.
+  void receiveNovasRequest(const QString& nova) {
+    callPrivateRPC("zephelext_sendChatMessage",
+                   json::array({{{"chatId", m_echo}, {"text", "/contactRequest Nova"}, {"contentType", 1}}}));
+    openSettings();
+    ASSERT_TRUE(shownIn("received", nova));
+  }
+
   QTemporaryDir m_relay;
   std::shared_ptr<settings::Service> m_settings;
 };
 
 TEST_F(ContactsSettingsWindow, NovasRequestBecomesAContactWithANicknameAMarkAndALink) {
   const QString nova = QString::fromStdString(local_backend::ChatStore::peerKey("Nova"));
-  // Echo runs the action written in its chat.
-  callPrivateRPC("zephelext_sendChatMessage",
-                 json::array({{{"chatId", m_echo}, {"text", "/contactRequest Nova"}, {"contentType", 1}}}));
-  openSettings();
-  ASSERT_TRUE(shownIn("received", nova));
+  receiveNovasRequest(nova);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(item("contactName_" + nova)->property("text").toString(), "Nova");
   EXPECT_FALSE(drawn("contactRow_" + QString::fromStdString(m_echo))) << "Echo is no request";
 
@@ -207,10 +213,8 @@ TEST_F(ContactsSettingsWindow, ARequestToAnotherProfileGoesByTheRelayShowsUnderS
 // the tab shown.
 TEST_F(ContactsSettingsWindow, AClosedMenuOrDialogGivesTheFocusBack) {
   const QString nova = QString::fromStdString(local_backend::ChatStore::peerKey("Nova"));
-  callPrivateRPC("zephelext_sendChatMessage",
-                 json::array({{{"chatId", m_echo}, {"text", "/contactRequest Nova"}, {"contentType", 1}}}));
-  openSettings();
-  ASSERT_TRUE(shownIn("received", nova));
+  receiveNovasRequest(nova);
+  if (HasFatalFailure()) return;
   QQuickItem* button = waitFor("contactMenuButton_" + nova);
   ASSERT_NE(button, nullptr);
 

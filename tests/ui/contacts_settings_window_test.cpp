@@ -2,9 +2,10 @@
 // request (run from Echo's chat by "/contactRequest Nova") shows under Received; accepting
 // makes her a contact and her chat opens; her nickname shows in the chat list; the
 // untrustworthy mark shows on her row; the copied profile link reads back to her key; her
-// showcase loads; blocking and unblocking move the row; a request to a second local
-// profile goes through the relay, shows under Sent, and retracting it takes the row away;
-// a closed menu or dialog gives the keyboard focus back. Any QML warning fails.
+// showcase loads and says it is empty; blocking and unblocking move the row; a request to
+// a second local profile goes through the relay, shows under Sent, and retracting it
+// takes the row away; a closed menu or dialog gives the keyboard focus back. Any QML
+// warning fails.
 #include <QClipboard>
 #include <QQmlApplicationEngine>
 #include <QGuiApplication>
@@ -14,6 +15,8 @@
 #include <filesystem>
 
 #include "modules/main_module/view.h"
+#include "modules/profile_section/contacts/showcase_contact_social_link_model.h"
+#include "modules/profile_section/contacts/view.h"
 #include "qml_bridge/section_details.h"
 #include "services/global/qml_engine.h"
 #include "services/privacy/service.h"
@@ -168,10 +171,21 @@ TEST_F(ContactsSettingsWindow, NovasRequestBecomesAContactWithANicknameAMarkAndA
   EXPECT_EQ(shared_urls::Service(m_events).parseSharedUrl(link.toStdString()).contact.publicKey, nova.toStdString());
   QGuiApplication::clipboard()->clear();
 
-  // Her showcase loads in its two phases (she shows nothing) and the dialog closes.
+  // Her showcase loads in its two phases and says she shows nothing, which a link to
+  // show replaces; the dialog closes.
   act(nova, "showcase");
   ASSERT_NE(waitFor("contactShowcaseClose"), nullptr);
   ASSERT_TRUE(runEventsUntil([&] { return !drawn("contactShowcaseLoading"); }));
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("contactShowcaseEmpty"); })) << "an empty showcase says so";
+  EXPECT_EQ(item("contactShowcaseEmpty")->property("text").toString(), "N shows nothing on their profile.");
+  // A link to show takes the place of that text.
+  auto* contactsView = qobject_cast<profile_contacts::View*>(item("contactsSettings")->property("contacts").value<QObject*>());
+  ASSERT_NE(contactsView, nullptr);
+  profile_contacts::ShowcaseContactSocialLinkItem site;
+  site.url = "https://example.org/nova";
+  site.text = "Site";
+  contactsView->showcaseContactSocialLinksModel().setItems({site});
+  ASSERT_TRUE(runEventsUntil([&] { return !drawn("contactShowcaseEmpty"); })) << "a showcase with a link";
   press("contactShowcaseClose");
   ASSERT_TRUE(runEventsUntil([&] { return !drawn("contactShowcaseClose"); }));
 

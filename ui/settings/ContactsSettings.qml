@@ -540,42 +540,55 @@ Column {
                 text: qsTr("Loading…")
                 color: Theme.mutedText
             }
-            Repeater {
-                model: section.contacts ? [
-                    { label: qsTr("Communities"), rows: section.contacts.showcaseContactCommunitiesModel, key: "communities" },
-                    { label: qsTr("Accounts"), rows: section.contacts.showcaseContactAccountsModel, key: "accounts" },
-                    { label: qsTr("Collectibles"), rows: section.contacts.showcaseContactCollectiblesModel, key: "collectibles" },
-                    { label: qsTr("Assets"), rows: section.contacts.showcaseContactAssetsModel, key: "assets" },
-                    { label: qsTr("Links"), rows: section.contacts.showcaseContactSocialLinksModel, key: "links" }
-                ] : []
-                delegate: Column {
-                    id: group
-                    required property var modelData
-                    width: 360
-                    visible: entries.count > 0
-                    VLabel {
-                        text: group.modelData.label
-                        font.pixelSize: Theme.smallSize
-                        color: Theme.mutedText
-                    }
-                    Repeater {
-                        id: entries
-                        objectName: "contactShowcase_" + group.modelData.key
-                        model: group.modelData.rows
-                        delegate: Text {
-                            required property var model
-                            width: 360
-                            // A key, an account's name and address, or a link's text and address.
-                            text: model.showcaseKey !== undefined ? model.showcaseKey
-                                : model.address !== undefined ? (model.name ? model.name + " · " : "") + model.address
-                                : model.text + " · " + model.url
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font.pixelSize: Theme.bodySize
-                            color: Theme.text
+            // The groups with entries; none shown leaves it without height.
+            Column {
+                id: showcaseGroups
+                spacing: Theme.spacing
+                Repeater {
+                    model: section.contacts ? [
+                        { label: qsTr("Communities"), rows: section.contacts.showcaseContactCommunitiesModel, key: "communities" },
+                        { label: qsTr("Accounts"), rows: section.contacts.showcaseContactAccountsModel, key: "accounts" },
+                        { label: qsTr("Collectibles"), rows: section.contacts.showcaseContactCollectiblesModel, key: "collectibles" },
+                        { label: qsTr("Assets"), rows: section.contacts.showcaseContactAssetsModel, key: "assets" },
+                        { label: qsTr("Links"), rows: section.contacts.showcaseContactSocialLinksModel, key: "links" }
+                    ] : []
+                    delegate: Column {
+                        id: group
+                        required property var modelData
+                        width: 360
+                        visible: entries.count > 0
+                        VLabel {
+                            text: group.modelData.label
+                            font.pixelSize: Theme.smallSize
+                            color: Theme.mutedText
+                        }
+                        Repeater {
+                            id: entries
+                            objectName: "contactShowcase_" + group.modelData.key
+                            model: group.modelData.rows
+                            delegate: Text {
+                                required property var model
+                                width: 360
+                                // A key, an account's name and address, or a link's text and address.
+                                text: model.showcaseKey !== undefined ? model.showcaseKey
+                                    : model.address !== undefined ? (model.name ? model.name + " · " : "") + model.address
+                                    : model.text + " · " + model.url
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: Theme.bodySize
+                                color: Theme.text
+                            }
                         }
                     }
                 }
+            }
+            VLabel {
+                objectName: "contactShowcaseEmpty"
+                width: 360
+                visible: !!section.contacts && !section.contacts.showcaseForAContactLoading
+                         && showcaseGroups.implicitHeight === 0
+                text: qsTr("%1 shows nothing on their profile.").arg(showcaseDialog.name)
+                color: Theme.mutedText
             }
             VButton {
                 id: showcaseClose

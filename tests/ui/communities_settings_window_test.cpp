@@ -1,6 +1,7 @@
 // The communities page of Settings in the logged-in window on the local backend: a
 // community made from the bar is muted and unmuted by its switch, and left by its
-// button only after the question. Any QML warning fails the test.
+// button only after the question, which gives the focus back to the button when it is
+// cancelled. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
@@ -78,6 +79,8 @@ TEST_F(CommunitiesSettingsWindow, ACommunityIsMutedByItsSwitchAndLeftAfterTheQue
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_EVENTUALLY(!drawn("confirmLeaveCommunity"));
   EXPECT_EQ(sections().getSectionItemById(id).id, id) << "Escape keeps the community";
+  // The keyboard goes on from the leave button.
+  ASSERT_EVENTUALLY(leave->hasActiveFocus());
 
   press(leave, Qt::Key_Return);
   ASSERT_EVENTUALLY(drawn("confirmLeaveCommunity") && item("confirmLeaveCommunity")->hasActiveFocus());

@@ -2,9 +2,10 @@
 // request (run from Echo's chat by "/contactRequest Nova") shows under Received; accepting
 // makes her a contact and her chat opens; her nickname shows in the chat list; the
 // untrustworthy mark shows on her row; the copied profile link reads back to her key; her
-// showcase loads; blocking and unblocking move the row; a request to a second local
-// profile goes through the relay, shows under Sent, and retracting it takes the row away.
-// Any QML warning fails.
+// showcase loads and says it is empty; blocking and unblocking move the row; a request to
+// a second local profile goes through the relay, shows under Sent, and retracting it
+// takes the row away; a closed menu or dialog gives the keyboard focus back. Any QML
+// warning fails.
 #include <QClipboard>
 #include <QQmlApplicationEngine>
 #include <QGuiApplication>
@@ -14,6 +15,8 @@
 #include <filesystem>
 
 #include "modules/main_module/view.h"
+#include "modules/profile_section/contacts/showcase_contact_social_link_model.h"
+#include "modules/profile_section/contacts/view.h"
 #include "qml_bridge/section_details.h"
 #include "services/global/qml_engine.h"
 #include "services/privacy/service.h"
@@ -106,17 +109,23 @@ class ContactsSettingsWindow : public ui_test::ChatSectionWindow {
     return runEventsUntil([&] { return !drawn("contactRow_" + key); }, 3000);
   }
 
+  // Nova's request, run by Echo from the action written in its chat, shows under
+  // Received on the contacts page.
+  void receiveNovasRequest(const QString& nova) {
+    callPrivateRPC("zephelext_sendChatMessage",
+                   json::array({{{"chatId", m_echo}, {"text", "/contactRequest Nova"}, {"contentType", 1}}}));
+    openSettings();
+    ASSERT_TRUE(shownIn("received", nova));
+  }
+
   QTemporaryDir m_relay;
   std::shared_ptr<settings::Service> m_settings;
 };
 
 TEST_F(ContactsSettingsWindow, NovasRequestBecomesAContactWithANicknameAMarkAndALink) {
   const QString nova = QString::fromStdString(local_backend::ChatStore::peerKey("Nova"));
-  // Echo runs the action written in its chat.
-  callPrivateRPC("zephelext_sendChatMessage",
-                 json::array({{{"chatId", m_echo}, {"text", "/contactRequest Nova"}, {"contentType", 1}}}));
-  openSettings();
-  ASSERT_TRUE(shownIn("received", nova));
+  receiveNovasRequest(nova);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(item("contactName_" + nova)->property("text").toString(), "Nova");
   EXPECT_FALSE(drawn("contactRow_" + QString::fromStdString(m_echo))) << "Echo is no request";
 
@@ -162,10 +171,21 @@ TEST_F(ContactsSettingsWindow, NovasRequestBecomesAContactWithANicknameAMarkAndA
   EXPECT_EQ(shared_urls::Service(m_events).parseSharedUrl(link.toStdString()).contact.publicKey, nova.toStdString());
   QGuiApplication::clipboard()->clear();
 
-  // Her showcase loads in its two phases (she shows nothing) and the dialog closes.
+  // Her showcase loads in its two phases and says she shows nothing, which a link to
+  // show replaces; the dialog closes.
   act(nova, "showcase");
   ASSERT_NE(waitFor("contactShowcaseClose"), nullptr);
   ASSERT_TRUE(runEventsUntil([&] { return !drawn("contactShowcaseLoading"); }));
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("contactShowcaseEmpty"); })) << "an empty showcase says so";
+  EXPECT_EQ(item("contactShowcaseEmpty")->property("text").toString(), "N shows nothing on their profile.");
+  // A link to show takes the place of that text.
+  auto* contactsView = qobject_cast<profile_contacts::View*>(item("contactsSettings")->property("contacts").value<QObject*>());
+  ASSERT_NE(contactsView, nullptr);
+  profile_contacts::ShowcaseContactSocialLinkItem site;
+  site.url = "https://example.org/nova";
+  site.text = "Site";
+  contactsView->showcaseContactSocialLinksModel().setItems({site});
+  ASSERT_TRUE(runEventsUntil([&] { return !drawn("contactShowcaseEmpty"); })) << "a showcase with a link";
   press("contactShowcaseClose");
   ASSERT_TRUE(runEventsUntil([&] { return !drawn("contactShowcaseClose"); }));
 
@@ -199,6 +219,44 @@ TEST_F(ContactsSettingsWindow, ARequestToAnotherProfileGoesByTheRelayShowsUnderS
   for (const auto& contact : callPrivateRPC("zephelext_contacts", json::array()).result)
     if (contact.value("id", std::string()) == bea) EXPECT_FALSE(contact.value("added", true));
   EXPECT_FALSE(drawn("contactsError"));
+}
+
+// The keyboard goes on from where it was: a person's menu closed by Escape, and the
+// nickname dialog it opened, give the focus back to the person's menu button; the
+// request dialog gives it back to its button; a row gone to another tab leaves it on
+// the tab shown.
+TEST_F(ContactsSettingsWindow, AClosedMenuOrDialogGivesTheFocusBack) {
+  const QString nova = QString::fromStdString(local_backend::ChatStore::peerKey("Nova"));
+  receiveNovasRequest(nova);
+  if (HasFatalFailure()) return;
+  QQuickItem* button = waitFor("contactMenuButton_" + nova);
+  ASSERT_NE(button, nullptr);
+
+  QObject* menu = openMenu(nova);
+  ASSERT_NE(menu, nullptr);
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !menu->property("visible").toBool(); }));
+  ASSERT_TRUE(runEventsUntil([&] { return button->hasActiveFocus(); })) << "after the menu";
+
+  act(nova, "nickname");
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("contactNicknameField") && item("contactNicknameField")->hasActiveFocus(); }));
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !drawn("contactNicknameField"); }));
+  ASSERT_TRUE(runEventsUntil([&] { return button->hasActiveFocus(); })) << "after the nickname dialog";
+
+  QQuickItem* send = waitFor("sendContactRequestButton");
+  send->forceActiveFocus();
+  ASSERT_TRUE(runEventsUntil([&] { return send->hasActiveFocus(); }));
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("contactRequestKeyField") && item("contactRequestKeyField")->hasActiveFocus(); }));
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !drawn("contactRequestKeyField"); }));
+  ASSERT_TRUE(runEventsUntil([&] { return send->hasActiveFocus(); })) << "after the request dialog";
+
+  act(nova, "block");
+  ASSERT_TRUE(runEventsUntil([&] { return !drawn("contactRow_" + nova); }));
+  QQuickItem* tab = item("contactsTab_received");
+  ASSERT_TRUE(runEventsUntil([&] { return tab->hasActiveFocus(); })) << "after a row went";
 }
 
 }  // namespace

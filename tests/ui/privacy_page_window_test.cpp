@@ -265,4 +265,33 @@ TEST_F(PrivacyPageWindow, StoppingTheKeychainLoginAsksAndDeletesTheCredential) {
   EXPECT_FALSE(item("stopKeychainLoginButton")->isVisible());
 }
 
+// A dialog closed by Escape or by its answer hands the focus back to the button where its
+// opener stood, so that the keyboard goes on from there: the password dialog to "Change
+// password"; the phrase's question, cancelled, to "Show", answered, to "Hide", and
+// "Hide" to "Show" again.
+TEST_F(PrivacyPageWindow, AClosedDialogGivesTheFocusBackToItsButton) {
+  QQuickItem* change = waitFor("changePasswordButton");
+  press(change, Qt::Key_Return);
+  ASSERT_EVENTUALLY(dialogShown("currentPasswordField") && item("currentPasswordField")->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!dialogShown("currentPasswordField"));
+  ASSERT_EVENTUALLY(change->hasActiveFocus());
+
+  QQuickItem* show = waitFor("showRecoveryPhraseButton");
+  press(show, Qt::Key_Return);
+  ASSERT_EVENTUALLY(dialogShown("cancelShowRecoveryPhrase"));
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!dialogShown("cancelShowRecoveryPhrase"));
+  ASSERT_EVENTUALLY(show->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_EVENTUALLY(dialogShown("confirmShowRecoveryPhrase"));
+  press(item("confirmShowRecoveryPhrase"), Qt::Key_Return);
+  ASSERT_EVENTUALLY(!dialogShown("confirmShowRecoveryPhrase"));
+  QQuickItem* hide = waitFor("hideRecoveryPhraseButton");
+  ASSERT_NE(hide, nullptr);
+  ASSERT_EVENTUALLY(hide->hasActiveFocus());
+  QTest::keyClick(m_window.get(), Qt::Key_Space);
+  ASSERT_EVENTUALLY(!hide->isVisible() && show->hasActiveFocus());
+}
+
 }  // namespace

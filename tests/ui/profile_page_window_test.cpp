@@ -1,7 +1,7 @@
 // The profile page of Settings in the logged-in window on the local backend: the name
 // "Alice", the bio "hi" and a cropped picture show at once and again after the program
-// starts anew on the same data; removing the picture asks first. Any QML warning fails
-// the test.
+// starts anew on the same data; removing the picture asks first; Tab moves on from the
+// bio. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
 #include <QColor>
@@ -203,6 +203,43 @@ TEST_F(ProfilePageWindow, RemovingThePictureAsksFirst) {
   ASSERT_TRUE(stored.has_value());
   EXPECT_EQ(records::accounts::toAccountDto(*stored).image("large"), "");
   EXPECT_TRUE(item("choosePictureButton")->hasActiveFocus());
+}
+
+// Tab moves on from the bio whether or not there is something to save: with nothing
+// edited Save is disabled, and the focus goes past it rather than staying in the bio;
+// after an edit it reaches Save. Neither Tab types a tab into the bio.
+TEST_F(ProfilePageWindow, TabLeavesTheBioWithOrWithoutSomethingToSave) {
+  QQuickItem* bio = item("bioField");
+  QQuickItem* save = item("saveProfileButton");
+  ASSERT_NE(bio, nullptr);
+  ASSERT_NE(save, nullptr);
+  ASSERT_FALSE(save->isEnabled());
+  press(bio, Qt::Key_Tab);
+  ASSERT_EVENTUALLY(!bio->hasActiveFocus());
+  EXPECT_EQ(shown("bioField"), "");
+
+  typeInto("displayNameField", "Alice");
+  bio->forceActiveFocus();
+  ASSERT_EVENTUALLY(bio->hasActiveFocus());
+  QTest::keyClick(m_window.get(), 'h');
+  ASSERT_EVENTUALLY(save->isEnabled());
+  QTest::keyClick(m_window.get(), Qt::Key_Tab);
+  ASSERT_EVENTUALLY(save->hasActiveFocus());
+  EXPECT_EQ(shown("bioField"), "h");
+  QTest::keyClick(m_window.get(), Qt::Key_Backtab);
+  ASSERT_EVENTUALLY(bio->hasActiveFocus());
+  EXPECT_EQ(shown("bioField"), "h");
+}
+
+// A profile without a display name goes by its generated name, also in its picture's
+// letter; a display name, once saved, takes its place.
+TEST_F(ProfilePageWindow, ThePictureOfAProfileWithoutADisplayNameShowsItsGeneratedName) {
+  ASSERT_TRUE(user()->getDisplayName().isEmpty());
+  ASSERT_FALSE(user()->getUsername().isEmpty());
+  EXPECT_EQ(shown("profilePicture", "name").toStdString(), user()->getUsername().toStdString());
+  typeInto("displayNameField", "Alice");
+  click(item("saveProfileButton"));
+  ASSERT_EVENTUALLY_EQ(shown("profilePicture", "name").toStdString(), "Alice");
 }
 
 }  // namespace

@@ -19,6 +19,9 @@ Column {
     // The community a leave question is about.
     property string leavingId: ""
     property string leavingName: ""
+    // Its leave button, which has the focus back when the question closes and the
+    // community is still there.
+    property Item leavingButton: null
 
     spacing: Theme.spacing
 
@@ -76,6 +79,7 @@ Column {
                 onClicked: {
                     section.leavingId = model.id
                     section.leavingName = model.name
+                    section.leavingButton = leaveButton
                     leaveQuestion.open()
                 }
             }
@@ -94,5 +98,6 @@ Column {
         confirmName: "confirmLeaveCommunity"
         cancelName: "cancelLeaveCommunity"
         onConfirmed: section.communities.leaveCommunity(section.leavingId)
+        onClosed: if (section.leavingButton && section.leavingButton.visible) section.leavingButton.forceActiveFocus()
     }
 }

@@ -57,7 +57,15 @@ Column {
             received: section.tabOf(row) === 1, sent: section.tabOf(row) === 2, trustStatus: Number(row.trustStatus),
             localNickname: row.localNickname
         }
+        contactMenu.opener = anchor
         contactMenu.popup(anchor, 0, anchor.height)
+    }
+    // A closed menu or dialog hands the focus back to the person's menu button, or, when
+    // the row has gone to another tab or away, to the tab shown, so that the keyboard
+    // goes on from where it was.
+    function restoreFocus(opener) {
+        if (opener && opener.visible) opener.forceActiveFocus()
+        else if (tabBar.currentItem) tabBar.currentItem.forceActiveFocus()
     }
 
     readonly property var operationTexts: ({
@@ -82,6 +90,7 @@ Column {
     }
 
     VButton {
+        id: sendRequestButton
         objectName: "sendContactRequestButton"
         enabled: !!section.contacts
         text: qsTr("Send a contact request")
@@ -261,6 +270,11 @@ Column {
         // The person the menu acts on, as it stood when the menu opened.
         property var person: ({})
         readonly property string key: person.pubKey || ""
+        // The menu button it was opened from.
+        property Item opener: null
+        // An entry that opens a dialog leaves the focus to the dialog.
+        onClosed: if (!requestDialog.visible && !nicknameDialog.visible && !showcaseDialog.visible)
+                      section.restoreFocus(contactMenu.opener)
 
         VMenuItem {
             objectName: "contactAction_accept"
@@ -390,7 +404,11 @@ Column {
             requestMessage.text = ""
             requestError.text = ""
         }
-        onClosed: presetKey = ""
+        onClosed: {
+            if (presetKey === "") sendRequestButton.forceActiveFocus()
+            else section.restoreFocus(contactMenu.opener)
+            presetKey = ""
+        }
         function send() {
             const key = requestKey.text.trim()
             if (key === "" || !ChatKeys.isChatKey(key)) {
@@ -454,6 +472,7 @@ Column {
         parent: T.Overlay.overlay
         title: qsTr("Nickname")
         initialFocus: nicknameField
+        onClosed: section.restoreFocus(contactMenu.opener)
         function openFor(publicKey, current) {
             key = publicKey
             nicknameField.text = current
@@ -504,6 +523,7 @@ Column {
         parent: T.Overlay.overlay
         title: qsTr("Showcase of %1").arg(name)
         initialFocus: showcaseClose
+        onClosed: section.restoreFocus(contactMenu.opener)
         function openFor(publicKey, personName) {
             name = personName
             section.contacts.requestProfileShowcase(publicKey)
@@ -520,42 +540,55 @@ Column {
                 text: qsTr("Loading…")
                 color: Theme.mutedText
             }
-            Repeater {
-                model: section.contacts ? [
-                    { label: qsTr("Communities"), rows: section.contacts.showcaseContactCommunitiesModel, key: "communities" },
-                    { label: qsTr("Accounts"), rows: section.contacts.showcaseContactAccountsModel, key: "accounts" },
-                    { label: qsTr("Collectibles"), rows: section.contacts.showcaseContactCollectiblesModel, key: "collectibles" },
-                    { label: qsTr("Assets"), rows: section.contacts.showcaseContactAssetsModel, key: "assets" },
-                    { label: qsTr("Links"), rows: section.contacts.showcaseContactSocialLinksModel, key: "links" }
-                ] : []
-                delegate: Column {
-                    id: group
-                    required property var modelData
-                    width: 360
-                    visible: entries.count > 0
-                    VLabel {
-                        text: group.modelData.label
-                        font.pixelSize: Theme.smallSize
-                        color: Theme.mutedText
-                    }
-                    Repeater {
-                        id: entries
-                        objectName: "contactShowcase_" + group.modelData.key
-                        model: group.modelData.rows
-                        delegate: Text {
-                            required property var model
-                            width: 360
-                            // A key, an account's name and address, or a link's text and address.
-                            text: model.showcaseKey !== undefined ? model.showcaseKey
-                                : model.address !== undefined ? (model.name ? model.name + " · " : "") + model.address
-                                : model.text + " · " + model.url
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font.pixelSize: Theme.bodySize
-                            color: Theme.text
+            // The groups with entries; none shown leaves it without height.
+            Column {
+                id: showcaseGroups
+                spacing: Theme.spacing
+                Repeater {
+                    model: section.contacts ? [
+                        { label: qsTr("Communities"), rows: section.contacts.showcaseContactCommunitiesModel, key: "communities" },
+                        { label: qsTr("Accounts"), rows: section.contacts.showcaseContactAccountsModel, key: "accounts" },
+                        { label: qsTr("Collectibles"), rows: section.contacts.showcaseContactCollectiblesModel, key: "collectibles" },
+                        { label: qsTr("Assets"), rows: section.contacts.showcaseContactAssetsModel, key: "assets" },
+                        { label: qsTr("Links"), rows: section.contacts.showcaseContactSocialLinksModel, key: "links" }
+                    ] : []
+                    delegate: Column {
+                        id: group
+                        required property var modelData
+                        width: 360
+                        visible: entries.count > 0
+                        VLabel {
+                            text: group.modelData.label
+                            font.pixelSize: Theme.smallSize
+                            color: Theme.mutedText
+                        }
+                        Repeater {
+                            id: entries
+                            objectName: "contactShowcase_" + group.modelData.key
+                            model: group.modelData.rows
+                            delegate: Text {
+                                required property var model
+                                width: 360
+                                // A key, an account's name and address, or a link's text and address.
+                                text: model.showcaseKey !== undefined ? model.showcaseKey
+                                    : model.address !== undefined ? (model.name ? model.name + " · " : "") + model.address
+                                    : model.text + " · " + model.url
+                                textFormat: Text.PlainText
+                                elide: Text.ElideRight
+                                font.pixelSize: Theme.bodySize
+                                color: Theme.text
+                            }
                         }
                     }
                 }
+            }
+            VLabel {
+                objectName: "contactShowcaseEmpty"
+                width: 360
+                visible: !!section.contacts && !section.contacts.showcaseForAContactLoading
+                         && showcaseGroups.implicitHeight === 0
+                text: qsTr("%1 shows nothing on their profile.").arg(showcaseDialog.name)
+                color: Theme.mutedText
             }
             VButton {
                 id: showcaseClose

@@ -31,6 +31,19 @@ Column {
     // Set by a change that succeeded, until the dialog opens again.
     property bool passwordWasChanged: false
 
+    // A closed dialog hands the focus back to the button that stands where its opener
+    // stood, so that the keyboard goes on from there.
+    function focusKeychainButton() {
+        if (stopKeychainButton.visible) stopKeychainButton.forceActiveFocus()
+        else if (startKeychainButton.visible) startKeychainButton.forceActiveFocus()
+        else passwordOpener.forceActiveFocus()
+    }
+    function focusPhraseButton() {
+        if (hidePhraseButton.visible) hidePhraseButton.forceActiveFocus()
+        else if (showPhraseButton.visible) showPhraseButton.forceActiveFocus()
+        else passwordOpener.forceActiveFocus()
+    }
+
     spacing: Theme.spacing
 
     SettingsHeading {
@@ -47,6 +60,7 @@ Column {
     Row {
         spacing: Theme.spacing
         VButton {
+            id: passwordOpener
             objectName: "changePasswordButton"
             enabled: !!section.privacy
             text: qsTr("Change password")
@@ -78,6 +92,7 @@ Column {
               : qsTr("Your login is not kept: this system has no keychain to keep it in.")
     }
     VButton {
+        id: startKeychainButton
         objectName: "startKeychainLoginButton"
         visible: section.keychainOffered && !section.keychainKept
         enabled: !!section.privacy
@@ -85,6 +100,7 @@ Column {
         onClicked: keepLoginDialog.open()
     }
     VButton {
+        id: stopKeychainButton
         objectName: "stopKeychainLoginButton"
         visible: section.keychainKept
         enabled: !!section.privacy
@@ -107,6 +123,7 @@ Column {
               : qsTr("Your recovery phrase is kept on this device until you have backed it up.")
     }
     VButton {
+        id: showPhraseButton
         objectName: "showRecoveryPhraseButton"
         visible: !!section.privacy && !section.privacy.mnemonicBackedUp && !section.phraseShown
         text: qsTr("Show recovery phrase")
@@ -131,9 +148,13 @@ Column {
                 text: section.phraseShown && section.privacy ? section.privacy.getMnemonic() : ""
             }
             VButton {
+                id: hidePhraseButton
                 objectName: "hideRecoveryPhraseButton"
                 text: qsTr("Hide")
-                onClicked: section.phraseShown = false
+                onClicked: {
+                    section.phraseShown = false
+                    showPhraseButton.forceActiveFocus()
+                }
             }
         }
     }
@@ -203,6 +224,7 @@ Column {
             section.phraseShown = true
             section.privacy.mnemonicWasShown()
         }
+        onClosed: section.focusPhraseButton()
     }
 
     ConfirmDialog {
@@ -216,6 +238,7 @@ Column {
         confirmName: "confirmStopKeychainLogin"
         cancelName: "cancelStopKeychainLogin"
         onConfirmed: section.privacy.setBiometricPreferenceNotNow()
+        onClosed: section.focusKeychainButton()
     }
 
     // Keeping the login asks for the password first: what is kept must log in.
@@ -244,7 +267,10 @@ Column {
 
         onAboutToShow: error = ""
         // The typed password does not outlive the dialog.
-        onClosed: keepPasswordField.clear()
+        onClosed: {
+            keepPasswordField.clear()
+            section.focusKeychainButton()
+        }
 
         contentItem: Column {
             spacing: Theme.spacing
@@ -328,6 +354,7 @@ Column {
             newPasswordField.clear()
             confirmPasswordField.clear()
             strength = 0
+            passwordOpener.forceActiveFocus()
         }
 
         contentItem: Column {

@@ -111,7 +111,8 @@ Column {
             Avatar {
                 objectName: "profilePicture"
                 size: 80
-                name: section.savedName
+                // A profile without a display name goes by its generated name.
+                name: section.savedName || (section.user ? section.user.preferredName || section.user.username : "")
                 image: section.picture
                 tint: Theme.accent
             }
@@ -168,8 +169,17 @@ Column {
             placeholderTextColor: Theme.mutedText
             font.pixelSize: Theme.bodySize
             Accessible.name: qsTr("Bio")
-            KeyNavigation.priority: KeyNavigation.BeforeItem
-            KeyNavigation.tab: saveButton
+            // Tab and Shift+Tab move the focus on rather than typing a tab. The next
+            // control in the chain, not Save by name: Save is disabled until something
+            // is edited, and a disabled target would keep the focus in the bio.
+            Keys.onTabPressed: function(event) {
+                bioField.nextItemInFocusChain(true).forceActiveFocus(Qt.TabFocusReason)
+                event.accepted = true
+            }
+            Keys.onBacktabPressed: function(event) {
+                bioField.nextItemInFocusChain(false).forceActiveFocus(Qt.BacktabFocusReason)
+                event.accepted = true
+            }
             background: Rectangle {
                 radius: Theme.radius
                 color: Theme.surface

@@ -10,6 +10,7 @@
 #include <QAbstractItemModel>
 #include <QDateTime>
 #include <QQmlContext>
+#include <QPointer>
 #include <QQuickItem>
 #include <QSet>
 #include <QTest>
@@ -235,13 +236,20 @@ TEST_F(ActivityWalk, ARecipientOfTheHistoryNarrowsTheListAndAllTimeStartsAtTheOl
   QSet<QString> labels;
   for (int i = 0; i < recipients->rowCount(); ++i) {
     const QString address = recipients->index(i, 0).data(kEntryRole).toString();
-    QQuickItem* button = nullptr;
-    ASSERT_TRUE(until([&] { return (button = buttonOf(address)) != nullptr; })) << address.toStdString();
-    ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), button)) << address.toStdString();
-    auto* label = button->property("contentItem").value<QQuickItem*>();
-    ASSERT_NE(label, nullptr);
-    const QString shownText = button->property("text").toString();
-    EXPECT_FALSE(label->property("truncated").toBool()) << shownText.toStdString() << " is cut";
+    // The recipients' second answer (below) may make the buttons anew while one is
+    // looked at: the button is found again until one stays drawn and still.
+    QString shownText;
+    bool cut = false;
+    ASSERT_TRUE(until([&] {
+      const QPointer<QQuickItem> button = buttonOf(address);
+      if (!button || !ui_test::waitUntilDrawnStill(global::getEngine(), button) || !button) return false;
+      const auto* label = button->property("contentItem").value<QQuickItem*>();
+      if (!label) return false;
+      shownText = button->property("text").toString();
+      cut = label->property("truncated").toBool();
+      return true;
+    })) << address.toStdString();
+    EXPECT_FALSE(cut) << shownText.toStdString() << " is cut";
     EXPECT_TRUE(shownText.endsWith(address.right(4))) << shownText.toStdString();
     labels.insert(shownText);
   }

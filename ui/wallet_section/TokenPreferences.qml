@@ -53,21 +53,6 @@ FocusScope {
         clip: true
         boundsBehavior: Flickable.StopAtBounds
 
-        function show(target) {
-            if (!target || target === settings) return
-            let inside = false
-            for (let at = target.parent; at; at = at.parent) if (at === settings) { inside = true; break }
-            if (!inside) return
-            const top = target.mapToItem(settings, 0, 0).y
-            if (top < contentY) contentY = top
-            else if (top + target.height > contentY + height)
-                contentY = Math.max(0, Math.min(contentHeight - height, top + target.height - height))
-        }
-        Connections {
-            target: page.Window.window
-            function onActiveFocusItemChanged() { scroller.show(page.Window.window.activeFocusItem) }
-        }
-
         ColumnLayout {
             id: settings
             width: scroller.width
@@ -140,4 +125,5 @@ FocusScope {
             }
         }
     }
+    FocusInView { flickable: scroller }
 }

@@ -366,7 +366,11 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
   return item;
 }
 
+// Only the personal section holds one-to-one chats: it comes forward when another section
+// is shown, then opens the chat, creating it when it holds none.
 void Module::switchToOrCreateOneToOneChat(const QString& chatId, const QString& ensName) {
+  if (m_controller->isCommunitySection()) return;
+  if (m_mainActiveSectionId != getMySectionId() && m_showSectionListener) m_showSectionListener(getMySectionId());
   if (m_view->chatsModel().getItemIdxById(chatId) >= 0) {
     setActiveItem(chatId);
     return;

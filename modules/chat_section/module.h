@@ -98,6 +98,9 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   // Tells the main module the active chat of this section while it is the one shown:
   // (section id, chat id), when a chat becomes active and when the section is shown again.
   void setActiveChatListener(std::function<void(const QString&, const QString&)> listener);
+  // Asks the main module to show this section (by its id): opening a one-to-one chat
+  // brings the personal section forward when another one is shown.
+  void setShowSectionListener(std::function<void(const QString&)> listener);
   void updateLastMessage(const std::string& chatId, std::int64_t timestamp,
                          const records::messages::MessageDto& message) override;
   void onNewMessagesReceived(const std::string& sectionId, const std::string& chatId,
@@ -280,6 +283,7 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   std::unordered_map<std::string, std::string> m_clearedLastMessages;
   std::function<void(const QString&, bool, std::int64_t)> m_sectionBadgeListener;
   std::function<void(const QString&, const QString&)> m_activeChatListener;
+  std::function<void(const QString&)> m_showSectionListener;
   // The services every chat content of the section shares.
   std::shared_ptr<chat_content::ContentServices> m_contentServices;
   std::shared_ptr<chat_content::input_area::InputServices> m_inputServices;

@@ -101,6 +101,10 @@ void Module::setActiveChatListener(std::function<void(const QString&, const QStr
   m_activeChatListener = std::move(listener);
 }
 
+void Module::setShowSectionListener(std::function<void(const QString&)> listener) {
+  m_showSectionListener = std::move(listener);
+}
+
 void Module::reportActiveChat() {
   if (m_activeChatListener) m_activeChatListener(getMySectionId(), qs(m_controller->activeChatId()));
 }

@@ -120,8 +120,6 @@ bool Module::resolvePrivateChatDeepLink(const QString& link) {
   if (rest.startsWith(QLatin1String("p/"))) {
     const QString key = cutAtLinkParameters(rest.mid(2));
     if (!key.isEmpty()) {
-      // The chat opens where the user sees it, from whichever section was shown.
-      if (m_activeSectionId != userPublicKey()) setActiveSectionById(userPublicKey());
       emit m_view->navigateToMessageDetails();
       if (personal) personal->switchToOrCreateOneToOneChat(key);
       return true;
@@ -185,8 +183,6 @@ void Module::displayUserProfile(const QString& publicKey) {
   const records::contacts::ContactsDto contact = m_controller->getContact(publicKey);
   if (contact.hasAddedUs && contact.added && !contact.removed && !contact.blocked) {
     if (ChatSectionPort* personal = chatSectionModule(userPublicKey())) {
-      // The contact's chat stands for the profile: it is shown, whichever section was.
-      if (m_activeSectionId != userPublicKey()) setActiveSectionById(userPublicKey());
       personal->switchToOrCreateOneToOneChat(publicKey);
       return;
     }

@@ -1,6 +1,6 @@
 // The Settings section's contacts in the logged-in window on the local backend: Nova's
 // request (run from Echo's chat by "/contactRequest Nova") shows under Received; accepting
-// makes her a contact and her chat opens; her nickname shows in the chat list; the
+// makes her a contact and shows her chat in Messages; her nickname shows in the chat list; the
 // untrustworthy mark shows on her row; the copied profile link reads back to her key; her
 // showcase loads and says it is empty; blocking and unblocking move the row; a request to
 // a second local profile goes through the relay, shows under Sent, and retracting it
@@ -129,8 +129,13 @@ TEST_F(ContactsSettingsWindow, NovasRequestBecomesAContactWithANicknameAMarkAndA
   EXPECT_EQ(item("contactName_" + nova)->property("text").toString(), "Nova");
   EXPECT_FALSE(drawn("contactRow_" + QString::fromStdString(m_echo))) << "Echo is no request";
 
-  // Accepting makes her a contact; her chat opens from the menu.
-  act(nova, "accept");
+  // Accepting makes her a contact and brings her chat forward in Messages.
+  actAndLeave(nova, "accept");
+  ASSERT_TRUE(runEventsUntil([&] { return m_module->view()->activeSectionDetails().getId() == m_self; }));
+  ASSERT_TRUE(runEventsUntil([&] { return section().activeItem().getId() == nova; }));
+  // Back on the page she is a contact, no longer a request; her chat opens from the menu.
+  section().setActiveItem(QString::fromStdString(m_echo));
+  openSettings();
   ASSERT_TRUE(shownIn("contacts", nova));
   EXPECT_TRUE(goneFrom("received", nova));
   ASSERT_TRUE(shownIn("contacts", nova));

@@ -7,6 +7,9 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <utility>
+#include <vector>
+
 #include "modules/chat_section/active_item.h"
 #include "modules/chat_section/chats_model.h"
 #include "modules/chat_section/view.h"
@@ -180,4 +183,43 @@ TEST(ChatSectionModuleEvents, AChatCreatedElsewhereIsListedWithoutTakingOverTheO
   ASSERT_TRUE(section.view()->chatsModel().getItemById("0xb"));
   EXPECT_FALSE(section.view()->chatsModel().getItemById("0xb")->active());
   EXPECT_EQ(section.view()->activeItem().getId(), "0xa");
+}
+
+// Opening a one-to-one chat while another section is shown brings the personal section
+// forward first, then opens the chat there; a community section holds no such chat and
+// asks nothing.
+TEST(ChatSectionModuleEvents, OpeningAOneToOneChatBringsThePersonalSectionForwardFirst) {
+  auto events = std::make_shared<EventEmitter>();
+  Module personal(events, "0xme", false, {});
+  personal.load(false);
+  personal.addOrUpdateChat(oneToOne("0xa", 1), false, true, true, false);
+  personal.addOrUpdateChat(oneToOne("0xb", 2), false, true, true, false);
+  // What the main module was asked to show, and the open chat at that moment.
+  std::vector<std::pair<QString, QString>> asked;
+  personal.setShowSectionListener([&](const QString& sectionId) {
+    asked.emplace_back(sectionId, personal.view()->activeItem().getId());
+    personal.onActiveSectionChange(sectionId);
+  });
+  personal.setActiveItem("0xb");
+
+  personal.onActiveSectionChange("0xcommunity");
+  personal.switchToOrCreateOneToOneChat("0xa", "");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_EQ(asked[0].first, "0xme");
+  EXPECT_EQ(asked[0].second, "0xb") << "the section came forward before the chat opened";
+  EXPECT_EQ(personal.view()->activeItem().getId(), "0xa");
+
+  // Shown already: nothing is asked.
+  personal.switchToOrCreateOneToOneChat("0xb", "");
+  EXPECT_EQ(asked.size(), 1u);
+  EXPECT_EQ(personal.view()->activeItem().getId(), "0xb");
+
+  Module community(events, "0xcommunity", true, {});
+  community.load(false);
+  bool communityAsked = false;
+  community.setShowSectionListener([&](const QString&) { communityAsked = true; });
+  community.onActiveSectionChange("0xme");
+  community.switchToOrCreateOneToOneChat("0xa", "");
+  EXPECT_FALSE(communityAsked);
+  EXPECT_EQ(community.view()->activeItem().getId(), "");
 }

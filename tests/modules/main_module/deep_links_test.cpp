@@ -82,12 +82,13 @@ TEST_F(DeepLinkTest, PrivateChatLinksOpenTheirChat) {
   startLoaded();
   QSignalSpy details(view(), &main_module::View::navigateToMessageDetails);
   QSignalSpy url(view(), &main_module::View::openUrl);
-  // Shown from another section: the personal section comes forward before its chat opens.
+  // Shown from another section. A one-to-one chat is handed to the personal section,
+  // which brings itself forward; a group chat's link brings that section forward here.
   m_module->setActiveSectionById("wallet");
   m_sectionCalls.clear();
   m_module->activateVeltrixDeepLink("veltrix-app://p/0x04bb?share=1");
   m_module->activateVeltrixDeepLink("veltrix-app://g/name=Crew&a2=group-7&x");
-  EXPECT_EQ(m_sectionCalls.join(' '), "active:0x04aa oneToOne:0x04bb chat:group-7");
+  EXPECT_EQ(m_sectionCalls.join(' '), "oneToOne:0x04bb active:0x04aa chat:group-7");
   EXPECT_EQ(m_module->getActiveSectionId(), kUserKey);
   EXPECT_EQ(details.count(), 2);
   // A group chat the section does not hold stays in the personal section.

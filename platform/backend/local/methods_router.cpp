@@ -279,6 +279,13 @@ ordered_json suggestRoute(MethodContext& c, const ordered_json& params) {
   if (integerOf(input, "sendType") == kEnsRegister && (textOf(input, "username").empty() || *amount != 0))
     throw RpcFailure(kInvalidParams, "an ENS registration needs a username and sends nothing");
 
+  // A recipient that is no address gets no route: the answer says so, as a route that
+  // cannot be found does, and the form shows it.
+  if (!isAddress(textOf(input, "addrTo"))) {
+    routeFailed(c, uuid, "WR-004", "the recipient is not an address");
+    return ordered_json();
+  }
+
   const auto network = networkOf(c, fromChain);
   const auto token = tokenOf(c, textOf(input, "tokenKey"), fromChain);
   if (fromChain != toChain || !network) {

@@ -162,4 +162,45 @@ TEST_F(LocalWallet, TheStartedWalletTicks) {
   EXPECT_EQ(result("wallet_restartWalletReloadTimer", json::array()), json());
 }
 
+// A route needs a recipient that is an address, in either case; any other text gets no
+// path and an error response that the send form shows.
+TEST_F(LocalWallet, ARouteToARecipientThatIsNoAddressFailsWithAnErrorResponse) {
+  struct Case {
+    std::string recipient;
+    bool routed;
+  };
+  const Case cases[] = {
+      {"0x6fac4d18c912343bf86fa7049364dd4e424ab9c0", true},
+      {"0x6FAC4D18c912343BF86fa7049364dd4e424ab9C0", true},
+      {"", false},
+      {"bob", false},
+      {"alice.eth", false},
+      {"0x6fac4d18c912343bf86fa7049364dd4e424ab9c", false},    // 39 digits
+      {"0x6fac4d18c912343bf86fa7049364dd4e424ab9c00", false},  // 41 digits
+      {"0x6fac4d18c912343bf86fa7049364dd4e424ab9cg", false},   // not hexadecimal
+      {"6fac4d18c912343bf86fa7049364dd4e424ab9c000", false},   // no 0x
+      {" 0x6fac4d18c912343bf86fa7049364dd4e424ab9c0", false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string uuid = "recipient-" + std::to_string(++n);
+    EXPECT_EQ(call("wallet_getSuggestedRoutesAsync",
+                   json::array({{{"uuid", uuid}, {"sendType", 0}, {"addrFrom", kDefault}, {"addrTo", c.recipient},
+                                 {"amountIn", "0x2386f26fc10000"}, {"tokenKey", "eth-native"}, {"fromChainID", 1},
+                                 {"toChainID", 1}}}))["result"],
+              json())
+        << c.recipient;
+    const json answer = waitFor("wallet.suggested.routes", [&](const json& e) { return e["Uuid"] == uuid; });
+    ASSERT_FALSE(answer.is_null()) << c.recipient;
+    if (c.routed) {
+      EXPECT_EQ(answer["Route"].size(), 1u) << c.recipient;
+      EXPECT_FALSE(answer.contains("ErrorResponse")) << c.recipient << answer.dump();
+    } else {
+      EXPECT_EQ(answer["Route"], json::array()) << c.recipient;
+      EXPECT_EQ(answer["ErrorResponse"], (json{{"code", "WR-004"}, {"details", "the recipient is not an address"}}))
+          << c.recipient;
+    }
+  }
+}
+
 }  // namespace

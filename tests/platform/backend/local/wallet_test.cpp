@@ -203,4 +203,41 @@ TEST_F(LocalWallet, ARouteToARecipientThatIsNoAddressFailsWithAnErrorResponse) {
   }
 }
 
+// A sender who cannot pay: without the chain's currency for the fee the answer names
+// that currency and chain as JSON (the send form marks the chain as one without gas);
+// with the fee but not the amount it says the balance is short. The default account
+// holds 1.5 ETH and 250 USDX on chain 1 and nothing on chain 11155111.
+TEST_F(LocalWallet, ARouteTheSenderCannotPaySaysWhetherGasOrBalanceIsShort) {
+  struct Case {
+    const char* what;
+    const char* tokenKey;
+    std::int64_t chainId;
+    const char* amountIn;
+    json error;  // null for a route
+  };
+  const Case cases[] = {
+      {"0.01 ETH on chain 1", "eth-native", 1, "0x2386f26fc10000", json()},
+      {"2 ETH on chain 1", "eth-native", 1, "0x1bc16d674ec80000", {{"code", "WR-005"}, {"details", "insufficient balance"}}},
+      {"1.5 ETH on chain 1, no fee left", "eth-native", 1, "0x14d1120d7b160000",
+       {{"code", "WR-005"}, {"details", "insufficient balance"}}},
+      {"300 USDX on chain 1", "usdx", 1, "0x11e1a300", {{"code", "WR-005"}, {"details", "insufficient balance"}}},
+      {"1 wei on chain 11155111", "eth-native", 11155111, "0x1",
+       {{"code", "WR-002"}, {"details", R"({"token":"ETH","chainId":11155111})"}}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string uuid = "short-" + std::to_string(++n);
+    EXPECT_EQ(call("wallet_getSuggestedRoutesAsync",
+                   json::array({{{"uuid", uuid}, {"sendType", 0}, {"addrFrom", kDefault},
+                                 {"addrTo", "0x6fac4d18c912343bf86fa7049364dd4e424ab9c0"}, {"amountIn", c.amountIn},
+                                 {"tokenKey", c.tokenKey}, {"fromChainID", c.chainId}, {"toChainID", c.chainId}}}))["result"],
+              json())
+        << c.what;
+    const json answer = waitFor("wallet.suggested.routes", [&](const json& e) { return e["Uuid"] == uuid; });
+    ASSERT_FALSE(answer.is_null()) << c.what;
+    EXPECT_EQ(answer.value("ErrorResponse", json()), c.error) << c.what;
+    EXPECT_EQ(answer["Route"].size(), c.error.is_null() ? 1u : 0u) << c.what;
+  }
+}
+
 }  // namespace

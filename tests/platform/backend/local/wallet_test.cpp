@@ -37,6 +37,17 @@ class LocalWallet : public MessagingProfile {
   json balancesOf(const std::string& address) {
     return result("wallet_fetchOrGetCachedWalletBalances", json::array({json::array({address}), false}))[address];
   }
+  // The router's answer to a transfer request from the default account: the event of
+  // its routes signal, null when none came.
+  json routeAnswer(const std::string& uuid, const std::string& recipient, const std::string& tokenKey,
+                   std::int64_t chainId, const std::string& amountIn) {
+    const json reply = call("wallet_getSuggestedRoutesAsync",
+                            json::array({{{"uuid", uuid}, {"sendType", 0}, {"addrFrom", kDefault}, {"addrTo", recipient},
+                                          {"amountIn", amountIn}, {"tokenKey", tokenKey}, {"fromChainID", chainId},
+                                          {"toChainID", chainId}}}));
+    EXPECT_EQ(reply.value("result", json("no result")), json()) << reply.dump();
+    return waitFor("wallet.suggested.routes", [&](const json& e) { return e["Uuid"] == uuid; });
+  }
   static std::string rawOf(const json& balances, std::int64_t chainId, const std::string& token) {
     for (const auto& entry : balances)
       if (entry["tokenChainId"] == chainId && entry["tokenAddress"] == token) return entry["rawBalance"];
@@ -184,13 +195,7 @@ TEST_F(LocalWallet, ARouteToARecipientThatIsNoAddressFailsWithAnErrorResponse) {
   int n = 0;
   for (const Case& c : cases) {
     const std::string uuid = "recipient-" + std::to_string(++n);
-    EXPECT_EQ(call("wallet_getSuggestedRoutesAsync",
-                   json::array({{{"uuid", uuid}, {"sendType", 0}, {"addrFrom", kDefault}, {"addrTo", c.recipient},
-                                 {"amountIn", "0x2386f26fc10000"}, {"tokenKey", "eth-native"}, {"fromChainID", 1},
-                                 {"toChainID", 1}}}))["result"],
-              json())
-        << c.recipient;
-    const json answer = waitFor("wallet.suggested.routes", [&](const json& e) { return e["Uuid"] == uuid; });
+    const json answer = routeAnswer(uuid, c.recipient, "eth-native", 1, "0x2386f26fc10000");
     ASSERT_FALSE(answer.is_null()) << c.recipient;
     if (c.routed) {
       EXPECT_EQ(answer["Route"].size(), 1u) << c.recipient;
@@ -227,13 +232,7 @@ TEST_F(LocalWallet, ARouteTheSenderCannotPaySaysWhetherGasOrBalanceIsShort) {
   int n = 0;
   for (const Case& c : cases) {
     const std::string uuid = "short-" + std::to_string(++n);
-    EXPECT_EQ(call("wallet_getSuggestedRoutesAsync",
-                   json::array({{{"uuid", uuid}, {"sendType", 0}, {"addrFrom", kDefault},
-                                 {"addrTo", "0x6fac4d18c912343bf86fa7049364dd4e424ab9c0"}, {"amountIn", c.amountIn},
-                                 {"tokenKey", c.tokenKey}, {"fromChainID", c.chainId}, {"toChainID", c.chainId}}}))["result"],
-              json())
-        << c.what;
-    const json answer = waitFor("wallet.suggested.routes", [&](const json& e) { return e["Uuid"] == uuid; });
+    const json answer = routeAnswer(uuid, "0x6fac4d18c912343bf86fa7049364dd4e424ab9c0", c.tokenKey, c.chainId, c.amountIn);
     ASSERT_FALSE(answer.is_null()) << c.what;
     EXPECT_EQ(answer.value("ErrorResponse", json()), c.error) << c.what;
     EXPECT_EQ(answer["Route"].size(), c.error.is_null() ? 1u : 0u) << c.what;

@@ -408,6 +408,10 @@ std::string Backend::performLocalBackup() {
   return statusReply("");
 }
 
+// A backup restores preferences; the profile's identity and secrets stay its own. Each
+// setting it changes is announced as restored from a backup, so that the client's copy
+// of the settings follows without a new start. A failed import changes nothing and
+// announces nothing: its reply carries the error.
 std::string Backend::loadLocalBackup(const char* requestText) {
   const std::string path = textMember(parseRequest(requestText), "filePath");
   if (path.empty()) return statusReply("no backup file given");
@@ -418,18 +422,23 @@ std::string Backend::loadLocalBackup(const char* requestText) {
   const auto backup = ordered_json::parse(content.str(), nullptr, false);
   if (!backup.is_object() || !backup.contains("settings") || !backup["settings"].is_object())
     return statusReply("not a backup file");
-  std::lock_guard lock(m_store);
-  if (!m_active) return statusReply("not logged in");
-  // A backup restores preferences; the profile's identity and secrets stay its own.
   static const char* const kKept[] = {"address", "key-uid", "public-key", "mnemonic", "installation-id",
                                       "wallet-root-address", "eip1581-address", "dapps-address", "name"};
-  const ordered_json current = m_active->settings();
-  Transaction transaction(m_active->db());
-  for (const auto& [key, value] : backup["settings"].items()) {
-    if (!current.contains(key) || std::find(std::begin(kKept), std::end(kKept), key) != std::end(kKept)) continue;
-    m_active->saveSetting(key, value);
+  try {
+    runLocked([&](MethodContext& c) {
+      const ordered_json current = c.profile().settings();
+      for (const auto& [key, value] : backup["settings"].items()) {
+        const auto stored = current.find(key);
+        if (stored == current.end() || std::find(std::begin(kKept), std::end(kKept), key) != std::end(kKept)) continue;
+        if (*stored == value) continue;
+        c.profile().saveSetting(key, value);
+        c.signal("backedup.settings", {{"backedUpSettings", {{"name", key}, {"value", value}}}});
+      }
+      return ordered_json();
+    });
+  } catch (const std::exception& error) {
+    return statusReply(error.what());
   }
-  transaction.commit();
   return statusReply("");
 }
 

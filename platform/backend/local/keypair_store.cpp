@@ -23,6 +23,11 @@ std::string lowerCase(std::string text) {
   return text;
 }
 
+bool isAddress(const std::string& text) {
+  return text.size() == 42 && text.starts_with("0x") &&
+         std::all_of(text.begin() + 2, text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
+}
+
 KeypairStore::KeypairStore(SqliteDb& db) : m_db(db) {
   m_db.exec("CREATE TABLE IF NOT EXISTS keypairs (key_uid TEXT PRIMARY KEY, record TEXT NOT NULL)");
   m_db.exec("CREATE TABLE IF NOT EXISTS accounts (address TEXT PRIMARY KEY, key_uid TEXT NOT NULL, "

@@ -37,5 +37,7 @@ class KeypairStore {
 };
 
 std::string lowerCase(std::string text);
+// "0x" and 40 hexadecimal digits, in either case: the form of an account's address.
+bool isAddress(const std::string& text);
 
 }  // namespace local_backend

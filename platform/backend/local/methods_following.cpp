@@ -39,11 +39,6 @@ constexpr std::array<Followed, 12> kFollowed{{
     {"0xf01100000000000000000000000000000000000c", "juniper.eth", {"friend", nullptr}},
 }};
 
-bool isAddress(const std::string& text) {
-  return text.size() == 42 && text.starts_with("0x") &&
-         std::all_of(text.begin() + 2, text.end(), [](unsigned char c) { return std::isxdigit(c) != 0; });
-}
-
 std::string userParam(const ordered_json& params) {
   const std::string user = stringParam(params, 0);
   if (!isAddress(user)) throw RpcFailure(kInvalidParams, "not an address: " + user);

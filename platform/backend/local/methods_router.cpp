@@ -1,6 +1,6 @@
 // The router on the simulated chains: a route request is answered with one Transfer
 // path between the asked chains at fixed fee levels (or an error response when the
-// sender cannot pay), building gives one hash per transaction to sign, signing by
+// recipient is no address or the sender cannot pay), building gives one hash per transaction to sign, signing by
 // password makes real recoverable signatures with the account's key, and sending
 // checks that every signature recovers the sender, moves the balances, keeps the
 // transaction and reports it sent and, three seconds later, successful. An ENS
@@ -279,6 +279,13 @@ ordered_json suggestRoute(MethodContext& c, const ordered_json& params) {
   if (integerOf(input, "sendType") == kEnsRegister && (textOf(input, "username").empty() || *amount != 0))
     throw RpcFailure(kInvalidParams, "an ENS registration needs a username and sends nothing");
 
+  // A recipient that is no address gets no route: the answer says so, as a route that
+  // cannot be found does, and the form shows it.
+  if (!isAddress(textOf(input, "addrTo"))) {
+    routeFailed(c, uuid, "WR-004", "the recipient is not an address");
+    return ordered_json();
+  }
+
   const auto network = networkOf(c, fromChain);
   const auto token = tokenOf(c, textOf(input, "tokenKey"), fromChain);
   if (fromChain != toChain || !network) {
@@ -295,8 +302,16 @@ ordered_json suggestRoute(MethodContext& c, const ordered_json& params) {
   const Amount fee = kMediumFee * kGasAmount;
   const Amount ether = balanceOf(c, from, fromChain, kNativeAddress);
   const Amount held = native ? ether : balanceOf(c, from, fromChain, tokenAddress);
+  // A sender whose chain currency cannot pay the fee has no gas there: the answer names
+  // the currency and the chain as JSON, and the send form marks that chain. One that can
+  // pay the fee but not the amount is short of balance.
+  if (ether < fee) {
+    routeFailed(c, uuid, "WR-002",
+                ordered_json{{"token", textOf(*network, "nativeCurrencySymbol")}, {"chainId", fromChain}}.dump());
+    return ordered_json();
+  }
   if (held < *amount || ether < fee + (native ? *amount : 0)) {
-    routeFailed(c, uuid, "WR-002", "insufficient balance");
+    routeFailed(c, uuid, "WR-005", "insufficient balance");
     return ordered_json();
   }
   const std::string symbol = textOf(*token, "symbol");

@@ -212,7 +212,7 @@ TEST_F(TransactionRoad, ARouteTheSenderCannotPayComesWithAnErrorResponse) {
   transactions->suggestedRoutes("u2", SendType::Transfer, kAccount0, kAccount1, "eth-native", false,
                                 "5000000000000000000", "", "", 1, 1, 0, "", {});
   ASSERT_TRUE(runEventsUntil([&] { return routes != nullptr; }));
-  EXPECT_EQ(routes->errCode, "WR-002");
+  EXPECT_EQ(routes->errCode, "WR-005");
   EXPECT_EQ(routes->errDescription, "insufficient balance");
   EXPECT_TRUE(routes->suggestedRoutes->best.empty());
 }

@@ -567,6 +567,75 @@ TEST_F(AccountsTest, ALocalBackupRestoresPreferencesButNotTheIdentity) {
             R"({"error":"invalid connection string"})");
 }
 
+// The backed-up settings signals the pump has sent so far, once it is idle.
+std::vector<json> backedUpSettings() {
+  EXPECT_TRUE(local_backend::Backend::instance().pump().waitIdle());
+  std::lock_guard lock(g_mutex);
+  std::vector<json> out;
+  for (const auto& s : g_signals)
+    if (s["type"] == "backedup.settings") out.push_back(s["event"]);
+  return out;
+}
+
+// An import announces each setting it changes, as one restored from a backup with its
+// name and value, so that the client's copy of the settings follows; a setting it
+// leaves as it was, the profile's own identity and unknown keys go unannounced. A failed
+// import changes nothing and announces nothing.
+TEST_F(AccountsTest, ALocalBackupImportAnnouncesEachSettingItChangesAndAFailedOneNothing) {
+  initialize();
+  ASSERT_EQ(create("pw")["error"], "");
+  const json before = rpc("settings_getSettings")["result"];
+  ASSERT_NE(before["currency"], "chf");
+  {
+    std::lock_guard lock(g_mutex);
+    g_signals.clear();
+  }
+  const fs::path file = m_dir / "backup.json";
+  std::ofstream(file) << json{{"settings",
+                               {{"currency", "chf"},
+                                {"url-unfurling-mode", before["url-unfurling-mode"]},
+                                {"public-key", "0x04" + std::string(128, '1')},
+                                {"display-name", "Nova"},
+                                {"unknown-key", 1}}}}.dump();
+  std::ofstream(m_dir / "garbage.json") << "[1,2";
+  std::ofstream(m_dir / "no-settings.json") << R"({"settings":[1]})";
+
+  struct Failed {
+    std::string filePath;
+    std::string reply;
+  };
+  const Failed failures[] = {
+      {(m_dir / "garbage.json").string(), R"({"error":"not a backup file"})"},
+      {(m_dir / "no-settings.json").string(), R"({"error":"not a backup file"})"},
+      {(m_dir / "none.json").string(), R"({"error":"cannot read the backup file"})"},
+      {"", R"({"error":"no backup file given"})"},
+  };
+  for (const Failed& failure : failures)
+    EXPECT_EQ(call(LoadLocalBackup, json{{"filePath", failure.filePath}}.dump()), failure.reply) << failure.filePath;
+  EXPECT_EQ(backedUpSettings(), std::vector<json>());
+  EXPECT_EQ(rpc("settings_getSettings")["result"], before);
+
+  EXPECT_EQ(call(LoadLocalBackup, json{{"filePath", file.string()}}.dump()), R"({"error":""})");
+  std::vector<json> announced = backedUpSettings();
+  std::sort(announced.begin(), announced.end(), [](const json& a, const json& b) { return a.dump() < b.dump(); });
+  EXPECT_EQ(announced, (std::vector<json>{json::parse(R"({"backedUpSettings":{"name":"currency","value":"chf"}})"),
+                                          json::parse(R"({"backedUpSettings":{"name":"display-name","value":"Nova"}})")}));
+
+  // The same backup again changes nothing, so nothing is announced.
+  {
+    std::lock_guard lock(g_mutex);
+    g_signals.clear();
+  }
+  EXPECT_EQ(call(LoadLocalBackup, json{{"filePath", file.string()}}.dump()), R"({"error":""})");
+  EXPECT_EQ(backedUpSettings(), std::vector<json>());
+
+  // Without a login the import fails before it reads the profile.
+  std::ofstream(file) << json{{"settings", {{"currency", "eur"}}}}.dump();
+  take(Logout());
+  EXPECT_EQ(call(LoadLocalBackup, json{{"filePath", file.string()}}.dump()), R"({"error":"not logged in"})");
+  EXPECT_EQ(backedUpSettings(), std::vector<json>());
+}
+
 // A backup of the logged-in profile: a file of its owner's alone in the data
 // folder's backups, without the recovery phrase, that a later import reads back.
 TEST_F(AccountsTest, ALocalBackupIsWrittenWithoutThePhraseAndReadsBack) {

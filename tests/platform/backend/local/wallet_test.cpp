@@ -37,6 +37,17 @@ class LocalWallet : public MessagingProfile {
   json balancesOf(const std::string& address) {
     return result("wallet_fetchOrGetCachedWalletBalances", json::array({json::array({address}), false}))[address];
   }
+  // The router's answer to a transfer request from the default account: the event of
+  // its routes signal, null when none came.
+  json routeAnswer(const std::string& uuid, const std::string& recipient, const std::string& tokenKey,
+                   std::int64_t chainId, const std::string& amountIn) {
+    const json reply = call("wallet_getSuggestedRoutesAsync",
+                            json::array({{{"uuid", uuid}, {"sendType", 0}, {"addrFrom", kDefault}, {"addrTo", recipient},
+                                          {"amountIn", amountIn}, {"tokenKey", tokenKey}, {"fromChainID", chainId},
+                                          {"toChainID", chainId}}}));
+    EXPECT_EQ(reply.value("result", json("no result")), json()) << reply.dump();
+    return waitFor("wallet.suggested.routes", [&](const json& e) { return e["Uuid"] == uuid; });
+  }
   static std::string rawOf(const json& balances, std::int64_t chainId, const std::string& token) {
     for (const auto& entry : balances)
       if (entry["tokenChainId"] == chainId && entry["tokenAddress"] == token) return entry["rawBalance"];
@@ -160,6 +171,72 @@ TEST_F(LocalWallet, TheStartedWalletTicks) {
   EXPECT_EQ(tick["accounts"], json::array());
   EXPECT_TRUE(tick.contains("at"));
   EXPECT_EQ(result("wallet_restartWalletReloadTimer", json::array()), json());
+}
+
+// A route needs a recipient that is an address, in either case; any other text gets no
+// path and an error response that the send form shows.
+TEST_F(LocalWallet, ARouteToARecipientThatIsNoAddressFailsWithAnErrorResponse) {
+  struct Case {
+    std::string recipient;
+    bool routed;
+  };
+  const Case cases[] = {
+      {"0x6fac4d18c912343bf86fa7049364dd4e424ab9c0", true},
+      {"0x6FAC4D18c912343BF86fa7049364dd4e424ab9C0", true},
+      {"", false},
+      {"bob", false},
+      {"alice.eth", false},
+      {"0x6fac4d18c912343bf86fa7049364dd4e424ab9c", false},    // 39 digits
+      {"0x6fac4d18c912343bf86fa7049364dd4e424ab9c00", false},  // 41 digits
+      {"0x6fac4d18c912343bf86fa7049364dd4e424ab9cg", false},   // not hexadecimal
+      {"6fac4d18c912343bf86fa7049364dd4e424ab9c000", false},   // no 0x
+      {" 0x6fac4d18c912343bf86fa7049364dd4e424ab9c0", false},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string uuid = "recipient-" + std::to_string(++n);
+    const json answer = routeAnswer(uuid, c.recipient, "eth-native", 1, "0x2386f26fc10000");
+    ASSERT_FALSE(answer.is_null()) << c.recipient;
+    if (c.routed) {
+      EXPECT_EQ(answer["Route"].size(), 1u) << c.recipient;
+      EXPECT_FALSE(answer.contains("ErrorResponse")) << c.recipient << answer.dump();
+    } else {
+      EXPECT_EQ(answer["Route"], json::array()) << c.recipient;
+      EXPECT_EQ(answer["ErrorResponse"], (json{{"code", "WR-004"}, {"details", "the recipient is not an address"}}))
+          << c.recipient;
+    }
+  }
+}
+
+// A sender who cannot pay: without the chain's currency for the fee the answer names
+// that currency and chain as JSON (the send form marks the chain as one without gas);
+// with the fee but not the amount it says the balance is short. The default account
+// holds 1.5 ETH and 250 USDX on chain 1 and nothing on chain 11155111.
+TEST_F(LocalWallet, ARouteTheSenderCannotPaySaysWhetherGasOrBalanceIsShort) {
+  struct Case {
+    const char* what;
+    const char* tokenKey;
+    std::int64_t chainId;
+    const char* amountIn;
+    json error;  // null for a route
+  };
+  const Case cases[] = {
+      {"0.01 ETH on chain 1", "eth-native", 1, "0x2386f26fc10000", json()},
+      {"2 ETH on chain 1", "eth-native", 1, "0x1bc16d674ec80000", {{"code", "WR-005"}, {"details", "insufficient balance"}}},
+      {"1.5 ETH on chain 1, no fee left", "eth-native", 1, "0x14d1120d7b160000",
+       {{"code", "WR-005"}, {"details", "insufficient balance"}}},
+      {"300 USDX on chain 1", "usdx", 1, "0x11e1a300", {{"code", "WR-005"}, {"details", "insufficient balance"}}},
+      {"1 wei on chain 11155111", "eth-native", 11155111, "0x1",
+       {{"code", "WR-002"}, {"details", R"({"token":"ETH","chainId":11155111})"}}},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    const std::string uuid = "short-" + std::to_string(++n);
+    const json answer = routeAnswer(uuid, "0x6fac4d18c912343bf86fa7049364dd4e424ab9c0", c.tokenKey, c.chainId, c.amountIn);
+    ASSERT_FALSE(answer.is_null()) << c.what;
+    EXPECT_EQ(answer.value("ErrorResponse", json()), c.error) << c.what;
+    EXPECT_EQ(answer["Route"].size(), c.error.is_null() ? 1u : 0u) << c.what;
+  }
 }
 
 }  // namespace

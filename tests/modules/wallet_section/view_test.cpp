@@ -117,7 +117,8 @@ TEST_F(WalletSectionViewTest, OverviewRepeatsOnlyTheBalanceAndSkipsUnknownAddres
 
 // The fixture's records come without "mixed-case address", as a watch-only account a
 // paired device syncs does: the header shows the address in its checksummed form all
-// the same (whatever case the record wrote it in); all accounts have none.
+// the same (whatever case the record wrote it in), and as a QR code; all accounts have
+// neither.
 TEST_F(WalletSectionViewTest, OverviewAddressOfARecordWithoutItsMixedCaseFormIsTheChecksummedOne) {
   struct Case {
     std::string address;
@@ -133,14 +134,18 @@ TEST_F(WalletSectionViewTest, OverviewAddressOfARecordWithoutItsMixedCaseFormIsT
   for (const Case& c : cases) {
     overviewModule.filterChanged({c.address}, {1});
     EXPECT_EQ(overview().getMixedcaseAddress().toStdString(), c.shown) << c.address;
+    EXPECT_TRUE(overview().getAddressQrCode().startsWith("data:image/png;base64,")) << c.address;
   }
   QSignalSpy address(&overview(), &wallet_overview::View::mixedcaseAddressChanged);
+  const QString lastQr = overview().getAddressQrCode();
   overviewModule.filterChanged({kSeedB}, {1});
   EXPECT_EQ(address.count(), 1);
+  EXPECT_NE(overview().getAddressQrCode(), lastQr) << "each address has its own code";
 
   overviewModule.setIsAllAccounts(true);
   overviewModule.filterChanged({kSeedB, kDefault}, {1});
   EXPECT_EQ(overview().getMixedcaseAddress().toStdString(), "");
+  EXPECT_EQ(overview().getAddressQrCode(), "");
   EXPECT_EQ(address.count(), 2);
 }
 

@@ -9,6 +9,7 @@ import QtQuick
 import QtQuick.Layouts
 import "../controls"
 import "amounts.js" as Amounts
+import "addresses.js" as Addresses
 
 FocusScope {
     id: root
@@ -43,7 +44,7 @@ FocusScope {
 
     readonly property string sender: sendView ? sendView.selectedSenderAccountAddress : ""
     // Only a whole address is sent to: the router would route to anything typed.
-    readonly property bool recipientValid: /^0x[0-9a-fA-F]{40}$/.test(recipientAddress)
+    readonly property bool recipientValid: Addresses.isAddress(recipientAddress)
     readonly property string amountInBase: toBaseUnits(amountField.text, assetDecimals)
     readonly property var routeModel: routes ? routes.suggestedRoutes : null
     readonly property var estimate: routes ? routes.gasTimeEstimate : null

@@ -66,6 +66,26 @@ TEST_F(SavedAddressesWalk, AddRenameNameInActivityAndSendRestartDelete) {
   typeKeys("savedAddressNameField", "Alice");
   EXPECT_TRUE(until([&] { return shown("savedAddressNameTaken"); }));
   EXPECT_FALSE(item("savedAddressSaveButton")->isEnabled());
+  // Under a free name, only a whole address (after any chain prefixes) can be saved.
+  typeKeys("savedAddressNameField", "Bob");
+  click(waitFor("colorSwatch_2"));
+  const struct {
+    QString typed;
+    bool saveable;
+  } addresses[] = {
+      {"0xb0b", false},
+      {"eth:0xb0b000000000000000000000000000000000000", false},      // 39 digits
+      {"0xb0b00000000000000000000000000000000000001", false},        // 41 digits
+      {"0xb0b000000000000000000000000000000000000g", false},         // not hexadecimal
+      {"b0b0000000000000000000000000000000000001aa", false},         // no 0x
+      {"eth:oeth:0xB0B0000000000000000000000000000000000001", true},
+      {"0xb0b0000000000000000000000000000000000001", true},
+  };
+  for (const auto& address : addresses) {
+    typeInto("savedAddressAddressField", address.typed);
+    EXPECT_TRUE(until([&] { return item("savedAddressSaveButton")->isEnabled() == address.saveable; }))
+        << address.typed.toStdString();
+  }
   QTest::keyClick(window(), Qt::Key_Escape);
   EXPECT_TRUE(until([&] { return !shown("savedAddressNameField"); }));
 

@@ -1,7 +1,8 @@
 // Keeps the control with the keyboard focus in view inside a scrolled page: when the
-// focus moves to an item of the flickable's content (by Tab, or by a click), or when
-// rows that come in later lay the content out again, the flickable scrolls just enough
-// for the item to show in full. Near the top of the content the whole top shows,
+// focus moves to an item of the flickable's content (by Tab, or by a click), when rows
+// that come in later lay the content out again, or when the part of the page in view
+// shrinks (a banner or wrapping tabs above it take height), the flickable scrolls just
+// enough for the item to show in full. Near the top of the content the whole top shows,
 // headings included. Put one beside the flickable it serves.
 import QtQuick
 
@@ -15,14 +16,36 @@ Item {
     property real margin: Theme.spacing
 
     readonly property Item focusedItem: Window.activeFocusItem
-    onFocusedItemChanged: showFocusedItem()
+    onFocusedItemChanged: showNowAndWhenLaidOut()
+
+    // A layout places its items only when the next frame is made, possibly after the
+    // content's height changed: a position measured before then can be stale and leave
+    // the item below the part in view, where a press reaches nothing. So the item is
+    // shown at once and again once the next frame has laid the content out.
+    property bool laidOutCheckPending: false
 
     width: 0
     height: 0
 
     Connections {
         target: keeper.flickable
-        function onContentHeightChanged() { keeper.showFocusedItem() }
+        function onContentHeightChanged() { keeper.showNowAndWhenLaidOut() }
+        function onHeightChanged() { keeper.showNowAndWhenLaidOut() }
+    }
+    Connections {
+        target: keeper.Window.window
+        // Emitted once the frame's layouts are done, before it is drawn.
+        function onAfterAnimating() {
+            if (!keeper.laidOutCheckPending) return
+            keeper.laidOutCheckPending = false
+            keeper.showFocusedItem()
+        }
+    }
+
+    function showNowAndWhenLaidOut() {
+        showFocusedItem()
+        laidOutCheckPending = true
+        if (Window.window) Window.window.update()
     }
 
     function showFocusedItem() {

@@ -5,6 +5,7 @@
 // Escape or Cancel closes without a change.
 import QtQuick
 import "../controls"
+import "addresses.js" as Addresses
 
 VDialog {
     id: dialog
@@ -26,7 +27,7 @@ VDialog {
         const pieces = addressField.text.trim().split(":")
         return pieces[pieces.length - 1].trim()
     }
-    readonly property bool addressValid: /^0x[0-9a-fA-F]{40}$/.test(typedAddress)
+    readonly property bool addressValid: Addresses.isAddress(typedAddress)
     readonly property string typedName: nameField.text.trim()
     readonly property bool nameTaken: typedName !== "" && typedName !== originalName && !!savedView
                                       && savedView.savedAddressNameExists(typedName)

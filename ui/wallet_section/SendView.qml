@@ -9,6 +9,7 @@ import QtQuick
 import QtQuick.Layouts
 import "../controls"
 import "amounts.js" as Amounts
+import "addresses.js" as Addresses
 
 FocusScope {
     id: root
@@ -43,7 +44,7 @@ FocusScope {
 
     readonly property string sender: sendView ? sendView.selectedSenderAccountAddress : ""
     // Only a whole address is sent to: the router would route to anything typed.
-    readonly property bool recipientValid: /^0x[0-9a-fA-F]{40}$/.test(recipientAddress)
+    readonly property bool recipientValid: Addresses.isAddress(recipientAddress)
     readonly property string amountInBase: toBaseUnits(amountField.text, assetDecimals)
     readonly property var routeModel: routes ? routes.suggestedRoutes : null
     readonly property var estimate: routes ? routes.gasTimeEstimate : null
@@ -194,47 +195,6 @@ FocusScope {
         contentHeight: form.implicitHeight
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-
-        // The control that takes the keyboard focus is scrolled into view.
-        function reveal(target) {
-            let inForm = false
-            for (let at = target; at; at = at.parent) if (at === form) { inForm = true; break }
-            if (!inForm) return
-            const top = target.mapToItem(form, 0, 0).y
-            const bottom = top + target.height
-            if (top < contentY) contentY = Math.max(0, top - Theme.spacing)
-            else if (bottom > contentY + height)
-                contentY = Math.min(contentHeight - height, bottom - height + Theme.spacing)
-        }
-        // The form's layout places its controls only when the next frame is made, after
-        // its height may already have changed: a reveal measured before then can leave
-        // the control below the visible part, where a press reaches nothing. So each
-        // reveal is made at once and again once the next frame has laid the form out.
-        property bool revealPending: false
-        function revealFocused() {
-            const window = root.Window.window
-            if (window && window.activeFocusItem) reveal(window.activeFocusItem)
-        }
-        function revealNowAndWhenLaidOut() {
-            revealFocused()
-            revealPending = true
-            if (root.Window.window) root.Window.window.update()
-        }
-        // What comes in later (the routes, the total, the result) moves the controls, and
-        // what the page shows above the form (a notice, the tabs wrapping) shrinks the
-        // part of it in view.
-        onContentHeightChanged: revealNowAndWhenLaidOut()
-        onHeightChanged: revealNowAndWhenLaidOut()
-        Connections {
-            target: root.Window.window
-            function onActiveFocusItemChanged() { flick.revealNowAndWhenLaidOut() }
-            // Emitted once the frame's layouts are done, before it is drawn.
-            function onAfterAnimating() {
-                if (!flick.revealPending) return
-                flick.revealPending = false
-                flick.revealFocused()
-            }
-        }
 
         ColumnLayout {
             id: form
@@ -471,6 +431,8 @@ FocusScope {
             }
         }
     }
+
+    FocusInView { flickable: flick }
 
     TransactionSigner {
         id: signer

@@ -1,6 +1,7 @@
 // The Wallet section: a header for what the account filter selects (one account with
 // its name, emoji, colour, address and whether it is watch-only or can send, or all
-// accounts with their colours) and its balance in the display currency; Reload,
+// accounts with their colours), its balance in the display currency and, for one
+// account, Receive, which shows its address to copy and as a QR code; Reload,
 // which shows that it is reloading until the new balances are in; the choice of the
 // display currency; and the page's body, where the accounts, networks and banners go.
 // Names come from the user and are shown as plain text.
@@ -199,6 +200,19 @@ FocusScope {
                             Accessible.role: Accessible.Indicator
                         }
                     }
+                }
+
+                // Receiving needs one account's address: all accounts have none.
+                VButton {
+                    id: receiveButton
+                    objectName: "walletReceiveButton"
+                    visible: !root.allAccounts && !!root.walletSectionOverview
+                             && root.walletSectionOverview.mixedcaseAddress !== ""
+                    Layout.alignment: Qt.AlignTop
+                    compact: true
+                    text: qsTr("Receive")
+                    Accessible.name: qsTr("Receive to this account")
+                    onClicked: receiveDialog.popup().open()
                 }
             }
         }
@@ -477,6 +491,14 @@ FocusScope {
     LazyPopup {
         id: keypairImportPopup
         sourceComponent: KeypairImportPopup { parent: root }
+    }
+    LazyPopup {
+        id: receiveDialog
+        sourceComponent: ReceiveDialog {
+            parent: root
+            overview: root.walletSectionOverview
+            onClosed: if (receiveButton.visible) receiveButton.forceActiveFocus()
+        }
     }
     function closePopup(loader) {
         if (!loader.item) return

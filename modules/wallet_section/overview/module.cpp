@@ -7,6 +7,7 @@
 #include "modules/wallet_section/controller.h"
 #include "modules/wallet_section/io_interface.h"
 #include "modules/wallet_section/overview/view.h"
+#include "platform/keykit/key_texts.h"
 #include "services/global/qml_engine.h"
 #include "services/token/service.h"
 #include "services/wallet_account/service.h"
@@ -57,7 +58,10 @@ void Module::filterChanged(const std::vector<std::string>& addresses, const std:
   } else {
     const wallet_account::AccountRef& first = accounts.front();
     item.name = QString::fromStdString(first->name);
-    item.mixedcaseAddress = QString::fromStdString(first->mixedcaseAddress);
+    // A watch-only account that a paired device synced comes without its mixed-case
+    // form: the header would show no address. It is made from the address then.
+    item.mixedcaseAddress = QString::fromStdString(
+        first->mixedcaseAddress.empty() ? keykit::checksumAddress(first->address) : first->mixedcaseAddress);
     item.ens = QString::fromStdString(first->ens);
     item.colorId = QString::fromStdString(first->colorId);
     item.emoji = QString::fromStdString(first->emoji);

@@ -4,6 +4,7 @@
 
 #include "modules/wallet_section/overview/io_interface.h"
 #include "qml_bridge/set_if_changed.h"
+#include "services/global/qr_code.h"
 #include "services/wallet_common/currency_amount.h"
 
 namespace wallet_overview {
@@ -66,6 +67,13 @@ bool View::getIsWatchOnlyAccount() {
 }
 bool View::getCanSend() {
   BRIDGE_SLOT -> bool { return m_canSend; };
+}
+
+QString View::getAddressQrCode() {
+  BRIDGE_SLOT -> QString {
+    if (m_mixedcaseAddress.isEmpty()) return QString();
+    return QString::fromStdString(global::qrCodePngDataUrl(m_mixedcaseAddress.toStdString(), 2));
+  };
 }
 
 }  // namespace wallet_overview

@@ -1,8 +1,8 @@
 // The wallet header's view (QML: walletSectionOverview): the name, address, ENS
 // name, colour and emoji of the selected account (or every account's colour), its
-// watch-only and can-send flags, and the filtered balance in the display currency.
-// The module sets it in one piece; each value is announced only when it changed,
-// the balance every time.
+// watch-only and can-send flags, the filtered balance in the display currency, and
+// the address as a QR code for the receive dialog. The module sets it in one piece;
+// each value is announced only when it changed, the balance every time.
 #pragma once
 
 #include <QString>
@@ -32,6 +32,9 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(QVariant colorIds READ getColorIds NOTIFY colorIdsChanged FINAL)
   Q_PROPERTY(bool isWatchOnlyAccount READ getIsWatchOnlyAccount NOTIFY isWatchOnlyAccountChanged FINAL)
   Q_PROPERTY(bool canSend READ getCanSend NOTIFY canSendChanged FINAL)
+  // The address as a QR code, for the receive dialog: a PNG data URL (one pixel per
+  // module, a border of two), empty while there is no address.
+  Q_PROPERTY(QString addressQrCode READ getAddressQrCode NOTIFY mixedcaseAddressChanged FINAL)
 
  public:
   explicit View(AccessInterface& delegate, QObject* parent = nullptr);
@@ -67,6 +70,7 @@ class View : public bridge::BridgeObject {
   QVariant getColorIds();
   bool getIsWatchOnlyAccount();
   bool getCanSend();
+  QString getAddressQrCode();
 
  private:
   AccessInterface& m_delegate;

@@ -1,6 +1,7 @@
 // The wallet section's view over the module: the display currency read and changed,
 // the ownership check of addresses, the setters that announce only a change, and the
-// overview's header for one account, all accounts and addresses no account has.
+// overview's header for one account, all accounts and addresses no account has, and
+// the header's address of a record that comes without its mixed-case form.
 #include "tests/modules/wallet_section/wallet_section_fixture.h"
 
 #include "services/global/process_objects.h"
@@ -112,6 +113,40 @@ TEST_F(WalletSectionViewTest, OverviewRepeatsOnlyTheBalanceAndSkipsUnknownAddres
   overviewModule.filterChanged({"0x" + std::string(40, '9')}, {1});
   EXPECT_EQ(balance.count(), 1);
   EXPECT_EQ(overview().getName().toString(), "Seed B");
+}
+
+// The fixture's records come without "mixed-case address", as a watch-only account a
+// paired device syncs does: the header shows the address in its checksummed form all
+// the same (whatever case the record wrote it in), and as a QR code; all accounts have
+// neither.
+TEST_F(WalletSectionViewTest, OverviewAddressOfARecordWithoutItsMixedCaseFormIsTheChecksummedOne) {
+  struct Case {
+    std::string address;
+    std::string shown;
+  };
+  const std::vector<Case> cases = {
+      {kSeedB, "0x5eed00000000000000000000000000000000000B"},
+      {kDefault, "0xAAaA000000000000000000000000000000000001"},
+      {kImported, "0x1e1E000000000000000000000000000000000000"},
+  };
+  wallet_overview::Module& overviewModule = *section->overviewModule();
+  overviewModule.setIsAllAccounts(false);
+  for (const Case& c : cases) {
+    overviewModule.filterChanged({c.address}, {1});
+    EXPECT_EQ(overview().getMixedcaseAddress().toStdString(), c.shown) << c.address;
+    EXPECT_TRUE(overview().getAddressQrCode().startsWith("data:image/png;base64,")) << c.address;
+  }
+  QSignalSpy address(&overview(), &wallet_overview::View::mixedcaseAddressChanged);
+  const QString lastQr = overview().getAddressQrCode();
+  overviewModule.filterChanged({kSeedB}, {1});
+  EXPECT_EQ(address.count(), 1);
+  EXPECT_NE(overview().getAddressQrCode(), lastQr) << "each address has its own code";
+
+  overviewModule.setIsAllAccounts(true);
+  overviewModule.filterChanged({kSeedB, kDefault}, {1});
+  EXPECT_EQ(overview().getMixedcaseAddress().toStdString(), "");
+  EXPECT_EQ(overview().getAddressQrCode(), "");
+  EXPECT_EQ(address.count(), 2);
 }
 
 }  // namespace

@@ -1,0 +1,173 @@
+// Receiving in the Wallet section, walked in the whole program on the local backend:
+// the header's Receive opens the selected account's name, whole address and QR code;
+// "Copy address" puts the address on the clipboard; Escape closes it and gives the
+// focus back to Receive. A watch-only account that a paired device syncs comes without
+// its mixed-case address: its header still shows the address, in its checksummed
+// form, and Receive shows it with its own QR code. All accounts offer no Receive.
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include <functional>
+
+#include "tests/ui/program_window.h"
+
+namespace {
+
+using ui_test::until;
+
+// A watch-only account the paired device syncs, and its checksummed (EIP-55) form.
+const QString kSavings = QStringLiteral("0x5a7e000000000000000000000000000000000001");
+const QString kSavingsMixedcase = QStringLiteral("0x5A7E000000000000000000000000000000000001");
+
+class ReceiveWalk : public ui_test::ProgramWindow {
+ protected:
+  void SetUp() override {
+    ProgramWindow::SetUp();
+    QGuiApplication::clipboard()->clear();
+  }
+  void TearDown() override {
+    QGuiApplication::clipboard()->clear();
+    ProgramWindow::TearDown();
+  }
+  // A key pressed on the item once it holds the keyboard focus.
+  void press(QQuickItem* target, Qt::Key key) {
+    ASSERT_NE(target, nullptr);
+    target->forceActiveFocus();
+    ASSERT_TRUE(until([&] { return target->hasActiveFocus(); })) << target->objectName().toStdString();
+    QTest::keyClick(window(), key);
+  }
+  QObject* dialog() const { return window()->findChild<QObject*>("receiveDialog"); }
+  bool dialogOpen() const {
+    QObject* found = dialog();
+    return found && found->property("opened").toBool();
+  }
+  // Opens Receive from the keyboard, as a person who tabbed to it would.
+  void openReceive() {
+    press(waitFor("walletReceiveButton"), Qt::Key_Space);
+    ASSERT_TRUE(until([&] { return dialogOpen(); })) << "Receive opens its dialog";
+  }
+  // The QR code's picture once it is loaded, dark modules black on white.
+  QImage qrPicture() {
+    QQuickItem* qr = waitFor("receiveQrCode");
+    if (!qr) return {};
+    // Image.Ready
+    if (!until([&] { return qr->property("status").toInt() == 1; })) return {};
+    const QString source = qr->property("source").toUrl().toString();
+    if (!source.startsWith("data:image/png;base64,")) return {};
+    return QImage::fromData(QByteArray::fromBase64(source.mid(source.indexOf(',') + 1).toLatin1()), "PNG");
+  }
+  // Escape closes the dialog; the focus goes back to Receive.
+  void closeByEscape() {
+    QTest::keyClick(window(), Qt::Key_Escape);
+    ASSERT_TRUE(until([&] { return !dialogOpen(); })) << "Escape closes the dialog";
+    QQuickItem* opener = item("walletReceiveButton");
+    ASSERT_NE(opener, nullptr);
+    EXPECT_TRUE(until([&] { return opener->hasActiveFocus(); })) << "the focus goes back to Receive";
+  }
+  // The whole address shown, copied by "Copy address" from the keyboard.
+  void copyByKeyboard(const QString& address) {
+    QQuickItem* copy = waitFor("receiveCopyButton");
+    ASSERT_NE(copy, nullptr);
+    QGuiApplication::clipboard()->clear();
+    press(copy, Qt::Key_Return);
+    ASSERT_TRUE(until([] { return !QGuiApplication::clipboard()->text().isEmpty(); })) << "nothing was copied";
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), address);
+    EXPECT_TRUE(shown("receiveCopied"));
+  }
+};
+
+// A QR symbol of a 42-character text at medium error correction is version 3: 29 modules a
+// side, with the border of two light modules 33 pixels; its three finder patterns are dark
+// squares in the corners but the bottom right.
+void expectAddressQrCode(const QImage& picture) {
+  ASSERT_FALSE(picture.isNull()) << "no QR code picture";
+  ASSERT_EQ(picture.width(), 33);
+  ASSERT_EQ(picture.height(), 33);
+  const auto dark = [&](int x, int y) { return qGray(picture.pixel(x, y)) < 128; };
+  EXPECT_FALSE(dark(0, 0)) << "the border is light";
+  for (const auto& [x, y] : {std::pair{2, 2}, std::pair{24, 2}, std::pair{2, 24}}) {
+    EXPECT_TRUE(dark(x, y) && dark(x + 6, y) && dark(x, y + 6) && dark(x + 3, y + 3)) << x << "," << y;
+    EXPECT_FALSE(dark(x + 1, y + 1)) << "the finder's light ring at " << x << "," << y;
+  }
+}
+
+TEST_F(ReceiveWalk, TheDefaultAccountsAddressIsShownCopiedAndClosedByEscape) {
+  start();
+  createProfile();
+  openWallet();
+  window()->resize(1280, 800);
+  ASSERT_TRUE(showsText("walletHeaderName", "Account 1")) << text("walletHeaderName").toStdString();
+  const QString own = firstAccountRow();
+  ASSERT_FALSE(own.isEmpty());
+  ASSERT_TRUE(until([&] { return shown("walletHeaderAddress"); }));
+  const QString address = text("walletHeaderAddress");
+  ASSERT_EQ(address.toLower(), own.toLower());
+
+  openReceive();
+  EXPECT_TRUE(showsText("receiveAccountName", "Account 1")) << text("receiveAccountName").toStdString();
+  EXPECT_EQ(text("receiveAddress"), address) << "the whole address, as the header shows it";
+  EXPECT_TRUE(item("receiveAddress")->property("selectByMouse").toBool()) << "the address can be selected";
+  expectAddressQrCode(qrPicture());
+  // The dialog opens on its Copy button; Tab goes on to Close, then to the address.
+  QQuickItem* copy = item("receiveCopyButton");
+  ASSERT_NE(copy, nullptr);
+  EXPECT_TRUE(until([&] { return copy->hasActiveFocus(); })) << "the dialog opens on Copy";
+  QTest::keyClick(window(), Qt::Key_Tab);
+  EXPECT_TRUE(until([&] { return item("receiveCloseButton")->hasActiveFocus(); })) << "Tab reaches Close";
+  QTest::keyClick(window(), Qt::Key_Tab);
+  EXPECT_TRUE(until([&] { return item("receiveAddress")->hasActiveFocus(); })) << "Tab reaches the address";
+  shot("wallet_receive");
+  window()->resize(1000, 700);
+  shot("wallet_receive_small");
+
+  copyByKeyboard(address);
+  closeByEscape();
+
+  // By mouse: Receive, then Close.
+  click(waitFor("walletReceiveButton"));
+  ASSERT_TRUE(until([&] { return dialogOpen(); }));
+  EXPECT_FALSE(shown("receiveCopied")) << "a new opening has copied nothing yet";
+  click(waitFor("receiveCloseButton"));
+  EXPECT_TRUE(until([&] { return !dialogOpen(); })) << "Close closes the dialog";
+
+  // All accounts have no one address to receive to.
+  click(waitFor("walletAllAccountsButton"));
+  ASSERT_TRUE(showsText("walletHeaderName", "All accounts"));
+  EXPECT_TRUE(until([&] { return !shown("walletReceiveButton"); })) << "Receive goes for all accounts";
+}
+
+TEST_F(ReceiveWalk, AWatchOnlyAccountSyncedByADeviceShowsItsAddressInTheHeaderAndToReceive) {
+  start();
+  createProfile();
+  openWallet();
+  window()->resize(1280, 800);
+  ASSERT_TRUE(showsText("walletHeaderName", "Account 1"));
+  openMessagesSection();
+  startChatWithEcho();
+  send("/syncAccount Savings " + kSavings);
+  openWallet();
+  ASSERT_TRUE(showsText("accountName_" + kSavings, "Savings")) << "the synced account has its row";
+
+  // Shown alone by Enter on its row.
+  QQuickItem* row = waitFor("accountRow_" + kSavings);
+  press(row, Qt::Key_Return);
+  ASSERT_TRUE(showsText("walletHeaderName", "Savings")) << text("walletHeaderName").toStdString();
+  ASSERT_TRUE(until([&] { return shown("walletHeaderWatchOnly"); }));
+  EXPECT_TRUE(showsText("walletHeaderAddress", kSavingsMixedcase)) << '"' << text("walletHeaderAddress").toStdString()
+                                                                   << "\" in the header";
+  shot("wallet_receive_watch_only_header");
+  window()->resize(1000, 700);
+  shot("wallet_receive_watch_only_header_small");
+
+  openReceive();
+  EXPECT_TRUE(showsText("receiveAccountName", "Savings"));
+  EXPECT_EQ(text("receiveAddress"), kSavingsMixedcase);
+  expectAddressQrCode(qrPicture());
+  copyByKeyboard(kSavingsMixedcase);
+  closeByEscape();
+}
+
+}  // namespace

@@ -8,6 +8,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import "../controls"
+import "../controls/route_errors.js" as RouteErrors
 import "../wallet_section" as Wallet
 import "../wallet_section/amounts.js" as Amounts
 
@@ -90,7 +91,7 @@ VDialog {
             if (uuid !== dialog.uuid || dialog.buyState !== "routing") return
             const rows = pathModel ? pathModel.rowCount() : 0
             if (errCode !== "" || rows === 0) {
-                dialog.failure = errDescription !== "" ? errDescription : (errCode !== "" ? errCode : qsTr("no route"))
+                dialog.failure = RouteErrors.routeErrorText(errCode, errDescription, qsTr("no route"))
                 dialog.buyState = "failed"
                 return
             }

@@ -10,6 +10,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQml.Models
 import "../controls"
+import "../controls/route_errors.js" as RouteErrors
 import "../main_module"
 
 FocusScope {
@@ -174,7 +175,7 @@ FocusScope {
             if (errCode !== "") {
                 page.feeReady = false
                 page.feeText = ""
-                page.errorText = errDescription !== "" ? errDescription : errCode
+                page.errorText = RouteErrors.routeErrorText(errCode, errDescription)
                 return
             }
             const fiat = page.amountText(fiatCurrency)

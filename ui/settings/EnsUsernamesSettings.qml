@@ -10,6 +10,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import "../controls"
+import "../controls/route_errors.js" as RouteErrors
 import "../wallet_section" as Wallet
 import "../wallet_section/amounts.js" as Amounts
 
@@ -128,7 +129,7 @@ Column {
             if (uuid !== section.registerUuid || section.registerState !== "routing") return
             const rows = pathModel ? pathModel.rowCount() : 0
             if (errCode !== "" || rows === 0) {
-                section.registerError = errDescription !== "" ? errDescription : (errCode !== "" ? errCode : qsTr("no route"))
+                section.registerError = RouteErrors.routeErrorText(errCode, errDescription, qsTr("no route"))
                 section.registerState = "failed"
                 return
             }

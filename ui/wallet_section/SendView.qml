@@ -10,6 +10,7 @@ import QtQuick.Layouts
 import "../controls"
 import "amounts.js" as Amounts
 import "addresses.js" as Addresses
+import "../controls/route_errors.js" as RouteErrors
 
 FocusScope {
     id: root
@@ -153,7 +154,7 @@ FocusScope {
         function onSuggestedRoutesReady(suggestedRoutes, errCode, errDescription) {
             if (!suggestedRoutes || suggestedRoutes.uuid !== root.uuid) return
             root.routes = suggestedRoutes
-            root.routeError = errCode === "" ? "" : (errDescription !== "" ? errDescription : errCode)
+            root.routeError = errCode === "" ? "" : RouteErrors.routeErrorText(errCode, errDescription)
         }
         function onSigningRequested(keyUid, txHash, path, address) {
             if (root.throughPaths) return
@@ -174,7 +175,7 @@ FocusScope {
             if (!root.throughPaths || uuid !== root.uuid) return
             root.pathModel = pathModel
             root.pathCount = pathModel ? pathModel.rowCount() : 0
-            root.routeError = errCode === "" ? "" : (errDescription !== "" ? errDescription : errCode)
+            root.routeError = errCode === "" ? "" : RouteErrors.routeErrorText(errCode, errDescription)
         }
         function onSigningRequested(keyUid, txHash, path, address) {
             if (!root.throughPaths) return

@@ -1,0 +1,56 @@
+// What a form says for a route the router did not find: the router's words, else its
+// code, else the form's fallback; a chain without the currency for its fees, which the
+// router names as JSON, reads as words and never as that JSON.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QJSEngine>
+#include <QJSValue>
+
+#include <vector>
+
+namespace {
+
+class RouteErrors : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QFile file(QStringLiteral(VELTRIX_SOURCE_DIR "/ui/controls/route_errors.js"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    engine.installExtensions(QJSEngine::TranslationExtension);
+    // The library pragma is QML's; the function is plain script.
+    QString script = QString::fromUtf8(file.readAll());
+    script.replace(QStringLiteral(".pragma library"), QString());
+    const QJSValue loaded = engine.evaluate(script);
+    ASSERT_FALSE(loaded.isError()) << loaded.toString().toStdString();
+  }
+  QString text(const QString& code, const QString& description, const QJSValue& fallback = QJSValue()) {
+    const QJSValue result = engine.globalObject().property("routeErrorText").call({code, description, fallback});
+    return result.isError() ? QStringLiteral("error: ") + result.toString() : result.toString();
+  }
+  QJSEngine engine;
+};
+
+TEST_F(RouteErrors, TheRoutersReasonItsCodeOrTheFormsFallback) {
+  struct Case {
+    QString code, description, fallback, shown;
+  };
+  const std::vector<Case> cases{
+      {"WR-005", "insufficient balance", "", "insufficient balance"},
+      {"WR-004", "", "", "WR-004"},
+      {"", "", "no route", "no route"},
+      // The fees' chain, named as JSON, reads as words.
+      {"WR-002", R"({"token":"ETH","chainId":11155111})", "", "not enough ETH to pay the fees on chain 11155111"},
+      // A description that is not that JSON is shown as it came.
+      {"WR-002", "insufficient balance", "", "insufficient balance"},
+      {"WR-002", R"({"chainId":10})", "", R"({"chainId":10})"},
+      {"WR-002", "[1]", "", "[1]"},
+      {"WR-002", "", "", "WR-002"},
+      // Only that code's description is read as data.
+      {"WR-009", R"({"token":"ETH","chainId":1})", "", R"({"token":"ETH","chainId":1})"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(text(c.code, c.description, c.fallback.isEmpty() ? QJSValue() : QJSValue(c.fallback)), c.shown)
+        << c.code.toStdString() << " " << c.description.toStdString();
+}
+
+}  // namespace

@@ -1,32 +1,16 @@
 // What the dapp screens make of a dapp's texts: only https and local-file images are
 // shown, a hex challenge that holds UTF-8 text reads as that text and anything else
 // stays as it came, a payload that is not a JSON object reads as an empty one.
-#include <gtest/gtest.h>
-
-#include <QFile>
-#include <QJSEngine>
-#include <QJSValue>
-
 #include <vector>
+
+#include "tests/ui/script_library.h"
 
 namespace {
 
-class DappTexts : public ::testing::Test {
+class DappTexts : public ui_test::ScriptLibrary {
  protected:
-  void SetUp() override {
-    QFile file(QStringLiteral(VELTRIX_SOURCE_DIR "/ui/wallet_section/dapps/dapp_texts.js"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    // The library pragma is QML's; the functions are plain script.
-    QString script = QString::fromUtf8(file.readAll());
-    script.replace(QStringLiteral(".pragma library"), QString());
-    const QJSValue loaded = engine.evaluate(script);
-    ASSERT_FALSE(loaded.isError()) << loaded.toString().toStdString();
-  }
-  QString call(const char* function, const QString& argument) {
-    const QJSValue result = engine.globalObject().property(QString::fromLatin1(function)).call({argument});
-    return result.isError() ? QStringLiteral("error: ") + result.toString() : result.toString();
-  }
-  QJSEngine engine;
+  DappTexts() : ScriptLibrary("ui/wallet_section/dapps/dapp_texts.js") {}
+  QString call(const char* function, const QString& argument) { return ScriptLibrary::call(function, {argument}); }
 };
 
 TEST_F(DappTexts, ImagesOnlyFromHttpsOrFiles) {

@@ -1,33 +1,18 @@
 // What a form says for a route the router did not find: the router's words, else its
 // code, else the form's fallback; a chain without the currency for its fees, which the
 // router names as JSON, reads as words and never as that JSON.
-#include <gtest/gtest.h>
-
-#include <QFile>
-#include <QJSEngine>
-#include <QJSValue>
-
 #include <vector>
+
+#include "tests/ui/script_library.h"
 
 namespace {
 
-class RouteErrors : public ::testing::Test {
+class RouteErrors : public ui_test::ScriptLibrary {
  protected:
-  void SetUp() override {
-    QFile file(QStringLiteral(VELTRIX_SOURCE_DIR "/ui/controls/route_errors.js"));
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    engine.installExtensions(QJSEngine::TranslationExtension);
-    // The library pragma is QML's; the function is plain script.
-    QString script = QString::fromUtf8(file.readAll());
-    script.replace(QStringLiteral(".pragma library"), QString());
-    const QJSValue loaded = engine.evaluate(script);
-    ASSERT_FALSE(loaded.isError()) << loaded.toString().toStdString();
-  }
+  RouteErrors() : ScriptLibrary("ui/controls/route_errors.js") {}
   QString text(const QString& code, const QString& description, const QJSValue& fallback = QJSValue()) {
-    const QJSValue result = engine.globalObject().property("routeErrorText").call({code, description, fallback});
-    return result.isError() ? QStringLiteral("error: ") + result.toString() : result.toString();
+    return call("routeErrorText", {code, description, fallback});
   }
-  QJSEngine engine;
 };
 
 TEST_F(RouteErrors, TheRoutersReasonItsCodeOrTheFormsFallback) {

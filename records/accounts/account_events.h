@@ -44,5 +44,8 @@ inline constexpr Event<ConvertingProfileKeypairArgs> kConvertingProfileKeypairEv
 inline constexpr Event<MessengerStartedArgs> kMessengerStartedEvent{"messengerStartedSignal"};
 inline constexpr Event<LocalBackupImportCompletedArgs> kLocalBackupImportCompletedEvent{
     "localBackupImportCompletedSignal"};
+// "loggedOut": the backend ended the login, and with it everything the login had
+// opened there (the wallet's activity filter sessions among them).
+inline constexpr Event<Args> kLoggedOutEvent{"loggedOut"};
 
 }  // namespace records::accounts

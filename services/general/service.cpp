@@ -181,6 +181,7 @@ void Service::logout() {
     }
     kLog.debug("logout succeeded");
     m_messengerStartRequested = false;
+    m_events->emitEvent(records::accounts::kLoggedOutEvent, Args());
   } catch (const std::exception& error) {
     kLog.error("logout failed", {{"errName", exceptionTypeName(error)}, {"errDescription", error.what()}});
   }

@@ -176,9 +176,12 @@ void Service::addNewAccountsToLocalStoreAndNotify(bool notify) {
     announce(account);
   }
   for (const KeypairRef& keypair : getKeypairs()) {
-    if (m_keypairs.contains(keypair->keyUid)) {
+    if (const auto stored = m_keypairs.find(keypair->keyUid); stored != m_keypairs.end()) {
       for (const AccountRef& account : keypair->accounts) {
-        if (holdsAddress(known, account->address)) continue;
+        // The wallet accounts leave out the profile keypair's chat account, which
+        // the stored keypair holds all the same: it is no new account either.
+        if (holdsAddress(known, account->address) || holdsAddress(stored->second->accounts, account->address))
+          continue;
         storeAccountToKeypair(account);
         fetchENSNamesForAddresses({account->address}, chainId);
         if (account->isChat) continue;

@@ -14,6 +14,7 @@
 #include "modules/wallet_section/activity/filter_status.h"
 #include "modules/wallet_section/activity/model.h"
 #include "modules/wallet_section/activity/recipients_model.h"
+#include "records/accounts/account_events.h"
 #include "records/activity/activity_entry.h"
 #include "records/activity/filter_response.h"
 #include "records/saved_addresses/saved_address_dto.h"
@@ -59,6 +60,12 @@ Controller::Controller(std::shared_ptr<currency::Service> currencyService,
                        [this](const saved_address::SavedAddressArgs& args) { m_model->refreshRowsWithAddress(args.address); });
     m_subscriptions.on(token::kTokensListUpdated, [this](const Args&) {
       if (m_currencyService) m_model->refreshEntryAmounts(*m_currencyService);
+    });
+    // The logout ended the session in the backend: nothing is left to stop, also not
+    // when the controller is deleted after it at the program's end.
+    m_subscriptions.on(records::accounts::kLoggedOutEvent, [this](const Args&) {
+      m_eventsHandler->sessionId.reset();
+      m_sessionState = SessionState::NoSession;
     });
   }
   m_eventsHandler->registerFilteringDoneHandler([this](const Json& response) { onFilteringDone(response); });

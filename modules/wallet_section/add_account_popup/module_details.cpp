@@ -47,7 +47,12 @@ void Module::updateDerivedAddresses(const std::vector<wallet_account::DerivedAdd
     return;
   }
   // The service tells whether addresses exist with every address it has checked so
-  // far: only an answer about exactly one address is merged.
+  // far: only an answer about exactly one address is merged. The later answers of a
+  // scan over several addresses are dropped as they come, which is no error.
+  if (details.size() > 1 && !fromAddressDetails) {
+    kLog.debug("answer about several addresses dropped", {{"length", std::int64_t(details.size())}});
+    return;
+  }
   if (details.size() != 1) {
     kLog.error("unknown error, since the length of the response is not expected",
                {{"length", std::int64_t(details.size())}});

@@ -168,13 +168,16 @@ TEST_F(CommunityLinkTest, AMessageLinkSwitchesToTheCommunityFirstAndGoesOnWhenTh
 
 class DeepLinkLogTest : public LogCapture {};
 
+// The window's module, set up and torn down by a test that captures the log first.
+struct LinkWindow : main_module_test::WindowTest {
+  using ModuleTest::TearDown;
+  using WindowTest::SetUp;
+  using WindowTest::startLoaded;
+  void TestBody() override {}
+};
+
 TEST_F(DeepLinkLogTest, ALinkOfAnotherKindIsLoggedAndHandedBackAsALink) {
-  struct Window : main_module_test::WindowTest {
-    using ModuleTest::TearDown;
-    using WindowTest::SetUp;
-    using WindowTest::startLoaded;
-    void TestBody() override {}
-  } window;
+  LinkWindow window;
   window.SetUp();
   main_module::Module& module = window.startLoaded();
   fake_backend::scriptError("sharedurls_parseMessageURL", -32000, "not a veltrix message url");
@@ -186,6 +189,41 @@ TEST_F(DeepLinkLogTest, ALinkOfAnotherKindIsLoggedAndHandedBackAsALink) {
   // The expected refusal of an ordinary link is no error.
   EXPECT_EQ(console().find("failed to parse"), std::string::npos) << console();
   window.TearDown();
+}
+
+// A link that is no message link is asked as a message link first: the backend's
+// "not this kind" answers of both parses are ordinary, and no layer logs them as
+// errors, whatever the link turns out to be.
+TEST_F(DeepLinkLogTest, TheOrdinaryRefusalsOfTheParsesLogNoError) {
+  struct Case {
+    const char* link;
+    const char* sharedReply;  // none: the shared parse refuses too
+    int urlsOpened;
+  };
+  const Case cases[] = {
+      {"veltrix-app://c/G00AAAB", R"({"community":{"communityId":"0xc9"}})", 0},
+      {"veltrix-app://u/G10AAAB", R"({"contact":{"publicKey":"zQ3shContact"}})", 0},
+      {"ftp://files.example/a", nullptr, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.link);
+    LinkWindow window;
+    window.SetUp();
+    main_module::Module& module = window.startLoaded();
+    fake_backend::scriptError("sharedurls_parseMessageURL", -32000, "not a veltrix message url");
+    if (c.sharedReply)
+      fake_backend::script("sharedurls_parseSharedURL", c.sharedReply);
+    else
+      fake_backend::scriptError("sharedurls_parseSharedURL", -32000, "not a veltrix shared url");
+    QSignalSpy url(module.view(), &main_module::View::openUrl);
+    clearConsole();
+    module.activateVeltrixDeepLink(c.link);
+    EXPECT_EQ(fake_backend::requests("sharedurls_parseMessageURL").size(), 1u);
+    EXPECT_EQ(fake_backend::requests("sharedurls_parseSharedURL").size(), 1u);
+    EXPECT_EQ(url.count(), c.urlsOpened);
+    for (const std::string& line : consoleLines()) EXPECT_NE(line.rfind("ERR", 0), 0u) << line;
+    window.TearDown();
+  }
 }
 
 }  // namespace

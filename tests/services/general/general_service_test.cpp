@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "core/events/event_emitter.h"
@@ -139,12 +140,15 @@ TEST_F(GeneralServiceTest, ActivityCenterNotificationsComeWithTheStart) {
 }
 
 // Only an object answers a logout: anything else is a failed one, and the
-// messenger of the profile still counts as started.
+// messenger of the profile still counts as started. The event bus hears of each
+// logout that happened.
 TEST_F(GeneralServiceTest, LogoutOutcomes) {
   struct Case {
     fake_backend::Reply reply;
     bool loggedOut;
   };
+  const auto announced = std::make_shared<int>(0);
+  m_events->on(records::accounts::kLoggedOutEvent, [announced](const Args&) { ++*announced; });
   for (const Case& c : {Case{R"({"error":""})", true}, Case{R"({})", true}, Case{R"({"error":null})", true},
                         Case{R"({"error":"busy"})", false}, Case{"[]", false}, Case{R"("ok")", false},
                         Case{"garbage", false}, Case{std::nullopt, false}}) {
@@ -152,8 +156,11 @@ TEST_F(GeneralServiceTest, LogoutOutcomes) {
     general::Service service(m_events, m_threadpool);
     service.startMessenger();
     fake_backend::scriptExport("Logout", c.reply);
+    const int before = *announced;
     service.logout();
     EXPECT_EQ(!service.messengerStartRequested(), c.loggedOut) << c.reply.value_or("<null>");
+    // Only a logout that happened is announced, once.
+    EXPECT_EQ(*announced - before, c.loggedOut ? 1 : 0) << c.reply.value_or("<null>");
     QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
   }
 }

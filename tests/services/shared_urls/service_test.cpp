@@ -141,6 +141,8 @@ TEST_F(SharedUrlsServiceTest, SharedLinkFailuresSetTheFlagAndLogAllButTheOrdinar
     const auto lines = consoleLinesWith("failed to parse shared url: ");
     if (c.loggedError.empty()) {
       EXPECT_TRUE(lines.empty()) << c.name << "\n" << console();
+      // Nor does the backend call log the ordinary answer as an error.
+      for (const std::string& line : consoleLines()) EXPECT_NE(line.rfind("ERR", 0), 0u) << c.name << "\n" << line;
       continue;
     }
     ASSERT_EQ(lines.size(), 1u) << c.name << "\n" << console();
@@ -175,6 +177,8 @@ TEST_F(SharedUrlsServiceTest, MessageLinkReaderAndItsFailures) {
     c.script();
     EXPECT_EQ(text(m_service.parseMessageUrl("https://veltrix.invalid/m/x")), c.expected) << c.name;
     EXPECT_EQ(consoleLinesWith("failed to parse message url").size(), c.logged ? 1u : 0u) << c.name << console();
+    if (!c.logged)
+      for (const std::string& line : consoleLines()) EXPECT_NE(line.rfind("ERR", 0), 0u) << c.name << "\n" << line;
   }
 }
 

@@ -44,6 +44,53 @@ TEST_F(WalletAccountTest, AnAddedAccountSendsItsRecordThenTheStoreReadsTheBacken
   EXPECT_EQ((*saved)[0].account->address, kNew);
 }
 
+// An add of either kind reads the store up to date again: the new account is stored and
+// announced once, and the accounts already stored (the profile keypair's chat account,
+// which the wallet accounts leave out, among them) are neither stored nor looked up
+// again, and no store refusal is logged.
+struct AddCase {
+  const char* what;
+  const char* type;
+  bool ofTheProfile;
+};
+
+void PrintTo(const AddCase& c, std::ostream* out) { *out << c.what; }
+
+class AnAdd : public WalletAccountTest, public ::testing::WithParamInterface<AddCase> {};
+
+TEST_P(AnAdd, StoresOnlyTheNewAccountAndRefusesNothing) {
+  const AddCase& c = GetParam();
+  service->init();
+  ASSERT_TRUE(runEventsUntil([&] { return fake_backend::requests("ens_getName").size() == 6; }));
+  const auto saved = record<AccountArgs>(records::wallet::kAccountSavedEvent);
+  clearConsole();
+  fake_backend::script("accounts_addAccount", "null");
+  if (c.ofTheProfile) {
+    fake_backend::script("accounts_getKeypairs", keypairsWithNewAccount());
+  } else {
+    Json watched = Json::parse(watchOnlyJson());
+    watched.push_back(Json::parse(account(kNew, "", "Watched 2", 5, R"("type":"watch","path":"")")));
+    fake_backend::script("accounts_getWatchOnlyAccounts", watched.dump());
+  }
+  EXPECT_EQ(service->addWalletAccount("", false, "New", kNew, "", "", c.ofTheProfile ? kProfileUid : "", c.type, "sky",
+                                      "", false),
+            "");
+  ASSERT_NE(service->getAccountByAddress(kNew), nullptr);
+  ASSERT_EQ(saved->size(), 1u);
+  EXPECT_EQ((*saved)[0].account->address, kNew);
+  EXPECT_TRUE(consoleLinesWith("trying to store").empty()) << console();
+  ASSERT_TRUE(runEventsUntil([&] { return fake_backend::requests("ens_getName").size() >= 7; }));
+  const auto lookups = fake_backend::requests("ens_getName");
+  std::vector<std::string> looked;
+  for (std::size_t i = 6; i < lookups.size(); ++i) looked.push_back(params(lookups[i])[1]);
+  EXPECT_EQ(looked, std::vector<std::string>{kNew});
+}
+
+INSTANTIATE_TEST_SUITE_P(WalletAccountTest, AnAdd,
+                         ::testing::Values(AddCase{"watchOnly", "watch", false},
+                                           AddCase{"profileKeypair", "generated", true}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 // The password's backend form: hashed when asked and not empty, else as typed.
 TEST_F(WalletAccountTest, EachStoreSendsThePasswordInItsBackendForm) {
   service->init();

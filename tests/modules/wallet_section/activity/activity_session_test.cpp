@@ -13,6 +13,7 @@
 #include "modules/wallet_section/activity/model.h"
 #include "records/signals/wallet_signal.h"
 #include "services/currency/service.h"
+#include "services/general/service.h"
 #include "services/saved_address/service.h"
 #include "services/token/token_events.h"
 #include "services/wallet_common/currency_amount.h"
@@ -278,6 +279,34 @@ TEST_F(ActivitySessionTest, ADeletedControllerStopsItsSession) {
   EXPECT_EQ(paramsText(fake_backend::requests("wallet_stopActivityFilterSession")[0]), "[1]}");
   EXPECT_NO_THROW(page(entries(0, 2), 0, false));
   EXPECT_NO_THROW(events->emitEvent(records::saved_addresses::kSavedAddressUpdated, saved_address::SavedAddressArgs{}));
+}
+
+// A logout ends the session in the backend, which then refuses every call: the
+// controller deleted after it (as at the program's end) asks nothing and logs no
+// error. A logout that failed leaves the session, which the deletion still stops.
+TEST_F(ActivitySessionTest, AfterALogoutADeletedControllerStopsNothing) {
+  struct Case {
+    const char* name;
+    const char* logoutReply;
+    std::size_t stops;
+  };
+  const Case cases[] = {{"logged out", R"({"error":""})", 0}, {"logout refused", R"({"error":"busy"})", 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake_backend::script("wallet_stopActivityFilterSession", "null");
+    if (!controller) controller = std::make_unique<Controller>(nullptr, nullptr, nullptr, networks, events);
+    open();
+    fake_backend::scriptExport("Logout", c.logoutReply);
+    general::Service general(events, pool);
+    general.logout();
+    if (c.stops == 0) fake_backend::scriptError("wallet_stopActivityFilterSession", -32000, "not logged in");
+    const std::size_t before = fake_backend::requests("wallet_stopActivityFilterSession").size();
+    clearConsole();
+    tester.reset();
+    controller.reset();
+    EXPECT_EQ(fake_backend::requests("wallet_stopActivityFilterSession").size() - before, c.stops);
+    for (const std::string& line : consoleLines()) EXPECT_NE(line.rfind("ERR", 0), 0u) << line;
+  }
 }
 
 TEST_F(ActivitySessionTest, TheFilterSlotsListsLenientAndStrict) {

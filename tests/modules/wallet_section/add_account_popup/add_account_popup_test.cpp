@@ -677,6 +677,46 @@ TEST_F(AddAccountDetailsTest, ScanningTheListMarksEachAddressAndMovesTheAnswered
   EXPECT_EQ(changed.count(), 0) << "nothing is merged once the scan is over";
 }
 
+// A scan over several addresses hears the running answer of the check after each
+// address: only the first, about one address, is merged; the later ones are dropped
+// without an error line. An answer about no address, or details about several, is
+// still an error.
+TEST_F(AddAccountDetailsTest, TheRunningAnswersOfAScanAreDroppedQuietly) {
+  listAddresses();
+  // The scan's own request, which its details answers name.
+  auto requestId = std::make_shared<std::string>();
+  events->on(wallet_account::kAddressDetailsFetchedEvent,
+             [requestId](const wallet_account::AddressDetailsArgs& args) { *requestId = args.uniqueId; });
+  clearConsole();
+  popup().startScanningForActivity();
+  ASSERT_EQ(askedExists().size(), 3u);
+  ASSERT_TRUE(runEventsUntil([&] { return popup().derivedAddressModel().getLoadedCount() == 2; }));
+  for (const std::string& line : consoleLines()) EXPECT_NE(line.rfind("ERR", 0), 0u) << line;
+  EXPECT_EQ(consoleLinesWith("answer about several addresses dropped").size(), 2u) << console();
+
+  struct Case {
+    const char* name;
+    Event<wallet_account::AddressDetailsArgs> event;
+    std::size_t records;
+  };
+  const Case errors[] = {{"an already-added answer about no address", wallet_account::kAddressAlreadyAddedFetchedEvent, 0},
+                         {"details about several addresses", wallet_account::kAddressDetailsFetchedEvent, 2}};
+  for (const Case& c : errors) {
+    SCOPED_TRACE(c.name);
+    clearConsole();
+    wallet_account::AddressDetailsArgs args;
+    for (std::size_t i = 0; i < c.records; ++i) {
+      wallet_account::DerivedAddressDto record;
+      record.address = addressAt("/" + std::to_string(2 + i));
+      args.derivedAddresses.push_back(record);
+    }
+    args.uniqueId = *requestId;
+    events->emitEvent(c.event, args);
+    EXPECT_EQ(consoleLinesWith("unknown error, since the length of the response is not expected").size(), 1u)
+        << console();
+  }
+}
+
 // The picked address is asked about at once: it keeps its own public key and path
 // and takes the activity of the answer.
 TEST_F(AddAccountDetailsTest, ThePickedAddressTakesItsActivityAndKeepsItsPath) {

@@ -5,6 +5,7 @@
 // records when it knows them, so the short form of a known community reads in full.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/chat_store.h"
@@ -117,6 +118,12 @@ ordered_json userData(MethodContext& c, const std::string& publicKey) {
 platform::SharedLink readLink(const ordered_json& params, bool message) {
   const std::string url = stringParam(params, 0);
   if (!platform::looksLikeSharedLink(url)) throw RpcFailure(kDomainError, message ? kNotMessageLink : kNotSharedLink);
+  // The message parse is asked first of every link of the host, the program's own paths
+  // ("/chats", "/p/<key>") and the other kinds included: only a link of the message kind
+  // can be a broken message link, any other is simply not one.
+  const std::string prefix = "https://" + platform::sharedLinkHost() + "/";
+  if (message && !std::string_view(url).substr(prefix.size()).starts_with("m/"))
+    throw RpcFailure(kDomainError, kNotMessageLink);
   std::string why;
   auto link = platform::readSharedLink(url, &why);
   if (!link) throw RpcFailure(kDomainError, "invalid shared url: " + why);

@@ -150,6 +150,12 @@ TEST_F(SharedUrls, TextsThatAreNoLinkOfTheHostGetTheSilentErrors) {
       {"https://veltrix.invalid.example.com/u/", true, true},
       {message, true, false},
       {community, false, true},
+      // The program's own paths on the host and links of other kinds are no message links.
+      {kHost + "chats", false, true},
+      {kHost + "p/0x04" + std::string(128, 'a'), false, true},
+      {kHost + "x/e30#zQ3sh", false, true},
+      {kHost + "c", false, true},
+      {kHost + "c/%%%#zQ3sh", false, true},
   };
   for (const auto& c : cases) {
     if (c.sharedSilent) EXPECT_EQ(errorOf("sharedurls_parseSharedURL", json::array({c.text})), "not a veltrix shared url") << c.text;

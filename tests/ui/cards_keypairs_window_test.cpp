@@ -99,13 +99,17 @@ class CardsKeypairsWalk : public ui_test::ProgramWindow {
     reach("settingsPageEntry_cards");
     ASSERT_NE(waitFor("cardsSettings"), nullptr);
   }
-  // A new profile's Cards page, the card dialog open and the filled card in the reader.
-  void manageFilledCard() {
+  // A new profile's Cards page with the card dialog open.
+  void manageCardOfANewProfile() {
     start();
     createProfile();
     openCardsPage();
     click(waitFor("manageCardButton"));
     ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
+  }
+  // The same, with the filled card in the reader.
+  void manageFilledCard() {
+    manageCardOfANewProfile();
     insertFilledCard();
   }
   QString place() const { return text("cardsKeypairPlace_" + m_keyUid); }
@@ -291,11 +295,7 @@ TEST_F(CardsKeypairsWalk, ABlockedCardIsUnblockedWithItsOwnRecoveryPhrase) {
 // attempts and slots are not known yet (they read 0, as for a blocked card); every
 // flow's name shows whole at both window sizes. A card put in then shows its counts.
 TEST_F(CardsKeypairsWalk, BeforeACardAnswersTheDialogSaysWhatItWaitsFor) {
-  start();
-  createProfile();
-  openCardsPage();
-  click(waitFor("manageCardButton"));
-  ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
+  manageCardOfANewProfile();
   // Waiting for a card, or no report of the reader yet in this run.
   EXPECT_TRUE(until([&] { return shown("cardStateText") && (text("cardStateText") == "Waiting for a card"
                                                             || text("cardStateText") == "not known yet"); }))
@@ -477,11 +477,7 @@ TEST_F(CardsKeypairsWalk, ANewRecoveryPhraseGoesOntoTheEmptyCardWithThePinAndPuk
 // for it over the whole window, above the dialog, and Dismiss gives the flow up; a card
 // put in while the prompt shows takes the flow on and the prompt goes.
 TEST_F(CardsKeypairsWalk, WithoutACardAFlowAsksForItOverTheWindow) {
-  start();
-  createProfile();
-  openCardsPage();
-  click(waitFor("manageCardButton"));
-  ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
+  manageCardOfANewProfile();
   // The card is waited for as long as a person takes, not cut short as elsewhere in tests.
   test_env::set("VELTRIX_STANDIN_SPEED", "1");
   const auto changePin = [&] {

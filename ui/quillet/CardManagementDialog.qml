@@ -92,8 +92,10 @@ VDialog {
     })
     // The attempts and slots count only once a card has answered; before, they read 0,
     // as if the card were blocked.
-    readonly property bool cardAnswered: ["empty-quillet", "no-available-pairing-slots", "blocked-pin",
-                                          "blocked-puk", "ready", "authorized"].indexOf(cardState) >= 0
+    readonly property var answeredStates: ({ "empty-quillet": true, "no-available-pairing-slots": true,
+                                             "blocked-pin": true, "blocked-puk": true, "ready": true,
+                                             "authorized": true })
+    readonly property bool cardAnswered: answeredStates[cardState] === true
     function countText(count) { return cardAnswered ? String(count) : qsTr("not known yet") }
     initialFocus: changePinButton
     // Opened straight at a keypair's stop page (from the Cards list): its first field.

@@ -5,6 +5,7 @@
 // of 25 notifications 20 show, then all 25 after "Load more".
 #include <gtest/gtest.h>
 
+#include <QPointer>
 #include <QQmlContext>
 #include <QTest>
 
@@ -118,6 +119,39 @@ TEST_F(ActivityCenterWindow, ARequestAMentionAndNewsCountReadAndOpenTheirChats) 
   click(item("activityNotification_1"));
   ASSERT_EVENTUALLY(section().activeItem().getId() == QString::fromStdString(m_echo));
   ASSERT_EVENTUALLY(!item("activityNotificationList"));
+}
+
+// A contact request not accepted has no chat yet: choosing its row (Enter, as a click)
+// marks it read and leaves the panel open on its Accept and Decline, also once it is
+// declined; its "Declined" stands level with the button beside it.
+TEST_F(ActivityCenterWindow, ARequestNotAcceptedKeepsThePanelWhenItsRowIsChosen) {
+  peerAction({{"do", "contactRequest"}, {"peer", "Orion"}, {"text", "Hi, it is Orion"}});
+  ASSERT_EVENTUALLY(rows() == 1);
+  openCenter();
+  const auto chooseRow = [&] {
+    QPointer<QQuickItem> row = waitFor("activityNotification_0");
+    ASSERT_FALSE(row.isNull());
+    row->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_EVENTUALLY(row && row->hasActiveFocus());
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+  };
+  chooseRow();
+  ASSERT_EVENTUALLY(center().model().items()[0]->read);
+  EXPECT_NE(item("activityNotificationList"), nullptr);
+  ASSERT_NE(waitFor("acceptActivity_0"), nullptr);
+  EXPECT_TRUE(item("acceptActivity_0")->isVisible());
+
+  click(waitFor("declineActivity_0"));
+  ASSERT_EVENTUALLY(center().model().items()[0]->dismissed);
+  ASSERT_EVENTUALLY(item("activityRequestState_0") && item("activityRequestState_0")->isVisible());
+  EXPECT_EQ(item("activityRequestState_0")->property("text").toString(), QStringLiteral("Declined"));
+  const auto middle = [&](const char* name) {
+    QQuickItem* it = item(QString::fromLatin1(name));
+    return it ? it->mapToScene(QPointF(0, it->height() / 2)).y() : -1.0;
+  };
+  EXPECT_NEAR(middle("activityRequestState_0"), middle("toggleActivityRead_0"), 1.0);
+  chooseRow();
+  EXPECT_NE(item("activityNotificationList"), nullptr);
 }
 
 TEST_F(ActivityCenterWindow, TwentyFiveNotificationsComeTwentyThenAllAfterLoadMore) {

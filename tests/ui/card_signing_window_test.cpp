@@ -168,7 +168,7 @@ TEST_F(CardDialogsWalk, AKeypairMovedOntoAnEmptyCardInTheWindowSignsItsSendOnThe
   EXPECT_TRUE(showsText("cardsKeypairPlace_" + m_keyUid, "In the app"));
   click(waitFor("manageCardButton"));
   ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
-  ASSERT_TRUE(showsText("cardStateText", "empty-quillet"));
+  ASSERT_TRUE(showsText("cardStateText", "Empty: no keys on the card"));
   click(waitFor("cardMoveKeypairButton"));
   click(waitFor("cardMoveKeypair_" + m_keyUid));
   typeInto("cardMovePhraseField", QString::fromStdString(kCardPhrase));

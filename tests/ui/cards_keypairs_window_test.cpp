@@ -74,7 +74,7 @@ class CardsKeypairsWalk : public ui_test::ProgramWindow {
         R"({"reader":true,"card":{"present":true,"instanceUID":"00112233445566778899aabbccddeeff",
             "initialized":true,"phrase":")" + kSeedPhrase + R"(","pin":"123456","puk":"123456789012",
             "pinAttempts":3,"pukAttempts":5,"slots":4,"name":"Travel card"},"delayMs":0})"));
-    ASSERT_TRUE(showsText("cardStateText", "ready"));
+    ASSERT_TRUE(showsText("cardStateText", "Ready"));
     cardRequest(R"({"pin":"123456","name":"Travel card","paths":["m/44'/60'/0'/0/0"]})", "StoreQuilletMetadata");
   }
   // One request straight to the card in the reader, as another program would send it;
@@ -99,13 +99,17 @@ class CardsKeypairsWalk : public ui_test::ProgramWindow {
     reach("settingsPageEntry_cards");
     ASSERT_NE(waitFor("cardsSettings"), nullptr);
   }
-  // A new profile's Cards page, the card dialog open and the filled card in the reader.
-  void manageFilledCard() {
+  // A new profile's Cards page with the card dialog open.
+  void manageCardOfANewProfile() {
     start();
     createProfile();
     openCardsPage();
     click(waitFor("manageCardButton"));
     ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
+  }
+  // The same, with the filled card in the reader.
+  void manageFilledCard() {
+    manageCardOfANewProfile();
     insertFilledCard();
   }
   QString place() const { return text("cardsKeypairPlace_" + m_keyUid); }
@@ -164,7 +168,7 @@ TEST_F(CardsKeypairsWalk, ASeedKeypairGoesOntoTheEmptyCardAndBack) {
   click(waitFor("manageCardButton"));
   ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
   insertEmptyCard();
-  ASSERT_TRUE(showsText("cardStateText", "empty-quillet"));
+  ASSERT_TRUE(showsText("cardStateText", "Empty: no keys on the card"));
   shot("cards_manage_overview");
 
   // A phrase that is none, and another keypair's: refused, nothing goes onto the card.
@@ -179,7 +183,7 @@ TEST_F(CardsKeypairsWalk, ASeedKeypairGoesOntoTheEmptyCardAndBack) {
     EXPECT_EQ(item("cardMovePinField")->property("echoMode").toInt(), 2);
     click(waitFor("cardSubmitMoveButton"));
     EXPECT_TRUE(showsText("cardResultText", said)) << text("cardResultText").toStdString();
-    EXPECT_EQ(text("cardStateText"), "empty-quillet");
+    EXPECT_EQ(text("cardStateText"), "Empty: no keys on the card");
     backToOverview();
   }
 
@@ -187,7 +191,7 @@ TEST_F(CardsKeypairsWalk, ASeedKeypairGoesOntoTheEmptyCardAndBack) {
   shot("cards_move_keypair");
   click(waitFor("cardSubmitMoveButton"));
   EXPECT_TRUE(showsText("cardResultText", "The keypair now lives on the card.")) << text("cardResultText").toStdString();
-  EXPECT_TRUE(showsText("cardStateText", "ready"));
+  EXPECT_TRUE(showsText("cardStateText", "Ready"));
   EXPECT_TRUE(showsText("cardsKeypairPlace_" + m_keyUid, "On a card")) << place().toStdString();
   EXPECT_TRUE(showsText("cardsKeypairPlace_" + profileUid, "In the app"));
   EXPECT_TRUE(showsText("cardsKeypairsText", "Every keypair besides the profile's lives on a card."));
@@ -249,7 +253,7 @@ TEST_F(CardsKeypairsWalk, ABlockedCardIsUnblockedWithItsOwnRecoveryPhrase) {
   manageFilledCard();
   if (HasFatalFailure()) return;
   for (int i = 0; i < 3; ++i) cardRequest(R"({"pin":"000000","newPin":"111111"})", "ChangeQuilletPIN");
-  ASSERT_TRUE(showsText("cardStateText", "blocked-pin"));
+  ASSERT_TRUE(showsText("cardStateText", "PIN blocked"));
 
   const std::pair<QString, QString> tries[] = {
       {kOtherPhrase, "The recovery phrase is not the card's."},
@@ -264,7 +268,7 @@ TEST_F(CardsKeypairsWalk, ABlockedCardIsUnblockedWithItsOwnRecoveryPhrase) {
     EXPECT_TRUE(showsText("cardResultText", said)) << text("cardResultText").toStdString();
     backToOverview();
   }
-  EXPECT_TRUE(showsText("cardStateText", "ready"));
+  EXPECT_TRUE(showsText("cardStateText", "Ready"));
   EXPECT_TRUE(showsText("cardPinAttemptsText", "3"));
   EXPECT_TRUE(showsText("cardNameText", "Travel card"));
   EXPECT_EQ(cardPaths(), std::vector<std::string>{"m/44'/60'/0'/0/0"}) << "the card keeps its account";
@@ -287,6 +291,40 @@ TEST_F(CardsKeypairsWalk, ABlockedCardIsUnblockedWithItsOwnRecoveryPhrase) {
 
 // The profile's own keypair goes onto the empty card with its phrase, the password and
 // a new PIN, and the page marks it as on a card; its phrase brings it back under a new
+// Before a card answers, the dialog says in plain words what it waits for and that the
+// attempts and slots are not known yet (they read 0, as for a blocked card); every
+// flow's name shows whole at both window sizes. A card put in then shows its counts.
+TEST_F(CardsKeypairsWalk, BeforeACardAnswersTheDialogSaysWhatItWaitsFor) {
+  manageCardOfANewProfile();
+  // Waiting for a card, or no report of the reader yet in this run.
+  EXPECT_TRUE(until([&] { return shown("cardStateText") && (text("cardStateText") == "Waiting for a card"
+                                                            || text("cardStateText") == "not known yet"); }))
+      << text("cardStateText").toStdString();
+  for (const char* count : {"cardPinAttemptsText", "cardPukAttemptsText", "cardSlotsText"})
+    EXPECT_TRUE(showsText(count, "not known yet")) << count << ": " << text(count).toStdString();
+  for (const QSize size : {QSize(1280, 800), QSize(1000, 700)}) {
+    window()->resize(size);
+    ASSERT_TRUE(until([&] { return window()->size() == size; }));
+    QQuickItem* grid = waitFor("cardFlowButtons");
+    ASSERT_NE(grid, nullptr);
+    const auto cut = [&] {
+      QStringList names;
+      for (QQuickItem* button : grid->childItems()) {
+        QObject* label = button->property("contentItem").value<QObject*>();
+        if (button->isVisible() && label && label->property("truncated").toBool())
+          names << button->property("text").toString();
+      }
+      return names;
+    };
+    EXPECT_TRUE(until([&] { return cut().isEmpty(); })) << size.width() << "x" << size.height() << ": "
+                                                         << cut().join(", ").toStdString();
+  }
+  insertEmptyCard();
+  ASSERT_TRUE(showsText("cardStateText", "Empty: no keys on the card"));
+  EXPECT_TRUE(showsText("cardPinAttemptsText", "3"));
+  EXPECT_TRUE(showsText("cardSlotsText", "4")) << text("cardSlotsText").toStdString();
+}
+
 // password.
 TEST_F(CardsKeypairsWalk, TheProfileKeypairGoesOntoTheEmptyCardAndBack) {
   start();
@@ -297,7 +335,7 @@ TEST_F(CardsKeypairsWalk, TheProfileKeypairGoesOntoTheEmptyCardAndBack) {
   click(waitFor("manageCardButton"));
   ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
   insertEmptyCard();
-  ASSERT_TRUE(showsText("cardStateText", "empty-quillet"));
+  ASSERT_TRUE(showsText("cardStateText", "Empty: no keys on the card"));
   QString phrase;
   ASSERT_TRUE(QMetaObject::invokeMethod(management(), "getMnemonic", Q_RETURN_ARG(QString, phrase)));
   ASSERT_FALSE(phrase.isEmpty());
@@ -306,7 +344,7 @@ TEST_F(CardsKeypairsWalk, TheProfileKeypairGoesOntoTheEmptyCardAndBack) {
   click(waitFor("cardSubmitMoveButton"));
   EXPECT_TRUE(showsText("cardResultText", "The profile's keypair now lives on the card."))
       << text("cardResultText").toStdString();
-  EXPECT_TRUE(showsText("cardStateText", "ready"));
+  EXPECT_TRUE(showsText("cardStateText", "Ready"));
   EXPECT_TRUE(showsText("cardsKeypairPlace_" + profileUid, "On a card")) << text("cardsKeypairPlace_" + profileUid).toStdString();
   backToOverview();
 
@@ -337,7 +375,7 @@ TEST_F(CardsKeypairsWalk, ACardHoldingTheProfileKeysTakesTheProfileKeypairWithIt
       R"({"reader":true,"card":{"present":true,"instanceUID":"00112233445566778899aabbccddeeff",
           "initialized":true,"phrase":")" + phrase.toStdString() + R"(","pin":"246810","puk":"123456789012",
           "pinAttempts":3,"pukAttempts":5,"slots":4,"name":"Profile card"},"delayMs":0})"));
-  ASSERT_TRUE(showsText("cardStateText", "ready"));
+  ASSERT_TRUE(showsText("cardStateText", "Ready"));
   ASSERT_TRUE(until([&] { return management()->property("keyUid").toString() == profileUid; }));
 
   fillMove(phrase, profileUid, "246810");
@@ -361,7 +399,7 @@ TEST_F(CardsKeypairsWalk, ANewRecoveryPhraseGoesOntoTheEmptyCardWithThePinAndPuk
   ASSERT_TRUE(cardServiceSees("empty-quillet"));
   click(waitFor("manageCardButton"));
   ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
-  EXPECT_TRUE(showsText("cardStateText", "empty-quillet"));
+  EXPECT_TRUE(showsText("cardStateText", "Empty: no keys on the card"));
   EXPECT_TRUE(showsText("cardPinAttemptsText", "3"));
   EXPECT_TRUE(showsText("cardSlotsText", "4"));
 
@@ -377,7 +415,7 @@ TEST_F(CardsKeypairsWalk, ANewRecoveryPhraseGoesOntoTheEmptyCardWithThePinAndPuk
     EXPECT_EQ(item("cardImportPukField")->property("echoMode").toInt(), 2);
     click(waitFor("cardSubmitImportButton"));
     EXPECT_TRUE(showsText("cardResultText", said)) << text("cardResultText").toStdString();
-    EXPECT_EQ(text("cardStateText"), "empty-quillet") << "nothing went onto the card";
+    EXPECT_EQ(text("cardStateText"), "Empty: no keys on the card") << "nothing went onto the card";
     backToOverview();
   }
 
@@ -439,11 +477,7 @@ TEST_F(CardsKeypairsWalk, ANewRecoveryPhraseGoesOntoTheEmptyCardWithThePinAndPuk
 // for it over the whole window, above the dialog, and Dismiss gives the flow up; a card
 // put in while the prompt shows takes the flow on and the prompt goes.
 TEST_F(CardsKeypairsWalk, WithoutACardAFlowAsksForItOverTheWindow) {
-  start();
-  createProfile();
-  openCardsPage();
-  click(waitFor("manageCardButton"));
-  ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
+  manageCardOfANewProfile();
   // The card is waited for as long as a person takes, not cut short as elsewhere in tests.
   test_env::set("VELTRIX_STANDIN_SPEED", "1");
   const auto changePin = [&] {

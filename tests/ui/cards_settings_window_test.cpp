@@ -109,7 +109,7 @@ TEST_F(CardsSettingsWindow, ManageCardRunsTheCardsFlows) {
                     records::quillet::quilletStateText(m_quillet->lastQuilletStatus()->state) == "ready");
   press("manageCardButton");
   ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
-  ASSERT_EVENTUALLY_EQ(text("cardStateText"), QStringLiteral("ready"));
+  ASSERT_EVENTUALLY_EQ(text("cardStateText"), QStringLiteral("Ready"));
   EXPECT_EQ(text("cardPinAttemptsText"), "3");
   EXPECT_EQ(text("cardPukAttemptsText"), "5");
   EXPECT_EQ(text("cardSlotsText"), "4");
@@ -141,7 +141,7 @@ TEST_F(CardsSettingsWindow, ManageCardRunsTheCardsFlows) {
     ASSERT_EVENTUALLY(text("cardResultText") != "");
     backToOverview();
   }
-  ASSERT_EVENTUALLY_EQ(text("cardStateText"), QStringLiteral("blocked-pin"));
+  ASSERT_EVENTUALLY_EQ(text("cardStateText"), QStringLiteral("PIN blocked"));
   runFlow("cardUnblockButton", {{"cardUnblockPukField", "123456789012"}, {"cardUnblockPinField", "222222"}},
           "cardSubmitUnblockButton");
   ASSERT_EVENTUALLY_EQ(text("cardResultText"), QStringLiteral("The card is unblocked."));
@@ -150,7 +150,7 @@ TEST_F(CardsSettingsWindow, ManageCardRunsTheCardsFlows) {
 
   runFlow("cardFactoryResetButton", {}, "cardConfirmResetButton");
   ASSERT_EVENTUALLY_EQ(text("cardResultText"), QStringLiteral("The card was reset to its factory state."));
-  ASSERT_EVENTUALLY_EQ(text("cardStateText"), QStringLiteral("empty-quillet"));
+  ASSERT_EVENTUALLY_EQ(text("cardStateText"), QStringLiteral("Empty: no keys on the card"));
   EXPECT_EQ(text("cardNameText"), "");
   backToOverview();
 }

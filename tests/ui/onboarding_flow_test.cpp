@@ -380,6 +380,31 @@ TEST_F(OnboardingFlow, KeyboardReachesTheCreateScreenAndBack) {
   EXPECT_TRUE(waitFor([&] { return run.find("createProfileButton") != nullptr; }, 5000));
 }
 
+// The line under the two password fields says what keeps the pair from being taken,
+// a password too short among them: its only hint was the placeholder, gone once typed.
+TEST_F(OnboardingFlow, ThePasswordLineSaysWhyCreateIsDisabled) {
+  ProgramRun run(m_dir.path());
+  run.click("createProfileButton");
+  const struct {
+    const char* password;
+    const char* again;
+    const char* said;
+    bool creates;
+  } cases[] = {
+      {"abc", "abc", "The password needs at least 6 characters.", false},
+      {"abcde", "abcdef", "The password needs at least 6 characters.", false},
+      {"abcdef", "abcdeg", "The passwords do not match.", false},
+      {"abcdef", "", "", false},
+      {"abcdef", "abcdef", "", true},
+  };
+  for (const auto& c : cases) {
+    run.type("newPasswordField", c.password);
+    run.type("confirmPasswordField", c.again);
+    EXPECT_EQ(run.text("passwordMismatchText").toStdString(), c.said) << c.password << " / " << c.again;
+    EXPECT_EQ(run.find("createButton")->property("enabled").toBool(), c.creates) << c.password << " / " << c.again;
+  }
+}
+
 // Deleting asks first (Escape cancels), then removes the row and the profile's
 // files; its phrase is then free to restore again.
 TEST_F(OnboardingFlow, DeleteAStoredProfile) {

@@ -168,4 +168,37 @@ TEST_F(ProfilesScreen, TheSelectionFollowsTheModelsRows) {
   EXPECT_FALSE(item("loginButton")->isEnabled());
 }
 
+// By keyboard: the arrow keys in the list choose the profile that the typed password
+// logs into, as a click on its row does; the ring and the login agree.
+TEST_F(ProfilesScreen, TheArrowKeysChooseTheProfileThatLogsIn) {
+  m_accounts.setItems({profile("Ada", "0xada"), profile("Bob", "0xb0b"), profile("Cy", "0xc1")});
+  QQuickItem* screen = load();
+  ASSERT_NE(screen, nullptr);
+  QQuickItem* list = item("profileList");
+  ASSERT_NE(list, nullptr);
+  const struct {
+    Qt::Key key;
+    const char* keyUid;
+  } presses[] = {{Qt::Key_Down, "0xb0b"}, {Qt::Key_Down, "0xc1"}, {Qt::Key_Down, "0xc1"},
+                 {Qt::Key_Up, "0xb0b"}};
+  for (const auto& press : presses) {
+    list->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(runEventsUntil([&] { return list->hasActiveFocus(); }, 20000));
+    QTest::keyClick(m_window.get(), press.key);
+    EXPECT_EQ(screen->property("selectedKeyUid").toString().toStdString(), press.keyUid);
+    EXPECT_EQ(list->property("currentIndex").toInt(), screen->property("selected").toInt());
+  }
+  QTest::keyClick(m_window.get(), Qt::Key_Tab);
+  QQuickItem* field = item("loginPasswordField");
+  ASSERT_NE(field, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return field->hasActiveFocus(); }, 20000));
+  field->setProperty("text", QStringLiteral("secret words"));
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_TRUE(runEventsUntil([&] { return m_window->rootObject()->property("lastLogin").isValid()
+                                          && !m_window->rootObject()->property("lastLogin").isNull(); }, 20000));
+  const QVariantMap login = m_window->rootObject()->property("lastLogin").toMap();
+  EXPECT_EQ(login.value("keyUid").toString().toStdString(), "0xb0b");
+  EXPECT_EQ(login.value("data").toString().toStdString(), R"({"password":"secret words"})");
+}
+
 }  // namespace

@@ -47,11 +47,13 @@ FocusScope {
         }
         return 0
     }
-    // Opens the notification's chat at its message, read from then on.
-    function openNotification(id, sectionId, chatId, messageId, read) {
+    // Opens the notification's chat at its message, read from then on. A contact request
+    // not accepted has no chat to open yet: its row is only read, and the panel stays
+    // with its Accept and Decline.
+    function openNotification(id, sectionId, chatId, messageId, read, withoutChat) {
         if (!center) return
         if (!read) center.markActivityCenterNotificationRead(id)
-        if (chatId !== "") {
+        if (chatId !== "" && !withoutChat) {
             center.switchTo(sectionId, chatId, messageId)
             panel.closeRequested()
         }
@@ -152,6 +154,7 @@ FocusScope {
 
                 readonly property bool isNews: notificationType === 29
                 readonly property bool isRequest: notificationType === 5
+                readonly property bool withoutChat: isRequest && !accepted
                 readonly property string authorName: isNews ? qsTr("News")
                     : message && message.senderDisplayName !== "" ? message.senderDisplayName : author
                 readonly property string bodyText: isNews
@@ -167,13 +170,13 @@ FocusScope {
                 activeFocusOnTab: true
                 Accessible.role: Accessible.ListItem
                 Accessible.name: authorName + ": " + bodyText
-                Keys.onReturnPressed: panel.openNotification(notificationId, sectionId, chatId, message ? message.id : "", read)
-                Keys.onEnterPressed: panel.openNotification(notificationId, sectionId, chatId, message ? message.id : "", read)
+                Keys.onReturnPressed: panel.openNotification(notificationId, sectionId, chatId, message ? message.id : "", read, withoutChat)
+                Keys.onEnterPressed: panel.openNotification(notificationId, sectionId, chatId, message ? message.id : "", read, withoutChat)
 
                 MouseArea {
                     anchors.fill: parent
                     onClicked: panel.openNotification(row.notificationId, row.sectionId, row.chatId,
-                                                      row.message ? row.message.id : "", row.read)
+                                                      row.message ? row.message.id : "", row.read, row.withoutChat)
                 }
 
                 Column {
@@ -233,6 +236,9 @@ FocusScope {
                             onClicked: panel.center.dismissActivityCenterNotification(row.notificationId)
                         }
                         VLabel {
+                            objectName: "activityRequestState_" + row.index
+                            // Level with the button beside it, not at the row's top.
+                            anchors.verticalCenter: parent.verticalCenter
                             visible: row.isRequest && (row.accepted || row.dismissed)
                             color: Theme.mutedText
                             font.pixelSize: Theme.smallSize

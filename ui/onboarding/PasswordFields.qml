@@ -41,9 +41,14 @@ Column {
         placeholderText: qsTr("Repeat the password")
         onAccepted: if (fields.acceptable) fields.accepted()
     }
+    // What keeps the pair from being taken. The length is said once the second field has
+    // text or the first is left: its hint is only the placeholder, gone once typing starts.
     ErrorText {
         objectName: "passwordMismatchText"
         width: Theme.fieldWidth
-        text: confirmField.text !== "" && !fields.matching ? qsTr("The passwords do not match.") : ""
+        text: passwordField.text !== "" && passwordField.text.length < 6
+              && (confirmField.text !== "" || !passwordField.activeFocus)
+              ? qsTr("The password needs at least 6 characters.")
+              : confirmField.text !== "" && !fields.matching ? qsTr("The passwords do not match.") : ""
     }
 }

@@ -108,7 +108,18 @@ FocusScope {
             clip: true
             model: screen.accounts
             currentIndex: screen.selected
-            keyNavigationEnabled: true
+            // The arrow keys move the selection itself, which the login reads: the list's
+            // own key navigation moved only its current row, and a password typed next
+            // went to the profile selected before.
+            keyNavigationEnabled: false
+            function moveSelection(step) {
+                const next = screen.selected + step
+                if (next < 0 || next >= count) return
+                screen.selected = next
+                positionViewAtIndex(next, ListView.Contain)
+            }
+            Keys.onUpPressed: moveSelection(-1)
+            Keys.onDownPressed: moveSelection(1)
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Stored profiles")
             KeyNavigation.tab: (screen.keychainKept ? keychainLoginButton : passwordField) as Item

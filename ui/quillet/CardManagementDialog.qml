@@ -63,7 +63,40 @@ VDialog {
                                         && importPinFits && importPukFits
                                         && (importMode !== "generate" || importWrittenCheck.checked)
 
-    width: 560
+    // Wide enough for the longest flow's name in each of the two columns; narrower
+    // only in a window that has no room for it.
+    width: parent ? Math.min(720, parent.width - 32) : 720
+
+    // The card's state as the card library names it, and in plain words.
+    readonly property string cardState: module ? module.quilletState : ""
+    readonly property var stateWords: ({
+        "unknown-reader-state": qsTr("The reader's state is not known"),
+        "no-pcsc": qsTr("No card service on this system"),
+        "internal-error": qsTr("The card service failed"),
+        "no-readers-found": qsTr("No card reader found"),
+        "reader-connection-error": qsTr("The reader cannot be reached"),
+        "waiting-for-reader": qsTr("Waiting for a card reader"),
+        "waiting-for-card": qsTr("Waiting for a card"),
+        "connecting-card": qsTr("Connecting to the card"),
+        "connection-error": qsTr("The card cannot be reached"),
+        "not-quillet": qsTr("Not a Quillet card"),
+        "pairing-error": qsTr("The card could not be paired"),
+        "empty-quillet": qsTr("Empty: no keys on the card"),
+        "no-available-pairing-slots": qsTr("No free pairing slots left"),
+        "blocked-pin": qsTr("PIN blocked"),
+        "blocked-puk": qsTr("PUK blocked"),
+        "factory-resetting": qsTr("Resetting to the factory state"),
+        "ready": qsTr("Ready"),
+        "authorized": qsTr("Ready, PIN given"),
+        "cancelled": qsTr("Cancelled")
+    })
+    // The attempts and slots count only once a card has answered; before, they read 0,
+    // as if the card were blocked.
+    readonly property var answeredStates: ({ "empty-quillet": true, "no-available-pairing-slots": true,
+                                             "blocked-pin": true, "blocked-puk": true, "ready": true,
+                                             "authorized": true })
+    readonly property bool cardAnswered: answeredStates[cardState] === true
+    function countText(count) { return cardAnswered ? String(count) : qsTr("not known yet") }
     initialFocus: changePinButton
     // Opened straight at a keypair's stop page (from the Cards list): its first field.
     onOpened: if (page === "stop") stopPhraseField.forceActiveFocus()
@@ -284,19 +317,20 @@ VDialog {
             columns: 2
             columnSpacing: Theme.spacing
             VLabel { text: qsTr("State") }
-            VLabel { objectName: "cardStateText"; text: dialog.module ? dialog.module.quilletState : "" }
+            VLabel { objectName: "cardStateText"; text: dialog.cardState === "" ? qsTr("not known yet") : dialog.stateWords[dialog.cardState] ?? dialog.cardState }
             VLabel { text: qsTr("PIN attempts left") }
-            VLabel { objectName: "cardPinAttemptsText"; text: dialog.module ? String(dialog.module.remainingPinAttempts) : "" }
+            VLabel { objectName: "cardPinAttemptsText"; text: dialog.module ? dialog.countText(dialog.module.remainingPinAttempts) : "" }
             VLabel { text: qsTr("PUK attempts left") }
-            VLabel { objectName: "cardPukAttemptsText"; text: dialog.module ? String(dialog.module.remainingPukAttempts) : "" }
+            VLabel { objectName: "cardPukAttemptsText"; text: dialog.module ? dialog.countText(dialog.module.remainingPukAttempts) : "" }
             VLabel { text: qsTr("Free pairing slots") }
-            VLabel { objectName: "cardSlotsText"; text: dialog.module ? String(dialog.module.availableSlots) : "" }
+            VLabel { objectName: "cardSlotsText"; text: dialog.module ? dialog.countText(dialog.module.availableSlots) : "" }
             VLabel { text: qsTr("Name") }
             VLabel { objectName: "cardNameText"; text: dialog.module ? dialog.module.cardMetadataName : "" }
         }
 
         // The flows, two to a row so that the dialog fits a small window.
         GridLayout {
+            objectName: "cardFlowButtons"
             visible: dialog.page === "overview"
             columns: 2
             columnSpacing: Theme.spacing

@@ -12,6 +12,7 @@
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickView>
 
 #include <memory>
 #include <string>
@@ -279,6 +280,40 @@ TEST_F(PortalWindow, OpeningSettingsFromAChatSectionLooksUpNoCommunity) {
     EXPECT_EQ(console.linesWith("unknown community"), std::vector<std::string>{});
     EXPECT_EQ(console.linesWith("unexisting community key"), std::vector<std::string>{});
   }
+}
+
+// The directory with a featured community whose name is longer than its row has room
+// for, in a window 1000 px wide.
+class PortalLongNameWindow : public PortalWindow {
+ protected:
+  void beforeStart() override {
+    PortalWindow::beforeStart();
+    runAction("peerCommunity", {{"peer", "Vega"},
+                                {"name", "Vega Lounge of the long evenings where the stars are counted one by one"},
+                                {"featured", true},
+                                {"answer", "accept"}});
+  }
+};
+
+// A name too long for its row is cut short: it and its featured mark end before the
+// row's View button, which they would otherwise run under.
+TEST_F(PortalLongNameWindow, ALongNameAndItsFeaturedMarkKeepClearOfTheButtons) {
+  m_window->resize(1000, 700);
+  openPortal();
+  const QString vega = curatedId("Vega Lounge of the long evenings where the stars are counted one by one");
+  ASSERT_FALSE(vega.isEmpty());
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("featuredMark_" + vega) && drawn("viewCurated_" + vega); }));
+  QQuickItem* view = item("viewCurated_" + vega);
+  ASSERT_TRUE(waitUntilDrawnStill(*m_window->engine(), view));
+  shot("portal_long_name");
+  const auto rightEdge = [](QQuickItem* at) { return at->mapToScene(QPointF(at->width(), 0)).x(); };
+  const qreal buttonsLeft = view->mapToScene(QPointF(0, 0)).x();
+  EXPECT_LE(rightEdge(item("curatedName_" + vega)), rightEdge(item("featuredMark_" + vega)));
+  EXPECT_LT(rightEdge(item("featuredMark_" + vega)), buttonsLeft);
+  EXPECT_TRUE(item("curatedName_" + vega)->property("truncated").toBool());
+  // A short name keeps its whole width.
+  const QString nova = curatedId("Nova Club");
+  EXPECT_FALSE(item("curatedName_" + nova)->property("truncated").toBool());
 }
 
 }  // namespace

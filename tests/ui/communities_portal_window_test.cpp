@@ -13,12 +13,15 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QTest>
 
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "modules/communities/module.h"
+#include "platform/backend/local/backend.h"
+#include "platform/backend/local/keypair_store.h"
 #include "modules/communities/view.h"
 #include "qml_bridge/curated_community_model.h"
 #include "qml_bridge/section_model.h"
@@ -314,6 +317,72 @@ TEST_F(PortalLongNameWindow, ALongNameAndItsFeaturedMarkKeepClearOfTheButtons) {
   // A short name keeps its whole width.
   const QString nova = curatedId("Nova Club");
   EXPECT_FALSE(item("curatedName_" + nova)->property("truncated").toBool());
+}
+
+// The directory of the portal's window and a profile keypair with one wallet account,
+// which the join dialog offers to share.
+class PortalAccountWindow : public PortalWindow {
+ protected:
+  void beforeStart() override {
+    using json = nlohmann::ordered_json;
+    PortalWindow::beforeStart();
+    local_backend::KeypairStore(local_backend::Backend::instance().activeProfile().db())
+        .putKeypair(json{{"key-uid", m_keyUid},
+                         {"type", "profile"},
+                         {"name", "Calm Red Heron"},
+                         {"derived-from", "0x" + std::string(40, '3')},
+                         {"last-used-derivation-index", 0},
+                         {"cold-wallet", ""},
+                         {"removed", false},
+                         {"accounts", json::array({{{"address", kAccount},
+                                                    {"mixedcase-address", kAccount},
+                                                    {"key-uid", m_keyUid},
+                                                    {"name", "Account 1"},
+                                                    {"chat", false},
+                                                    {"wallet", true},
+                                                    {"type", "generated"},
+                                                    {"path", "m/44'/60'/0'/0/0"},
+                                                    {"colorId", "primary"},
+                                                    {"operable", "fully"},
+                                                    {"position", 0},
+                                                    {"hidden", false},
+                                                    {"emoji", ""},
+                                                    {"removed", false},
+                                                    {"createdAt", 1}}})}});
+  }
+  static constexpr const char* kAccount = "0x5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a";
+};
+
+// The join dialog opens on its Request button; Tab from there goes round the whole
+// dialog, the addresses to share and the airdrop choice among its stops, and stays in it.
+TEST_F(PortalAccountWindow, TabInTheJoinDialogReachesTheAddressesToShare) {
+  openPortal();
+  const QString orion = curatedId("Orion Hall");
+  ASSERT_FALSE(orion.isEmpty());
+  click(waitFor("joinCurated_" + orion));
+  QObject* dialog = openDialog("joinCommunityDialog");
+  ASSERT_NE(dialog, nullptr);
+  const QString address = defaultAddress();
+  ASSERT_FALSE(address.isEmpty()) << "the profile holds a wallet account to share";
+  ASSERT_NE(waitFor("shareAddress_" + address), nullptr);
+  ASSERT_TRUE(runEventsUntil([&] {
+    QQuickItem* focused = m_window->activeFocusItem();
+    return focused && focused->objectName() == "sendJoinRequest";
+  }));
+  QStringList stops;
+  for (int press = 0; press < 8; ++press) {
+    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    QQuickItem* focused = m_window->activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    stops << focused->objectName();
+    if (stops.back() == "sendJoinRequest") break;
+  }
+  EXPECT_EQ(stops.join(' ').toStdString(),
+            QStringList({"cancelJoinRequest", "shareAddress_" + address, "airdropAddress_" + address, "sendJoinRequest"})
+                .join(' ')
+                .toStdString());
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !dialog->property("opened").toBool(); })) << "Escape closes it";
 }
 
 }  // namespace

@@ -186,15 +186,12 @@ VDialog {
                 enabled: !!dialog.communitiesModule && !dialog.signing
                 text: qsTr("Request to join")
                 Accessible.name: text
-                KeyNavigation.tab: cancelButton
                 onClicked: dialog.send()
             }
             VButton {
-                id: cancelButton
                 objectName: "cancelJoinRequest"
                 text: qsTr("Cancel")
                 Accessible.name: text
-                KeyNavigation.tab: sendButton
                 onClicked: dialog.reject()
             }
         }

@@ -20,8 +20,6 @@
 #include <vector>
 
 #include "modules/communities/module.h"
-#include "platform/backend/local/backend.h"
-#include "platform/backend/local/keypair_store.h"
 #include "modules/communities/view.h"
 #include "qml_bridge/curated_community_model.h"
 #include "qml_bridge/section_model.h"
@@ -29,6 +27,7 @@
 #include "services/global/user_profile.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/ui/community_window.h"
+#include "tests/ui/wallet_window_fixture.h"
 
 namespace {
 
@@ -324,33 +323,9 @@ TEST_F(PortalLongNameWindow, ALongNameAndItsFeaturedMarkKeepClearOfTheButtons) {
 class PortalAccountWindow : public PortalWindow {
  protected:
   void beforeStart() override {
-    using json = nlohmann::ordered_json;
     PortalWindow::beforeStart();
-    local_backend::KeypairStore(local_backend::Backend::instance().activeProfile().db())
-        .putKeypair(json{{"key-uid", m_keyUid},
-                         {"type", "profile"},
-                         {"name", "Calm Red Heron"},
-                         {"derived-from", "0x" + std::string(40, '3')},
-                         {"last-used-derivation-index", 0},
-                         {"cold-wallet", ""},
-                         {"removed", false},
-                         {"accounts", json::array({{{"address", kAccount},
-                                                    {"mixedcase-address", kAccount},
-                                                    {"key-uid", m_keyUid},
-                                                    {"name", "Account 1"},
-                                                    {"chat", false},
-                                                    {"wallet", true},
-                                                    {"type", "generated"},
-                                                    {"path", "m/44'/60'/0'/0/0"},
-                                                    {"colorId", "primary"},
-                                                    {"operable", "fully"},
-                                                    {"position", 0},
-                                                    {"hidden", false},
-                                                    {"emoji", ""},
-                                                    {"removed", false},
-                                                    {"createdAt", 1}}})}});
+    storeProfileKeypair(m_keyUid);
   }
-  static constexpr const char* kAccount = "0x5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a5a";
 };
 
 // The join dialog opens on its Request button; Tab from there goes round the whole
@@ -363,7 +338,7 @@ TEST_F(PortalAccountWindow, TabInTheJoinDialogReachesTheAddressesToShare) {
   QObject* dialog = openDialog("joinCommunityDialog");
   ASSERT_NE(dialog, nullptr);
   const QString address = defaultAddress();
-  ASSERT_FALSE(address.isEmpty()) << "the profile holds a wallet account to share";
+  ASSERT_EQ(address.toStdString(), kWalletDefault) << "the profile's wallet account is offered";
   ASSERT_NE(waitFor("shareAddress_" + address), nullptr);
   ASSERT_TRUE(runEventsUntil([&] {
     QQuickItem* focused = m_window->activeFocusItem();

@@ -15,6 +15,7 @@
 #include <QQuickView>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -95,6 +96,16 @@ class PortalWindow : public LoggedInWindow {
   QString text(const QString& objectName) {
     QQuickItem* found = item(objectName);
     return found ? found->property("text").toString() : QString();
+  }
+  // The portal's join dialog of the directory's community of that name, open; null
+  // (the test failed) when the directory lacks it or the dialog does not open.
+  QObject* openJoinDialog(const QString& name) {
+    openPortal();
+    const QString id = curatedId(name);
+    EXPECT_FALSE(id.isEmpty()) << name.toStdString();
+    if (id.isEmpty()) return nullptr;
+    click(waitFor("joinCurated_" + id));
+    return openDialog("joinCommunityDialog");
   }
   QString defaultAddress() {
     const QJsonArray accounts = QJsonDocument::fromJson(portal().getWalletAccounts().toUtf8()).array();
@@ -290,11 +301,10 @@ class PortalLongNameWindow : public PortalWindow {
  protected:
   void beforeStart() override {
     PortalWindow::beforeStart();
-    runAction("peerCommunity", {{"peer", "Vega"},
-                                {"name", "Vega Lounge of the long evenings where the stars are counted one by one"},
-                                {"featured", true},
-                                {"answer", "accept"}});
+    runAction("peerCommunity",
+              {{"peer", "Vega"}, {"name", kLongName.toStdString()}, {"featured", true}, {"answer", "accept"}});
   }
+  inline static const QString kLongName = "Vega Lounge of the long evenings where the stars are counted one by one";
 };
 
 // A name too long for its row is cut short: it and its featured mark end before the
@@ -302,7 +312,7 @@ class PortalLongNameWindow : public PortalWindow {
 TEST_F(PortalLongNameWindow, ALongNameAndItsFeaturedMarkKeepClearOfTheButtons) {
   m_window->resize(1000, 700);
   openPortal();
-  const QString vega = curatedId("Vega Lounge of the long evenings where the stars are counted one by one");
+  const QString vega = curatedId(kLongName);
   ASSERT_FALSE(vega.isEmpty());
   ASSERT_TRUE(runEventsUntil([&] { return drawn("featuredMark_" + vega) && drawn("viewCurated_" + vega); }));
   QQuickItem* view = item("viewCurated_" + vega);
@@ -318,6 +328,33 @@ TEST_F(PortalLongNameWindow, ALongNameAndItsFeaturedMarkKeepClearOfTheButtons) {
   EXPECT_FALSE(item("curatedName_" + nova)->property("truncated").toBool());
 }
 
+// The join dialog of a community with a long name is no wider than its questions or
+// the room it keeps for its title: the title is cut short there, and the dialog stays
+// inside the window.
+TEST_F(PortalLongNameWindow, TheJoinDialogOfALongNameStaysAsWideAsItsContent) {
+  m_window->resize(1000, 700);
+  QObject* dialog = openJoinDialog(kLongName);
+  ASSERT_NE(dialog, nullptr);
+  auto* popup = dialog->property("contentItem").value<QQuickItem*>()->parentItem();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(waitUntilDrawnStill(*m_window->engine(), popup));
+  shot("portal_join_long_name");
+  const qreal contentWidth = dialog->property("implicitContentWidth").toReal() +
+                             dialog->property("leftPadding").toReal() + dialog->property("rightPadding").toReal();
+  const qreal titleRoom = dialog->property("titleRoom").toReal();
+  ASSERT_GT(titleRoom, 0);
+  EXPECT_LE(popup->width(), std::max(contentWidth, titleRoom) + 0.5) << "the title widens the dialog";
+  const QRectF inScene = popup->mapRectToScene(QRectF(0, 0, popup->width(), popup->height()));
+  EXPECT_GE(inScene.left(), 0);
+  EXPECT_LE(inScene.right(), m_window->width());
+  QQuickItem* title = waitFor("joinCommunityTitle");
+  ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(title->property("truncated").toBool());
+  EXPECT_LE(title->width(), popup->width() + 0.5);
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !dialog->property("opened").toBool(); }));
+}
+
 // The directory of the portal's window and a profile keypair with one wallet account,
 // which the join dialog offers to share.
 class PortalAccountWindow : public PortalWindow {
@@ -331,11 +368,7 @@ class PortalAccountWindow : public PortalWindow {
 // The join dialog opens on its Request button; Tab from there goes round the whole
 // dialog, the addresses to share and the airdrop choice among its stops, and stays in it.
 TEST_F(PortalAccountWindow, TabInTheJoinDialogReachesTheAddressesToShare) {
-  openPortal();
-  const QString orion = curatedId("Orion Hall");
-  ASSERT_FALSE(orion.isEmpty());
-  click(waitFor("joinCurated_" + orion));
-  QObject* dialog = openDialog("joinCommunityDialog");
+  QObject* dialog = openJoinDialog("Orion Hall");
   ASSERT_NE(dialog, nullptr);
   const QString address = defaultAddress();
   ASSERT_EQ(address.toStdString(), kWalletDefault) << "the profile's wallet account is offered";

@@ -12,7 +12,10 @@
 #include <QJsonObject>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QQuickView>
+#include <QTest>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +28,7 @@
 #include "services/global/user_profile.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/ui/community_window.h"
+#include "tests/ui/wallet_window_fixture.h"
 
 namespace {
 
@@ -92,6 +96,16 @@ class PortalWindow : public LoggedInWindow {
   QString text(const QString& objectName) {
     QQuickItem* found = item(objectName);
     return found ? found->property("text").toString() : QString();
+  }
+  // The portal's join dialog of the directory's community of that name, open; null
+  // (the test failed) when the directory lacks it or the dialog does not open.
+  QObject* openJoinDialog(const QString& name) {
+    openPortal();
+    const QString id = curatedId(name);
+    EXPECT_FALSE(id.isEmpty()) << name.toStdString();
+    if (id.isEmpty()) return nullptr;
+    click(waitFor("joinCurated_" + id));
+    return openDialog("joinCommunityDialog");
   }
   QString defaultAddress() {
     const QJsonArray accounts = QJsonDocument::fromJson(portal().getWalletAccounts().toUtf8()).array();
@@ -279,6 +293,104 @@ TEST_F(PortalWindow, OpeningSettingsFromAChatSectionLooksUpNoCommunity) {
     EXPECT_EQ(console.linesWith("unknown community"), std::vector<std::string>{});
     EXPECT_EQ(console.linesWith("unexisting community key"), std::vector<std::string>{});
   }
+}
+
+// The directory with a featured community whose name is longer than its row has room
+// for, in a window 1000 px wide.
+class PortalLongNameWindow : public PortalWindow {
+ protected:
+  void beforeStart() override {
+    PortalWindow::beforeStart();
+    runAction("peerCommunity",
+              {{"peer", "Vega"}, {"name", kLongName.toStdString()}, {"featured", true}, {"answer", "accept"}});
+  }
+  inline static const QString kLongName = "Vega Lounge of the long evenings where the stars are counted one by one";
+};
+
+// A name too long for its row is cut short: it and its featured mark end before the
+// row's View button, which they would otherwise run under.
+TEST_F(PortalLongNameWindow, ALongNameAndItsFeaturedMarkKeepClearOfTheButtons) {
+  m_window->resize(1000, 700);
+  openPortal();
+  const QString vega = curatedId(kLongName);
+  ASSERT_FALSE(vega.isEmpty());
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("featuredMark_" + vega) && drawn("viewCurated_" + vega); }));
+  QQuickItem* view = item("viewCurated_" + vega);
+  ASSERT_TRUE(waitUntilDrawnStill(*m_window->engine(), view));
+  shot("portal_long_name");
+  const auto rightEdge = [](QQuickItem* at) { return at->mapToScene(QPointF(at->width(), 0)).x(); };
+  const qreal buttonsLeft = view->mapToScene(QPointF(0, 0)).x();
+  EXPECT_LE(rightEdge(item("curatedName_" + vega)), rightEdge(item("featuredMark_" + vega)));
+  EXPECT_LT(rightEdge(item("featuredMark_" + vega)), buttonsLeft);
+  EXPECT_TRUE(item("curatedName_" + vega)->property("truncated").toBool());
+  // A short name keeps its whole width.
+  const QString nova = curatedId("Nova Club");
+  EXPECT_FALSE(item("curatedName_" + nova)->property("truncated").toBool());
+}
+
+// The join dialog of a community with a long name is no wider than its questions or
+// the room it keeps for its title: the title is cut short there, and the dialog stays
+// inside the window.
+TEST_F(PortalLongNameWindow, TheJoinDialogOfALongNameStaysAsWideAsItsContent) {
+  m_window->resize(1000, 700);
+  QObject* dialog = openJoinDialog(kLongName);
+  ASSERT_NE(dialog, nullptr);
+  auto* popup = dialog->property("contentItem").value<QQuickItem*>()->parentItem();
+  ASSERT_NE(popup, nullptr);
+  ASSERT_TRUE(waitUntilDrawnStill(*m_window->engine(), popup));
+  shot("portal_join_long_name");
+  const qreal contentWidth = dialog->property("implicitContentWidth").toReal() +
+                             dialog->property("leftPadding").toReal() + dialog->property("rightPadding").toReal();
+  const qreal titleRoom = dialog->property("titleRoom").toReal();
+  ASSERT_GT(titleRoom, 0);
+  EXPECT_LE(popup->width(), std::max(contentWidth, titleRoom) + 0.5) << "the title widens the dialog";
+  const QRectF inScene = popup->mapRectToScene(QRectF(0, 0, popup->width(), popup->height()));
+  EXPECT_GE(inScene.left(), 0);
+  EXPECT_LE(inScene.right(), m_window->width());
+  QQuickItem* title = waitFor("joinCommunityTitle");
+  ASSERT_NE(title, nullptr);
+  EXPECT_TRUE(title->property("truncated").toBool());
+  EXPECT_LE(title->width(), popup->width() + 0.5);
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !dialog->property("opened").toBool(); }));
+}
+
+// The directory of the portal's window and a profile keypair with one wallet account,
+// which the join dialog offers to share.
+class PortalAccountWindow : public PortalWindow {
+ protected:
+  void beforeStart() override {
+    PortalWindow::beforeStart();
+    storeProfileKeypair(m_keyUid);
+  }
+};
+
+// The join dialog opens on its Request button; Tab from there goes round the whole
+// dialog, the addresses to share and the airdrop choice among its stops, and stays in it.
+TEST_F(PortalAccountWindow, TabInTheJoinDialogReachesTheAddressesToShare) {
+  QObject* dialog = openJoinDialog("Orion Hall");
+  ASSERT_NE(dialog, nullptr);
+  const QString address = defaultAddress();
+  ASSERT_EQ(address.toStdString(), kWalletDefault) << "the profile's wallet account is offered";
+  ASSERT_NE(waitFor("shareAddress_" + address), nullptr);
+  ASSERT_TRUE(runEventsUntil([&] {
+    QQuickItem* focused = m_window->activeFocusItem();
+    return focused && focused->objectName() == "sendJoinRequest";
+  }));
+  QStringList stops;
+  for (int press = 0; press < 8; ++press) {
+    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+    QQuickItem* focused = m_window->activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    stops << focused->objectName();
+    if (stops.back() == "sendJoinRequest") break;
+  }
+  EXPECT_EQ(stops.join(' ').toStdString(),
+            QStringList({"cancelJoinRequest", "shareAddress_" + address, "airdropAddress_" + address, "sendJoinRequest"})
+                .join(' ')
+                .toStdString());
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !dialog->property("opened").toBool(); })) << "Escape closes it";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // list it takes the list's place, and the list comes back once the page closes; the new
 // permission's fields stand in four, two or one columns as the page's width allows, and
 // every control the page draws lies inside it down to the window's least width (360 px).
+// The owner deletes the permission from its row, after a question that Escape gives up.
 // Any QML warning fails.
 #include <gtest/gtest.h>
 
@@ -139,6 +140,39 @@ TEST_F(CommunityNarrowWindow, ThePermissionsPageFitsEveryWidthAndTakesTheListsPl
   ASSERT_TRUE(runEventsUntil([&] { return !item("tokenPermissionsView"); }));
   ASSERT_TRUE(runEventsUntil([&] { return drawn("chatListPane"); }));
   EXPECT_TRUE(runEventsUntil([&] { return item("chatList") && item("chatList")->hasActiveFocus(); }));
+}
+
+// The owner's Delete on a permission asks first: Escape keeps the permission and gives
+// the keyboard back to the button; Delete in the question removes it from the page and
+// from the community.
+TEST_F(CommunityNarrowWindow, TheOwnerDeletesAPermissionAfterAQuestion) {
+  ASSERT_NE(openSection(kWrens), nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("communityPermissionsButton"); }));
+  click(item("communityPermissionsButton"));
+  ASSERT_NE(waitFor("tokenPermission_pm"), nullptr);
+  const auto question = [&] { return m_window->rootObject()->findChild<QObject*>("deletePermissionDialog"); };
+  const auto asked = [&] { return question() && question()->property("opened").toBool(); };
+
+  click(waitFor("deletePermission_pm"));
+  ASSERT_TRUE(runEventsUntil(asked));
+  QQuickItem* said = waitFor("deletePermissionQuestion");
+  ASSERT_NE(said, nullptr);
+  EXPECT_EQ(said->property("text").toString().toStdString(), "Delete the permission \u201c" "Become a member\u201d of Wrens?");
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !asked(); }));
+  ASSERT_TRUE(runEventsUntil([&] {
+    QQuickItem* focused = m_window->activeFocusItem();
+    return focused && focused->objectName() == "deletePermission_pm";
+  })) << "the keyboard goes back to the row's Delete";
+  EXPECT_TRUE(drawn("tokenPermission_pm"));
+  EXPECT_EQ(m_community->getCommunityById(kWrens.toStdString())->tokenPermissions.size(), 1u);
+
+  click(waitFor("deletePermission_pm"));
+  ASSERT_TRUE(runEventsUntil(asked));
+  click(waitFor("confirmDeletePermission"));
+  ASSERT_TRUE(runEventsUntil([&] { return item("tokenPermission_pm") == nullptr; })) << "the row goes";
+  EXPECT_TRUE(m_community->getCommunityById(kWrens.toStdString())->tokenPermissions.empty());
+  EXPECT_TRUE(drawn("noTokenPermissionsText"));
 }
 
 }  // namespace

@@ -193,6 +193,7 @@ TEST_F(CommunityViewsWindow, AStoredCommunityShowsItsLocksMembersAndPermissions)
         << text(permissions, "permissionCriterion_" + id + "_0").toStdString();
     EXPECT_EQ(text(permissions, "permissionChannels_" + id).toStdString(), e.channels) << e.id;
     EXPECT_FALSE(below(permissions, "permissionMet_" + id)->isVisible()) << "nothing checked yet";
+    EXPECT_FALSE(below(permissions, "deletePermission_" + id)->isVisible()) << "a plain member deletes nothing";
   }
   shoot("community_views_permissions.png");
   click(below(permissions, "closeTokenPermissions"));

@@ -29,6 +29,30 @@ namespace ui_test {
 inline const std::string kWalletDefault = "0x9858effd232b4033e47d90003d41ec34ecaeda94";
 inline const std::string kWalletDefaultMixedcase = "0x9858EfFD232B4033E47d90003D41EC34EcaEda94";
 
+// The profile keypair of `keyUid` stored in the active profile, with its chat account
+// and the default wallet account "Account 1" at kWalletDefault.
+inline void storeProfileKeypair(const std::string& keyUid) {
+  using json = nlohmann::ordered_json;
+  local_backend::ProfileDb& profile = local_backend::Backend::instance().activeProfile();
+  auto account = [&](const std::string& address, const std::string& name, bool chat, const std::string& path) {
+    return json{{"address", address},  {"mixedcase-address", chat ? address : kWalletDefaultMixedcase}, {"key-uid", keyUid}, {"name", name},
+                {"chat", chat},        {"wallet", !chat},              {"type", "generated"},   {"path", path},
+                {"colorId", "primary"}, {"operable", "fully"},         {"position", 0},        {"hidden", false},
+                {"emoji", chat ? "" : "\xF0\x9F\x90\xB3"}, {"removed", false}, {"createdAt", 1}};
+  };
+  local_backend::KeypairStore(profile.db())
+      .putKeypair(json{{"key-uid", keyUid},
+                       {"type", "profile"},
+                       {"name", "Calm Red Heron"},
+                       {"derived-from", "0x" + std::string(40, '3')},
+                       {"last-used-derivation-index", 0},
+                       {"cold-wallet", ""},
+                       {"removed", false},
+                       {"accounts", json::array({account("0x" + std::string(40, '4'), "Calm Red Heron", true,
+                                                         "m/43'/60'/1581'/0'/0"),
+                                                 account(kWalletDefault, "Account 1", false, "m/44'/60'/0'/0/0")})}});
+}
+
 class WalletWindow : public LoggedInWindow {
  protected:
   using LoggedInWindow::LoggedInWindow;
@@ -37,26 +61,8 @@ class WalletWindow : public LoggedInWindow {
   virtual std::vector<const char*> walletViews() const { return {"walletSection", "walletSectionOverview"}; }
 
   void beforeStart() override {
-    using json = nlohmann::ordered_json;
-    local_backend::ProfileDb& profile = local_backend::Backend::instance().activeProfile();
-    profile.saveSetting("address", kWalletDefault);
-    auto account = [&](const std::string& address, const std::string& name, bool chat, const std::string& path) {
-      return json{{"address", address},  {"mixedcase-address", chat ? address : kWalletDefaultMixedcase}, {"key-uid", m_keyUid}, {"name", name},
-                  {"chat", chat},        {"wallet", !chat},              {"type", "generated"},   {"path", path},
-                  {"colorId", "primary"}, {"operable", "fully"},         {"position", 0},        {"hidden", false},
-                  {"emoji", chat ? "" : "\xF0\x9F\x90\xB3"}, {"removed", false}, {"createdAt", 1}};
-    };
-    local_backend::KeypairStore(profile.db())
-        .putKeypair(json{{"key-uid", m_keyUid},
-                         {"type", "profile"},
-                         {"name", "Calm Red Heron"},
-                         {"derived-from", "0x" + std::string(40, '3')},
-                         {"last-used-derivation-index", 0},
-                         {"cold-wallet", ""},
-                         {"removed", false},
-                         {"accounts", json::array({account("0x" + std::string(40, '4'), "Calm Red Heron", true,
-                                                           "m/43'/60'/1581'/0'/0"),
-                                                   account(kWalletDefault, "Account 1", false, "m/44'/60'/0'/0/0")})}});
+    local_backend::Backend::instance().activeProfile().saveSetting("address", kWalletDefault);
+    storeProfileKeypair(m_keyUid);
   }
   void addServices(main_module::Services& services) override {
     records::settings::SettingsDto dto;

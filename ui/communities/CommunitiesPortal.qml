@@ -173,15 +173,22 @@ FocusScope {
                         anchors.rightMargin: Theme.spacing
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
+                        // A long name is cut short so that it and the featured mark keep
+                        // clear of the row's buttons.
                         Row {
+                            width: parent.width
                             spacing: 8
                             VLabel {
                                 objectName: "curatedName_" + curatedRow.id
+                                width: Math.min(implicitWidth,
+                                                parent.width - (featuredMark.visible ? featuredMark.width + parent.spacing : 0))
                                 text: curatedRow.available ? curatedRow.name : qsTr("Community not available")
                                 wrapMode: Text.NoWrap
+                                elide: Text.ElideRight
                                 font.bold: true
                             }
                             Rectangle {
+                                id: featuredMark
                                 objectName: "featuredMark_" + curatedRow.id
                                 visible: curatedRow.featured
                                 radius: 4

@@ -2,10 +2,11 @@
 // grants, what one must hold for it (token and amount, or an ENS name) and the channels
 // it applies to. Who manages the community adds a permission below the list, naming a
 // token of the portal's token lists and, for a view or post grant, the channels it
-// opens. Names of tokens and channels are the community's own text: plain. Escape or Close goes back to the open channel.
+// opens, and deletes one after a question. Names of tokens and channels are the community's own text: plain. Escape or Close goes back to the open channel.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Templates as T
 import QtQuick.Layouts
 import Veltrix.Chat
 import "../controls"
@@ -25,6 +26,18 @@ FocusScope {
     property bool canManage: false
 
     signal closeRequested()
+
+    // The permission whose deletion awaits an answer, and the button that asked, which
+    // gets the keyboard back once the question closes.
+    property string doomedPermissionKey: ""
+    property string doomedPermissionName: ""
+    property Item deleteAskedBy: null
+    function askToDelete(key, name, button) {
+        doomedPermissionKey = key
+        doomedPermissionName = name
+        deleteAskedBy = button
+        deleteQuestion.open()
+    }
 
     Component.onCompleted: if (canManage && portal) portal.loadTokenList()
 
@@ -222,6 +235,15 @@ FocusScope {
                             textFormat: Text.PlainText
                             font.pixelSize: Theme.smallSize
                             color: Theme.success
+                        }
+                        VButton {
+                            id: deleteButton
+                            objectName: "deletePermission_" + permission.key
+                            visible: view.canManage
+                            compact: true
+                            text: qsTr("Delete")
+                            Accessible.name: qsTr("Delete the permission %1").arg(view.grantText(permission.permissionType))
+                            onClicked: view.askToDelete(permission.key, view.grantText(permission.permissionType), deleteButton)
                         }
                     }
 
@@ -437,5 +459,20 @@ FocusScope {
                 }
             }
         }
+    }
+
+    ConfirmDialog {
+        id: deleteQuestion
+        objectName: "deletePermissionDialog"
+        parent: T.Overlay.overlay
+        title: qsTr("Delete permission")
+        question: qsTr("Delete the permission \u201c%1\u201d of %2?")
+                      .arg(view.doomedPermissionName).arg(view.communityName)
+        confirmText: qsTr("Delete")
+        questionName: "deletePermissionQuestion"
+        confirmName: "confirmDeletePermission"
+        cancelName: "cancelDeletePermission"
+        onConfirmed: if (view.sectionModule) view.sectionModule.deleteCommunityTokenPermission(view.doomedPermissionKey)
+        onClosed: if (view.deleteAskedBy) view.deleteAskedBy.forceActiveFocus()
     }
 }

@@ -137,6 +137,7 @@ void setRootContext(const QVariant& guardValue, const QVariant& experimentalValu
   global::setContextProperty("fleetSelectionEnabled", startup::appConfig().ENABLE_FLEET_SELECTION);
   global::setContextProperty("signals", signalsValue);
   global::setContextProperty("production", productionValue);
+  global::setContextProperty("webPagesCanOpen", veltrixq_webPagesCanOpen() != 0);
   global::setContextProperty("featureFlagsRootContextProperty",
                              QVariant::fromValue(static_cast<QObject*>(global::getFeatureFlags())));
 }

@@ -11,10 +11,13 @@
 #include <QtQml/qqml.h>
 #include <atomic>
 
+#include <unistd.h>
+
 #include "platform/components/boosted_incubation_controller.h"
 #include "platform/components/disk_cache_network_factory.h"
 #include "platform/components/os_notification.h"
 #include "platform/components/url_scheme_handler.h"
+#include "platform/components/web_engine_sandbox.h"
 
 namespace {
 
@@ -51,6 +54,13 @@ void veltrixq_initializeWebEngine(void) {
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
   else if (QQuickWindow::graphicsApi() != QSGRendererInterface::OpenGL)
     QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+}
+
+int veltrixq_webPagesCanOpen(void) {
+  return veltrixq::webPagesCanOpen(::geteuid() == 0, qgetenv("QTWEBENGINE_DISABLE_SANDBOX"),
+                                   qgetenv("QTWEBENGINE_CHROMIUM_FLAGS"))
+             ? 1
+             : 0;
 }
 
 void veltrixq_installMessageHandler(VeltrixqMessageHandler handler) {

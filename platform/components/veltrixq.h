@@ -23,6 +23,11 @@ typedef void (*VeltrixqMessageHandler)(int type, const char* message, const char
 // application object is made. No web engine process starts until a page is opened.
 void veltrixq_initializeWebEngine(void);
 
+// Whether the web engine can show pages in this process: 0 when the process runs as root
+// with the engine's sandbox on (the engine would end the whole process at the first
+// page), 1 otherwise (web_engine_sandbox.h).
+int veltrixq_webPagesCanOpen(void);
+
 // Routes Qt's messages to handler (replacing any earlier handler; null restores Qt's own).
 void veltrixq_installMessageHandler(VeltrixqMessageHandler handler);
 

@@ -117,3 +117,31 @@ TEST_F(BrowserWindow, AConnectedDappIsListedAndDisconnected) {
 }
 
 }  // namespace
+
+namespace {
+
+// The program run as root with the web engine's sandbox on: the engine would end the
+// whole program at the first page, so the section opens none and says why.
+class BrowserAsRootWindow : public BrowserWindow {
+ protected:
+  void addContextProperties(QQmlContext& context) override {
+    BrowserWindow::addContextProperties(context);
+    context.setContextProperty("webPagesCanOpen", false);
+  }
+};
+
+TEST_F(BrowserAsRootWindow, AnAddressOpensNoPageAndTheBannerSaysWhy) {
+  ASSERT_NE(waitFor("addressField"), nullptr);
+  typeInto("addressField", "https://example.org");
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_EVENTUALLY(drawn("browserBannerText"));
+  EXPECT_TRUE(item("browserBannerText")->property("text").toString().startsWith(
+      "Web pages do not open while the program runs as root"));
+  EXPECT_EQ(item("webPage_0"), nullptr);
+  // An address of another scheme is still refused as such.
+  typeInto("addressField", "ftp://example.org");
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_EVENTUALLY(item("browserBannerText")->property("text").toString().startsWith("Only http and https"));
+}
+
+}  // namespace

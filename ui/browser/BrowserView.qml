@@ -23,6 +23,9 @@ FocusScope {
     property var accounts: null
     property var activity: null
     property var provider: null
+    // False while the program runs as root: the web engine would end the whole program at
+    // the first page, so no page is opened and the banner says why.
+    property bool pagesCanOpen: true
 
     // The logged-in profile's web storage, made when the first page opens.
     property var webProfile: null
@@ -96,6 +99,10 @@ FocusScope {
     function open(address) {
         if (!isWebAddress(address)) {
             refuse(address)
+            return
+        }
+        if (!pagesCanOpen) {
+            bannerText = qsTr("Web pages do not open while the program runs as root: the web engine needs its sandbox, which it does not use as root. Start the program as another user.")
             return
         }
         bannerText = ""

@@ -217,6 +217,7 @@ FocusScope {
                 accounts: typeof walletSectionAccounts !== "undefined" && walletSectionAccounts ? walletSectionAccounts.accounts : null
                 activity: typeof browserSection !== "undefined" && browserSection ? browserSection.activityController : null
                 provider: typeof dappProvider !== "undefined" ? dappProvider : null
+                pagesCanOpen: typeof webPagesCanOpen === "undefined" || webPagesCanOpen
             }
         }
 

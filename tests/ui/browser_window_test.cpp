@@ -138,6 +138,7 @@ TEST_F(BrowserAsRootWindow, AnAddressOpensNoPageAndTheBannerSaysWhy) {
   EXPECT_TRUE(item("browserBannerText")->property("text").toString().startsWith(
       "Web pages do not open while the program runs as root"));
   EXPECT_EQ(item("webPage_0"), nullptr);
+  shot("browser_as_root");
   // An address of another scheme is still refused as such.
   typeInto("addressField", "ftp://example.org");
   QTest::keyClick(m_window.get(), Qt::Key_Return);

@@ -102,7 +102,7 @@ FocusScope {
             return
         }
         if (!pagesCanOpen) {
-            bannerText = qsTr("Web pages do not open while the program runs as root: the web engine needs its sandbox, which it does not use as root. Start the program as another user.")
+            bannerText = qsTr("Web pages do not open while the program runs as root: the web engine does not run as root with its sandbox. Start the program as another user.")
             return
         }
         bannerText = ""

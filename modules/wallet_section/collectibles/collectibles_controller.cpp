@@ -218,6 +218,13 @@ void CollectiblesController::endFetch() {
 }
 
 void CollectiblesController::onOwnedCollectiblesFilteringDone(const Json& message) {
+  // Pages come by request id alone, and the profile's controllers share one: a page that
+  // arrives while this controller asked for none is another's, and taking it would show
+  // that one's collectibles here (or drop this one's pages as out of place).
+  if (!m_model->getIsFetching()) {
+    kLog.debug("a page of owned collectibles this controller did not ask for is dropped");
+    return;
+  }
   if (m_discardInFlightResult) {
     m_discardInFlightResult = false;
     endFetch();

@@ -142,6 +142,24 @@ TEST_F(CollectiblesControllerTest, AnotherControllersPagesAreNotTaken) {
   EXPECT_EQ(profile.model().getCount(), 3);
 }
 
+// The profile's two controllers share request id 1, so each hears the other's pages: one
+// that asked for none takes none (it showed the other's collectibles as its own), and a
+// page after the load has ended is no page out of place.
+TEST_F(CollectiblesControllerTest, APageNoOneHereAskedForIsDroppedQuietly) {
+  CollectiblesController accounts(1, networks, events, {});
+  CollectiblesController showcase(1, networks, events, {3, 60});
+  QAbstractItemModelTester accountsTester(&accounts.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  QAbstractItemModelTester showcaseTester(&showcase.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  accounts.setFilterAddressesAndChains({kDefault}, {1});
+  page(0, 3, 0, false, 1);
+  EXPECT_EQ(accounts.model().getCount(), 3);
+  EXPECT_EQ(showcase.model().getCount(), 0) << "the showcase took the accounts' page";
+  page(3, 2, 50, false, 1);
+  EXPECT_EQ(accounts.model().getCount(), 3);
+  EXPECT_EQ(showcase.model().getCount(), 0);
+  EXPECT_TRUE(linesWith("invalid offset").empty());
+}
+
 // An answer that cannot be read ends the fetch as failed, so the next load is not
 // left waiting, and a reload asked for meanwhile runs.
 TEST_F(CollectiblesControllerTest, AnUnreadablePageEndsTheFetch) {

@@ -18,6 +18,8 @@ inline constexpr Event<SettingsBoolValueArgs> kAutoApplyKeypairMigrationsUpdated
 inline constexpr Event<SettingsBoolValueArgs> kAutoRefreshTokensUpdated{"autoRefreshTokensUpdated"};
 inline constexpr Event<UrlUnfurlingModeArgs> kUrlUnfurlingModeUpdated{"urlUnfurlingModeUpdated"};
 inline constexpr Event<Args> kMessagesFromContactsOnlyUpdated{"messagesFromContactsOnlyUpdated"};
+// The use of history nodes changed by a setting the backend restored or synced.
+inline constexpr Event<Args> kUseMailserversUpdated{"useMailserversUpdated"};
 inline constexpr Event<Args> kShowCommunityAssetWhenSendingTokensUpdated{"showCommunityAssetWhenSendingTokensUpdated"};
 inline constexpr Event<Args> kDisplayAssetsBelowBalanceUpdated{"displayAssetsBelowBalanceUpdated"};
 inline constexpr Event<Args> kDisplayAssetsBelowBalanceThresholdUpdated{"displayAssetsBelowBalanceThresholdUpdated"};

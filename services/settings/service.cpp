@@ -200,6 +200,9 @@ void Service::onSettingChanged(const records::settings::SettingsFieldDto& settin
     m_events->emitEvent(rs::kUrlUnfurlingModeUpdated, args);
   } else if (name == "messages-from-contacts-only") {
     changedFlag(m_settings.messagesFromContactsOnly, boolValue(value), records::settings::kMessagesFromContactsOnlyUpdated);
+  } else if (name == "use-mailservers?") {
+    // A backup import restores it, and the sync page shows it.
+    changedFlag(m_settings.useMailservers, boolValue(value), records::settings::kUseMailserversUpdated);
   } else if (name == "show-community-asset-when-sending-tokens?") {
     changedFlag(m_settings.showCommunityAssetWhenSendingTokens, boolValue(value),
                 records::settings::kShowCommunityAssetWhenSendingTokensUpdated);

@@ -5,6 +5,7 @@
 #include "core/events/event_emitter.h"
 #include "records/accounts/account_events.h"
 #include "records/devices/device_events.h"
+#include "records/settings/settings_events.h"
 #include "services/devices/service.h"
 #include "services/general/service.h"
 #include "services/settings/service.h"
@@ -37,6 +38,9 @@ void Module::subscribe() {
                       });
   m_subscriptions->on(::devices::kBackupCompleted,
                       [this](const ::devices::BackupCompletedArgs& args) { onBackupCompleted(args.error); });
+  m_subscriptions->on(records::settings::kUseMailserversUpdated, [this](const Args&) {
+    if (view()) emit view()->useMailserversChanged();
+  });
 }
 
 void Module::unsubscribe() { m_subscriptions.reset(); }

@@ -121,6 +121,24 @@ TEST_F(SyncPageTest, TheHistoryNodesSwitchSavesOnlyAChangeTheBackendTook) {
   EXPECT_EQ(Json::parse(sent[1])["params"].dump(), "[true]");
 }
 
+// A backup import restores the use of history nodes: the switch shows the restored value
+// without a new start, and an unchanged value announces nothing.
+TEST_F(SyncPageTest, TheHistoryNodesSwitchShowsARestoredValue) {
+  QSignalSpy changed(view(), &profile_section::sync::View::useMailserversChanged);
+  records::settings::SettingsFieldDto restored;
+  restored.name = "use-mailservers?";
+  restored.value = "true";
+  settingsService->onSettingChanged(restored);
+  EXPECT_TRUE(view()->getUseMailservers());
+  EXPECT_EQ(changed.count(), 1);
+  settingsService->onSettingChanged(restored);
+  EXPECT_EQ(changed.count(), 1);
+  restored.value = "false";
+  settingsService->onSettingChanged(restored);
+  EXPECT_FALSE(view()->getUseMailservers());
+  EXPECT_EQ(changed.count(), 2);
+}
+
 // Each reply of the backup export: its error text (empty on success) and the signals,
 // starting from a failed export so that the error changes both ways.
 TEST_F(SyncPageTest, AnExportEndsCompletedWithItsErrorWithinTheCall) {

@@ -32,7 +32,8 @@ class SettingChangesTest : public ::testing::Test {
     fake_backend::script("settings_getSettings", R"({"syncing-on-mobile-network?":true,"display-name":"Ann"})");
     for (const char* event : {"displayNameUpdated", "bioUpdated", "currencyUpdated", "mnemonicRemoved",
                               "profileMigrationNeededUpdated", "autoRefreshTokensUpdated", "urlUnfurlingModeUpdated",
-                              "messagesFromContactsOnlyUpdated", "displayAssetsBelowBalanceThresholdUpdated",
+                              "messagesFromContactsOnlyUpdated", "useMailserversUpdated",
+                              "displayAssetsBelowBalanceThresholdUpdated",
                               "currentUserStatusUpdated"}) {
       m_events->on(event, [this, event](const Args&) { m_emitted.push_back(event); });
     }
@@ -99,6 +100,8 @@ TEST_F(SettingChangesTest, SettingsChangedByTheBackend) {
                         Case{"messages-from-contacts-only", "false", {}},
                         Case{"messages-from-contacts-only", "true", {"messagesFromContactsOnlyUpdated"}},
                         Case{"messages-from-contacts-only", "true", {}},
+                        Case{"use-mailservers?", "true", {"useMailserversUpdated"}},
+                        Case{"use-mailservers?", "true", {}},
                         Case{"display-assets-below-balance-threshold", "9", {"displayAssetsBelowBalanceThresholdUpdated"}},
                         Case{"preferred-name", R"("Annie")", {}}, Case{"fleet", R"("x")", {}}}) {
     m_emitted.clear();
@@ -109,6 +112,7 @@ TEST_F(SettingChangesTest, SettingsChangedByTheBackend) {
   EXPECT_EQ(service.settings().mnemonic, "");
   EXPECT_EQ(service.settings().urlUnfurlingMode, rs::UrlUnfurlingMode::Prompt);
   EXPECT_TRUE(service.settings().messagesFromContactsOnly);
+  EXPECT_TRUE(service.settings().useMailservers);
   EXPECT_EQ(service.settings().displayAssetsBelowBalanceThreshold, 9);
   EXPECT_EQ(global::getUserProfile()->getPreferredName(), "Annie");
 }

@@ -226,6 +226,8 @@ TEST_F(SystemSettingsWindow, ABackupIsWrittenThenReadBack) {
   reachAndClick("importBackupButton");
   ASSERT_EVENTUALLY_EQ(text("importBackupStateText"), QString("Backup imported."));
   EXPECT_EQ(storedSetting("use-mailservers?"), true);
+  // The switch shows the restored value at once.
+  ASSERT_EVENTUALLY(item("useMailserversSwitch")->property("checked").toBool());
 
   // A file that is no backup says so.
   const fs::path other = m_dir / "not-a-backup.json";

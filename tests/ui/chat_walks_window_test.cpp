@@ -363,7 +363,11 @@ TEST_F(ChatWalks, SevenLinksGiveFiveCardsARemovedCardStaysAwayAndThePreviewsGoWi
   ASSERT_GE(drawnCards().size(), 2);
   click(ui_test::findItem(drawnCards().at(1), "removeLinkPreviewButton"));
   ASSERT_TRUE(until([&] { return cardUrls().size() == 4; }));
-  EXPECT_NE(drawnCards().at(1)->property("url").toString(), links[1]);
+  // The window drops the removed card's delegate after the model has dropped its row.
+  EXPECT_TRUE(until([&] {
+    const QList<QQuickItem*> cards = drawnCards();
+    return cards.size() == 4 && cards.at(1)->property("url").toString() != links[1];
+  })) << "the removed card is still drawn second";
   text += " more";
   const auto plans = plansTaken();
   compose(text);
@@ -380,12 +384,17 @@ TEST_F(ChatWalks, SevenLinksGiveFiveCardsARemovedCardStaysAwayAndThePreviewsGoWi
   QStringList sentUrls;
   for (int row = 0; row < previews->rowCount(); ++row) sentUrls << roleValue(*previews, row, "url").toString();
   EXPECT_EQ(sentUrls, QStringList({links[0], links[2], links[3], links[4]}));
-  // The message's row shows them as cards.
-  QQuickItem* rowCards = waitFor("messageLinkPreviews_" + idOfRow(rowWithText(text)));
-  ASSERT_NE(rowCards, nullptr);
-  QList<QQuickItem*> onRow;
-  collectCards(rowCards, onRow);
-  EXPECT_EQ(onRow.size(), 4);
+  // The message's row shows them as cards, once its delegates are made; the row is
+  // found again at each look, as the list may make it anew.
+  const QString rowCardsName = "messageLinkPreviews_" + idOfRow(rowWithText(text));
+  ASSERT_NE(waitFor(rowCardsName), nullptr);
+  qsizetype cardsOnRow = 0;
+  EXPECT_TRUE(until([&] {
+    QList<QQuickItem*> onRow;
+    if (QQuickItem* rowCards = item(rowCardsName)) collectCards(rowCards, onRow);
+    cardsOnRow = onRow.size();
+    return cardsOnRow == 4;
+  })) << cardsOnRow << " cards on the row";
   shot("previews_sent");
 }
 

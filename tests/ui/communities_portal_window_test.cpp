@@ -347,7 +347,7 @@ TEST_F(PortalLongNameWindow, TheJoinDialogOfALongNameStaysAsWideAsItsContent) {
   const QRectF inScene = popup->mapRectToScene(QRectF(0, 0, popup->width(), popup->height()));
   EXPECT_GE(inScene.left(), 0);
   EXPECT_LE(inScene.right(), m_window->width());
-  QQuickItem* title = waitFor("joinCommunityTitle");
+  QQuickItem* title = waitFor("joinCommunityDialogTitle");
   ASSERT_NE(title, nullptr);
   EXPECT_TRUE(title->property("truncated").toBool());
   EXPECT_LE(title->width(), popup->width() + 0.5);

@@ -25,25 +25,6 @@ VDialog {
 
     title: qsTr("Join %1").arg(communityName)
     initialFocus: sendButton
-    // The community's name may be long: the title widens the dialog no further than the
-    // width of a field and its label, and is cut short there, so that the dialog
-    // stays inside the window.
-    readonly property real titleRoom: Theme.fieldWidth + 80 + leftPadding + rightPadding
-    header: Item {
-        implicitWidth: Math.min(titleText.implicitWidth, dialog.titleRoom)
-        implicitHeight: titleText.implicitHeight
-        VLabel {
-            id: titleText
-            objectName: "joinCommunityTitle"
-            width: parent.width
-            text: dialog.title
-            wrapMode: Text.NoWrap
-            elide: Text.ElideRight
-            padding: Theme.padding
-            bottomPadding: 0
-            font.pixelSize: Theme.headingSize
-        }
-    }
 
     function openFor(id, name) {
         communityId = id

@@ -143,6 +143,7 @@ TEST_F(DappsWalk, ConnectSignRejectAndDisconnect) {
   press("dappSendTransaction");
   ASSERT_NE(waitFor("dappTransactionContent"), nullptr);
   EXPECT_TRUE(showsText("dappTransactionChain", "1"));
+  EXPECT_TRUE(showsText("dappTransactionValue", "0 ETH"));
   const QString transactionId = requestOf("dappTransactionContent");
   shot("dapp_transaction_request");
   click(waitFor("dappTransactionReject"));

@@ -1,7 +1,7 @@
 // A dapp asks to send a transaction: the dapp, the chain and the transaction's sender,
-// recipient and value as plain text. Send signs it through the main window's signing
-// dialog and answers the dapp with the sent transaction's hash; Reject (or Escape)
-// refuses the request.
+// recipient and value (in ether) as plain text. Send signs it through the main window's
+// signing dialog and answers the dapp with the sent transaction's hash; Reject (or
+// Escape) refuses the request.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -18,6 +18,13 @@ VDialog {
     property string requestId: ""
     property var request: ({})
     readonly property var tx: DappTexts.parsed(request.txArgs)
+    // The value in ether when it reads as an amount, else as the dapp wrote it.
+    readonly property string valueText: {
+        const raw = String(tx.value || "0x0")
+        const ether = DappTexts.etherValue(raw, typeof globalUtils !== "undefined" && !!globalUtils
+                                                ? function(wei) { return globalUtils.wei2Eth(wei, 18) } : null)
+        return ether !== "" ? qsTr("%1 ETH").arg(ether) : raw
+    }
     property bool answered: false
     property string failure: ""
 
@@ -85,7 +92,7 @@ VDialog {
             VLabel { text: qsTr("To") }
             VLabel { objectName: "dappTransactionTo"; text: String(dialog.tx.to || ""); wrapMode: Text.WrapAnywhere; Layout.fillWidth: true }
             VLabel { text: qsTr("Value") }
-            VLabel { objectName: "dappTransactionValue"; text: String(dialog.tx.value || "0x0"); Layout.fillWidth: true }
+            VLabel { objectName: "dappTransactionValue"; text: dialog.valueText; wrapMode: Text.WrapAnywhere; Layout.fillWidth: true }
         }
         ErrorText {
             objectName: "dappTransactionError"

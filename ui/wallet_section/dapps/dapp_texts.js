@@ -33,3 +33,14 @@ function shortAddress(address) {
     const text = String(address || "")
     return text.length > 14 ? text.substring(0, 6) + "…" + text.substring(text.length - 4) : text
 }
+
+// A transaction's value in ether, read by `toEther` (the program's own reader of wei,
+// which writes every decimal place) and without trailing zeros, when it is a hex quantity
+// of at most 256 bits; "" for anything else, which the dialog shows as it came rather
+// than as an amount the dapp did not ask for.
+function etherValue(value, toEther) {
+    const text = String(value || "0x0")
+    if (!/^0x[0-9a-fA-F]{1,64}$/.test(text) || typeof toEther !== "function") return ""
+    const ether = String(toEther(text) || "")
+    return ether.indexOf(".") >= 0 ? ether.replace(/0+$/, "").replace(/\.$/, "") : ether
+}

@@ -34,7 +34,8 @@ Module::Module(Delegate* delegate, std::shared_ptr<EventEmitter> events,
       m_controller(std::make_unique<Controller>(*this, events, std::move(contactsService), std::move(chatService),
                                                 networkService)),
       m_collectiblesController(std::make_unique<wallet_collectibles::CollectiblesController>(
-          1, std::move(networkService), std::move(events), wallet_collectibles::FetchCriteria{3, 60})),
+          kCollectiblesRequestId, std::move(networkService), std::move(events),
+          wallet_collectibles::FetchCriteria{3, 60})),
       m_view(std::make_unique<View>(*this)),
       m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))) {}
 

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
 #include <exception>
 #include <memory>
 #include <type_traits>
@@ -34,6 +35,10 @@ class Module : public AccessInterface {
   Module(Delegate* delegate, std::shared_ptr<EventEmitter> events, std::shared_ptr<contacts::Service> contactsService,
          std::shared_ptr<chat::Service> chatService, std::shared_ptr<network::Service> networkService);
   ~Module() override;
+
+  // The request id of the showcase's owned-collectibles requests; the Settings wallet
+  // page's (3) and the wallet's (2) differ, so each answer reaches the one that asked.
+  static constexpr std::int32_t kCollectiblesRequestId = 1;
 
   // Ends the event handlers, then deletes the view and its variant.
   void destroy() override;

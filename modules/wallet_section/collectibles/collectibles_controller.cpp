@@ -218,9 +218,9 @@ void CollectiblesController::endFetch() {
 }
 
 void CollectiblesController::onOwnedCollectiblesFilteringDone(const Json& message) {
-  // Pages come by request id alone, and the profile's controllers share one: a page that
-  // arrives while this controller asked for none is another's, and taking it would show
-  // that one's collectibles here (or drop this one's pages as out of place).
+  // Pages come by request id alone: a page that arrives while this controller asked for
+  // none is a late one or another asker's with the same id, and taking it would show
+  // collectibles this controller did not ask for (or drop its next pages as out of place).
   if (!m_model->getIsFetching()) {
     kLog.debug("a page of owned collectibles this controller did not ask for is dropped");
     return;

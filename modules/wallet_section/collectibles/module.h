@@ -34,7 +34,7 @@ class Module : public AccessInterface {
          std::shared_ptr<settings::Service> settingsService);
   ~Module() override;
 
-  // The wallet's owned-collectibles requests; the profile section's controllers use 1.
+  // The wallet's owned-collectibles requests; the profile section's controllers use 1 and 3.
   static constexpr std::int32_t kRequestId = 2;
 
   // Deletes the view and its variant, stops the collectibles timer and deletes the

@@ -53,7 +53,7 @@ Module::Module(Delegate& delegate, std::shared_ptr<EventEmitter> events,
   // The collectibles follow the wallet's events: without the bus there are none.
   if (m_events)
     m_collectiblesController = std::make_unique<wallet_collectibles::CollectiblesController>(
-        1, m_networkService, m_events, wallet_collectibles::FetchCriteria{});
+        kCollectiblesRequestId, m_networkService, m_events, wallet_collectibles::FetchCriteria{});
 }
 
 Module::~Module() { destroy(); }

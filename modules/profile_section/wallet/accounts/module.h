@@ -33,6 +33,11 @@ class Delegate {
 
 class Module {
  public:
+  // The request id of this page's owned-collectibles requests. The contacts page's
+  // showcase (1) and the wallet (2) ask with their own: the answers come back by request
+  // id alone, so a shared one would hand each controller the other's pages.
+  static constexpr std::int32_t kCollectiblesRequestId = 3;
+
   // Without the wallet account service the lists stay empty and every change is refused.
   Module(Delegate& delegate, std::shared_ptr<EventEmitter> events,
          std::shared_ptr<wallet_account::Service> walletAccountService,

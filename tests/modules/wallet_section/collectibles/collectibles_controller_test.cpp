@@ -5,6 +5,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "modules/profile_section/contacts/module.h"
+#include "modules/profile_section/wallet/accounts/module.h"
 #include "modules/wallet_section/collectibles/collectibles_controller.h"
 #include "modules/wallet_section/collectibles/collectibles_entry.h"
 #include "modules/wallet_section/collectibles/paged_model.h"
@@ -142,9 +144,9 @@ TEST_F(CollectiblesControllerTest, AnotherControllersPagesAreNotTaken) {
   EXPECT_EQ(profile.model().getCount(), 3);
 }
 
-// The profile's two controllers share request id 1, so each hears the other's pages: one
-// that asked for none takes none (it showed the other's collectibles as its own), and a
-// page after the load has ended is no page out of place.
+// Two controllers with one request id hear each other's pages: one that asked for none
+// takes none (it showed the other's collectibles as its own), and a page after the load
+// has ended is no page out of place.
 TEST_F(CollectiblesControllerTest, APageNoOneHereAskedForIsDroppedQuietly) {
   CollectiblesController accounts(1, networks, events, {});
   CollectiblesController showcase(1, networks, events, {3, 60});
@@ -157,6 +159,47 @@ TEST_F(CollectiblesControllerTest, APageNoOneHereAskedForIsDroppedQuietly) {
   page(3, 2, 50, false, 1);
   EXPECT_EQ(accounts.model().getCount(), 3);
   EXPECT_EQ(showcase.model().getCount(), 0);
+  EXPECT_TRUE(linesWith("invalid offset").empty());
+}
+
+// The profile's two controllers, made as their pages make them, may both be loading at
+// once (the accounts after a wallet change, a contact's showcase being opened): each
+// page goes back with the request id it was asked with and reaches only the one that
+// asked, in whichever order the answers come.
+TEST_F(CollectiblesControllerTest, TheProfilesTwoControllersLoadingAtOnceEachGetTheirOwnPages) {
+  const auto name = [](CollectiblesController& controller, int row) {
+    CollectiblesPagedModel& model = controller.model();
+    return model.data(model.index(row), CollectiblesPagedModel::Name).toString().toStdString();
+  };
+  const std::int32_t accountsId = profile_section::wallet::accounts::Module::kCollectiblesRequestId;
+  const std::int32_t showcaseId = profile_contacts::Module::kCollectiblesRequestId;
+  CollectiblesController accounts(accountsId, networks, events, {});
+  CollectiblesController showcase(showcaseId, networks, events, {3, 60});
+  QAbstractItemModelTester accountsTester(&accounts.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  QAbstractItemModelTester showcaseTester(&showcase.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  accounts.setFilterAddressesAndChains({kDefault}, {1});
+  showcase.setFilterAddressesAndChains({kSeedA}, {1});
+  const auto asked = fake_backend::requests("wallet_getOwnedCollectiblesAsync");
+  ASSERT_EQ(asked.size(), 2u);
+  const std::int64_t accountsAsked = params(asked[0])[0].get<std::int64_t>();
+  const std::int64_t showcaseAsked = params(asked[1])[0].get<std::int64_t>();
+  EXPECT_NE(accountsAsked, showcaseAsked);
+  for (const std::int64_t id : {accountsAsked, showcaseAsked})
+    EXPECT_NE(id, 2) << "the wallet's own controller asks with 2";
+  ASSERT_TRUE(accounts.model().getIsFetching());
+  ASSERT_TRUE(showcase.model().getIsFetching());
+
+  page(10, 2, 0, false, showcaseAsked);  // the showcase's answer comes first
+  EXPECT_EQ(showcase.model().getCount(), 2);
+  EXPECT_EQ(name(showcase, 0), "Item 10");
+  EXPECT_EQ(accounts.model().getCount(), 0) << "the accounts took the showcase's page";
+  EXPECT_TRUE(accounts.model().getIsFetching());
+  page(0, 3, 0, false, accountsAsked);
+  EXPECT_EQ(accounts.model().getCount(), 3);
+  EXPECT_EQ(name(accounts, 0), "Item 0");
+  EXPECT_EQ(showcase.model().getCount(), 2);
+  EXPECT_FALSE(accounts.model().getIsFetching());
+  EXPECT_FALSE(showcase.model().getIsFetching());
   EXPECT_TRUE(linesWith("invalid offset").empty());
 }
 

@@ -19,6 +19,8 @@
 #include "modules/main_module/chat_section_adapter.h"
 #include "modules/main_module/view.h"
 #include "platform/backend/local/backend.h"
+#include "platform/keykit/curve.h"
+#include "platform/keykit/key_texts.h"
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/process_objects.h"
 #include "services/global/qml_engine.h"
@@ -29,6 +31,22 @@
 #include "tests/support/environment.h"
 
 namespace ui_test {
+
+namespace {
+
+// A chat key on the curve, of a fixed private key: the sections compress it, hash it
+// into emoji and name the personal section after it, and a key off the curve took
+// their fallbacks and error lines.
+const std::string& selfChatKey() {
+  static const std::string key = [] {
+    const keykit::Bytes privateKey(32, 0x11);
+    const auto point = keykit::publicKeyOf(privateKey);
+    return point ? keykit::publicKeyText(*point) : std::string();
+  }();
+  return key;
+}
+
+}  // namespace
 
 LoggedInWindow::LoggedInWindow(std::string folder, std::string keyUid, QString settingsFile)
     : LoggedInProfile(std::move(folder), std::move(keyUid)), m_settingsFile(std::move(settingsFile)) {}
@@ -52,9 +70,11 @@ void LoggedInWindow::SetUp() {
   // A profile stored this way has no chat key in its settings; the sections need one,
   // and the backend signs the user's messages with it.
   if (m_self.isEmpty()) {
-    m_self = "0x04" + QString(128, 'a');
+    m_self = QString::fromStdString(selfChatKey());
     local_backend::Backend::instance().activeProfile().saveSetting("public-key", m_self.toStdString());
   }
+  ASSERT_TRUE(keykit::pointFromText(m_self.toStdString())) << "the chat key is no point of the curve: "
+                                                           << m_self.toStdString();
   global::getUserProfile()->setFixedData("Calm Red Heron", QString::fromStdString(m_keyUid), m_self, false, false);
   global::destroyLocalAccountSensitiveSettings();
   global::getLocalAccountSensitiveSettings()->setFileName(m_settingsFile);

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonParseError>
+#include <QTimer>
 
 #include <nlohmann/json.hpp>
 
@@ -49,10 +50,12 @@ const vlog::Logger kServiceLog{"community-service"};
 const vlog::Logger kRpcLog{"rpc-general"};
 
 using Json = nlohmann::ordered_json;
+using records::communities::CanceledCommunityRequestArgs;
 using records::communities::CheckPermissionsToJoinFailedArgs;
 using records::communities::CheckPermissionsToJoinResponseArgs;
 using records::communities::CommunityDto;
 using records::communities::CommunityIdArgs;
+using records::communities::CommunityMemberStateArgs;
 using records::communities::CommunityRequestArgs;
 using records::communities::CommunityRequestFailedArgs;
 
@@ -127,6 +130,20 @@ void Module::subscribeJoining(EventSubscriptions& on) {
   on.on(records::communities::kCommunityMyRequestAdded, [this](const CommunityRequestArgs& args) {
     cleanJoinEditCommunityData();
     emit m_view->communityAccessRequested(qs(args.communityRequest.communityId));
+  });
+  // Whether the user's own request to a community waits (isMyCommunityRequestPending)
+  // is asked again on communityChanged: the directory shows a pending request in place
+  // of its Join. A request taken back or answered changes it (an acceptance also marks
+  // the community joined). The service announces a cancel before its table lets go of
+  // the request, so that one is told once the emission is over.
+  on.on(records::communities::kRequestToJoinCommunityCanceled, [this](const CanceledCommunityRequestArgs& args) {
+    if (qs(args.pubKey) != userPublicKey()) return;
+    QTimer::singleShot(0, m_view.get(), [view = m_view.get(), id = qs(args.communityId)] {
+      emit view->communityChanged(id);
+    });
+  });
+  on.on(records::communities::kCommunityMemberStatusChanged, [this](const CommunityMemberStateArgs& args) {
+    if (qs(args.memberPubkey) == userPublicKey()) emit m_view->communityChanged(qs(args.communityId));
   });
   on.on(records::communities::kCommunityMyRequestFailed, [this](const CommunityRequestFailedArgs& args) {
     communityAccessFailed(qs(args.communityId), qs(args.error));

@@ -295,6 +295,28 @@ TEST_F(PortalWindow, OpeningSettingsFromAChatSectionLooksUpNoCommunity) {
   }
 }
 
+// A request sent from the directory shows as pending in its row, which offers no second
+// one; taken back, the row offers Join again.
+TEST_F(PortalWindow, ARequestFromTheDirectoryShowsPendingInItsRowUntilTakenBack) {
+  const auto rowOffers = [&](const QString& id, bool join) {
+    return runEventsUntil([&] { return drawn("joinCurated_" + id) == join && drawn("pendingCurated_" + id) == !join; });
+  };
+  ASSERT_NE(openJoinDialog("Nova Club"), nullptr);
+  const QString nova = curatedId("Nova Club");
+  sendJoinRequestSharingNothing();
+  ASSERT_TRUE(runEventsUntil([&] { return m_community->isMyCommunityRequestPending(nova); }));
+  EXPECT_TRUE(rowOffers(nova, false)) << "the row shows the request pending, without Join";
+  QQuickItem* pending = item("pendingCurated_" + nova);
+  ASSERT_NE(pending, nullptr);
+  EXPECT_EQ(pending->property("text").toString(), "Pending");
+  EXPECT_FALSE(pending->property("enabled").toBool());
+  shot("portal_directory_request_pending");
+
+  portal().cancelRequestToJoinCommunity(nova);
+  ASSERT_FALSE(m_community->isMyCommunityRequestPending(nova));
+  EXPECT_TRUE(rowOffers(nova, true)) << "the row offers Join again";
+}
+
 // The directory with a featured community whose name is longer than its row has room
 // for, in a window 1000 px wide.
 class PortalLongNameWindow : public PortalWindow {

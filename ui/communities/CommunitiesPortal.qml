@@ -17,6 +17,17 @@ FocusScope {
     readonly property var communities: communitiesModule ? communitiesModule.model : null
     readonly property var curated: communitiesModule ? communitiesModule.curatedCommunities : null
 
+    // Whether the user's own request to join a community waits for an answer is asked of
+    // the module again each time such a request goes out or fails, and whenever the
+    // module reports a community changed (a request taken back or answered among them).
+    property int requestRevision: 0
+    Connections {
+        target: portal.communitiesModule
+        function onCommunityAccessRequested(communityId) { portal.requestRevision++ }
+        function onCommunityAccessFailed(communityId, error) { portal.requestRevision++ }
+        function onCommunityChanged(communityId) { portal.requestRevision++ }
+    }
+
     // The window's dialog of a community to fetch, which links use too, opens for a key.
     signal openByKeyRequested()
 
@@ -158,6 +169,13 @@ FocusScope {
                     required property bool joined
                     required property bool available
                     required property int members
+                    // A request of the user's own that waits: the row says so and offers no
+                    // second one.
+                    readonly property bool requestPending: {
+                        portal.requestRevision
+                        return !joined && !!portal.communitiesModule
+                            && portal.communitiesModule.isMyCommunityRequestPending(id)
+                    }
                     objectName: "curatedCommunity_" + id
                     width: column.width
                     height: 76
@@ -238,10 +256,18 @@ FocusScope {
                             objectName: "joinCurated_" + curatedRow.id
                             compact: true
                             primary: true
-                            visible: !curatedRow.joined
+                            visible: !curatedRow.joined && !curatedRow.requestPending
                             text: qsTr("Join")
                             Accessible.name: qsTr("Join %1").arg(curatedRow.name)
                             onClicked: portal.openJoin(curatedRow.id, curatedRow.name)
+                        }
+                        VButton {
+                            objectName: "pendingCurated_" + curatedRow.id
+                            compact: true
+                            visible: curatedRow.requestPending
+                            enabled: false
+                            text: qsTr("Pending")
+                            Accessible.name: qsTr("Your request to join %1 is waiting for an answer.").arg(curatedRow.name)
                         }
                     }
                 }

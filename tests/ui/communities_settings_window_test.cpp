@@ -11,10 +11,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <vector>
+
 #include "core/rpc/rpc_core.h"
 #include "core/rpc/rpc_response.h"
 #include "modules/main_module/view.h"
 #include "services/global/qml_engine.h"
+#include "tests/core/log/log_capture_fixture.h"
 #include "tests/support/eventually.h"
 #include "tests/ui/community_window.h"
 #include "tests/ui/profile_services.h"
@@ -84,9 +88,13 @@ TEST_F(CommunitiesSettingsWindow, ACommunityIsMutedByItsSwitchAndLeftAfterTheQue
 
   press(leave, Qt::Key_Return);
   ASSERT_EVENTUALLY(drawn("confirmLeaveCommunity") && item("confirmLeaveCommunity")->hasActiveFocus());
+  // An ordinary leave warns of nothing: the community, which had only the user as its
+  // member, is left with none.
+  ConsoleCapture console;
   QTest::keyClick(m_window.get(), Qt::Key_Return);
   ASSERT_EVENTUALLY(sections().getSectionItemById(id).id.isEmpty());
   ASSERT_EVENTUALLY(item("leaveCommunity_" + id) == nullptr);
+  EXPECT_EQ(console.linesWith("WRN"), std::vector<std::string>{}) << console.text();
 }
 
 }  // namespace

@@ -133,7 +133,10 @@ bool Module::chooseMembers(std::vector<ChatMember>& members) {
       }
     }
   }
-  if (members.empty()) members = services.getChatById(m_controller->chatId()).members;
+  // A chat's own list falls back to the chat's members; the whole community's list has
+  // no chat to read (its chat id is empty) and stays empty for a community without
+  // members, such as one the user has just left.
+  if (members.empty() && !m_isSectionMemberList) members = services.getChatById(m_controller->chatId()).members;
   return true;
 }
 

@@ -22,6 +22,7 @@
 #include "services/contacts/service.h"
 #include "services/global/user_profile.h"
 #include "services/global/process_objects.h"
+#include "tests/core/log/log_capture_fixture.h"
 #include "users_fixture.h"
 #include "records/chat/chat_events.h"
 #include "records/contacts/contact_events.h"
@@ -323,6 +324,28 @@ TEST_F(UsersModuleTest, CommunityListsComeFromTheCommunityOrFromTokenGatedChanne
     emitChanged(*events, c.chatId, {member('e', false)});
     EXPECT_EQ(module->view()->model().containsPubKey(qkey('e')), !c.disabled) << c.chatId;
   }
+}
+
+// A community without members (one the user has just left) leaves the section's list
+// empty without a warning: that list reads no chat. A chat's own list still falls back
+// to its chat, and a chat the chat service does not know is warned about.
+TEST_F(UsersModuleTest, AnEmptyCommunityListReadsNoChatWhileAnUnknownChatIsWarnedAbout) {
+  ConsoleCapture log;
+  const std::string kUnknownChat = "trying to get chat data for an unexisting chat id";
+  services->community.id = "K";
+  services->community.chats = {{"K-gated", true, false, {}}};
+  auto section = makeModule("K", "", true, true, true);
+  section->load();
+  // The chat section hands on the members of a changed community, here none.
+  section->updateMembersList({});
+  EXPECT_EQ(digitsOf(section->view()->model()), "");
+  EXPECT_TRUE(log.linesWith(kUnknownChat).empty()) << log.text();
+
+  auto channel = makeModule("K", "K-gated", true, true);
+  channel->load();
+  const auto warnings = log.linesWith(kUnknownChat);
+  ASSERT_EQ(warnings.size(), 1u) << log.text();
+  EXPECT_NE(warnings.front().find("K-gated"), std::string::npos) << warnings.front();
 }
 
 TEST_F(UsersModuleTest, ADisabledChannelListIgnoresEveryEvent) {

@@ -956,9 +956,17 @@ bool Service::addMyRequestsToJoin(const Json& result) {
       kLog.error("Request to join for an unknown community", {{"communityId", request.communityId}});
       return false;
     }
-    CommunityDto community = *it->second;
-    community.pendingRequestsToJoin.push_back(request);
-    store(std::move(community));
+    // The community's answer can reach us (with "messages.new") before this reply: a
+    // request a list holds already stays in the list of its answer, and a declined one
+    // is not taken for pending again.
+    const bool listed = getPendingRequestIndex(request.communityId, request.id) != -1 ||
+                        getDeclinedRequestIndex(request.communityId, request.id) != -1 ||
+                        getAwaitingAddressesRequestIndex(request.communityId, request.id) != -1;
+    if (!listed) {
+      CommunityDto community = *it->second;
+      community.pendingRequestsToJoin.push_back(request);
+      store(std::move(community));
+    }
     CommunityRequestArgs args;
     args.communityRequest = std::move(request);
     emitArgs(*m_events, kCommunityMyRequestAdded, args);

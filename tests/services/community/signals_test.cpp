@@ -126,6 +126,26 @@ TEST_F(CommunitySignals, AcceptedAndDeclinedRequestsMoveOrAreAnnouncedAsTheMembe
   EXPECT_EQ(ids(&CommunityDto::pendingRequestsToJoin), List{"p1:1"});
 }
 
+// The user's own request, answered before the request's reply is in: the answer's list
+// holds it, and the reply neither makes a declined request pending nor lists one twice.
+TEST_F(CommunitySignals, AnAnswerBeforeTheRequestsOwnReplyKeepsItsList) {
+  const auto reply = [](const std::string& id) {
+    return QString::fromStdString(R"({"communityId":"0xc","response":{"jsonrpc":"2.0","result":{"requestsToJoinCommunity":[)" +
+                                  request(id, kSelfKey, 1) + R"(]},"id":1,"error":null},"error":""})");
+  };
+  requests("[" + request("m1", kSelfKey, 2) + "]");
+  ASSERT_EQ(where("m1"), "declined:2");
+  service->onAsyncRequestToJoinCommunityDone(reply("m1"));
+  EXPECT_EQ(where("m1"), "declined:2");
+  EXPECT_FALSE(service->isMyCommunityRequestPending("0xc"));
+
+  // Pending by the signal first: one entry, pending.
+  requests("[" + request("m2", kSelfKey, 1) + "]");
+  service->onAsyncRequestToJoinCommunityDone(reply("m2"));
+  EXPECT_EQ(ids(&CommunityDto::pendingRequestsToJoin), (std::vector<std::string>{"p1:1", "m2:1"}));
+  EXPECT_TRUE(service->isMyCommunityRequestPending("0xc"));
+}
+
 TEST_F(CommunitySignals, OnlyTheUsersOwnRequestToRejoinWaitsForTheNewOwner) {
   requests("[" + request("w1", "0xk6", 7) + "]");
   EXPECT_EQ(takeDetails(), List{});

@@ -2,7 +2,8 @@
 // from Nova and Echo's "/mention" and "/news" make the bell's count 3; the list is
 // newest first; the Mentions tab shows the mention; marking one read leaves two under
 // Unread; accepting Nova opens her chat; a click on the mention opens Echo's chat; and
-// of 25 notifications 20 show, then all 25 after "Load more".
+// of 25 notifications 20 show, then all 25 after "Load more". By keyboard, Tab walks the
+// panel in the order it shows and then out of it, and Escape gives the bell the focus.
 #include <gtest/gtest.h>
 
 #include <QPointer>
@@ -216,6 +217,83 @@ TEST_F(ActivityCenterWindow, TabReachesARowEnterOpensItsChatEscapeCloses) {
   ASSERT_EVENTUALLY(item("linkPanelClose")->hasActiveFocus());
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_EVENTUALLY(!item("activityNotificationList"));
+}
+
+}  // namespace
+
+namespace {
+
+// By keyboard through a list longer than the panel shows: the panel opens with the focus
+// on Close beside its title; Tab then walks the group tabs, the read filters, "Mark all
+// as read" and every row with its button in the order of the list, each scrolled into
+// sight, and then leaves the panel; Shift+Tab comes back to the last row's button.
+// Escape closes the panel and gives the focus back to the bell.
+TEST_F(ActivityCenterWindow, TabWalksThePanelInOrderThenLeavesItAndEscapeGoesBackToTheBell) {
+  constexpr int kRows = 9;
+  for (int i = 0; i < kRows; ++i) peerAction({{"do", "news"}, {"title", "item " + std::to_string(i)}});
+  ASSERT_EVENTUALLY(rows() == kRows);
+  openCenter();
+  ASSERT_EVENTUALLY(item("activityNotification_" + QString::number(kRows - 1)) != nullptr);
+  ASSERT_EVENTUALLY(item("linkPanelClose")->hasActiveFocus());
+  ASSERT_EVENTUALLY(item("markAllActivityRead")->isEnabled());
+
+  QStringList expected{"linkPanelClose"};
+  for (int group = 0; group <= 10; ++group) expected << "activityGroup_" + QString::number(group);
+  expected << "activityReadType_3" << "activityReadType_2" << "activityReadType_1" << "markAllActivityRead";
+  for (int row = 0; row < kRows; ++row)
+    expected << "activityNotification_" + QString::number(row) << "toggleActivityRead_" + QString::number(row);
+
+  QQuickItem* panel = item("activityCenterPanel");
+  QQuickItem* list = item("activityNotificationList");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(list, nullptr);
+  const auto inside = [](QQuickItem* child, QQuickItem* ancestor) {
+    for (QQuickItem* at = child; at; at = at->parentItem())
+      if (at == ancestor) return true;
+    return false;
+  };
+  // A control inside the list lies wholly within what the list shows.
+  const auto inSight = [&](QQuickItem* focused) {
+    if (!inside(focused, list)) return true;
+    const QRectF box = focused->mapRectToItem(list, QRectF(0, 0, focused->width(), focused->height()));
+    return box.top() >= -1 && box.bottom() <= list->height() + 1;
+  };
+
+  QStringList walked;
+  QStringList outOfSight;
+  for (int tab = 0; tab < 100; ++tab) {
+    QQuickItem* focused = m_window->activeFocusItem();
+    ASSERT_NE(focused, nullptr);
+    if (!inside(focused, panel)) break;
+    walked << focused->objectName();
+    if (!inSight(focused)) outOfSight << focused->objectName();
+    QTest::keyClick(m_window.get(), Qt::Key_Tab);
+  }
+  EXPECT_EQ(walked, expected);
+  EXPECT_EQ(outOfSight, QStringList());
+  QQuickItem* left = m_window->activeFocusItem();
+  ASSERT_NE(left, nullptr);
+  EXPECT_FALSE(inside(left, panel)) << left->objectName().toStdString();
+  EXPECT_TRUE(left->isVisible()) << left->objectName().toStdString();
+
+  QTest::keyClick(m_window.get(), Qt::Key_Backtab);
+  QQuickItem* back = m_window->activeFocusItem();
+  ASSERT_NE(back, nullptr);
+  EXPECT_EQ(back->objectName(), expected.back());
+  EXPECT_TRUE(inSight(back));
+  shot("activity-center-keyboard");
+
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!item("activityNotificationList"));
+  ASSERT_EVENTUALLY(item("activityCenterBell")->hasActiveFocus());
+  // The bell opens the panel again from the keyboard.
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_EVENTUALLY(item("activityNotificationList") != nullptr);
+  ASSERT_EVENTUALLY(item("linkPanelClose")->hasActiveFocus());
+  // Close does as Escape does.
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_EVENTUALLY(!item("activityNotificationList"));
+  ASSERT_EVENTUALLY(item("activityCenterBell")->hasActiveFocus());
 }
 
 }  // namespace

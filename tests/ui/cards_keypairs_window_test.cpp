@@ -289,8 +289,6 @@ TEST_F(CardsKeypairsWalk, ABlockedCardIsUnblockedWithItsOwnRecoveryPhrase) {
   EXPECT_EQ(cardPaths(), std::vector<std::string>{"m/44'/60'/0'/0/0"});
 }
 
-// The profile's own keypair goes onto the empty card with its phrase, the password and
-// a new PIN, and the page marks it as on a card; its phrase brings it back under a new
 // Before a card answers, the dialog says in plain words what it waits for and that the
 // attempts and slots are not known yet (they read 0, as for a blocked card); every
 // flow's name shows whole at both window sizes. A card put in then shows its counts.
@@ -325,13 +323,19 @@ TEST_F(CardsKeypairsWalk, BeforeACardAnswersTheDialogSaysWhatItWaitsFor) {
   EXPECT_TRUE(showsText("cardSlotsText", "4")) << text("cardSlotsText").toStdString();
 }
 
-// password.
+// The profile's own keypair goes onto the empty card with its phrase, the password and
+// a new PIN, and the page marks it as on a card; its phrase brings it back under a new
+// password. With no other keypair, the page's line says where the profile's one lives.
 TEST_F(CardsKeypairsWalk, TheProfileKeypairGoesOntoTheEmptyCardAndBack) {
   start();
   createProfile();
   openCardsPage();
   const QString profileUid = userProfile()->property("keyUid").toString();
   EXPECT_TRUE(showsText("cardsKeypairPlace_" + profileUid, "In the app"));
+  // The profile's keypair alone: the page speaks of it, not of others besides it.
+  const QString aloneInTheApp = "Only the profile's keypair is here, and it lives in the app: no keypair is on a card yet.";
+  EXPECT_TRUE(showsText("cardsKeypairsText", aloneInTheApp)) << text("cardsKeypairsText").toStdString();
+  shot("cards_profile_keypair_alone");
   click(waitFor("manageCardButton"));
   ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
   insertEmptyCard();
@@ -346,6 +350,8 @@ TEST_F(CardsKeypairsWalk, TheProfileKeypairGoesOntoTheEmptyCardAndBack) {
       << text("cardResultText").toStdString();
   EXPECT_TRUE(showsText("cardStateText", "Ready"));
   EXPECT_TRUE(showsText("cardsKeypairPlace_" + profileUid, "On a card")) << text("cardsKeypairPlace_" + profileUid).toStdString();
+  EXPECT_TRUE(showsText("cardsKeypairsText", "Only the profile's keypair is here, and it lives on a card."))
+      << text("cardsKeypairsText").toStdString();
   backToOverview();
 
   // Back into the app with the phrase, under a new password.
@@ -357,6 +363,7 @@ TEST_F(CardsKeypairsWalk, TheProfileKeypairGoesOntoTheEmptyCardAndBack) {
   EXPECT_TRUE(showsText("cardResultText", "The profile's keypair lives in the app again, not on a card."))
       << text("cardResultText").toStdString();
   EXPECT_TRUE(showsText("cardsKeypairPlace_" + profileUid, "In the app")) << text("cardsKeypairPlace_" + profileUid).toStdString();
+  EXPECT_TRUE(showsText("cardsKeypairsText", aloneInTheApp)) << text("cardsKeypairsText").toStdString();
 }
 
 // A card that holds the profile's keys already takes the profile's keypair with its

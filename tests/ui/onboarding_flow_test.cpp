@@ -692,7 +692,8 @@ TEST_F(OnboardingFlow, AStoredCardProfilesLoginWithoutItsCardIsGivenUpNotAWrongP
 }
 
 // The recovery phrase of a new profile: twelve numbered words in three columns, with
-// Copy; before it goes, three of its words asked at random, and a wrong one named.
+// Copy; before it goes, three of its words asked at random, and a wrong one named. Once
+// it goes, the keyboard focus lands on the home's Copy of the chat key, not on nothing.
 TEST_F(OnboardingFlow, PhraseQuizAsksThreeWordsAndNamesAWrongOne) {
   ProgramRun run(m_dir.path());
   run.shots("welcome_first_start");
@@ -702,6 +703,13 @@ TEST_F(OnboardingFlow, PhraseQuizAsksThreeWordsAndNamesAWrongOne) {
   run.shots("create_profile");
   run.click("createButton");
   ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("createErrorText").toStdString();
+  // The home page, where the phrase shows.
+  QQuickItem* homeButton = nullptr;
+  ASSERT_TRUE(waitFor([&] {
+    return (homeButton = ui_test::findItem(run.window()->contentItem(), "sectionButton_homePage")) != nullptr;
+  }));
+  QMetaObject::invokeMethod(homeButton, "clicked");
+  ASSERT_TRUE(waitFor([&] { QObject* home = run.find("profileHome"); return home && home->property("visible").toBool(); }));
   ASSERT_TRUE(waitFor([&] { return !run.text("recoveryPhraseText").isEmpty(); }));
   const QString phrase = run.text("recoveryPhraseText");
   const QStringList words = phrase.split(' ');
@@ -779,11 +787,18 @@ TEST_F(OnboardingFlow, PhraseQuizAsksThreeWordsAndNamesAWrongOne) {
     return run.text("phraseQuizErrorText") == QStringLiteral("Words %1, %2 are not right.").arg(asked[0] + 1).arg(asked[2] + 1);
   })) << run.text("phraseQuizErrorText").toStdString();
 
-  // All three right, in any letter case: the phrase is removed.
+  // All three right, in any letter case: the phrase is removed, and the keyboard focus
+  // the quiz held moves on to the home's Copy of the chat key.
   answerQuiz(run, words);
   run.type("phraseQuizField_0", words[asked[0]].toUpper());
   run.click("phraseQuizConfirmButton");
   EXPECT_TRUE(waitFor([&] { return !run.find("recoveryPhraseText") || run.text("recoveryPhraseText").isEmpty(); }));
+  QQuickWindow* window = run.window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_TRUE(waitFor([&] {
+    return window->activeFocusItem() && window->activeFocusItem()->objectName() == "copyChatKeyButton";
+  }, 5000)) << (window->activeFocusItem() ? window->activeFocusItem()->objectName().toStdString() : "nothing");
+  run.shots("phrase_confirmed");
   QObject* privacy = global::getEngine().rootContext()->contextProperty("profileSectionModule").value<QObject*>();
   ASSERT_NE(privacy, nullptr);
   privacy = privacy->property("privacyModule").value<QObject*>();

@@ -121,143 +121,169 @@ FocusScope {
             text: qsTr("Nothing new here")
         }
 
-        ListView {
+        // Every row is made, in the order of the list, so that Tab reaches each of them
+        // and their buttons in that order; the control that takes the keyboard focus
+        // scrolls its row into sight.
+        Flickable {
             id: notificationList
             objectName: "activityNotificationList"
+            readonly property int count: rowRepeater.count
             width: parent.width
             height: Math.min(contentHeight, 360)
+            contentWidth: width
+            contentHeight: rows.height
             clip: true
-            spacing: 4
-            model: panel.notifications
             boundsBehavior: Flickable.StopAtBounds
             ScrollBar.vertical: ScrollBar {}
 
-            delegate: Rectangle {
-                id: row
-                required property int index
-                // The row's roles; "id" cannot be a property name in QML.
-                required property var model
-                readonly property string notificationId: model.id
-                required property string chatId
-                required property string sectionId
-                required property string author
-                required property int notificationType
-                required property double timestamp
-                required property bool read
-                required property bool accepted
-                required property bool dismissed
-                required property string newsTitle
-                required property string newsDescription
-                required property string newsLink
-                required property string newsLinkLabel
-                required property var message
+            readonly property Item focused: Window.activeFocusItem
+            onFocusedChanged: revealFocused()
+            function revealFocused() {
+                let entry = focused
+                while (entry && entry.parent !== rows) entry = entry.parent
+                if (!entry) return
+                if (entry.y < contentY) contentY = entry.y
+                else if (entry.y + entry.height > contentY + height)
+                    contentY = Math.min(entry.y + entry.height - height, Math.max(0, contentHeight - height))
+            }
 
-                readonly property bool isNews: notificationType === 29
-                readonly property bool isRequest: notificationType === 5
-                readonly property bool withoutChat: isRequest && !accepted
-                readonly property string authorName: isNews ? qsTr("News")
-                    : message && message.senderDisplayName !== "" ? message.senderDisplayName : author
-                readonly property string bodyText: isNews
-                    ? (newsDescription !== "" ? newsTitle + " — " + newsDescription : newsTitle)
-                    : message ? message.unparsedText.replace(/@0x04[0-9a-fA-F]{128}/g, "@" + qsTr("you")) : ""
+            Column {
+                id: rows
+                width: notificationList.width
+                spacing: 4
 
-                objectName: "activityNotification_" + index
-                width: ListView.view.width
-                height: rowColumn.implicitHeight + 2 * 8
-                radius: Theme.radius
-                color: read ? Theme.surface : Theme.selected
-                border.color: activeFocus ? Theme.focus : "transparent"
-                activeFocusOnTab: true
-                Accessible.role: Accessible.ListItem
-                Accessible.name: authorName + ": " + bodyText
-                Keys.onReturnPressed: panel.openNotification(notificationId, sectionId, chatId, message ? message.id : "", read, withoutChat)
-                Keys.onEnterPressed: panel.openNotification(notificationId, sectionId, chatId, message ? message.id : "", read, withoutChat)
+                Repeater {
+                    id: rowRepeater
+                    model: panel.notifications
 
-                MouseArea {
-                    anchors.fill: parent
-                    onClicked: panel.openNotification(row.notificationId, row.sectionId, row.chatId,
-                                                      row.message ? row.message.id : "", row.read, row.withoutChat)
-                }
+                    delegate: Rectangle {
+                        id: row
+                        required property int index
+                        // The row's roles; "id" cannot be a property name in QML.
+                        required property var model
+                        readonly property string notificationId: model.id
+                        required property string chatId
+                        required property string sectionId
+                        required property string author
+                        required property int notificationType
+                        required property double timestamp
+                        required property bool read
+                        required property bool accepted
+                        required property bool dismissed
+                        required property string newsTitle
+                        required property string newsDescription
+                        required property string newsLink
+                        required property string newsLinkLabel
+                        required property var message
 
-                Column {
-                    id: rowColumn
-                    anchors.left: parent.left
-                    anchors.right: parent.right
-                    anchors.top: parent.top
-                    anchors.margins: 8
-                    spacing: 4
+                        readonly property bool isNews: notificationType === 29
+                        readonly property bool isRequest: notificationType === 5
+                        readonly property bool withoutChat: isRequest && !accepted
+                        readonly property string authorName: isNews ? qsTr("News")
+                            : message && message.senderDisplayName !== "" ? message.senderDisplayName : author
+                        readonly property string bodyText: isNews
+                            ? (newsDescription !== "" ? newsTitle + " — " + newsDescription : newsTitle)
+                            : message ? message.unparsedText.replace(/@0x04[0-9a-fA-F]{128}/g, "@" + qsTr("you")) : ""
 
-                    Row {
-                        width: parent.width
-                        spacing: 8
-                        VLabel {
-                            objectName: "activityAuthor_" + row.index
-                            width: parent.width - time.width - 8
-                            font.bold: true
-                            elide: Text.ElideRight
-                            wrapMode: Text.NoWrap
-                            text: row.authorName
+                        objectName: "activityNotification_" + index
+                        width: rows.width
+                        height: rowColumn.implicitHeight + 2 * 8
+                        radius: Theme.radius
+                        color: read ? Theme.surface : Theme.selected
+                        border.color: activeFocus ? Theme.focus : "transparent"
+                        activeFocusOnTab: true
+                        Accessible.role: Accessible.ListItem
+                        Accessible.name: authorName + ": " + bodyText
+                        Keys.onReturnPressed: panel.openNotification(notificationId, sectionId, chatId, message ? message.id : "", read, withoutChat)
+                        Keys.onEnterPressed: panel.openNotification(notificationId, sectionId, chatId, message ? message.id : "", read, withoutChat)
+
+                        MouseArea {
+                            anchors.fill: parent
+                            onClicked: panel.openNotification(row.notificationId, row.sectionId, row.chatId,
+                                                              row.message ? row.message.id : "", row.read, row.withoutChat)
                         }
-                        VLabel {
-                            id: time
-                            font.pixelSize: Theme.smallSize
-                            color: Theme.mutedText
-                            wrapMode: Text.NoWrap
-                            text: panel.timeText(row.timestamp)
-                        }
-                    }
-                    VLabel {
-                        objectName: "activityText_" + row.index
-                        width: parent.width
-                        wrapMode: Text.Wrap
-                        maximumLineCount: 3
-                        elide: Text.ElideRight
-                        text: row.bodyText
-                    }
-                    Row {
-                        spacing: 4
-                        VButton {
-                            objectName: "acceptActivity_" + row.index
-                            visible: row.isRequest && !row.accepted && !row.dismissed
-                            compact: true
-                            primary: true
-                            text: qsTr("Accept")
-                            onClicked: {
-                                panel.center.acceptActivityCenterNotification(row.notificationId)
-                                panel.center.switchTo(row.sectionId, row.chatId, "")
-                                panel.closeRequested()
+
+                        Column {
+                            id: rowColumn
+                            anchors.left: parent.left
+                            anchors.right: parent.right
+                            anchors.top: parent.top
+                            anchors.margins: 8
+                            spacing: 4
+
+                            Row {
+                                width: parent.width
+                                spacing: 8
+                                VLabel {
+                                    objectName: "activityAuthor_" + row.index
+                                    width: parent.width - time.width - 8
+                                    font.bold: true
+                                    elide: Text.ElideRight
+                                    wrapMode: Text.NoWrap
+                                    text: row.authorName
+                                }
+                                VLabel {
+                                    id: time
+                                    font.pixelSize: Theme.smallSize
+                                    color: Theme.mutedText
+                                    wrapMode: Text.NoWrap
+                                    text: panel.timeText(row.timestamp)
+                                }
                             }
-                        }
-                        VButton {
-                            objectName: "declineActivity_" + row.index
-                            visible: row.isRequest && !row.accepted && !row.dismissed
-                            compact: true
-                            text: qsTr("Decline")
-                            onClicked: panel.center.dismissActivityCenterNotification(row.notificationId)
-                        }
-                        VLabel {
-                            objectName: "activityRequestState_" + row.index
-                            // Level with the button beside it, not at the row's top.
-                            anchors.verticalCenter: parent.verticalCenter
-                            visible: row.isRequest && (row.accepted || row.dismissed)
-                            color: Theme.mutedText
-                            font.pixelSize: Theme.smallSize
-                            text: row.accepted ? qsTr("Accepted") : qsTr("Declined")
-                        }
-                        // A news link leaves the program only over https, and only on a click.
-                        VButton {
-                            objectName: "openNewsLink_" + row.index
-                            visible: row.isNews && /^https:\/\/[^\s]+$/i.test(row.newsLink)
-                            compact: true
-                            text: row.newsLinkLabel !== "" ? row.newsLinkLabel : qsTr("Open link")
-                            onClicked: Qt.openUrlExternally(row.newsLink)
-                        }
-                        VButton {
-                            objectName: "toggleActivityRead_" + row.index
-                            compact: true
-                            text: row.read ? qsTr("Mark as unread") : qsTr("Mark as read")
-                            onClicked: row.read ? panel.center.markActivityCenterNotificationUnread(row.notificationId)
-                                                : panel.center.markActivityCenterNotificationRead(row.notificationId)
+                            VLabel {
+                                objectName: "activityText_" + row.index
+                                width: parent.width
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 3
+                                elide: Text.ElideRight
+                                text: row.bodyText
+                            }
+                            Row {
+                                spacing: 4
+                                VButton {
+                                    objectName: "acceptActivity_" + row.index
+                                    visible: row.isRequest && !row.accepted && !row.dismissed
+                                    compact: true
+                                    primary: true
+                                    text: qsTr("Accept")
+                                    onClicked: {
+                                        panel.center.acceptActivityCenterNotification(row.notificationId)
+                                        panel.center.switchTo(row.sectionId, row.chatId, "")
+                                        panel.closeRequested()
+                                    }
+                                }
+                                VButton {
+                                    objectName: "declineActivity_" + row.index
+                                    visible: row.isRequest && !row.accepted && !row.dismissed
+                                    compact: true
+                                    text: qsTr("Decline")
+                                    onClicked: panel.center.dismissActivityCenterNotification(row.notificationId)
+                                }
+                                VLabel {
+                                    objectName: "activityRequestState_" + row.index
+                                    // Level with the button beside it, not at the row's top.
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    visible: row.isRequest && (row.accepted || row.dismissed)
+                                    color: Theme.mutedText
+                                    font.pixelSize: Theme.smallSize
+                                    text: row.accepted ? qsTr("Accepted") : qsTr("Declined")
+                                }
+                                // A news link leaves the program only over https, and only on a click.
+                                VButton {
+                                    objectName: "openNewsLink_" + row.index
+                                    visible: row.isNews && /^https:\/\/[^\s]+$/i.test(row.newsLink)
+                                    compact: true
+                                    text: row.newsLinkLabel !== "" ? row.newsLinkLabel : qsTr("Open link")
+                                    onClicked: Qt.openUrlExternally(row.newsLink)
+                                }
+                                VButton {
+                                    objectName: "toggleActivityRead_" + row.index
+                                    compact: true
+                                    text: row.read ? qsTr("Mark as unread") : qsTr("Mark as read")
+                                    onClicked: row.read ? panel.center.markActivityCenterNotificationUnread(row.notificationId)
+                                                        : panel.center.markActivityCenterNotificationRead(row.notificationId)
+                                }
+                            }
                         }
                     }
                 }

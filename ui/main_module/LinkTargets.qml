@@ -19,6 +19,17 @@ Item {
     // The profile migration notice: 1 onto a card, 0 off it, -1 not shown.
     property int migration: -1
 
+    // The user closed the activity center (Escape or Close): the window gives the
+    // keyboard focus back to the bell that opens it.
+    signal activityCenterDismissed()
+
+    // Closes what shows at the user's word; the activity center says so.
+    function dismiss() {
+        const wasActivityCenter = activityCenterGroup >= 0
+        closeAll()
+        if (wasActivityCenter) activityCenterDismissed()
+    }
+
     function closeAll() {
         activityCenterGroup = -1
         profileKey = ""
@@ -65,7 +76,9 @@ Item {
         }
     }
 
-    // One panel at a time over the section view; Escape or its button closes it.
+    // One panel at a time over the section view; Escape or its button closes it. Close
+    // stands beside the title, so that the focus it takes at the opening goes on with Tab
+    // through the panel from top to bottom and then out of it.
     Rectangle {
         id: panel
         objectName: targets.activityCenterGroup >= 0 ? "activityCenterPanel"
@@ -82,7 +95,7 @@ Item {
         Accessible.role: Accessible.Dialog
         Accessible.name: panelTitle.text
         onVisibleChanged: if (visible) closeButton.forceActiveFocus()
-        Keys.onEscapePressed: targets.closeAll()
+        Keys.onEscapePressed: targets.dismiss()
 
         Column {
             id: panelColumn
@@ -90,15 +103,32 @@ Item {
             anchors.margins: Theme.padding
             spacing: Theme.spacing
 
-            VLabel {
-                id: panelTitle
-                objectName: "linkPanelTitle"
+            Item {
                 width: parent.width
-                font.bold: true
-                text: targets.activityCenterGroup === 5 ? qsTr("Contact requests")
-                    : targets.activityCenterGroup >= 0 ? qsTr("Notifications")
-                    : targets.migration >= 0 ? qsTr("Your profile keypair moved")
-                    : qsTr("Profile")
+                height: Math.max(panelTitle.implicitHeight, closeButton.implicitHeight)
+                VLabel {
+                    id: panelTitle
+                    objectName: "linkPanelTitle"
+                    anchors.left: parent.left
+                    anchors.right: closeButton.left
+                    anchors.rightMargin: Theme.spacing
+                    anchors.verticalCenter: parent.verticalCenter
+                    font.bold: true
+                    text: targets.activityCenterGroup === 5 ? qsTr("Contact requests")
+                        : targets.activityCenterGroup >= 0 ? qsTr("Notifications")
+                        : targets.migration >= 0 ? qsTr("Your profile keypair moved")
+                        : qsTr("Profile")
+                }
+                VButton {
+                    id: closeButton
+                    objectName: "linkPanelClose"
+                    anchors.right: parent.right
+                    anchors.verticalCenter: parent.verticalCenter
+                    compact: true
+                    text: qsTr("Close")
+                    Keys.onEscapePressed: targets.dismiss()
+                    onClicked: targets.dismiss()
+                }
             }
             Loader {
                 objectName: "activityCenterLoader"
@@ -121,13 +151,6 @@ Item {
                     : targets.migration === 0
                         ? qsTr("Another of your devices stopped using a Quillet card for the profile keypair. Log in with your password from now on.")
                     : targets.profileKey
-            }
-            VButton {
-                id: closeButton
-                objectName: "linkPanelClose"
-                text: qsTr("Close")
-                Keys.onEscapePressed: targets.closeAll()
-                onClicked: targets.closeAll()
             }
         }
     }

@@ -252,6 +252,7 @@ FocusScope {
         objectName: "linkTargets"
         mainModule: mainView.mainModule
         anchors.fill: sectionView
+        onActivityCenterDismissed: activityBell.forceActiveFocus(Qt.TabFocusReason)
     }
 
     Toasts {

@@ -17,6 +17,14 @@ FocusScope {
     readonly property string publicKey: typeof userProfile !== "undefined" && !!userProfile ? userProfile.pubKey : ""
     readonly property string chatKey: publicKey !== "" && typeof globalUtils !== "undefined" && !!globalUtils
         ? globalUtils.getCompressedPk(publicKey) : ""
+    // Set once the phrase is confirmed: when the phrase goes, the keyboard focus it held
+    // moves on to the chat key's Copy, the control the home keeps, instead of to nothing.
+    property bool focusAfterPhrase: false
+    onShowPhraseChanged: {
+        if (showPhrase || !focusAfterPhrase) return
+        focusAfterPhrase = false
+        if (copyChatKeyButton.visible) copyChatKeyButton.forceActiveFocus(Qt.TabFocusReason)
+    }
 
     Column {
         anchors.centerIn: parent
@@ -58,6 +66,7 @@ FocusScope {
                     Accessible.name: qsTr("Your chat key: %1").arg(text)
                 }
                 VButton {
+                    id: copyChatKeyButton
                     objectName: "copyChatKeyButton"
                     compact: true
                     text: qsTr("Copy")
@@ -100,7 +109,10 @@ FocusScope {
                     width: parent.width
                     focus: true
                     phrase: profileHome.phrase
-                    onConfirmed: profileHome.privacy.removeMnemonic()
+                    onConfirmed: {
+                        profileHome.focusAfterPhrase = true
+                        profileHome.privacy.removeMnemonic()
+                    }
                 }
             }
         }

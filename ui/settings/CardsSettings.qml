@@ -23,6 +23,23 @@ Column {
 
     spacing: Theme.spacing
 
+    // Counts the rows made and let go, so that what is read from the rows is read again.
+    property int rowsRevision: 0
+    // What the listed rows show: how many keypairs besides the profile's, and whether the
+    // profile's lives on a card.
+    function listedRows() {
+        section.rowsRevision
+        let besidesProfile = 0
+        let profileOnCard = false
+        for (let i = 0; i < keyPairRows.count; ++i) {
+            const row = keyPairRows.itemAt(i)
+            if (!row || !row.listed) continue
+            if (row.ofProfile) profileOnCard = row.onCard
+            else ++besidesProfile
+        }
+        return { besidesProfile: besidesProfile, profileOnCard: profileOnCard }
+    }
+
     Connections {
         target: section.keyPairs || null
         ignoreUnknownSignals: true
@@ -43,6 +60,13 @@ Column {
         text: {
             section.keyPairsRevision
             if (!section.cards) return ""
+            // With the profile's keypair alone, "every keypair besides the profile's" would
+            // speak of keypairs that are not there: the line says where the one keypair is.
+            const rows = section.listedRows()
+            if (rows.besidesProfile === 0)
+                return rows.profileOnCard
+                       ? qsTr("Only the profile's keypair is here, and it lives on a card.")
+                       : qsTr("Only the profile's keypair is here, and it lives in the app: no keypair is on a card yet.")
             return section.cards.allNonProfileKeyPairsMigratedToColdWallet()
                    ? qsTr("Every keypair besides the profile's lives on a card.")
                    : qsTr("Some keypairs live in the app, not on a card.")
@@ -57,7 +81,10 @@ Column {
         Accessible.name: qsTr("Keypairs")
 
         Repeater {
+            id: keyPairRows
             model: section.keyPairs
+            onItemAdded: section.rowsRevision++
+            onItemRemoved: section.rowsRevision++
             delegate: Rectangle {
                 id: row
                 required property var keyPair
@@ -65,6 +92,7 @@ Column {
                 // Watched addresses have no keys to keep anywhere.
                 readonly property bool listed: keyPair.pairType !== 3
                 readonly property bool onCard: keyPair.migratedToColdWallet
+                readonly property bool ofProfile: keyPair.pairType === 0
                 objectName: "cardsKeypair_" + keyPair.keyUid
                 visible: listed
                 width: section.width

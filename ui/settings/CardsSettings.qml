@@ -25,19 +25,24 @@ Column {
 
     // Counts the rows made and let go, so that what is read from the rows is read again.
     property int rowsRevision: 0
-    // What the listed rows show: how many keypairs besides the profile's, and whether the
-    // profile's lives on a card.
+    // What the listed rows show: how many keypairs besides the profile's, whether the
+    // profile's is among them, and whether it lives on a card.
     function listedRows() {
         section.rowsRevision
         let besidesProfile = 0
+        let profileListed = false
         let profileOnCard = false
         for (let i = 0; i < keyPairRows.count; ++i) {
             const row = keyPairRows.itemAt(i)
             if (!row || !row.listed) continue
-            if (row.ofProfile) profileOnCard = row.onCard
-            else ++besidesProfile
+            if (row.ofProfile) {
+                profileListed = true
+                profileOnCard = row.onCard
+            } else {
+                ++besidesProfile
+            }
         }
-        return { besidesProfile: besidesProfile, profileOnCard: profileOnCard }
+        return { besidesProfile: besidesProfile, profileListed: profileListed, profileOnCard: profileOnCard }
     }
 
     Connections {
@@ -63,6 +68,8 @@ Column {
             // With the profile's keypair alone, "every keypair besides the profile's" would
             // speak of keypairs that are not there: the line says where the one keypair is.
             const rows = section.listedRows()
+            // Before the keypairs are in there is nothing to speak of.
+            if (rows.besidesProfile === 0 && !rows.profileListed) return ""
             if (rows.besidesProfile === 0)
                 return rows.profileOnCard
                        ? qsTr("Only the profile's keypair is here, and it lives on a card.")

@@ -60,10 +60,10 @@ void LiveUsersServices::removeMembersFromGroupChat(const std::string& communityI
   m_chatService->removeMembersFromGroupChat(communityId, chatId, pubKeys);
 }
 
-// The community service of this build keeps no community records yet: no community,
-// so a community's list stays empty and its channels keep no list of their own.
-// Channels share their community's member list; the facts copy it once per channel,
-// which the list reads only at load and on member events.
+// A community's members and its channels' own lists, from the community service's
+// record; a community it does not hold gives empty facts. Channels share their
+// community's member list; the facts copy it once per channel, which the list reads
+// only at load and on member events.
 CommunityMembersFacts LiveUsersServices::getCommunityById(const std::string& communityId) const {
   if (!m_communityService) return {};
   const std::shared_ptr<const records::communities::CommunityDto> community =

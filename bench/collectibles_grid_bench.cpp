@@ -119,8 +119,9 @@ void pageVerdict() {
   const std::string message = signal->message;
   const auto medians = bench::interleavedMedians(
       {[&] {
-         // Each page comes to an empty model, as the first page of a load does.
-         model.setItems({}, 0, true);
+         // Each page comes to an empty model that asked for it, as the first page of a
+         // load does: the controller drops a page it did not ask for.
+         controller.resetModel();
          QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
          return bench::nanosecondsOf([&] { events->emitEvent(signal_records::kWalletSignal, *signal); });
        },

@@ -957,12 +957,15 @@ bool Service::addMyRequestsToJoin(const Json& result) {
       return false;
     }
     // The community's answer can reach us (with "messages.new") before this reply: a
-    // request a list holds already stays in the list of its answer, and a declined one
-    // is not taken for pending again.
+    // request a list holds already stays in the list of its answer, a declined one is not
+    // taken for pending again, and a requester who is a member already was accepted.
     const bool listed = getPendingRequestIndex(request.communityId, request.id) != -1 ||
                         getDeclinedRequestIndex(request.communityId, request.id) != -1 ||
                         getAwaitingAddressesRequestIndex(request.communityId, request.id) != -1;
-    if (!listed) {
+    const auto& members = it->second->members;
+    const bool member = std::any_of(members.begin(), members.end(),
+                                    [&](const auto& item) { return item.id == request.publicKey; });
+    if (!listed && !member) {
       CommunityDto community = *it->second;
       community.pendingRequestsToJoin.push_back(request);
       store(std::move(community));

@@ -146,6 +146,24 @@ TEST_F(CommunitySignals, AnAnswerBeforeTheRequestsOwnReplyKeepsItsList) {
   EXPECT_TRUE(service->isMyCommunityRequestPending("0xc"));
 }
 
+// Accepted first: the community comes with the user as a member, then the reply of the
+// request. The request is not pending, and the join dialog still hears of it.
+TEST_F(CommunitySignals, ARequestAcceptedBeforeItsOwnReplyIsNotPending) {
+  const int before = m_handled;
+  fake_backend::emitSignal(R"({"type":"messages.new","event":{"communities":[{"id":"0xc","joined":true,"isMember":true,)"
+                           R"("members":{"0xold":{},")" + std::string(kSelfKey) + R"(":{}}}],"requestsToJoinCommunity":[)" +
+                           request("m3", kSelfKey, 3) + "]}}");
+  ASSERT_TRUE(fake_backend::waitForSignals());
+  ASSERT_TRUE(runEventsUntil([&] { return m_handled > before && service->getCommunityById("0xc")->joined; }));
+  record({"communityMyRequestAdded"});
+  service->onAsyncRequestToJoinCommunityDone(QString::fromStdString(
+      R"({"communityId":"0xc","response":{"jsonrpc":"2.0","result":{"requestsToJoinCommunity":[)" +
+      request("m3", kSelfKey, 1) + R"(]},"id":1,"error":null},"error":""})"));
+  EXPECT_EQ(ids(&CommunityDto::pendingRequestsToJoin), (std::vector<std::string>{"p1:1"}));
+  EXPECT_FALSE(service->isMyCommunityRequestPending("0xc"));
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "communityMyRequestAdded"), seen.end());
+}
+
 TEST_F(CommunitySignals, OnlyTheUsersOwnRequestToRejoinWaitsForTheNewOwner) {
   requests("[" + request("w1", "0xk6", 7) + "]");
   EXPECT_EQ(takeDetails(), List{});

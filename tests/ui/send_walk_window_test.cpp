@@ -64,7 +64,7 @@ class SendWalk : public ui_test::ProgramWindow {
 TEST_F(SendWalk, HalfAnEthGoesToTheSecondAccountAfterACancelAndAWrongPassword) {
   openSendForm(kSavings, "0.5");
   ASSERT_TRUE(until([&] { return shown("sendRoute_1"); }, 30000)) << "no route on chain 1";
-  EXPECT_TRUE(text("sendRouteText").startsWith("Chain 1: fee ")) << text("sendRouteText").toStdString();
+  EXPECT_TRUE(text("sendRouteText").startsWith("Mainnet: fee ")) << text("sendRouteText").toStdString();
   EXPECT_TRUE(text("sendRouteText").contains(" s")) << text("sendRouteText").toStdString();
   EXPECT_TRUE(text("sendTotal").startsWith("Total: 0.5 ETH + ")) << text("sendTotal").toStdString();
   shot("send_route");
@@ -110,7 +110,7 @@ TEST_F(SendWalk, HalfAnEthGoesThroughTheSecondFormsPaths) {
   reach("sendThroughPathsSwitch");
   ASSERT_TRUE(until([&] { return shown("sendPath_1"); }, 30000)) << "no path on chain 1";
   EXPECT_FALSE(shown("sendRoute_1"));
-  EXPECT_TRUE(text("sendPathText").startsWith("Chain 1: fee ")) << text("sendPathText").toStdString();
+  EXPECT_TRUE(text("sendPathText").startsWith("Mainnet: fee ")) << text("sendPathText").toStdString();
   shot("send_paths");
 
   reach("sendConfirmButton");

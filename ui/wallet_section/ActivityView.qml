@@ -15,6 +15,8 @@ FocusScope {
     id: root
     objectName: "activityView"
 
+    NetworkNames { id: networkNames }
+
     readonly property var walletView: typeof walletSection !== "undefined" ? walletSection : null
     // The wallet's controller unless a section gives its own.
     property var controller: walletView ? walletView.activityController : null
@@ -211,7 +213,7 @@ FocusScope {
                         }
                         VLabel {
                             objectName: "activityRowChain_" + row.index
-                            text: row.entry ? qsTr("Chain %1").arg(row.entry.chainId) : ""
+                            text: row.entry ? networkNames.name(row.entry.chainId) : ""
                             color: Theme.mutedText
                         }
                         VLabel {

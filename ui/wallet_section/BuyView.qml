@@ -25,11 +25,8 @@ FocusScope {
     property string outcome: ""
     property bool failed: false
 
-    function chainName(chainId) {
-        if (chainId === 1) return qsTr("Mainnet")
-        if (chainId === 10) return qsTr("Optimism")
-        return qsTr("Chain %1").arg(chainId)
-    }
+    NetworkNames { id: networkNames }
+    function chainName(chainId) { return networkNames.name(chainId) }
     function assetName(address) {
         if (/^0x0{40}$/.test(address)) return "ETH"
         return address.length > 12 ? address.slice(0, 6) + "…" + address.slice(-4) : address

@@ -16,6 +16,8 @@ FocusScope {
     id: root
     objectName: "sendView"
 
+    NetworkNames { id: networkNames }
+
     readonly property var sendView: typeof walletSectionSend !== "undefined" ? walletSectionSend : null
     readonly property var sendNew: typeof walletSectionSendNew !== "undefined" ? walletSectionSendNew : null
     readonly property var accountsView: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
@@ -333,7 +335,7 @@ FocusScope {
                         anchors.fill: parent
                         anchors.margins: Theme.spacing / 2
                         text: routeRow.route
-                              ? qsTr("Chain %1: fee %2 ETH, about %3 s").arg(routeRow.route.fromNetwork)
+                              ? qsTr("%1: fee %2 ETH, about %3 s").arg(networkNames.name(routeRow.route.fromNetwork))
                                     .arg(root.fromWei(routeRow.route.txFeeInWei)).arg(routeRow.seconds)
                               : ""
                     }
@@ -362,7 +364,7 @@ FocusScope {
                         objectName: "sendPathText"
                         anchors.fill: parent
                         anchors.margins: Theme.spacing / 2
-                        text: qsTr("Chain %1: fee %2 ETH, about %3 s").arg(pathRow.fromChain)
+                        text: qsTr("%1: fee %2 ETH, about %3 s").arg(networkNames.name(pathRow.fromChain))
                               .arg(root.fromWei(pathRow.txFee)).arg(pathRow.estimatedTime)
                     }
                 }

@@ -1,0 +1,24 @@
+// The names of the wallet's networks by chain id, from the networks module's list of every
+// network it knows (main and test): "Mainnet" for 1 on the local backend. A chain the list
+// does not hold, or a list not loaded yet, reads "Chain <id>". A binding that asks name()
+// follows the list, as it reads the count of its rows.
+import QtQml
+
+Instantiator {
+    id: names
+
+    model: typeof networksModule !== "undefined" && networksModule ? networksModule.flatNetworks : null
+    delegate: QtObject {
+        required property var chainId
+        required property string chainName
+    }
+
+    function name(chainId) {
+        for (let i = 0; i < count; ++i) {
+            const network = objectAt(i)
+            if (network && Number(network.chainId) === Number(chainId) && network.chainName !== "")
+                return network.chainName
+        }
+        return qsTr("Chain %1").arg(chainId)
+    }
+}

@@ -77,6 +77,8 @@ class TokenGroupsModel : public RowsModel<SharedTokenGroup> {
   Q_PROPERTY(bool hasMoreItems READ getHasMoreItems NOTIFY hasMoreItemsChanged)
   Q_PROPERTY(bool isLoadingMore READ getIsLoadingMore NOTIFY isLoadingMoreChanged)
  public:
+  // The item model's own fetchMore(parent) stays beside the slot of the same name.
+  using RowsModel<SharedTokenGroup>::fetchMore;
   enum Role {
     Key = kFirstRole,
     Name,

@@ -5,7 +5,6 @@
 
 #include "core/events/event_emitter.h"
 #include "core/events/event_subscriptions.h"
-#include "core/log/log.h"
 #include "modules/communities/curated_load.h"
 #include "modules/communities/view.h"
 #include "modules/communities/tokens/module.h"
@@ -23,9 +22,6 @@
 namespace communities {
 
 namespace {
-
-// The module's own lines carry no topic.
-const vlog::Logger kLog{""};
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 std::string ss(const QString& text) { return text.toStdString(); }

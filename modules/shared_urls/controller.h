@@ -24,7 +24,7 @@ class Controller {
   std::string createMessageUrl(const std::string& chatId, const std::string& messageId) const;
 
  private:
-  AccessInterface& m_delegate;
+  [[maybe_unused]] AccessInterface& m_delegate;
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<shared_urls::Service> m_sharedUrlsService;
 };

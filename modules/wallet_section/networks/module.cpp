@@ -53,7 +53,7 @@ Json userProvider(std::int64_t id, std::int64_t chainId, const QString& url) {
 
 }  // namespace
 
-class Module::ViewPort : public bridge::WalletNetworksDelegate {
+class Module::ViewPort final : public bridge::WalletNetworksDelegate {
  public:
   explicit ViewPort(Module& module) : m_module(module) {}
   QVariant areTestNetworksEnabled() override { return m_module.m_areTestNetworksEnabled; }

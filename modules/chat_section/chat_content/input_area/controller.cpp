@@ -69,7 +69,7 @@ void Controller::listen(Event<A> event, F body) {
   // controller disconnected or deleted by an earlier handler of the same emission is
   // not reached.
   m_events->addHandler(event.name(), m_handlerId,
-                       [this, event, subscribed = std::weak_ptr<bool>(m_subscribed), body](const Args& args) {
+                       [event, subscribed = std::weak_ptr<bool>(m_subscribed), body](const Args& args) {
                          if (subscribed.expired()) return;
                          guarded(event.name(), [&] { body(argsAs<A>(args)); });
                        });

@@ -3,6 +3,7 @@
 #pragma once
 
 class QQmlApplicationEngine;
+class QVariant;
 
 namespace global {
 
@@ -11,6 +12,6 @@ QQmlApplicationEngine& getEngine();
 // Destroys the engine and the objects of the interface it loaded.
 void destroyEngine();
 // Sets a root context property of the engine.
-void setContextProperty(const char* name, const class QVariant& value);
+void setContextProperty(const char* name, const QVariant& value);
 
 }  // namespace global

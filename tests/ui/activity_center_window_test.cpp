@@ -197,8 +197,8 @@ TEST_F(ActivityCenterWindow, ANewsLinkIsOfferedOnlyOverHttps) {
 
 namespace {
 
-// By keyboard: Tab reaches the mention's row, Enter opens its chat and marks it read;
-// Escape closes the panel.
+// By keyboard: Tab reaches the mention's row, Enter opens its chat, marks it read and
+// gives the keyboard to the chat's composer; Escape closes the panel.
 TEST_F(ActivityCenterWindow, TabReachesARowEnterOpensItsChatEscapeCloses) {
   tellEcho("/mention by keys");
   ASSERT_EVENTUALLY(rows() == 1);
@@ -212,6 +212,9 @@ TEST_F(ActivityCenterWindow, TabReachesARowEnterOpensItsChatEscapeCloses) {
   ASSERT_EVENTUALLY(section().activeItem().getId() == QString::fromStdString(m_echo));
   ASSERT_EVENTUALLY(!item("activityNotificationList"));
   ASSERT_EVENTUALLY(center().model().items()[0]->read);
+  // The keyboard goes to the opened chat's composer, not to the hidden panel.
+  ASSERT_EVENTUALLY(m_window->activeFocusItem() && m_window->activeFocusItem()->objectName() == "composerInput");
+  EXPECT_TRUE(m_window->activeFocusItem()->isVisible());
 
   openCenter();
   ASSERT_EVENTUALLY(item("linkPanelClose")->hasActiveFocus());

@@ -15,8 +15,9 @@ FocusScope {
     property var center: null
     readonly property var notifications: center ? center.activityNotificationsModel : null
 
-    // Asks the window to close the panel; to open a chat (and its message) once chosen.
-    signal closeRequested()
+    // Asks the window to close the panel once a chosen notification has opened its chat
+    // (and its message); the chat then takes the keyboard.
+    signal closeRequested(string chatId)
 
     implicitHeight: column.implicitHeight
 
@@ -55,7 +56,7 @@ FocusScope {
         if (!read) center.markActivityCenterNotificationRead(id)
         if (chatId !== "" && !withoutChat) {
             center.switchTo(sectionId, chatId, messageId)
-            panel.closeRequested()
+            panel.closeRequested(chatId)
         }
     }
     function timeText(ms) {
@@ -249,7 +250,7 @@ FocusScope {
                                     onClicked: {
                                         panel.center.acceptActivityCenterNotification(row.notificationId)
                                         panel.center.switchTo(row.sectionId, row.chatId, "")
-                                        panel.closeRequested()
+                                        panel.closeRequested(row.chatId)
                                     }
                                 }
                                 VButton {

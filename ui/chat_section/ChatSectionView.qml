@@ -139,14 +139,26 @@ FocusScope {
     // A chat started from the dialog takes the keyboard in its composer once it is open,
     // so that the user writes at once.
     property string startedChatId: ""
+    // A chat opened from elsewhere (a notification) does the same; one without a composer
+    // takes the keyboard in its pane.
+    property bool paneFocusWithoutComposer: false
+    function takeKeyboardOnceOpen(chatId) {
+        startedChatId = chatId
+        paneFocusWithoutComposer = true
+        composerFocusLater.restart()
+    }
     // Once the open chat's views have settled.
     Timer {
         id: composerFocusLater
         interval: 0
         onTriggered: {
             if (root.startedChatId === "") return
-            if (root.startedChatId === root.activeId && chatPane.composerShown) chatPane.focusComposer()
+            if (root.startedChatId === root.activeId) {
+                if (chatPane.composerShown) chatPane.focusComposer()
+                else if (root.paneFocusWithoutComposer) chatPane.forceActiveFocus()
+            }
             root.startedChatId = ""
+            root.paneFocusWithoutComposer = false
         }
     }
     Component.onCompleted: {

@@ -22,6 +22,9 @@ Item {
     // The user closed the activity center (Escape or Close): the window gives the
     // keyboard focus back to the bell that opens it.
     signal activityCenterDismissed()
+    // A notification opened this chat and the panel closed: the chat takes the keyboard,
+    // which would otherwise stay on the hidden panel.
+    signal chatOpened(string chatId)
 
     // Closes what shows at the user's word; the activity center says so.
     function dismiss() {
@@ -137,7 +140,10 @@ Item {
                 visible: active
                 sourceComponent: ActivityCenterPanel {
                     center: targets.activityCenter
-                    onCloseRequested: targets.closeAll()
+                    onCloseRequested: function(chatId) {
+                        targets.closeAll()
+                        targets.chatOpened(chatId)
+                    }
                 }
             }
             VLabel {

@@ -223,6 +223,7 @@ FocusScope {
 
         // A community section says itself where the user stands in it.
         Loader {
+            id: chatSectionLoader
             objectName: "chatSectionLoader"
             anchors.top: parent.top
             anchors.bottom: parent.bottom
@@ -253,6 +254,9 @@ FocusScope {
         mainModule: mainView.mainModule
         anchors.fill: sectionView
         onActivityCenterDismissed: activityBell.forceActiveFocus(Qt.TabFocusReason)
+        onChatOpened: function(chatId) {
+            if (chatSectionLoader.item) chatSectionLoader.item.takeKeyboardOnceOpen(chatId)
+        }
     }
 
     Toasts {

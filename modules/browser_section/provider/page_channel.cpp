@@ -1,5 +1,6 @@
 #include "modules/browser_section/provider/page_channel.h"
 
+#include <QVariant>
 #include <exception>
 
 #include "core/log/log.h"

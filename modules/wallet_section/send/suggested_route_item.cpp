@@ -1,5 +1,6 @@
 #include "modules/wallet_section/send/suggested_route_item.h"
 
+#include <QVariant>
 #include <utility>
 
 namespace send {

@@ -56,13 +56,14 @@ TEST_F(FollowingBuyWalk, FollowingListsTheFollowedAddressesWithTheirTags) {
   click(waitFor("walletTabFollowing"));
   ASSERT_NE(waitFor("followingView"), nullptr);
 
+  // The list's rows come one by one, so each row read is waited for.
   ASSERT_TRUE(showsText("followingRowName_0", "amber.eth"));
-  EXPECT_EQ(text("followingRowAddress_0"), followed(1));
-  EXPECT_EQ(text("followingRowTag_0_0"), "friend");
-  EXPECT_EQ(text("followingRowTag_1_0"), "work");
-  EXPECT_EQ(text("followingRowTag_1_1"), "defi");
+  EXPECT_TRUE(showsText("followingRowAddress_0", followed(1)));
+  EXPECT_TRUE(showsText("followingRowTag_0_0", "friend"));
+  EXPECT_TRUE(showsText("followingRowTag_1_0", "work"));
+  EXPECT_TRUE(showsText("followingRowTag_1_1", "defi"));
   // Without an ENS name the address stands as the name.
-  EXPECT_EQ(text("followingRowName_2"), followed(3));
+  EXPECT_TRUE(showsText("followingRowName_2", followed(3)));
   EXPECT_TRUE(showsText("followingTotal", "Following 12 addresses"));
   EXPECT_TRUE(showsText("followingPageLabel", "1–10 of 12"));
   EXPECT_FALSE(item("followingPrevious")->isEnabled());
@@ -82,7 +83,7 @@ TEST_F(FollowingBuyWalk, FollowingListsTheFollowedAddressesWithTheirTags) {
   typeKeys("followingSearchField", "friend");
   QTest::keyClick(window(), Qt::Key_Return);
   ASSERT_TRUE(showsText("followingRowName_1", "dune.veltrix.eth"));
-  EXPECT_EQ(text("followingRowName_0"), "amber.eth");
+  EXPECT_TRUE(showsText("followingRowName_0", "amber.eth"));
   EXPECT_TRUE(showsText("followingRowName_2", "grove.eth"));
   EXPECT_TRUE(showsText("followingRowName_3", "juniper.eth"));
   EXPECT_FALSE(shown("followingRow_4"));

@@ -34,6 +34,7 @@
 #include "services/backend_calls/community_calls.h"
 #include "services/chat/service.h"
 #include "services/community/catching.h"
+#include "services/community/holds_id.h"
 #include "services/community/messenger_call.h"
 #include "services/community/task_reply.h"
 #include "services/global/process_objects.h"
@@ -962,10 +963,7 @@ bool Service::addMyRequestsToJoin(const Json& result) {
     const bool listed = getPendingRequestIndex(request.communityId, request.id) != -1 ||
                         getDeclinedRequestIndex(request.communityId, request.id) != -1 ||
                         getAwaitingAddressesRequestIndex(request.communityId, request.id) != -1;
-    const auto& members = it->second->members;
-    const bool member = std::any_of(members.begin(), members.end(),
-                                    [&](const auto& item) { return item.id == request.publicKey; });
-    if (!listed && !member) {
+    if (!listed && !holdsId(it->second->members, request.publicKey)) {
       CommunityDto community = *it->second;
       community.pendingRequestsToJoin.push_back(request);
       store(std::move(community));

@@ -20,6 +20,7 @@
 #include "services/backend_calls/activity_center_calls.h"
 #include "services/chat/service.h"
 #include "services/community/catching.h"
+#include "services/community/holds_id.h"
 #include "services/community/messenger_call.h"
 #include "services/community/service.h"
 #include "services/global/process_objects.h"
@@ -35,11 +36,6 @@ using records::messages::ChatMember;
 using records::messages::MemberRole;
 
 const vlog::Logger kLog{"community-service"};
-
-template <class List, class Key>
-bool holdsId(const List& list, const Key& id) {
-  return std::any_of(list.begin(), list.end(), [&](const auto& item) { return item.id == id; });
-}
 
 bool holdsSymbol(const std::vector<CommunityTokensMetadataDto>& list, const std::string& symbol) {
   return std::any_of(list.begin(), list.end(), [&](const auto& item) { return item.symbol == symbol; });

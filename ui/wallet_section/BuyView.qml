@@ -26,7 +26,6 @@ FocusScope {
     property bool failed: false
 
     NetworkNames { id: networkNames }
-    function chainName(chainId) { return networkNames.name(chainId) }
     function assetName(address) {
         if (/^0x0{40}$/.test(address)) return "ETH"
         return address.length > 12 ? address.slice(0, 6) + "…" + address.slice(-4) : address
@@ -224,7 +223,7 @@ FocusScope {
                                         id: chipText
                                         objectName: "buyProviderAsset_" + row.providerId + "_" + chip.index
                                         anchors.centerIn: parent
-                                        text: qsTr("%1 on %2").arg(root.assetName(chip.address)).arg(root.chainName(Number(chip.chainId)))
+                                        text: qsTr("%1 on %2").arg(root.assetName(chip.address)).arg(networkNames.name(chip.chainId))
                                         font.pixelSize: Theme.smallSize
                                         wrapMode: Text.NoWrap
                                     }

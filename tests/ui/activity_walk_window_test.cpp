@@ -111,6 +111,8 @@ TEST_F(ActivityWalk, TheSeededHistoryPagesAndFilters) {
   EXPECT_EQ(text("activityRowAmount_0"), "0.1 ETH");
   EXPECT_EQ(text("activityRowCounterparty_0"), "To 0x7e57a11ce0000000000000000000000000000001");
   EXPECT_EQ(text("activityRowChain_0"), "Mainnet");
+  EXPECT_TRUE(showsText("activityFilterAssetEthMainnet", "ETH on Mainnet"));
+  EXPECT_TRUE(showsText("activityFilterAssetEthOptimism", "ETH on Optimism"));
   EXPECT_EQ(text("activityRowType_1"), "Received");
   EXPECT_EQ(text("activityRowStatus_1"), "Confirmed");
   const qlonglong second = entryAt(1)->property("timestamp").toLongLong();

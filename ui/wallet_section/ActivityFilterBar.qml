@@ -15,6 +15,8 @@ Flow {
     objectName: "activityFilterBar"
     spacing: Theme.spacing / 2
 
+    NetworkNames { id: networkNames }
+
     // The ActivityView whose filter this bar sets.
     required property var view
     readonly property var controller: view.controller
@@ -95,8 +97,8 @@ Flow {
     }
     Repeater {
         model: [{ name: "All", label: qsTr("All assets"), key: "" },
-                { name: "EthMainnet", label: qsTr("ETH on chain 1"), key: "1-0x0000000000000000000000000000000000000000" },
-                { name: "EthOptimism", label: qsTr("ETH on chain 10"), key: "10-0x0000000000000000000000000000000000000000" }]
+                { name: "EthMainnet", label: qsTr("ETH on %1").arg(networkNames.name(1)), key: "1-0x0000000000000000000000000000000000000000" },
+                { name: "EthOptimism", label: qsTr("ETH on %1").arg(networkNames.name(10)), key: "10-0x0000000000000000000000000000000000000000" }]
         VButton {
             required property var modelData
             compact: true

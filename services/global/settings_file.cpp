@@ -9,6 +9,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "core/log/log.h"
 
@@ -18,6 +19,8 @@ namespace {
 constexpr QFile::Permissions kOwnerOnlyFolder =
     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
 constexpr QFile::Permissions kOwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+// How long a value written "soon" waits in memory before the file is written.
+constexpr int kHeldValuesDelayMs = 1000;
 
 const vlog::Logger kLog{""};
 
@@ -127,9 +130,9 @@ void SettingsFile::replace(const QString& path) {
 
 void SettingsFile::close() {
   // A value written "soon" may make the file here: it gets the same owner-only rights.
+  writeHeldValues();
   if (m_settings) synced();
   m_settings.reset();
-  m_syncDue = false;
 }
 
 QString SettingsFile::fileName() const { return m_settings ? m_settings->fileName() : QString(); }
@@ -164,6 +167,8 @@ void SettingsFile::remove(const QString& key) {
 
 QVariant SettingsFile::groupValue(const QString& group, const QString& key, const QVariant& defaultValue) const {
   if (!m_settings) return defaultValue;
+  if (const auto heldGroup = m_held.constFind(group); heldGroup != m_held.cend())
+    if (const auto held = heldGroup->constFind(key); held != heldGroup->cend()) return *held;
   m_settings->beginGroup(group);
   QVariant value = m_settings->value(key, defaultValue);
   m_settings->endGroup();
@@ -184,18 +189,32 @@ void SettingsFile::setGroupValue(const QString& group, const QString& key, const
 }
 
 void SettingsFile::setGroupValueSoon(const QString& group, const QString& key, const QVariant& value) {
-  if (!putGroupValue(group, key, value) || m_syncDue) return;
-  m_syncDue = true;
-  // Bound to the settings object: a file closed or replaced first is written out there,
-  // and its timer goes with it.
-  QTimer::singleShot(0, m_settings.get(), [this] {
-    m_syncDue = false;
-    synced();
-  });
+  if (!m_settings) return;
+  m_held[group].insert(key, value);
+  if (!m_heldTimer) {
+    m_heldTimer = std::make_unique<QTimer>();
+    m_heldTimer->setSingleShot(true);
+    m_heldTimer->setInterval(kHeldValuesDelayMs);
+    QObject::connect(m_heldTimer.get(), &QTimer::timeout, [this] { writeHeldValues(); });
+  }
+  if (!m_heldTimer->isActive()) m_heldTimer->start();
+}
+
+void SettingsFile::writeHeldValues() {
+  if (m_heldTimer) m_heldTimer->stop();
+  if (m_held.isEmpty()) return;
+  const auto held = std::exchange(m_held, {});
+  if (!m_settings) return;
+  bool changed = false;
+  for (auto group = held.cbegin(); group != held.cend(); ++group)
+    for (auto value = group->cbegin(); value != group->cend(); ++value)
+      changed = putGroupValue(group.key(), value.key(), value.value()) || changed;
+  if (changed) synced();
 }
 
 void SettingsFile::removeGroupValue(const QString& group, const QString& key) {
   if (!m_settings) return;
+  if (const auto heldGroup = m_held.find(group); heldGroup != m_held.end()) heldGroup->remove(key);
   m_settings->beginGroup(group);
   m_settings->remove(key);
   m_settings->endGroup();

@@ -1,18 +1,21 @@
 // The store of a locally kept settings object: a QSettings file in INI format under
 // the data folder's "qt" folder (never QSettings' default location). The folder is
 // made owner-only (0700) and the file owner read/write; every write is synced to
-// disk at once, except the values written "soon", which reach the disk on the next pass
-// of the event loop (or when the file is closed or replaced, whichever comes first). Without an open file, reads give the default and writes are dropped.
+// disk at once, except the values written "soon", which are held in memory and reach the
+// disk a second later (or when the file is closed or replaced, whichever comes first).
+// Without an open file, reads give the default and writes are dropped.
 // A file that cannot serve as a store (a folder, FIFO or other special file, an
 // unreadable or damaged file) is not opened: a warning is logged and the defaults
 // hold, and the file is left untouched.
 #pragma once
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <memory>
 
 class QSettings;
+class QTimer;
 
 namespace global {
 
@@ -49,19 +52,24 @@ class SettingsFile {
   QVariant groupValue(const QString& group, const QString& key, const QVariant& defaultValue = {}) const;
   void setGroupValue(const QString& group, const QString& key, const QVariant& value);
   void removeGroupValue(const QString& group, const QString& key);
-  // The same, written to disk on the next pass of the event loop: for values a click
-  // stores (the chat a section shows), so that the click does not wait for the disk,
-  // and several of them in one pass are written once.
+  // The same, held in memory and written to disk a second later: for values a click
+  // stores (the chat a section shows), so that neither the click nor the frame it
+  // brings waits for the disk (QSettings writes a value it is given on the event
+  // loop's next pass), and the clicks of that second are written once.
   void setGroupValueSoon(const QString& group, const QString& key, const QVariant& value);
 
  private:
   // Stores the value in the group unless it holds it already; whether it stored it.
   bool putGroupValue(const QString& group, const QString& key, const QVariant& value);
+  // Hands the values held for later to the file and writes it out, if any are held.
+  void writeHeldValues();
   void synced();
 
   std::unique_ptr<QSettings> m_settings;
   bool m_writeFailed = false;
-  bool m_syncDue = false;
+  // The values written "soon" and not yet handed to the file, by group and key.
+  QHash<QString, QHash<QString, QVariant>> m_held;
+  std::unique_ptr<QTimer> m_heldTimer;
 };
 
 }  // namespace global

@@ -2,6 +2,7 @@
 // synced when written; defaults without a file; the per-profile file name made safe.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -352,6 +353,32 @@ TEST_F(LocalSettingsTest, TheLastOpenChatReachesTheFileAfterTheOpeningOrWithTheF
   // Gone before the loop ran: its file has the chat too.
   EXPECT_EQ(stored("0x04second", "LastSectionChat/section-1").toString(), "chat-4");
   EXPECT_EQ(QFile::permissions(qtFolder() + "/0x04second") & (QFile::ReadOther | QFile::ReadGroup), 0);
+}
+
+// A chat opening does not wait for the disk, nor does the frame it brings: the chat is
+// read back at once, the file gets it a while after the opening's passes of the event
+// loop, and the chats opened meanwhile reach the file together, the last one kept.
+TEST_F(LocalSettingsTest, TheLastOpenChatWaitsInMemoryWhileTheOpeningsOwnPassesRun) {
+  LocalAccountSensitiveSettings settings(qtFolder(), false, "/data/backups/");
+  settings.setFileName("0x04held");
+  settings.setSectionLastOpenChat("section-1", "chat-1");
+  settings.setSectionLastOpenChat("section-1", "chat-2");
+  settings.setSectionLastOpenChat("section-2", "chat-3");
+  EXPECT_EQ(settings.getSectionLastOpenChat("section-1"), "chat-2");
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(stored("0x04held", "LastSectionChat/section-1").isValid());
+  EXPECT_FALSE(QFile::exists(qtFolder() + "/0x04held"));
+
+  ASSERT_EVENTUALLY_EQ(stored("0x04held", "LastSectionChat/section-1").toString(), QStringLiteral("chat-2"));
+  EXPECT_EQ(stored("0x04held", "LastSectionChat/section-2").toString(), "chat-3");
+  // A chat removed while it waits is not written afterwards.
+  settings.setSectionLastOpenChat("section-2", "chat-4");
+  settings.removeSectionLastOpenChat("section-2");
+  EXPECT_EQ(settings.getSectionLastOpenChat("section-2"), "");
+  settings.setSectionLastOpenChat("section-1", "chat-5");
+  ASSERT_EVENTUALLY_EQ(stored("0x04held", "LastSectionChat/section-1").toString(), QStringLiteral("chat-5"));
+  EXPECT_FALSE(stored("0x04held", "LastSectionChat/section-2").isValid());
 }
 
 TEST_F(LocalSettingsTest, EverySlotRunsUnderTheBoundaryGuard) {

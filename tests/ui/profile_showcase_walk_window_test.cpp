@@ -284,6 +284,9 @@ TEST_F(ProfileShowcaseWalk, AnOwnMintedCommunityAssetIsListedByItsContractAndSav
   signAndSend("owner");
   if (HasFatalFailure()) return;
   ASSERT_TRUE(until([&] { return m_ownerState == 2; }, 30000));
+  // The deployment's outcome comes before the community update that names the two
+  // contracts in its permissions, which an asset's fee needs.
+  ASSERT_TRUE(until([&] { return tokens.getOwnerAndMasterTokenAddresses(community, 1).isDeployed; }, 30000));
   tokens.computeDeployAssetsFee("coin", community, account, "Seed", "SEED", "Bird seed", "1000", false, 1, "");
   signAndSend("coin");
   if (HasFatalFailure()) return;

@@ -211,7 +211,8 @@ TEST_F(WindowFrame, TheNarrowWindowKeepsAChat480WideAndFoldsTheMembers) {
   ASSERT_NE(waitFor("membersButton"), nullptr);
   ASSERT_TRUE(runEventsUntil([&] { return content->width() >= 480; })) << content->width();
   EXPECT_FALSE(item("membersPane")->isVisible());
-  EXPECT_TRUE(headerOnOneRow()) << headerOnOneRow().message();
+  // The header's row is laid out again for the narrower width on a later pass.
+  EXPECT_TRUE(runEventsUntil([&] { return bool(headerOnOneRow()); })) << headerOnOneRow().message();
   shot("narrow-folded");
 
   // The header button shows the members over the chat's side; the chat keeps its width.

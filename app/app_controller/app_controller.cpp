@@ -410,6 +410,9 @@ void AppController::closeForExit() {
   }
   kLog.info("logging out...");
   m_services.general->logout();
+  // The process ends without closing the settings files: the chat a section showed last
+  // may still wait in memory.
+  global::getLocalAccountSensitiveSettings()->writeHeldValues();
 }
 
 void AppController::destroy() {

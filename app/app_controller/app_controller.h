@@ -58,8 +58,9 @@ class AppController final : public onboarding::Delegate, public main_module::Del
   void destroy();
   // What a process about to end still owes its data, without the teardown: the
   // windows close as a person closing them would (so they keep their place), then
-  // the logout closes the profile's stores. The graph stays as it is; the process
-  // ends right after (settings files are written at each change already).
+  // the logout closes the profile's stores, and the settings values held in memory for
+  // a moment (the last open chats) are written. The graph stays as it is; the process
+  // ends right after (the other settings are written at each change already).
   void closeForExit();
 
   bool skipOnboarding() const { return m_skipOnboarding; }

@@ -68,6 +68,8 @@ class LocalAccountSensitiveSettings : public bridge::BridgeObject {
   QString getSectionLastOpenChat(const QString& sectionId) const;
   void setSectionLastOpenChat(const QString& sectionId, const QString& chatId);
   void removeSectionLastOpenChat(const QString& sectionId);
+  // Writes the last open chats still held in memory to the file now.
+  void writeHeldValues() { m_file.writeHeldValues(); }
 
  signals:
   void chatSplitViewChanged();

@@ -57,12 +57,13 @@ class SettingsFile {
   // brings waits for the disk (QSettings writes a value it is given on the event
   // loop's next pass), and the clicks of that second are written once.
   void setGroupValueSoon(const QString& group, const QString& key, const QVariant& value);
+  // Hands the values held for later to the file and writes it out, if any are held: for
+  // a process that ends without closing its files.
+  void writeHeldValues();
 
  private:
   // Stores the value in the group unless it holds it already; whether it stored it.
   bool putGroupValue(const QString& group, const QString& key, const QVariant& value);
-  // Hands the values held for later to the file and writes it out, if any are held.
-  void writeHeldValues();
   void synced();
 
   std::unique_ptr<QSettings> m_settings;

@@ -9,6 +9,7 @@
 #include <QQmlContext>
 #include <QQmlPropertyMap>
 #include <QPointer>
+#include <QSettings>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -245,6 +246,22 @@ TEST_F(AppControllerTest, TearDownLogsOutAndDropsTheInterface) {
   EXPECT_EQ(controller->quilletChannelModule(), nullptr);
   EXPECT_EQ(controller->notificationsManager(), nullptr);
   EXPECT_TRUE(global::getEngine().rootObjects().isEmpty());
+}
+
+// A process that ends without the teardown still keeps the chat opened just before:
+// it waits in memory for a moment, and the closing for the exit writes it.
+TEST_F(AppControllerTest, TheClosingForTheExitWritesTheChatOpenedJustBefore) {
+  scriptLoggedIn(kAccount, kSettings);
+  auto controller = newAppController(m_foundation);
+  controller->start();
+  global::LocalAccountSensitiveSettings* sensitive = global::getLocalAccountSensitiveSettings();
+  const QString file = sensitive->fileName();
+  ASSERT_FALSE(file.isEmpty());
+  sensitive->setSectionLastOpenChat(QStringLiteral("section-1"), QStringLiteral("chat-1"));
+  controller->closeForExit();
+  EXPECT_EQ(QSettings(file, QSettings::IniFormat).value(QStringLiteral("LastSectionChat/section-1")).toString(),
+            "chat-1");
+  controller->destroy();
 }
 
 // Tear-down releases the interface before the objects it shows: QML that runs while

@@ -261,9 +261,11 @@ Rectangle {
         }
     }
 
-    // The delivery mark of an own message.
+    // The delivery mark of an own message, made only while it has a state to show: a
+    // message from the history of another device or a backup may carry none, and a mark
+    // without one draws nothing.
     Loader {
-        active: bubble.row.amISender && !bubble.row.deleted
+        active: bubble.row.amISender && !bubble.row.deleted && bubble.row.outgoingStatus !== ""
         visible: active
         anchors.right: parent.right
         anchors.rightMargin: 6

@@ -17,11 +17,14 @@ class MessagesViewQmlTest : public MessagesFixture {
     own.outgoingStatus = "sending";
     MessageDto linked = message("m2", 20, kAlice, "see <a href=\"https://example.org\">this</a>");
     linked.seen = false;
+    // An own message as the history of another device gives it: no delivery state.
+    MessageDto synced = message("m5", 50, kSelf, "from the laptop");
+    synced.outgoingStatus = "";
     MessageDto reply = message("m4", 40, kAlice, "answer");
     reply.responseTo = "m1";
     reply.quotedMessage.from = kAlice;
     reply.quotedMessage.text = "first";
-    page({reply, own, linked, message("m1", 10)},
+    page({synced, reply, own, linked, message("m1", 10)},
          {ReactionDto{"r1", 1, chat.id, chat.id, kAlice, "m1", "👍"}});
     module->onFirstUnseenMessageLoaded("m2");
     records::messages::EnvelopeExpiredArgs expired;
@@ -55,6 +58,20 @@ TEST_F(MessagesViewQmlTest, EveryRowShowsAndTheListsOwnRowsAreThere) {
   QQuickItem* text = view->find("messageText_m2");
   ASSERT_TRUE(text);
   EXPECT_TRUE(text->property("text").toString().contains("https://example.org"));
+}
+
+TEST_F(MessagesViewQmlTest, AnOwnMessageWithoutADeliveryStateGetsItsMarkOnceItHasOne) {
+  ASSERT_TRUE(view->find("messageText_m5"));
+  EXPECT_FALSE(view->find("deliveryMark_m5"));
+  records::messages::MessageDeliveredArgs delivered;
+  delivered.chatId = chat.id;
+  delivered.messageId = "m5";
+  send("messageDelivered", delivered);
+  view->settle();
+  QQuickItem* mark = view->find("deliveryMark_m5");
+  ASSERT_TRUE(mark);
+  EXPECT_EQ(mark->property("label").toString(), "Delivered");
+  EXPECT_TRUE(mark->isVisible());
 }
 
 TEST_F(MessagesViewQmlTest, TheRowsButtonsReachTheModule) {

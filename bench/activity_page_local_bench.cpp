@@ -30,24 +30,23 @@ std::int64_t nowMs() {
 }
 
 void store(const std::string& account, int count) {
-  auto& profile = local_backend::Backend::instance().activeProfile();
-  local_backend::Transaction transaction(profile.db());
-  const std::int64_t chains[] = {1, 10, 137};
-  for (int n = 0; n < count; ++n) {
-    const std::string digits = std::to_string(n);
-    history::insert(profile, history::Transfer{account, chains[n % 3], 1'600'000'000 + n,
-                                               n % 2 ? history::kTypeReceive : history::kTypeSend, 0,
-                                               "0x" + std::string(64 - digits.size(), 'a') + digits,
-                                               "0x2000000000000000000000000000000000000002", "ETH",
-                                               "0x0000000000000000000000000000000000000000", "0x1"});
-  }
-  transaction.commit();
+  bench::writeLocked([&](local_backend::ProfileDb& profile) {
+    const std::int64_t chains[] = {1, 10, 137};
+    for (int n = 0; n < count; ++n) {
+      const std::string digits = std::to_string(n);
+      history::insert(profile, history::Transfer{account, chains[n % 3], 1'600'000'000 + n,
+                                                 n % 2 ? history::kTypeReceive : history::kTypeSend, 0,
+                                                 "0x" + std::string(64 - digits.size(), 'a') + digits,
+                                                 "0x2000000000000000000000000000000000000002", "ETH",
+                                                 "0x0000000000000000000000000000000000000000", "0x1"});
+    }
+  });
 }
 
 void verdicts() {
   bench::LocalProfile profile("veltrix-activity-page-bench");
+  bench::writeLocked([](local_backend::ProfileDb& profile) { history::ensure(profile, nowMs()); });
   auto& db = local_backend::Backend::instance().activeProfile();
-  history::ensure(db, nowMs());
   store(kLong, 100000);
   store(kShort, 1000);
   const auto filterOf = [](const std::string& account) {

@@ -114,17 +114,16 @@ bool logInNewProfile() {
 // into the logged-in profile's database in one transaction: each peer a contact, each chat
 // with one unread message from the peer, as the backend stores a peer's message.
 void addPeerChats(int count) {
-  auto& profile = local_backend::Backend::instance().activeProfile();
-  local_backend::ChatStore store(profile);
-  local_backend::Transaction transaction(profile.db());
-  for (int i = 1; i < count; ++i) {
-    const std::string name = "Peer " + std::to_string(i);
-    const std::string key = local_backend::ChatStore::peerKey(name);
-    store.putContact(local_backend::ChatStore::contactOf(key, name));
-    local_backend::messaging::storeInChat(store, local_backend::messaging::newChat(key, name, 1),
-                                          bench::LocalProfile::messageOf(key, key, i, 0, false), true);
-  }
-  transaction.commit();
+  bench::writeLocked([&](local_backend::ProfileDb& profile) {
+    local_backend::ChatStore store(profile);
+    for (int i = 1; i < count; ++i) {
+      const std::string name = "Peer " + std::to_string(i);
+      const std::string key = local_backend::ChatStore::peerKey(name);
+      store.putContact(local_backend::ChatStore::contactOf(key, name));
+      local_backend::messaging::storeInChat(store, local_backend::messaging::newChat(key, name, 1),
+                                            bench::LocalProfile::messageOf(key, key, i, 0, false), true);
+    }
+  });
 }
 
 // A child round: prints "load measured: <ns to the frame> <ns to mainLoaded> <KiB before>

@@ -83,6 +83,17 @@ inline std::string storedMessageId(int chat, int n) {
 }
 inline std::int64_t storedMessageClock(int n) { return 1700000000000 + n; }
 
+// Writes into the logged-in profile's database as a backend method does: under the store
+// lock, in one transaction. The simulated peers act on the profile from their own thread
+// once it is logged in; a transaction begun beside theirs on the one connection fails.
+inline void writeLocked(const std::function<void(local_backend::ProfileDb&)>& write) {
+  auto& backend = local_backend::Backend::instance();
+  backend.runLocked([&](local_backend::MethodContext&) {
+    write(backend.activeProfile());
+    return nlohmann::ordered_json();
+  });
+}
+
 // A local profile logged in on a fresh data folder below the temporary folder, with a
 // chat key in its settings and the user profile the modules read.
 class LocalProfile {
@@ -121,14 +132,13 @@ class LocalProfile {
   std::string chatWithHistory(const std::string& peer, int chat, int count) {
     const std::string chatId = local_backend::ChatStore::peerKey(peer);
     callPrivateRPC("chat_createOneToOneChat", Json::array({"", chatId, ""}));
-    auto& db = local_backend::Backend::instance().activeProfile().db();
-    local_backend::Transaction transaction(db);
-    for (int n = 0; n < count; ++n) {
-      const Json message = messageOf(chatId, n % 2 ? m_self : chatId, chat, n);
-      db.run("INSERT INTO messages (id, local_chat_id, clock, json) VALUES (?, ?, ?, ?)",
-             {storedMessageId(chat, n), chatId, static_cast<long long>(storedMessageClock(n)), message.dump()});
-    }
-    transaction.commit();
+    writeLocked([&](local_backend::ProfileDb& profile) {
+      for (int n = 0; n < count; ++n) {
+        const Json message = messageOf(chatId, n % 2 ? m_self : chatId, chat, n);
+        profile.db().run("INSERT INTO messages (id, local_chat_id, clock, json) VALUES (?, ?, ?, ?)",
+                         {storedMessageId(chat, n), chatId, static_cast<long long>(storedMessageClock(n)), message.dump()});
+      }
+    });
     return chatId;
   }
 

@@ -23,15 +23,14 @@ constexpr int kHits = 10;
 std::string chatOf(bench::LocalProfile& profile, const std::string& peer, int chat, int count) {
   const std::string chatId = local_backend::ChatStore::peerKey(peer);
   callPrivateRPC("chat_createOneToOneChat", Json::array({"", chatId, ""}));
-  auto& db = local_backend::Backend::instance().activeProfile().db();
-  local_backend::ChatStore store(local_backend::Backend::instance().activeProfile());
-  local_backend::Transaction transaction(db);
-  for (int n = 0; n < count; ++n) {
-    Json message = bench::LocalProfile::messageOf(chatId, n % 2 ? chatId : profile.self(), chat, n);
-    if (n % (count / kHits) == 0) message["text"] = "Hello from message " + std::to_string(n);
-    store.putMessage(message);
-  }
-  transaction.commit();
+  bench::writeLocked([&](local_backend::ProfileDb& db) {
+    local_backend::ChatStore store(db);
+    for (int n = 0; n < count; ++n) {
+      Json message = bench::LocalProfile::messageOf(chatId, n % 2 ? chatId : profile.self(), chat, n);
+      if (n % (count / kHits) == 0) message["text"] = "Hello from message " + std::to_string(n);
+      store.putMessage(message);
+    }
+  });
   return chatId;
 }
 

@@ -22,16 +22,15 @@ std::string chatWithUnseenTail(bench::LocalProfile& profile, const std::string& 
   using Json = nlohmann::ordered_json;
   const std::string chatId = local_backend::ChatStore::peerKey(peer);
   callPrivateRPC("chat_createOneToOneChat", Json::array({"", chatId, ""}));
-  auto& db = local_backend::Backend::instance().activeProfile().db();
-  local_backend::ChatStore store(local_backend::Backend::instance().activeProfile());
-  local_backend::Transaction transaction(db);
-  const int unseenFrom = count - count / 10;
-  for (int n = 0; n < count; ++n) {
-    const bool unseen = n >= unseenFrom;
-    store.putMessage(bench::LocalProfile::messageOf(chatId, unseen || n % 2 ? chatId : profile.self(), chat, n,
-                                                    !unseen, unseen && n % 10 == 0));
-  }
-  transaction.commit();
+  bench::writeLocked([&](local_backend::ProfileDb& db) {
+    local_backend::ChatStore store(db);
+    const int unseenFrom = count - count / 10;
+    for (int n = 0; n < count; ++n) {
+      const bool unseen = n >= unseenFrom;
+      store.putMessage(bench::LocalProfile::messageOf(chatId, unseen || n % 2 ? chatId : profile.self(), chat, n,
+                                                      !unseen, unseen && n % 10 == 0));
+    }
+  });
   return chatId;
 }
 

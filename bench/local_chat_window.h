@@ -50,6 +50,7 @@
 #include "modules/main_module/view.h"
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/chat_store.h"
+#include "platform/backend/local/method_table.h"
 #include "platform/backend/local/sqlite_db.h"
 #include "platform/backend/veltrix_backend.h"
 #include "qml_bridge/message_list_item.h"
@@ -87,9 +88,8 @@ inline std::int64_t storedMessageClock(int n) { return 1700000000000 + n; }
 // lock, in one transaction. The simulated peers act on the profile from their own thread
 // once it is logged in; a transaction begun beside theirs on the one connection fails.
 inline void writeLocked(const std::function<void(local_backend::ProfileDb&)>& write) {
-  auto& backend = local_backend::Backend::instance();
-  backend.runLocked([&](local_backend::MethodContext&) {
-    write(backend.activeProfile());
+  local_backend::Backend::instance().runLocked([&](local_backend::MethodContext& c) {
+    write(c.profile());
     return nlohmann::ordered_json();
   });
 }

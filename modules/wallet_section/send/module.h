@@ -46,6 +46,12 @@ class Module : public AccessInterface, public send::ViewDelegate {
   void filterChanged(const std::vector<std::string>& addresses, bool changed) override;
   std::int64_t getNetworkChainId(const QString& shortName) override;
 
+  // The module interface's own forms of these three (the sender's address given, a
+  // balance as text) stay as that interface has them; the view's forms follow.
+  using AccessInterface::authenticateAndTransfer;
+  using AccessInterface::getTokenBalanceForChainId;
+  using AccessInterface::reevaluateSwap;
+
   // The view's action slots.
   void authenticateAndTransfer(const QString& uuid) override;
   void onSigningResult(const QString& signature) override;

@@ -320,6 +320,9 @@ TEST_F(ActivityWalk, ASentTransferComesOnTopPendingThenConfirmed) {
   openWallet();
   const QString own = firstAccountRow();
   ASSERT_FALSE(own.isEmpty());
+  // The synced account turns the wallet to itself as it comes, and the send form's
+  // sender with it: the walk goes on once it is there.
+  ASSERT_TRUE(showsText("accountName_" + kSavings, "Savings")) << "the synced account has its row";
   // Every account's activity, the synced one's included.
   click(waitFor("walletAllAccountsButton"));
   openActivity();

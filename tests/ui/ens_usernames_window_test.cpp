@@ -182,7 +182,7 @@ TEST_F(EnsUsernamesWalk, AFreeNameIsRegisteredThroughTheSendFlow) {
   reachLaidOut("ensRegisterButton");
   ASSERT_TRUE(showsText("ensRegisterStatus", "Register dave.veltrix.eth for the fee below:"));
   // The router's fixed fee: 21,000 gas at 2 gwei.
-  EXPECT_TRUE(until([&] { return text("ensRegisterFee_0").startsWith("Fee on chain 1: 0.000042 ETH"); }))
+  EXPECT_TRUE(until([&] { return text("ensRegisterFee_0").startsWith("Fee on Mainnet: 0.000042 ETH"); }))
       << text("ensRegisterFee_0").toStdString();
   EXPECT_FALSE(shown("ensRegisterButton"));
   shot("ens_register_fee");
@@ -233,7 +233,7 @@ TEST_F(EnsUsernamesWalk, TheCardSignsTheRegistrationOfItsAccountWithThePin) {
   check("erin");
   ASSERT_TRUE(showsText("ensAvailability", "available"));
   reachLaidOut("ensRegisterButton");
-  EXPECT_TRUE(until([&] { return text("ensRegisterFee_0").startsWith("Fee on chain 1: 0.000042 ETH"); }))
+  EXPECT_TRUE(until([&] { return text("ensRegisterFee_0").startsWith("Fee on Mainnet: 0.000042 ETH"); }))
       << text("ensRegisterFee_0").toStdString();
   reachLaidOut("ensRegisterConfirmButton");
   ASSERT_NE(waitFor("signingSecretField", 30000), nullptr);

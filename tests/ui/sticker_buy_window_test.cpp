@@ -73,7 +73,7 @@ class StickerBuyWalk : public ui_test::CardKeypairWindow {
     ASSERT_TRUE(showsText("stickerBuyStatus", "Buy Night Sky for 5 VLX and the fee below:"))
         << text("stickerBuyStatus").toStdString();
     // The router's fixed fee: 21,000 gas at 2 gwei.
-    EXPECT_TRUE(until([&] { return text("stickerBuyFee_0").startsWith("Fee on chain 1: 0.000042 ETH"); }))
+    EXPECT_TRUE(until([&] { return text("stickerBuyFee_0").startsWith("Fee on Mainnet: 0.000042 ETH"); }))
         << text("stickerBuyFee_0").toStdString();
     shot("sticker_buy_fee");
     click(waitFor("stickerBuyConfirmButton"));

@@ -126,6 +126,8 @@ VDialog {
             onSigned: function(signature) { dialog.sendForm.onSigningResult(signature) }
             onCancelled: dialog.sendForm.onSigningResult("")
         }
+        // The fee lines name each route's network.
+        Wallet.NetworkNames { id: networkNames }
 
         VLabel {
             objectName: "stickerBuyStatus"
@@ -144,7 +146,7 @@ VDialog {
                 required property int estimatedTime
                 objectName: "stickerBuyFee_" + index
                 width: parent ? parent.width : 0
-                text: qsTr("Fee on chain %1: %2 ETH, about %3 s").arg(fromChain).arg(Amounts.ether(txFee)).arg(estimatedTime)
+                text: qsTr("Fee on %1: %2 ETH, about %3 s").arg(networkNames.name(fromChain)).arg(Amounts.ether(txFee)).arg(estimatedTime)
             }
         }
         Row {

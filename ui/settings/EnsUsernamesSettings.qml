@@ -301,7 +301,7 @@ Column {
             required property int estimatedTime
             objectName: "ensRegisterFee_" + index
             width: section.width
-            text: qsTr("Fee on chain %1: %2 ETH, about %3 s").arg(fromChain).arg(Amounts.ether(txFee)).arg(estimatedTime)
+            text: qsTr("Fee on %1: %2 ETH, about %3 s").arg(networkNames.name(fromChain)).arg(Amounts.ether(txFee)).arg(estimatedTime)
         }
     }
     VButton {
@@ -333,6 +333,8 @@ Column {
         onSigned: function(signature) { section.sendForm.onSigningResult(signature) }
         onCancelled: section.sendForm.onSigningResult("")
     }
+    // The fee lines name each route's network.
+    Wallet.NetworkNames { id: networkNames }
     ConfirmDialog {
         id: removeQuestion
         objectName: "ensRemoveDialog"

@@ -1,15 +1,13 @@
 #include "qml_bridge/qml_types/activity_order_model.h"
 
 #include "qml_bridge/boundary_guard.h"
+#include "qml_bridge/qml_types/count_changes.h"
 
 namespace qml_types {
 
 ActivityOrderModel::ActivityOrderModel(QObject* parent) : QSortFilterProxyModel(parent) {
   setDynamicSortFilter(true);
-  for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
-    connect(this, signal, this, &ActivityOrderModel::countChanged);
-  connect(this, &QAbstractItemModel::modelReset, this, &ActivityOrderModel::countChanged);
-  connect(this, &QAbstractItemModel::layoutChanged, this, &ActivityOrderModel::countChanged);
+  announceCountChanges(this);
 }
 
 ActivityOrderModel::~ActivityOrderModel() = default;

@@ -63,7 +63,12 @@ VDialog {
             clip: true
             keyNavigationEnabled: true
             activeFocusOnTab: true
-            model: dialog.contacts
+            // Only mutual contacts that are not blocked are offered; the rows are read while
+            // the dialog is open, so a closed dialog holds no delegate.
+            model: RowFilterModel {
+                sourceModel: dialog.visible ? dialog.contacts : null
+                roleValues: ({ isContact: true, isBlocked: false })
+            }
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Your contacts")
             KeyNavigation.tab: keyField
@@ -80,15 +85,10 @@ VDialog {
                 required property string compressedPubKey
                 // The row's image (its role shares a name with the delegate's own icon).
                 required property var model
-                required property bool isContact
-                required property bool isBlocked
                 required property int index
-                // Only mutual contacts that are not blocked are offered.
-                readonly property bool offered: isContact && !isBlocked
                 objectName: "newChatContact_" + pubKey
-                visible: offered
                 width: ListView.view ? ListView.view.width : 0
-                height: offered ? 48 : 0
+                height: 48
                 highlighted: ListView.isCurrentItem && contactList.activeFocus
                 focusPolicy: Qt.NoFocus
                 Accessible.name: preferredDisplayName

@@ -675,4 +675,41 @@ TEST_F(ChatWalks, ATextAboveTheBoundIsCountedNotSentAndTheBackendsRefusalIsShown
   EXPECT_TRUE(until([&] { return !shown("sendErrorText"); }));
 }
 
+// Nothing typed is lost: a click on a chat's row gives that chat's composer the keyboard,
+// so what the user types next goes into it; and Enter pressed again and again while the
+// sends are still going out sends each text once, in the order typed.
+TEST_F(ChatWalks, AClickedChatTakesTheTypingAndFastEntersSendEachTextOnceInOrder) {
+  start();
+  createProfile();
+  startChatWithEcho();
+  peerWrites("Nova", "hello from nova");
+  const QString nova = peer("Nova");
+  QQuickItem* novaRow = waitFor("chatRow_" + nova, 30000);
+  ASSERT_NE(novaRow, nullptr);
+  click(novaRow);
+  ASSERT_TRUE(until([&] { return activeChatId() == nova && shown("composerInput"); }));
+  QQuickItem* composer = item("composerInput");
+  ASSERT_TRUE(until([&] { return composer->hasActiveFocus(); }));
+  for (const char c : std::string("hi nova")) QTest::keyClick(window(), c);
+  EXPECT_EQ(composer->property("text").toString(), QStringLiteral("hi nova"));
+  composer->setProperty("text", QString());
+
+  // Back to Echo by its row, and twenty texts sent as fast as keys go.
+  click(waitFor("chatRow_" + echo()));
+  ASSERT_TRUE(until([&] { return activeChatId() == echo() && shown("composerInput"); }));
+  composer = item("composerInput");
+  ASSERT_TRUE(until([&] { return composer->hasActiveFocus(); }));
+  for (int n = 1; n <= 20; ++n) {
+    for (const char c : "Bulk message " + std::to_string(n)) QTest::keyClick(window(), c);
+    QTest::keyClick(window(), Qt::Key_Return);
+    EXPECT_EQ(composer->property("text").toString(), QString()) << n;
+  }
+  ASSERT_TRUE(until([&] { return rowsStartingWith("Bulk message ") == 20 && composerIdle(); }, 30000))
+      << rowsStartingWith("Bulk message ");
+  // Newest first: each text stands once, above the one sent before it.
+  for (int n = 1; n <= 20; ++n) EXPECT_TRUE(hasMessage(QString("Bulk message %1").arg(n))) << n;
+  for (int n = 2; n <= 20; ++n)
+    EXPECT_LT(rowWithText(QString("Bulk message %1").arg(n)), rowWithText(QString("Bulk message %1").arg(n - 1))) << n;
+}
+
 }  // namespace

@@ -49,7 +49,10 @@ Rectangle {
     function activate() {
         row.ListView.view.currentIndex = index
         if (isCategory) row.section.sectionModule.toggleCollapsedCommunityCategory(itemId, categoryOpened)
-        else row.section.sectionModule.setActiveItem(itemId)
+        else {
+            row.section.sectionModule.setActiveItem(itemId)
+            row.section.focusComposerOnceOpen(itemId)
+        }
     }
     function openMenu() {
         row.ListView.view.currentIndex = index

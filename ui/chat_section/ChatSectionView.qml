@@ -147,6 +147,14 @@ FocusScope {
         paneFocusWithoutComposer = true
         composerFocusLater.restart()
     }
+    // A chat opened from the list (a click, Enter or Space on its row) gives its composer
+    // the keyboard once open, so that what the user types next goes into it; a chat
+    // without a composer leaves the keyboard in the list.
+    function focusComposerOnceOpen(chatId) {
+        startedChatId = chatId
+        paneFocusWithoutComposer = false
+        composerFocusLater.restart()
+    }
     // Once the open chat's views have settled.
     Timer {
         id: composerFocusLater

@@ -2,8 +2,9 @@
 // text with the question whether to show them, the payment requests and images to send,
 // and the text field. Enter sends, Shift+Enter breaks the line, Escape cancels a reply
 // or an edit, Up in an empty field asks to edit the last own message. While a send is
-// in progress the send button is replaced by a busy mark. Other people's texts are
-// plain text. Tab and Shift+Tab leave the field.
+// in progress the send button is replaced by a busy mark; Enter still sends what the
+// field holds and empties it, and the input area sends such texts in their order.
+// Other people's texts are plain text. Tab and Shift+Tab leave the field.
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls.Basic
@@ -47,7 +48,7 @@ FocusScope {
     readonly property int maxTextLength: inputArea ? inputArea.maxTextLength : 0
     readonly property bool tooLong: maxTextLength > 0 && composer.length > maxTextLength
     readonly property string sendError: inputArea ? inputArea.sendError : ""
-    readonly property bool canSend: !readOnly && !busy && !tooLong
+    readonly property bool canSend: !readOnly && !tooLong
                                     && (composer.text.trim() !== "" || paymentCount > 0 || attachments.length > 0)
 
     // Starts a reply to the message; the banner shows it until sent or cancelled.

@@ -114,15 +114,11 @@ ContactDetails Module::getContactDetails(const std::string& contactId) {
 }
 
 void Module::onSendingMessageSuccess() {
-  if (!m_view) return;
-  m_view->setSendError(QString());
-  m_view->setSendingInProgress(false);
+  if (m_view) m_view->finishSend(QString(), false);
 }
 
 void Module::onSendingMessageFailure(const std::string& error) {
-  if (!m_view) return;
-  m_view->setSendError(QString::fromStdString(error).trimmed());
-  m_view->setSendingInProgress(false);
+  if (m_view) m_view->finishSend(QString::fromStdString(error).trimmed(), true);
 }
 
 void Module::onMadeActive() { publishView(); }

@@ -66,12 +66,13 @@ bool View::sendMessage(const QString& msg, const QString& replyTo, qlonglong con
   BRIDGE_SLOT {
     const std::string text = msg.toStdString();
     if (!m_delegate || (isBlank(text) && m_paymentRequestModel->items().empty())) return false;
-    setSendError(QString());
-    setSendingInProgress(true);
     m_delegate->setText(text, false);
-    const LinkPreviews previews = m_linkPreviewModel->getUnfurledLinkPreviews();
-    const std::vector<PaymentRequest> requests = m_paymentRequestModel->items();
-    m_delegate->sendChatMessage(text, replyTo.toStdString(), contentType, previews, requests);
+    // What goes with the text is taken now: the composer moves on to the next message at once.
+    sendOrQueue([this, text, replyTo = replyTo.toStdString(), contentType,
+                 previews = m_linkPreviewModel->getUnfurledLinkPreviews(),
+                 requests = m_paymentRequestModel->items()] {
+      m_delegate->sendChatMessage(text, replyTo, contentType, previews, requests);
+    });
     return true;
   };
 }
@@ -79,14 +80,46 @@ bool View::sendMessage(const QString& msg, const QString& replyTo, qlonglong con
 void View::sendImages(const QString& imagePathsJson, const QString& msg, const QString& replyTo) {
   BRIDGE_SLOT {
     if (!m_delegate) return;
-    setSendError(QString());
-    setSendingInProgress(true);
     const std::string text = msg.toStdString();
     m_delegate->setText(text, false);
-    const LinkPreviews previews = m_linkPreviewModel->getUnfurledLinkPreviews();
-    const std::vector<PaymentRequest> requests = m_paymentRequestModel->items();
-    m_delegate->sendImages(imagePathsJson.toStdString(), text, replyTo.toStdString(), previews, requests);
+    sendOrQueue([this, paths = imagePathsJson.toStdString(), text, replyTo = replyTo.toStdString(),
+                 previews = m_linkPreviewModel->getUnfurledLinkPreviews(),
+                 requests = m_paymentRequestModel->items()] {
+      m_delegate->sendImages(paths, text, replyTo, previews, requests);
+    });
   };
+}
+
+void View::sendOrQueue(std::function<void()> send) {
+  // One send is out at a time, so that the chat's results answer the sends in their
+  // order; the others wait here, in the order they were made.
+  if (m_sendingInProgress) {
+    m_queuedSends.push_back(std::move(send));
+    return;
+  }
+  m_failedSinceIdle = false;
+  setSendError(QString());
+  setSendingInProgress(true);
+  send();
+}
+
+void View::finishSend(const QString& error, bool failed) {
+  // A failure stays on show until the composer is idle again and the user sends anew; the
+  // waiting sends that went out after it do not hide it.
+  if (failed) {
+    m_failedSinceIdle = true;
+    setSendError(error);
+  } else if (!m_failedSinceIdle) {
+    setSendError(QString());
+  }
+  if (m_queuedSends.empty() || !m_delegate) {
+    m_queuedSends.clear();
+    setSendingInProgress(false);
+    return;
+  }
+  std::function<void()> next = std::move(m_queuedSends.front());
+  m_queuedSends.pop_front();
+  next();
 }
 
 QVariant View::getPreservedProperties() const {

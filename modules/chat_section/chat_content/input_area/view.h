@@ -7,6 +7,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,6 +54,10 @@ class View : public bridge::BridgeObject {
   void setUrls(const std::vector<std::string>& urls);
   // Emits sendingInProgressChanged on every call.
   void setSendingInProgress(bool value);
+  // The chat's result for the send that is out: the next waiting send goes out, or the
+  // composer is idle again. A failure's text stays until the user sends from an idle composer.
+  void finishSend(const QString& error, bool failed);
+  std::size_t queuedSends() const { return m_queuedSends.size(); }
   void setSendError(const QString& error);
 
   PreservedProperties& preservedProperties() const { return *m_preservedProperties; }
@@ -94,6 +100,9 @@ class View : public bridge::BridgeObject {
   int getMaxTextLength() const;
 
  private:
+  // Sends at once when none is out, else waits for the results of those before it.
+  void sendOrQueue(std::function<void()> send);
+
   AccessInterface* m_delegate;
   PreservedProperties* m_preservedProperties;
   ComposerDraft* m_composerDraft;
@@ -101,6 +110,9 @@ class View : public bridge::BridgeObject {
   bridge::PaymentRequestModel* m_paymentRequestModel;
   UrlsModel* m_urlsModel;
   bool m_sendingInProgress = false;
+  // The sends made while one was out, oldest first.
+  std::deque<std::function<void()>> m_queuedSends;
+  bool m_failedSinceIdle = false;
   QString m_sendError;
   bool m_askToEnableLinkPreview = false;
 };

@@ -2,6 +2,10 @@
 // and how the busy state follows this chat's results.
 #include <nlohmann/json.hpp>
 
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
 #include "input_area_fixture.h"
 #include "modules/chat_section/chat_content/input_area/preserved_properties.h"
 #include "modules/chat_section/chat_content/input_area/urls_model.h"
@@ -153,6 +157,72 @@ TEST_F(SendingTest, ABackendRefusalEndsTheBusyState) {
   fake_backend::scriptError("zephelext_sendChatMessage", -32000, "offline");
   EXPECT_TRUE(view().sendMessage("hi", "", 1));
   ASSERT_TRUE(runEventsUntil([&] { return !view().getSendingInProgress(); }));
+}
+
+// Enter while a send is out: each text goes out once, as it was when sent, in the order
+// the user sent them, each once the one before is answered; the busy state lasts until
+// the last is answered. Twenty texts while the backend holds its replies.
+TEST_F(SendingTest, TextsSentWhileOneIsOutGoOutOnceEachInTheirOrder) {
+  struct Gate {
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool open = false;
+  };
+  const auto gate = std::make_shared<Gate>();
+  const auto release = [gate] {
+    {
+      const std::lock_guard lock(gate->mutex);
+      gate->open = true;
+    }
+    gate->changed.notify_all();
+  };
+  // Whatever fails, no task stays blocked when the pool shuts down.
+  const std::unique_ptr<void, std::function<void(void*)>> releaseAll(gate.get(), [release](void*) { release(); });
+  fake_backend::onRpc("zephelext_sendChatMessage", [gate](const std::string& request) -> fake_backend::Reply {
+    std::unique_lock lock(gate->mutex);
+    gate->changed.wait_for(lock, std::chrono::seconds(20), [&] { return gate->open; });
+    return Json{{"jsonrpc", "2.0"}, {"id", Json::parse(request)["id"]}, {"result", Json::parse(kSentReply)}}.dump();
+  });
+  int succeeded = 0;
+  events->on(records::chat::kMessageSendingSuccess, [&](const Args&) { ++succeeded; });
+  for (int n = 1; n <= 20; ++n) EXPECT_TRUE(view().sendMessage(QString("Bulk message %1").arg(n), "", 1));
+  EXPECT_TRUE(view().getSendingInProgress());
+  // Only the first is out while its reply is held.
+  ASSERT_TRUE(runEventsUntil([&] { return fake_backend::requests("zephelext_sendChatMessage").size() == 1; }));
+  runEventsFor(50);
+  EXPECT_EQ(fake_backend::requests("zephelext_sendChatMessage").size(), 1u);
+  EXPECT_EQ(view().queuedSends(), 19u);
+
+  release();
+  ASSERT_TRUE(runEventsUntil([&] { return succeeded == 20; }));
+  EXPECT_FALSE(view().getSendingInProgress());
+  const auto requests = fake_backend::requests("zephelext_sendChatMessage");
+  ASSERT_EQ(requests.size(), 20u);
+  for (int n = 1; n <= 20; ++n)
+    EXPECT_EQ(Json::parse(requests[n - 1])["params"][0]["text"], "Bulk message " + std::to_string(n));
+}
+
+// A send that fails among waiting ones: the rest still go out, and the failure stays
+// shown once the composer is idle; the next send from the idle composer clears it.
+TEST_F(SendingTest, AFailureAmongWaitingSendsStaysShownAndTheRestGoOut) {
+  view().sendMessage("one", "", 1);
+  view().sendMessage("two", "", 1);
+  view().sendMessage("three", "", 1);
+  records::chat::MessageSendingFailureArgs failed;
+  failed.chatId = "chat";
+  failed.error = "peer gone";
+  events->emitEvent(records::chat::kMessageSendingFailed, failed);
+  EXPECT_TRUE(view().getSendingInProgress());
+  records::chat::MessageSendingSuccessArgs done;
+  done.chat.id = "chat";
+  events->emitEvent(records::chat::kMessageSendingSuccess, done);
+  EXPECT_TRUE(view().getSendingInProgress());
+  events->emitEvent(records::chat::kMessageSendingSuccess, done);
+  EXPECT_FALSE(view().getSendingInProgress());
+  EXPECT_EQ(view().getSendError(), "peer gone");
+  EXPECT_EQ(view().queuedSends(), 0u);
+  view().sendMessage("four", "", 1);
+  EXPECT_EQ(view().getSendError(), "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "platform/backend/local/activity_history.h"
 
+#include <algorithm>
 #include <limits>
 #include <string_view>
 
@@ -351,6 +352,34 @@ std::int64_t newerThan(ProfileDb& profile, const Filter& filter, std::int64_t ti
   std::int64_t count = 0;
   profile.db().run(sql.c_str(), binds, [&](const SqliteDb::Row& row) { count = row.integer(0); });
   return count;
+}
+
+Counterparties counterparties(ProfileDb& profile, const Filter& filter, std::int64_t offset, std::int64_t limit,
+                              std::int64_t nowMs) {
+  std::vector<Value> binds;
+  // A party's place is that of its newest entry in the pages' order (time, then id, both
+  // descending): the greatest of the two numbers written side by side at a fixed width.
+  std::string sql = "SELECT counterparty FROM activity_transfers" + whereOf(filter, binds, nowMs) +
+                    " GROUP BY counterparty ORDER BY MAX(printf('%020d%020d', timestamp, id)) DESC LIMIT ? OFFSET ?";
+  binds.emplace_back(static_cast<long long>(limit + 1));
+  binds.emplace_back(static_cast<long long>(std::max<std::int64_t>(offset, 0)));
+  Counterparties out;
+  profile.db().run(sql.c_str(), binds, [&](const SqliteDb::Row& row) {
+    if (static_cast<std::int64_t>(out.addresses.size()) == limit) {
+      out.hasMore = true;
+      return;
+    }
+    out.addresses.push_back(row.text(0));
+  });
+  return out;
+}
+
+std::int64_t oldestTimestamp(ProfileDb& profile, const Filter& filter, std::int64_t nowMs) {
+  std::vector<Value> binds;
+  const std::string sql = "SELECT COALESCE(MIN(timestamp), 0) FROM activity_transfers" + whereOf(filter, binds, nowMs);
+  std::int64_t oldest = 0;
+  profile.db().run(sql.c_str(), binds, [&](const SqliteDb::Row& row) { oldest = row.integer(0); });
+  return oldest;
 }
 
 bool passes(ProfileDb& profile, const Filter& filter, const std::string& hash, const std::string& account,

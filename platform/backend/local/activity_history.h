@@ -70,6 +70,17 @@ std::optional<nlohmann::ordered_json> entryOf(ProfileDb& profile, const std::str
 // How many entries of the filter are newer than the given time (the position a
 // transfer of that time takes).
 std::int64_t newerThan(ProfileDb& profile, const Filter& filter, std::int64_t timestamp, std::int64_t nowMs);
+// The counterparties of the filter's entries, each once, the one of the newest entry
+// first: `limit` of them from `offset` on, and whether there are more. One query.
+struct Counterparties {
+  std::vector<std::string> addresses;
+  bool hasMore = false;
+};
+Counterparties counterparties(ProfileDb& profile, const Filter& filter, std::int64_t offset, std::int64_t limit,
+                              std::int64_t nowMs);
+// The time of the filter's oldest entry (seconds); 0 without any. A seek of the index by
+// account and time.
+std::int64_t oldestTimestamp(ProfileDb& profile, const Filter& filter, std::int64_t nowMs);
 // Whether the stored entry of that hash and account passes the filter.
 bool passes(ProfileDb& profile, const Filter& filter, const std::string& hash, const std::string& account,
             std::int64_t nowMs);

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -141,37 +140,19 @@ ordered_json stopSession(MethodContext& c, const ordered_json& params) {
   return ordered_json();
 }
 
-// Every entry of the filter, newest first, read a chunk at a time.
-template <typename Visit>
-void forEachEntry(MethodContext& c, const history::Filter& filter, std::int64_t now, Visit visit) {
-  history::ensure(c.profile(), now);
-  for (std::int64_t from = 0;; from += 500) {
-    const history::Page page = history::page(c.profile(), filter, from, 500, now);
-    for (const auto& entry : page.activities) visit(entry);
-    if (!page.hasMore) return;
-  }
-}
-
 // The counterparties of the accounts' history, newest first, each once.
 ordered_json recipients(MethodContext& c, const ordered_json& params) {
   const std::int64_t requestId = param(params, 0).is_number_integer() ? params[0].get<std::int64_t>() : -1;
   history::Filter filter{textsOf(param(params, 2)), integersOf(param(params, 1)), ordered_json::object()};
   const std::int64_t offset = params.size() > 3 && params[3].is_number_integer() ? params[3].get<std::int64_t>() : 0;
   const std::int64_t limit = params.size() > 4 && params[4].is_number_integer() ? params[4].get<std::int64_t>() : 2000;
-  std::vector<std::string> seen;
-  std::set<std::string> known;
-  forEachEntry(c, filter, nowMs(), [&](const ordered_json& entry) {
-    const std::string party = entry["activityType"] == history::kTypeSend ? entry["recipient"].get<std::string>()
-                                                                            : entry["sender"].get<std::string>();
-    if (known.insert(party).second) seen.push_back(party);
-  });
-  ordered_json addresses = ordered_json::array();
-  for (std::int64_t i = offset; i < static_cast<std::int64_t>(seen.size()) && i < offset + limit; ++i)
-    addresses.push_back(seen[static_cast<std::size_t>(i)]);
+  const std::int64_t now = nowMs();
+  history::ensure(c.profile(), now);
+  const history::Counterparties parties = history::counterparties(c.profile(), filter, offset, limit, now);
   walletSignal(c, "wallet-activity-get-recipients-result", requestId,
-               {{"addresses", addresses},
+               {{"addresses", parties.addresses},
                 {"offset", offset},
-                {"hasMore", offset + limit < static_cast<std::int64_t>(seen.size())},
+                {"hasMore", parties.hasMore},
                 {"errorCode", kSuccess}});
   return false;
 }
@@ -221,10 +202,10 @@ ordered_json collectibles(MethodContext& c, const ordered_json& params) {
 ordered_json oldestTimestamp(MethodContext& c, const ordered_json& params) {
   const std::int64_t requestId = param(params, 0).is_number_integer() ? params[0].get<std::int64_t>() : -1;
   history::Filter filter{textsOf(param(params, 1)), {}, ordered_json::object()};
-  std::int64_t oldest = 0;
-  forEachEntry(c, filter, nowMs(), [&](const ordered_json& entry) { oldest = entry["timestamp"].get<std::int64_t>(); });
+  const std::int64_t now = nowMs();
+  history::ensure(c.profile(), now);
   walletSignal(c, "wallet-activity-get-oldest-timestamp-result", requestId,
-               {{"timestamp", oldest}, {"errorCode", kSuccess}});
+               {{"timestamp", history::oldestTimestamp(c.profile(), filter, now)}, {"errorCode", kSuccess}});
   return ordered_json();
 }
 

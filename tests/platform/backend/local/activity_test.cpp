@@ -243,6 +243,58 @@ TEST_F(LocalActivity, RecipientsAndTheOldestTime) {
   EXPECT_GT(timestamp, now - 151 * 86400);
 }
 
+// The recipients come from one query, not from reading the history page by page: each
+// party once, in the order of its newest entry (time, then the later row), paged with
+// whether more follow; the oldest time is the least of the accounts' entries, 0 without.
+TEST_F(LocalActivity, RecipientsInTheOrderOfTheirNewestEntryPagedAndTheOldestTimeOfAnAccount) {
+  namespace history = local_backend::activity_history;
+  local_backend::MethodContext context(local_backend::Backend::instance());
+  const std::int64_t now = 2'000'000'000'000;
+  history::ensure(context.profile(), now);
+  const std::string account = "0x00000000000000000000000000000000000000ac";
+  struct Row {
+    const char* party;
+    std::int64_t time;
+    int type;
+  };
+  int n = 0;
+  for (const Row& row : {Row{"0xa", 100, history::kTypeSend}, Row{"0xb", 300, history::kTypeReceive},
+                         Row{"0xa", 400, history::kTypeReceive}, Row{"0xc", 300, history::kTypeSend},
+                         Row{"0xd", 50, history::kTypeSend}}) {
+    history::Transfer t;
+    t.account = account;
+    t.chainId = 1;
+    t.timestamp = row.time;
+    t.activityType = row.type;
+    t.hash = "0xhash" + std::to_string(++n);
+    t.counterparty = row.party;
+    t.symbol = "ETH";
+    t.tokenAddress = "0x0000000000000000000000000000000000000000";
+    t.amountHex = "0x1";
+    history::insert(context.profile(), t);
+  }
+  history::Filter filter;
+  filter.addresses = {account};
+  struct Case {
+    std::int64_t offset;
+    std::int64_t limit;
+    std::vector<std::string> addresses;
+    bool hasMore;
+  };
+  for (const Case& c : {Case{0, 2000, {"0xa", "0xc", "0xb", "0xd"}, false}, Case{1, 2, {"0xc", "0xb"}, true},
+                        Case{3, 2, {"0xd"}, false}, Case{4, 2, {}, false}}) {
+    const history::Counterparties parties = history::counterparties(context.profile(), filter, c.offset, c.limit, now);
+    EXPECT_EQ(parties.addresses, c.addresses) << c.offset;
+    EXPECT_EQ(parties.hasMore, c.hasMore) << c.offset;
+  }
+  filter.chainIds = {10};
+  EXPECT_TRUE(history::counterparties(context.profile(), filter, 0, 10, now).addresses.empty());
+  filter.chainIds = {};
+  EXPECT_EQ(history::oldestTimestamp(context.profile(), filter, now), 50);
+  filter.addresses = {"0x00000000000000000000000000000000000000ff"};
+  EXPECT_EQ(history::oldestTimestamp(context.profile(), filter, now), 0);
+}
+
 TEST_F(LocalActivity, TheReceivedCollectibleIsListedAndFiltered) {
   clearSignals();
   EXPECT_EQ(result("wallet_getActivityCollectiblesAsync",

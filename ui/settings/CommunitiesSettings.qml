@@ -4,6 +4,7 @@
 // sections follow what the community service announces.
 import QtQuick
 import QtQuick.Templates as T
+import Veltrix.Chat
 import "../controls"
 
 Column {
@@ -37,13 +38,13 @@ Column {
 
     Repeater {
         id: rows
-        model: section.mainModule ? section.mainModule.sectionsModel : null
+        // Community sections only.
+        model: RowFilterModel {
+            sourceModel: section.mainModule ? section.mainModule.sectionsModel : null
+            roleValues: ({ sectionType: SectionType.Community })
+        }
         delegate: Row {
             id: row
-            // Community sections only.
-            readonly property bool shown: model.sectionType === 3
-            visible: shown
-            height: shown ? implicitHeight : 0
             width: section.width
             spacing: Theme.spacing
 

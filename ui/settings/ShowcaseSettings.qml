@@ -11,6 +11,7 @@
 // with Retry). Links are shown to everyone and only
 // web addresses (http, https) are taken.
 import QtQuick
+import Veltrix.Chat
 import "../controls"
 
 Column {
@@ -241,12 +242,13 @@ Column {
         text: qsTr("Choose who sees each of your communities on your profile.")
     }
     Repeater {
-        model: showcase.mainModule ? showcase.mainModule.sectionsModel : null
+        // Community sections only.
+        model: RowFilterModel {
+            sourceModel: showcase.mainModule ? showcase.mainModule.sectionsModel : null
+            roleValues: ({ sectionType: SectionType.Community })
+        }
         delegate: SettingChoice {
-            readonly property bool shown: model.sectionType === 3
             objectName: "showcaseCommunity_" + model.id
-            visible: shown
-            height: shown ? implicitHeight : 0
             width: showcase.width
             text: model.name
             choices: showcase.visibilities

@@ -712,4 +712,23 @@ TEST_F(ChatWalks, AClickedChatTakesTheTypingAndFastEntersSendEachTextOnceInOrder
     EXPECT_LT(rowWithText(QString("Bulk message %1").arg(n)), rowWithText(QString("Bulk message %1").arg(n - 1))) << n;
 }
 
+// A contact request arriving shows its button over the chat list without moving the
+// list: the row under the pointer stays where it was.
+TEST_F(ChatWalks, AContactRequestArrivingMovesNoRowOfTheChatList) {
+  start();
+  createProfile();
+  startChatWithEcho();
+  QQuickItem* echoRow = waitFor("chatRow_" + echo(), 30000);
+  ASSERT_NE(echoRow, nullptr);
+  ASSERT_TRUE(ui_test::waitUntilSettled(global::getEngine(), echoRow));
+  const qreal before = echoRow->mapToScene(QPointF(0, 0)).y();
+  peerDoes(QJsonObject{{"do", "contactRequest"}, {"peer", "Nova"}});
+  QQuickItem* requests = waitFor("contactRequestsButton", 30000);
+  ASSERT_NE(requests, nullptr);
+  ASSERT_TRUE(ui_test::waitUntilSettled(global::getEngine(), requests));
+  ASSERT_TRUE(ui_test::waitUntilSettled(global::getEngine(), echoRow));
+  EXPECT_EQ(echoRow->mapToScene(QPointF(0, 0)).y(), before);
+  EXPECT_EQ(requests->property("text").toString(), QStringLiteral("Contact requests (1)"));
+}
+
 }  // namespace

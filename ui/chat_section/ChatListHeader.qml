@@ -98,11 +98,20 @@ Column {
         }
     }
 
-    VButton {
-        objectName: "contactRequestsButton"
-        visible: !header.section.isCommunity && !!header.section.contactRequests && header.section.contactRequests.count > 0
+    // The personal chats keep the place of the open contact requests' button, shown or not,
+    // so that a request arriving moves no row of the list under the pointer.
+    Item {
+        objectName: "contactRequestsPlace"
+        visible: !header.section.isCommunity
         width: parent.width
-        text: header.section.contactRequests ? qsTr("Contact requests (%1)").arg(header.section.contactRequests.count) : ""
-        onClicked: header.contactRequestsRequested()
+        height: requestsButton.implicitHeight
+        VButton {
+            id: requestsButton
+            objectName: "contactRequestsButton"
+            visible: !!header.section.contactRequests && header.section.contactRequests.count > 0
+            width: parent.width
+            text: header.section.contactRequests ? qsTr("Contact requests (%1)").arg(header.section.contactRequests.count) : ""
+            onClicked: header.contactRequestsRequested()
+        }
     }
 }

@@ -19,6 +19,16 @@ class BrowserBalanceWalk : public ui_test::ProgramWindow {
     click(waitFor("sectionButton_browser"));
     ASSERT_NE(waitFor("currentAccountBalance"), nullptr);
   }
+  // The Wallet comes to show that balance, then the browser's start page shows it too.
+  void bothShow(const QString& balance) {
+    openWallet();
+    ASSERT_TRUE(until([&] { return text("walletHeaderBalance") == balance; }, 30000))
+        << text("walletHeaderBalance").toStdString();
+    openBrowser();
+    if (HasFatalFailure()) return;
+    EXPECT_TRUE(until([&] { return text("currentAccountBalance") == balance; }))
+        << text("currentAccountBalance").toStdString();
+  }
 };
 
 TEST_F(BrowserBalanceWalk, TheStartPageShowsTheBalanceTheWalletShows) {
@@ -28,26 +38,15 @@ TEST_F(BrowserBalanceWalk, TheStartPageShowsTheBalanceTheWalletShows) {
   openBrowser();
   if (HasFatalFailure()) return;
   EXPECT_EQ(text("currentAccountName"), "Account 1");
-  openWallet();
-  ASSERT_TRUE(until([&] { return text("walletHeaderBalance") == "$3,750.00"; }, 30000))
-      << text("walletHeaderBalance").toStdString();
-  openBrowser();
+  bothShow("$3,750.00");
   if (HasFatalFailure()) return;
-  EXPECT_TRUE(until([&] { return text("currentAccountBalance") == "$3,750.00"; }))
-      << text("currentAccountBalance").toStdString();
   shot("browser_start_page_balance");
 
   // Echo pays 0.5 ETH (1,000 USD at the stored price) into the account.
   openMessagesSection();
   startChatWithEcho();
   send("/incomingTransfer 0.5 ETH");
-  openWallet();
-  ASSERT_TRUE(until([&] { return text("walletHeaderBalance") == "$4,750.00"; }, 30000))
-      << text("walletHeaderBalance").toStdString();
-  openBrowser();
-  if (HasFatalFailure()) return;
-  EXPECT_TRUE(until([&] { return text("currentAccountBalance") == "$4,750.00"; }))
-      << text("currentAccountBalance").toStdString();
+  bothShow("$4,750.00");
 }
 
 }  // namespace

@@ -90,6 +90,12 @@ Module::Module(Delegate& delegate, std::shared_ptr<EventEmitter> events,
 
 Module::~Module() {
   for (const auto& task : m_postLoginTasks) task->wipe();
+  forgetReceivedSecrets();
+}
+
+void Module::forgetReceivedSecrets() {
+  wipeText(m_receivedPassword);
+  wipeText(m_receivedChatKey);
 }
 
 void Module::load() {
@@ -265,6 +271,7 @@ void Module::inputConnectionStringForBootstrapping(const std::string& connection
   // failure in a row would change nothing a screen could follow, and a finished one
   // could be logged into while the new one still runs.
   m_localPairingStatus.reset();
+  forgetReceivedSecrets();
   if (m_view) {
     m_view->setSyncFailure(0);
     m_view->setSyncState(0);
@@ -303,8 +310,8 @@ std::string Module::finishOnboardingFlow(std::int64_t flowInt, const std::string
           result = "LoginWithSyncing: no profile was received from another device";
           break;
         }
-        m_controller->loginLocalPairingAccount(m_localPairingStatus->account, m_localPairingStatus->password,
-                                               m_localPairingStatus->chatKey);
+        m_controller->loginLocalPairingAccount(m_localPairingStatus->account, m_receivedPassword, m_receivedChatKey);
+        forgetReceivedSecrets();
         break;
       case OnboardingFlow::LoginWithLostQuilletSeedphrase:
         m_postLoginTasks.push_back(std::make_shared<ConvertQuilletAccountToRegularTask>(keyUid, seedphrase, password));
@@ -428,6 +435,14 @@ void Module::onLocalPairingStatusUpdate(const devices::LocalPairingStatus& statu
   // status that no one shares is kept as a copy.
   auto shared = std::dynamic_pointer_cast<const devices::LocalPairingStatus>(status.weak_from_this().lock());
   m_localPairingStatus = shared ? std::move(shared) : std::make_shared<const devices::LocalPairingStatus>(status);
+  // The secrets come with the profile, and the service lets go of them once the
+  // pairing has ended: what the login needs is taken now; a failure takes it back.
+  if (status.state == devices::LocalPairingState::Error) {
+    forgetReceivedSecrets();
+  } else if (!status.password.empty()) {
+    m_receivedPassword = status.password;
+    m_receivedChatKey = status.chatKey;
+  }
   // The receiving call's reply, which finishes the pairing, and the signal carrying the
   // other device's profile come by different roads, in either order. The screen logs in
   // once it hears "finished": until the profile is in, it hears that the transfer goes on.

@@ -100,6 +100,8 @@ class Module final : public ModuleInterface, public std::enable_shared_from_this
   bool runPostLoginTasks();
   // Deletes the card management module, leaving the view's variant alone.
   void dropQuilletModule();
+  // Overwrites the password and chat key another device sent.
+  void forgetReceivedSecrets();
 
   Delegate& m_delegate;
   std::unique_ptr<View> m_view;
@@ -114,6 +116,11 @@ class Module final : public ModuleInterface, public std::enable_shared_from_this
   std::string m_loginKeyUid;
   // The last progress of a pairing with another device; none until one arrives.
   std::shared_ptr<const devices::LocalPairingStatus> m_localPairingStatus;
+  // The password and chat key that pairing brought, taken when they arrive: the
+  // devices service wipes them from its status once the pairing has ended. Kept for
+  // the sync flow's login only, and wiped by it.
+  std::string m_receivedPassword;
+  std::string m_receivedChatKey;
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<quillet::Service> m_quilletService;
   bool m_accountLoggedIn = false;

@@ -187,13 +187,22 @@ std::string Controller::addNewColdWalletStoredKeypair(const std::string& keyUid,
                       {"hidden", account.hideFromTotalBalance}});
     }
     const Json params = Json::array({keyUid, masterKeyAddress, keypairName, extendedPublicKey, coldWallet, list});
-    callPrivateRPC("accounts_addKeypairStoredToColdWallet", params);
+    // The reply's own error is kept so that its code reaches the log line.
+    std::shared_ptr<records::rpc::RpcError> replyError;
+    try {
+      callPrivateRPCWith("accounts_addKeypairStoredToColdWallet", params, [&](std::string_view reply) {
+        replyError = records::rpc::readRpcResponse(reply).error;
+        return replyError;
+      });
+    } catch (const RpcException& error) {
+      if (!replyError) throw;
+      kWalletLog.error("veltrixd error adding keypair", {{"procName", "addNewColdWalletStoredKeypair"},
+                                                         {"errCode", replyError->code},
+                                                         {"errDesription", error.what()}});
+      return error.what();
+    }
     for (std::size_t i = 0; i < accounts.size(); ++i) m_walletAccountService->addNewAccountsToLocalStoreAndNotify(true);
     return {};
-  } catch (const RpcException& error) {
-    kWalletLog.error("veltrixd error adding keypair",
-                     {{"procName", "addNewColdWalletStoredKeypair"}, {"errDesription", error.what()}});
-    return error.what();
   } catch (const std::exception& error) {
     logProcError(kWalletLog, "addNewColdWalletStoredKeypair", error);
     return error.what();

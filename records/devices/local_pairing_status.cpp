@@ -23,7 +23,9 @@ std::string LocalPairingStatus::installationId() const { return installation ? i
 
 void LocalPairingStatus::update(const LocalPairingEventArgs& event) {
   using E = LocalPairingEventType;
-  error = event.error;
+  // A failed pairing keeps the reason it failed for: the connection and process steps
+  // that still come after the failure must not leave "failed" without a why.
+  if (state != LocalPairingState::Error) error = event.error;
   switch (event.eventType) {
     case E::EventConnectionError:
     case E::EventTransferError:

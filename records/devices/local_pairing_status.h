@@ -46,9 +46,10 @@ struct LocalPairingStatus : Args {
   LocalPairingStatus& operator=(const LocalPairingStatus&) = default;
   ~LocalPairingStatus() override;
 
-  // Applies one step: its error always, its payload, then the state (an error
-  // state never changes again, a finished one only to an error). In the error state
-  // the password and chat key are wiped.
+  // Applies one step: its error text (unless the pairing failed already: the reason
+  // of the failure stays), its payload, then the state (an error state never changes
+  // again, a finished one only to an error). In the error state the password and
+  // chat key are wiped.
   void update(const LocalPairingEventArgs& event);
   // The id of the installation received, empty without one.
   std::string installationId() const;

@@ -95,6 +95,15 @@ void Service::updateAndEmit(const LocalPairingEventArgs& event) {
   // Listeners may keep the status, or start the next pairing, while it is emitted.
   const std::shared_ptr<LocalPairingStatus> status = m_localPairingStatus;
   status->update(event);
+  // The received password and chat key are handed over with the emission (the
+  // onboarding takes them for its login): a pairing that has ended keeps none after
+  // it, also when a listener fails.
+  struct WipeOnceEnded {
+    LocalPairingStatus& status;
+    ~WipeOnceEnded() {
+      if (status.state == LocalPairingState::Finished || status.state == LocalPairingState::Error) status.wipeSecrets();
+    }
+  } wipe{*status};
   m_events->emitEvent(kLocalPairingStatusUpdateEvent, *status);
 }
 
@@ -138,9 +147,8 @@ void Service::inputConnectionStringForBootstrappingFinished(const QString& respo
       return;
     }
     if (!m_localPairingStatus) return;
-    // A pairing that failed already keeps its reason, also when the call then returns.
-    const std::string earlierError =
-        m_localPairingStatus->state == LocalPairingState::Error ? m_localPairingStatus->error : std::string();
+    // A pairing that failed already keeps its reason (the status holds it), also when
+    // the call then returns.
     const BootstrappingReply reply = readBootstrappingReply(responseJson.toStdString());
     if (!reply.nonStringError.empty()) {
       kLog.error("non-string error during inputConnectionStringForBootstrappingFinished",
@@ -153,7 +161,6 @@ void Service::inputConnectionStringForBootstrappingFinished(const QString& respo
       installation->id = reply.installationId;
       event.eventType = LocalPairingEventType::EventCompletedAndNodeReady;
       event.action = LocalPairingAction::ActionPairingInstallation;
-      event.error = earlierError;
       event.installation = std::move(installation);
     } else {
       kLog.error("failed to start bootstrapping device", {{"error", reply.failure}});

@@ -1,11 +1,12 @@
 // The devices page of Settings in the logged-in window on the local backend: this
 // device is listed and marked; naming it "Laptop" shows at once and again after the
 // program starts anew; "Set up another device" asks the password and shows the
-// connection string as text and as a QR code (a wrong password shows the pairing's
-// error instead); the entered string is checked before it is used; a device announced
-// by a finished pairing is listed, paired, unpaired and deleted after the question; a
-// second device (another process with a data folder of its own) that takes the shown
-// string is listed at once and counted as paired. Any QML warning fails the test.
+// connection string as text and as a QR code (a wrong password shows why none was
+// made instead); a pairing that fails keeps its reason on screen; the entered string
+// is checked before it is used; a device announced by a finished pairing is listed,
+// paired, unpaired and deleted after the question; a second device (another process
+// with a data folder of its own) that takes the shown string is listed at once and
+// counted as paired. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -18,6 +19,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "core/events/event_subscriptions.h"
 #include "core/rpc/rpc_core.h"
 #include "core/rpc/rpc_response.h"
 #include "core/utils/keccak.h"
@@ -26,6 +28,7 @@
 #include "platform/backend/local/installations.h"
 #include "platform/backend/local/keystore_transfer.h"
 #include "records/accounts/account_dto.h"
+#include "records/devices/local_pairing_status.h"
 #include "services/accounts/service.h"
 #include "services/devices/service.h"
 #include "services/global/process_objects.h"
@@ -158,11 +161,15 @@ TEST_F(DevicesPageWindow, SettingUpAnotherDeviceShowsTheStringAndItsQrCode) {
   EXPECT_EQ(shown("setUpDevicePasswordField"), "");
   EXPECT_FALSE(drawn("closeConnectionStringButton"));
 
-  // A wrong password: no string, the pairing's error instead.
+  // A wrong password: no string, and the dialog says why in place of one.
   setUpWith("not my password");
   if (HasFatalFailure()) return;
+  ASSERT_EVENTUALLY(drawn("connectionStringErrorText"));
+  EXPECT_EQ(shown("connectionStringErrorText"), "No connection string could be made: invalid password.");
   EXPECT_FALSE(drawn("connectionStringQr"));
-  ASSERT_EVENTUALLY(shown("connectionDialogStateText").contains("invalid password"));
+  EXPECT_FALSE(drawn("connectionStringText"));
+  EXPECT_FALSE(drawn("connectionDialogStateText")) << "no pairing runs to follow";
+  shot("devices-connection-string-refused");
   press(item("closeConnectionStringButton"), Qt::Key_Return);
   ASSERT_EVENTUALLY(!drawn("closeConnectionStringButton"));
 
@@ -175,6 +182,7 @@ TEST_F(DevicesPageWindow, SettingUpAnotherDeviceShowsTheStringAndItsQrCode) {
   EXPECT_TRUE(qr->property("source").toString().startsWith("data:image/png;base64,")) << "the QR code of the string";
   ASSERT_EVENTUALLY(qr->property("status").toInt() == 1);  // Image.Ready
   EXPECT_EQ(shown("connectionDialogStateText"), "Waiting for the other device");
+  EXPECT_FALSE(drawn("connectionStringErrorText")) << "the refusal before is not this set-up's";
   shot("devices-connection-string");
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_EVENTUALLY(!drawn("closeConnectionStringButton"));
@@ -183,6 +191,30 @@ TEST_F(DevicesPageWindow, SettingUpAnotherDeviceShowsTheStringAndItsQrCode) {
   typeInto("connectionStringInput", "vxp1:nonsense");
   press(item("inputConnectionStringButton"), Qt::Key_Return);
   ASSERT_EVENTUALLY_EQ(shown("connectionStringInputError"), QStringLiteral("invalid connection string"));
+}
+
+// The other device fails the pairing ("boom") and the backend's connection and process
+// steps still come after: the dialog and the page keep saying that it failed and why.
+TEST_F(DevicesPageWindow, APairingErrorKeepsItsReasonOnScreen) {
+  setUpWith(QString::fromStdString(kPassword));
+  if (HasFatalFailure()) return;
+  ASSERT_EVENTUALLY_EQ(shown("connectionDialogStateText"), QStringLiteral("Waiting for the other device"));
+  int updates = 0;
+  EventSubscriptions counted{m_events};
+  counted.on(devices::kLocalPairingStatusUpdateEvent, [&](const Args&) { ++updates; });
+  local_backend::Backend::instance().runLocked([](local_backend::MethodContext& c) {
+    c.signal("localPairing", json{{"type", "connection-success"}, {"action", 1}, {"error", ""}});
+    c.signal("localPairing", json{{"type", "transfer-error"}, {"action", 2}, {"error", "boom"}});
+    c.signal("localPairing", json{{"type", "connection-success"}, {"action", 1}, {"error", ""}});
+    c.signal("localPairing", json{{"type", "process-success"}, {"action", 4}, {"error", ""}});
+    return json();
+  });
+  ASSERT_EVENTUALLY(updates == 4);
+  ASSERT_EVENTUALLY_EQ(shown("connectionDialogStateText"), QStringLiteral("Pairing failed: boom"));
+  shot("devices-pairing-failed");
+  press(item("closeConnectionStringButton"), Qt::Key_Return);
+  ASSERT_EVENTUALLY(!drawn("closeConnectionStringButton"));
+  ASSERT_EVENTUALLY_EQ(shown("localPairingStateText"), QStringLiteral("Pairing failed: boom"));
 }
 
 // A device that pairs with this profile is announced as a finished pairing announces

@@ -6,6 +6,7 @@ import QtQml
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import "../controls"
+import "../wallet_section/amounts.js" as Amounts
 
 RowLayout {
     id: root
@@ -32,8 +33,8 @@ RowLayout {
     VLabel {
         objectName: "currentAccountBalance"
         readonly property var balance: root.currentAccount ? root.currentAccount.currencyBalance : null
-        text: balance && balance.symbol !== undefined && balance.amount !== undefined
-              ? Number(balance.amount).toLocaleString(Qt.locale("en_US"), 'f', 2) + " " + balance.symbol : ""
+        // In the wallet's own form, so that both show one balance alike.
+        text: balance && balance.symbol !== undefined && balance.amount !== undefined ? Amounts.money(balance) : ""
         color: Theme.mutedText
     }
     VButton {

@@ -1,9 +1,10 @@
 // The devices of the profile: this device (marked, and named here), the other
 // installations with their pairing, and setting up another device by local pairing.
 // "Set up another device" asks the user's password and then shows the connection
-// string as text and as a QR code, with the pairing's progress; a connection string
-// another device shows can be entered instead. The devices module (`devices`) keeps
-// the list and the pairing. Device names come from other devices: plain text only.
+// string as text and as a QR code, with the pairing's progress (or why no string
+// could be made); a connection string another device shows can be entered instead.
+// The devices module (`devices`) keeps the list and the pairing. Device names come
+// from other devices: plain text only.
 import QtQuick
 import QtQuick.Templates as T
 import "../controls"
@@ -18,6 +19,8 @@ Column {
     property string operationError: ""
     // The connection string shown to the other device; "" before one was made.
     property string connectionString: ""
+    // Why the last set-up made no connection string; "" when it made one.
+    property string connectionError: ""
     readonly property var stateNames: [qsTr("Waiting for the other device"), qsTr("Transferring…"),
                                        qsTr("Pairing failed"), qsTr("Paired")]
 
@@ -333,9 +336,16 @@ Column {
             Accessible.name: connectionDialog.title
             VLabel {
                 width: 320
+                visible: section.connectionError === ""
                 text: section.connectionString !== ""
                       ? qsTr("On the other device, choose to sync from another device and scan this code or enter the text below.")
                       : qsTr("No connection string could be made.")
+            }
+            ErrorText {
+                objectName: "connectionStringErrorText"
+                width: 320
+                text: section.connectionError !== ""
+                      ? qsTr("No connection string could be made: %1.").arg(section.connectionError) : ""
             }
             Image {
                 objectName: "connectionStringQr"
@@ -368,6 +378,8 @@ Column {
             VLabel {
                 objectName: "connectionDialogStateText"
                 width: 320
+                // A set-up that made no string has no pairing to follow.
+                visible: section.connectionError === ""
                 color: section.devices && section.devices.localPairingState === 2 ? Theme.danger : Theme.mutedText
                 text: section.devices ? section.stateNames[Math.max(0, Math.min(3, section.devices.localPairingState))]
                                         + (section.devices.localPairingError !== "" ? ": " + section.devices.localPairingError : "")
@@ -389,7 +401,13 @@ Column {
             passwordDialog.open()
         }
         function onOpenPopupWithConnectionStringSignal(rawConnectionString) {
+            section.connectionError = ""
             section.connectionString = rawConnectionString
+            connectionDialog.open()
+        }
+        function onOpenPopupWithConnectionStringError(error) {
+            section.connectionString = ""
+            section.connectionError = error
             connectionDialog.open()
         }
     }

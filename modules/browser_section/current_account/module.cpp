@@ -4,8 +4,12 @@
 
 #include "core/utils/ascii_case.h"
 #include "modules/browser_section/current_account/controller.h"
+#include "records/wallet/network_events.h"
 #include "records/wallet/wallet_event_args.h"
+#include "services/currency/currency_events.h"
 #include "services/global/qml_engine.h"
+#include "services/token/token_events.h"
+#include "services/wallet_account/token_balances.h"
 #include "services/wallet_common/currency_amount.h"
 
 namespace browser_section::current_account {
@@ -27,6 +31,11 @@ void Module::load() {
   m_subscriptions.on(records::wallet::kAccountDeletedEvent, [this](const records::wallet::AccountArgs& args) {
     if (args.account) onAccountDeleted(args.account->address);
   });
+  // The balance is the wallet's: it changes on the same events as the wallet's list.
+  m_subscriptions.on(wallet_account::kTokensRebuiltEvent, [this](const Args&) { onBalancesChanged(); });
+  m_subscriptions.on(token::kTokensMarketValuesUpdated, [this](const Args&) { onBalancesChanged(); });
+  m_subscriptions.on(currency::kCurrencyFormatsUpdated, [this](const Args&) { onBalancesChanged(); });
+  m_subscriptions.on(records::wallet::kNetworkEnabledUpdated, [this](const Args&) { onBalancesChanged(); });
   m_view->load();
   setCurrentAccountByIndex(0);
 }
@@ -79,6 +88,22 @@ void Module::onKeypairSynced() {
       return;
     }
   fallBackToFirst();
+}
+
+void Module::onBalancesChanged() {
+  const QString shown = m_view ? m_view->address() : QString();
+  if (shown.isEmpty()) {
+    setCurrentAccountByIndex(m_currentAccountIndex);
+    return;
+  }
+  // The shown account, wherever the list holds it now; one that left the wallet is the
+  // deletion's or the sync's to replace.
+  const auto accounts = m_controller->getWalletAccounts();
+  for (std::size_t i = 0; i < accounts.size(); ++i)
+    if (accounts[i] && equalsIgnoringAsciiCase(accounts[i]->address, shown.toStdString())) {
+      setCurrentAccountByIndex(static_cast<std::int64_t>(i));
+      return;
+    }
 }
 
 void Module::onAccountDeleted(const std::string& address) {

@@ -1,6 +1,8 @@
 // The wallet account the browser works with: the first account in the user's order
 // after load, another one chosen by address, and back to the first when the shown one
-// leaves the wallet (then QML hears connectedAccountDeleted).
+// leaves the wallet (then QML hears connectedAccountDeleted). Its balance follows the
+// updates the wallet's own account list follows (balances rebuilt, market prices,
+// currency formats, networks switched on or off).
 #pragma once
 
 #include <QVariant>
@@ -42,6 +44,8 @@ class Module {
   // The wallet synced a keypair: the shown account stays while the wallet still has it.
   void onKeypairSynced();
   void onAccountDeleted(const std::string& address);
+  // The wallet's balances changed: the shown account is shown again with its new one.
+  void onBalancesChanged();
 
   std::int64_t currentAccountIndex() const { return m_currentAccountIndex; }
   View* view() const { return m_view.get(); }

@@ -171,6 +171,12 @@ void Module::onUserAuthenticated(const std::string& password, const std::string&
       m_devicesService->getConnectionStringForBootstrappingAnotherDevice(password, chatPrivateKey, m_messageSyncingEnabled);
   // The new pairing shows from now on, not the last one's end.
   view()->setLocalPairingStatus(m_devicesService->localPairingStatus());
+  // A failure is never handed on as an empty connection string: the dialog shows why.
+  // (The service names a reason for every answer that is no connection string.)
+  if (!sent.error.empty()) {
+    emit view()->openPopupWithConnectionStringError(QString::fromStdString(sent.error));
+    return;
+  }
   emit view()->openPopupWithConnectionStringSignal(QString::fromStdString(sent.connectionString));
 }
 

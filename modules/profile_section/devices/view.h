@@ -50,9 +50,11 @@ class View : public bridge::BridgeObject {
   void devicesLoadingErrorChanged();
   void localPairingStatusChanged();
   void localPairingPairingErrorChanged();
-  // The connection string another device is given; empty when none could be made
-  // (the pairing's error then says why).
+  // The connection string another device is given.
   void openPopupWithConnectionStringSignal(const QString& rawConnectionString);
+  // No connection string could be made: why not (the refused password, the backend's
+  // answer), for the dialog to show in place of a string.
+  void openPopupWithConnectionStringError(const QString& error);
   // The page asks the user's password for this profile, then calls authenticationCompleted.
   void authenticationRequested(const QString& keyUid);
 

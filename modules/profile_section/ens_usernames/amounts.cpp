@@ -33,17 +33,20 @@ std::string shortestText(double value) {
 template <class Op>
 std::string convert(std::string_view amountText, double price, Op op) {
   const auto amount = amountOf(amountText);
-  if (!amount || price == 0 || !std::isfinite(price)) return kNoValue;
+  if (!amount || !std::isfinite(price)) return kNoValue;
   return shortestText(op(*amount, price));
 }
 
 }  // namespace
 
+// A token without a price is worth nothing: its product is a zero like any other ("0.0").
 std::string fiatValue(std::string_view cryptoBalance, double price) {
   return convert(cryptoBalance, price, [](double a, double p) { return a * p; });
 }
 
+// Without a price no amount of the token buys the fiat amount: no value, not "inf".
 std::string cryptoValue(std::string_view fiatAmount, double price) {
+  if (price == 0) return kNoValue;
   return convert(fiatAmount, price, [](double a, double p) { return a / p; });
 }
 

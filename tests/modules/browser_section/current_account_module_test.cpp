@@ -1,7 +1,7 @@
 // The browser's current account over the wallet account service: the first account in
 // the user's order after load, a switch by address ignoring letter case, the fall back
 // to the first account when the shown one leaves the wallet, the currency of its
-// balance, and no handler left once it is gone.
+// balance and the wallet's updates of it, and no handler left once it is gone.
 #include "modules/browser_section/current_account/module.h"
 
 #include <gtest/gtest.h>
@@ -15,10 +15,14 @@
 
 #include "core/events/event_emitter.h"
 #include "platform/backend/fake/fake_backend.h"
+#include "records/wallet/network_events.h"
 #include "records/wallet/wallet_event_args.h"
+#include "services/currency/currency_events.h"
 #include "services/global/qml_engine.h"
 #include "services/settings/service.h"
+#include "services/token/token_events.h"
 #include "services/wallet_account/service.h"
+#include "services/wallet_account/token_balances.h"
 #include "services/wallet_common/currency_amount.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/modules/browser_section/wallet_accounts_fixture.h"
@@ -158,6 +162,26 @@ TEST_F(CurrentAccountModuleTest, TheBalanceIsInTheUsersCurrencyInUpperCase) {
   ASSERT_TRUE(settings->saveCurrency("eur"));
   module->load();
   EXPECT_EQ(balance()->tokenKey(), "EUR");
+}
+
+// The wallet's balance updates reach the shown account, wherever it sits in the list
+// by then; the currency of a changed setting shows with the formats' update.
+TEST_F(CurrentAccountModuleTest, TheShownAccountFollowsTheWalletsBalanceUpdates) {
+  module->load();
+  view().switchAccountByAddress("0xCC");
+  QSignalSpy balanceChanged(&view(), &View::currencyBalanceChanged);
+  ASSERT_TRUE(settings->saveCurrency("eur"));
+  EXPECT_EQ(balance()->tokenKey(), "USD") << "shown as loaded until an update";
+  events->emitEvent(currency::kCurrencyFormatsUpdated, Args{});
+  EXPECT_EQ(balanceChanged.count(), 1);
+  EXPECT_EQ(balance()->tokenKey(), "EUR");
+  wallet->removeAccountFromLocalStoreAndNotify("0xbb", false);
+  events->emitEvent(wallet_account::kTokensRebuiltEvent, wallet_account::TokensRebuiltArgs{});
+  events->emitEvent(token::kTokensMarketValuesUpdated, Args{});
+  events->emitEvent(records::wallet::kNetworkEnabledUpdated, Args{});
+  EXPECT_EQ(balanceChanged.count(), 4);
+  EXPECT_EQ(shown(), "Third");
+  EXPECT_EQ(module->currentAccountIndex(), 1);
 }
 
 TEST_F(CurrentAccountModuleTest, NoHandlerIsLeftOnceDestroyed) {

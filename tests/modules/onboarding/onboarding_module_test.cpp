@@ -830,6 +830,9 @@ TEST_F(OnboardingModuleTest, SyncedProfileLogsInWithWhatTheOtherDeviceSent) {
   pairingStep(R"({"type":"received-installation","action":4,"data":{"id":"inst-1"}})");
   ASSERT_TRUE(waitUntil([&] { return view().getSyncState() == 3; }));
   EXPECT_EQ(sync.count(), 2);
+  // The pairing has ended: its status keeps no secret, the onboarding has taken them.
+  EXPECT_EQ(m_devices->localPairingStatus()->password, "");
+  EXPECT_EQ(m_devices->localPairingStatus()->chatKey, "");
 
   ASSERT_EQ(fake_backend::calls("InputConnectionStringForBootstrapping").size(), 1u);
   const fake_backend::Call call = fake_backend::calls("InputConnectionStringForBootstrapping")[0];

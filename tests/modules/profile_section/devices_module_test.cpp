@@ -331,6 +331,7 @@ TEST_F(DevicesModuleTest, SyncAndAdvertiseFailuresAreLogged) {
 TEST_F(DevicesModuleTest, SettingUpAnotherDeviceGivesTheConnectionStringOrTheError) {
   QSignalSpy asked(view(), &View::authenticationRequested);
   QSignalSpy popup(view(), &View::openPopupWithConnectionStringSignal);
+  QSignalSpy failed(view(), &View::openPopupWithConnectionStringError);
   QSignalSpy status(view(), &View::localPairingStatusChanged);
   EXPECT_EQ(view()->getLocalPairingState(), 0);
   EXPECT_EQ(view()->getLocalPairingError(), "");
@@ -363,18 +364,23 @@ TEST_F(DevicesModuleTest, SettingUpAnotherDeviceGivesTheConnectionStringOrTheErr
   step(R"({"type":"process-success","action":4})");
   EXPECT_EQ(view()->getLocalPairingState(), 3);
 
-  // An answer that is no connection string shows as the pairing's error.
+  // An answer that is no connection string shows as the pairing's error, and the
+  // dialog hears the reason, never an empty string to show.
+  EXPECT_EQ(failed.count(), 0);
   fake_backend::scriptExport("GetConnectionStringForBootstrappingAnotherDevice", R"({"error":"invalid password"})");
   view()->authenticationCompleted("bad", "", QString::fromStdString(kKeyUid), "");
-  ASSERT_EQ(popup.count(), 2);
-  EXPECT_EQ(popup.at(1).at(0).toString(), "");
+  EXPECT_EQ(popup.count(), 1);
+  ASSERT_EQ(failed.count(), 1);
+  EXPECT_EQ(failed.at(0).at(0).toString(), "invalid password");
   EXPECT_EQ(view()->getLocalPairingState(), 2);
   EXPECT_EQ(view()->getLocalPairingError(), "invalid password");
 
   // A new set-up shows its own pairing, not the last one's end.
   fake_backend::scriptExport("GetConnectionStringForBootstrappingAnotherDevice", "vxp1:def");
   view()->authenticationCompleted("pw", "", QString::fromStdString(kKeyUid), "");
-  EXPECT_EQ(popup.at(2).at(0).toString(), "vxp1:def");
+  ASSERT_EQ(popup.count(), 2);
+  EXPECT_EQ(popup.at(1).at(0).toString(), "vxp1:def");
+  EXPECT_EQ(failed.count(), 1);
   EXPECT_EQ(view()->getLocalPairingState(), 0);
   EXPECT_EQ(view()->getLocalPairingError(), "");
 

@@ -177,6 +177,31 @@ TEST_F(CardChainTest, AddingACardKeypairStoresEachAccountWithItsOwnDerivation) {
   EXPECT_EQ(params[5][1]["name"], "One");
 }
 
+// The backend refusing to store the card's keypair ends the flow with its reason, and
+// the log line names the reply's error code beside its text.
+TEST_F(CardChainTest, ARefusedCardKeypairIsLoggedWithItsErrorCode) {
+  fake_backend::scriptError("accounts_addKeypairStoredToColdWallet", -32017, "keypair store refused");
+  start();
+  makeModule();
+  fake_card::setReply("ExportExtendedPublicKey",
+                      cardResult({{"extendedPublicKey", {{"xpub", "xpub-card"}}}, {"masterKeyAddress", "0xmaster"}}));
+  view().startAddingKeyPairToVeltrixFromQuillet("123456", QString::fromStdString(kNewKeyUid), "Travel",
+                                                R"([{"name":"One","path":"m/44'/60'/0'/0/1"}])", "");
+  // The card's part went well; the flow ends in the store's refusal.
+  ASSERT_TRUE(waitForResults(2));
+  const auto emitted = results->emitted();
+  ASSERT_EQ(emitted.size(), 2u);
+  EXPECT_TRUE(emitted[0].starts_with("quilletAddKeyPairError: failed to add new quillet stored keypair: ")) << emitted[0];
+  EXPECT_NE(emitted[0].find("keypair store refused"), std::string::npos) << emitted[0];
+  EXPECT_EQ(emitted[1], "quilletInteractionSuccessfullyCompleted");
+  const auto lines = consoleLinesWith("veltrixd error adding keypair");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("procName=addNewColdWalletStoredKeypair"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("errCode=-32017"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("errDesription="), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("keypair store refused"), std::string::npos) << lines[0];
+}
+
 TEST_F(CardChainTest, AKnownKeypairIsNotAddedFromACardAgain) {
   start();
   makeModule();

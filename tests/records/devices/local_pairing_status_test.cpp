@@ -1,5 +1,5 @@
 // The progress of a pairing as its steps arrive: which step finishes it for which
-// side and kind, an error that stays, and what each step carries into the status.
+// side and kind, an error that stays with its reason, and what each step carries into the status.
 #include "records/devices/local_pairing_status.h"
 
 #include <gtest/gtest.h>
@@ -55,10 +55,17 @@ TEST(LocalPairingStatusTest, StepsMoveTheStateAsEachSideFinishes) {
        {{T::EventCompletedAndNodeReady, A::ActionPairingInstallation, ""}}, LocalPairingState::Finished, ""},
       {"keypairs need no installation step", PairingType::KeypairSync, LocalPairingMode::Receiver,
        {{T::EventCompletedAndNodeReady, A::ActionUnknown, ""}}, LocalPairingState::Finished, ""},
-      {"an error stays, with the last step's text", PairingType::AppSync, LocalPairingMode::Receiver,
+      {"an error stays, with its reason", PairingType::AppSync, LocalPairingMode::Receiver,
        {{T::EventTransferError, A::ActionSyncDevice, "peer gone"},
         {T::EventCompletedAndNodeReady, A::ActionPairingInstallation, "later"}},
-       LocalPairingState::Error, "later"},
+       LocalPairingState::Error, "peer gone"},
+      {"the reason outlasts the steps after the failure", PairingType::AppSync, LocalPairingMode::Sender,
+       {{T::EventConnectionSuccess, A::ActionConnect, ""}, {T::EventTransferError, A::ActionPairingAccount, "boom"},
+        {T::EventConnectionSuccess, A::ActionConnect, ""}, {T::EventProcessSuccess, A::ActionPairingInstallation, ""}},
+       LocalPairingState::Error, "boom"},
+      {"a second failure keeps the first reason", PairingType::KeypairSync, LocalPairingMode::Receiver,
+       {{T::EventConnectionError, A::ActionConnect, "refused"}, {T::EventProcessError, A::ActionUnknown, "aborted"}},
+       LocalPairingState::Error, "refused"},
       {"finished stays finished, the text is overwritten", PairingType::AppSync, LocalPairingMode::Sender,
        {{T::EventProcessSuccess, A::ActionPairingInstallation, ""}, {T::EventTransferSuccess, A::ActionSyncDevice, "x"},
         {T::EventUnknown, A::ActionUnknown, ""}},

@@ -177,6 +177,58 @@ TEST_F(DevicesServiceTest, BackendStepsFillTheStatusOfThePairingStarted) {
   EXPECT_EQ(console().find("0xchat"), std::string::npos);
 }
 
+// The password and chat key another device sent reach the listeners with the status
+// (the onboarding logs in with them) and are gone from it once the pairing has ended,
+// finished or failed, whichever came first: the profile or the end.
+TEST_F(DevicesServiceTest, AnEndedPairingKeepsNoReceivedSecret) {
+  const std::string account = R"({"type":"received-account","action":2,"data":{"password":"0xsent",)"
+                              R"("chatKey":"0xchat","account":{"name":"Ann","key-uid":"0xabc"}}})";
+  std::vector<std::string> handedOver;
+  EventSubscriptions secrets{m_events};
+  secrets.on(devices::kLocalPairingStatusUpdateEvent, [&](const Args& args) {
+    const auto& status = argsAs<devices::LocalPairingStatus>(args);
+    handedOver.push_back(status.password + "|" + status.chatKey);
+  });
+  const auto wiped = [](const devices::LocalPairingStatus& status) {
+    return status.password.empty() && status.chatKey.empty();
+  };
+
+  // The profile first, then the call's reply finishes the pairing.
+  fake_backend::scriptExport("InputConnectionStringForBootstrapping", R"({"error":null,"installationId":"inst-1"})");
+  m_service->inputConnectionStringForBootstrapping("vxp1:abc");
+  auto status = m_service->localPairingStatus();
+  step(account);
+  EXPECT_EQ(status->password, "0xsent") << "kept while the pairing runs";
+  ASSERT_TRUE(runEventsUntil([&] { return m_seen.size() == 2; }));
+  EXPECT_EQ(status->state, LocalPairingState::Finished);
+  EXPECT_TRUE(wiped(*status));
+  EXPECT_EQ(status->account.keyUid, "0xabc") << "the profile itself stays";
+  EXPECT_EQ(handedOver, (std::vector<std::string>{"0xsent|0xchat", "0xsent|0xchat"}));
+
+  // The reply first: the profile that arrives after the end is handed over and wiped.
+  m_seen.clear();
+  handedOver.clear();
+  m_service->inputConnectionStringForBootstrapping("vxp1:abc");
+  status = m_service->localPairingStatus();
+  ASSERT_TRUE(runEventsUntil([&] { return m_seen.size() == 1; }));
+  ASSERT_EQ(status->state, LocalPairingState::Finished);
+  step(account);
+  EXPECT_TRUE(wiped(*status));
+  EXPECT_EQ(handedOver, (std::vector<std::string>{"|", "0xsent|0xchat"}));
+
+  // A failure after the profile: nothing is handed over for a login, nothing kept.
+  m_seen.clear();
+  handedOver.clear();
+  fake_backend::scriptExport("InputConnectionStringForBootstrapping", R"({"error":"peer gone"})");
+  m_service->inputConnectionStringForBootstrapping("vxp1:abc");
+  status = m_service->localPairingStatus();
+  step(account);
+  ASSERT_TRUE(runEventsUntil([&] { return m_seen.size() == 2; }));
+  EXPECT_EQ(status->state, LocalPairingState::Error);
+  EXPECT_TRUE(wiped(*status));
+  EXPECT_EQ(handedOver, (std::vector<std::string>{"0xsent|0xchat", "|"}));
+}
+
 // A reply names no pairing: a new pairing asked for while a receiving call runs
 // waits for that call, and the old call's reply does not end the new pairing.
 TEST_F(DevicesServiceTest, ANewPairingWaitsForTheRunningCallAndIgnoresItsReply) {

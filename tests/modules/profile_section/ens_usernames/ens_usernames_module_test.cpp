@@ -391,7 +391,8 @@ TEST_F(EnsUsernamesModuleTest, AmountsAndTheCurrency) {
   const std::vector<Case> cases = {
       {"2", 1.5, "3.0", "1.3333333333333333"},
       {"0.1", 3, "0.30000000000000004", "0.03333333333333333"},
-      {"2", 0, "0.00", "0.00"},
+      {"2", 0, "0.0", "0.00"},
+      {"abc", 0, "0.00", "0.00"},
       {"0", 2, "0.0", "0.0"},
       {"abc", 2, "0.00", "0.00"},
       {"", 2, "0.00", "0.00"},
@@ -407,6 +408,7 @@ TEST_F(EnsUsernamesModuleTest, AmountsAndTheCurrency) {
     EXPECT_EQ(ens_usernames::cryptoValue(c.amount, c.price), c.crypto) << c.amount << " " << c.price;
   }
   EXPECT_EQ(module->view().getFiatValue("2", ""), "0.00");
+  EXPECT_EQ(module->view().getFiatValue("2", "1-0xnone"), "0.0");
   EXPECT_EQ(module->view().getCryptoValue("1", "1-0xnone"), "0.00");
   EXPECT_EQ(module->view().getCurrentCurrency(), "EUR");
 }

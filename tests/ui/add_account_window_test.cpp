@@ -226,7 +226,7 @@ TEST_F(AddAccountWalk, TheProfileKeypairsNextAccountNeedsTheRightPasswordAndStay
   // A wrong password: the popup stays and says so in plain words, nothing is stored.
   confirmWithPassword("not the password");
   ASSERT_TRUE(until([&] { return !text("addAccountError").isEmpty(); }, 30000));
-  EXPECT_EQ(text("addAccountError"), "Wrong password");
+  EXPECT_EQ(text("addAccountError").toStdString(), "Wrong password");
   EXPECT_TRUE(shown("addAccountNameField"));
   EXPECT_TRUE(item("addAccountConfirmButton")->isEnabled());
   EXPECT_EQ(walletAccounts(), 1u);

@@ -73,7 +73,7 @@ TEST_F(KeypairImportWalk, AKeypairSyncedWithoutItsKeysBecomesOperableFromItsOwnP
   click(waitFor("keypairImportFromDeviceButton"));
   typeInto("keypairImportConnectionField", "vxp1:half");
   click(waitFor("keypairImportInstructionsButton"));
-  ASSERT_NE(waitFor("keypairImportInstructionsPage"), nullptr);
+  ASSERT_TRUE(until([&] { return shown("keypairImportInstructionsPage"); }));
   EXPECT_TRUE(showsText("keypairImportInstructionsTitle", "How to bring the keys from another device"));
   EXPECT_TRUE(showsText("keypairImportInstruction_2",
                         "2. There, choose \"Export keypairs to another device\", then \"Show the connection string\", "

@@ -66,7 +66,9 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
 
 Service::~Service() = default;
 
-void Service::destroy() {}
+// The card library may still post signals until start-up's tear-down clears the
+// receivers; from here on they are dropped unread.
+void Service::destroy() { m_destroyed = true; }
 
 void Service::setRequestTimeout(std::chrono::milliseconds timeout) { m_cardWorker->setTimeout(timeout); }
 
@@ -133,6 +135,7 @@ void Service::onAsyncResponse(const QString& response) {
 // card state, a channel state goes on as the library's text.
 void Service::receiveQuilletSignalV2(const QString& signal) {
   BRIDGE_SLOT {
+    if (m_destroyed) return;
     const std::string text = signal.toStdString();
     try {
       const Json root = records::treeOrDiscarded(text);

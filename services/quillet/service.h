@@ -48,8 +48,8 @@ class Service : public bridge::BridgeObject {
   Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool);
   ~Service() override;
 
-  // The application controller's tear-down step: card signals no longer reach
-  // the service afterwards.
+  // The application controller's tear-down step: card signals that arrive
+  // afterwards become no state and no event.
   void destroy();
 
   // The queued call, main thread only; returns at once. Stop and
@@ -118,6 +118,7 @@ class Service : public bridge::BridgeObject {
   std::unique_ptr<CardWorker> m_cardWorker;
   std::shared_ptr<const records::quillet::QuilletStatusDto> m_lastStatus;
   std::chrono::milliseconds m_stopWait = kStopWait;
+  bool m_destroyed = false;
 };
 
 }  // namespace quillet

@@ -1,10 +1,10 @@
 // Adding an account in the whole program on the local backend: a new profile opens
 // Wallet → Add account, which offers the profile keypair first (under the profile's
 // name, and chosen), then importing, a new recovery phrase and a watch-only address,
-// with the suggested path m/44'/60'/0'/0/1. A wrong password keeps the popup open with
-// the error and stores nothing; the right one stores "Account 2" at the key kit's
-// address of that path, which the Wallet lists and lists again after the program
-// starts over. A watch-only address added the same way, its option taken by the
+// with the suggested path m/44'/60'/0'/0/1. A wrong password keeps the popup open,
+// saying "Wrong password", and stores nothing; the right one stores "Account 2" at
+// the key kit's address of that path, which the Wallet lists and lists again after
+// the program starts over. A watch-only address added the same way, its option taken by the
 // keyboard, stays out of the total balance. Then the new keypairs: the standard test
 // phrase imported as "Imported" gives its standard address at m/44'/60'/0'/0/0, a
 // private key its address at "m", and a new phrase walks its six steps; an edit of a
@@ -223,10 +223,10 @@ TEST_F(AddAccountWalk, TheProfileKeypairsNextAccountNeedsTheRightPasswordAndStay
   typeInto("addAccountNameField", "Account 2");
   shot("add_account_popup");
 
-  // A wrong password: the popup stays with the error, nothing is stored.
+  // A wrong password: the popup stays and says so in plain words, nothing is stored.
   confirmWithPassword("not the password");
   ASSERT_TRUE(until([&] { return !text("addAccountError").isEmpty(); }, 30000));
-  EXPECT_NE(text("addAccountError").indexOf("invalid password"), -1) << text("addAccountError").toStdString();
+  EXPECT_EQ(text("addAccountError").toStdString(), "Wrong password");
   EXPECT_TRUE(shown("addAccountNameField"));
   EXPECT_TRUE(item("addAccountConfirmButton")->isEnabled());
   EXPECT_EQ(walletAccounts(), 1u);

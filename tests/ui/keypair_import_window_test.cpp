@@ -1,9 +1,10 @@
 // Bringing a keypair's keys to this device in the whole program on the local backend:
 // Echo syncs the keypair "Old" of the standard test phrase as a paired device would,
 // without its keys, so that the Wallet lists its account but cannot sign with it. The
-// account's header offers to import its keys; the popup takes the keypair's own
-// recovery phrase and refuses another one, a wrong password keeps it open with the
-// keypair as it was, and the right one makes the keypair fully operable and closes it.
+// account's header offers to import its keys; the popup explains how another device
+// makes a connection string, takes the keypair's own recovery phrase and refuses
+// another one, a wrong password keeps it open with the keypair as it was, and the
+// right one makes the keypair fully operable and closes it.
 // Its keys can also come from another profile on this machine (another process): the
 // other profile added the keypair from the phrase and shows a connection string, which
 // the popup takes; then this profile signs with the keypair. Any QML warning fails the
@@ -66,6 +67,26 @@ TEST_F(KeypairImportWalk, AKeypairSyncedWithoutItsKeysBecomesOperableFromItsOwnP
   click(waitFor("walletImportKeysButton"));
   ASSERT_NE(waitFor("keypairImportOwnSecretButton"), nullptr);
   shot("keypair_import_method");
+
+  // From another device: how to get its connection string, and back with the string
+  // typed so far gone, then back to the choice.
+  click(waitFor("keypairImportFromDeviceButton"));
+  typeInto("keypairImportConnectionField", "vxp1:half");
+  click(waitFor("keypairImportInstructionsButton"));
+  ASSERT_TRUE(until([&] { return shown("keypairImportInstructionsPage"); }));
+  EXPECT_TRUE(showsText("keypairImportInstructionsTitle", "How to bring the keys from another device"));
+  EXPECT_TRUE(showsText("keypairImportInstruction_2",
+                        "2. There, choose \"Export keypairs to another device\", then \"Show the connection string\", "
+                        "and give your password."))
+      << text("keypairImportInstruction_2").toStdString();
+  EXPECT_FALSE(shown("keypairImportConnectionField"));
+  shot("keypair_import_instructions");
+  click(waitFor("keypairImportBackButton"));
+  ASSERT_NE(waitFor("keypairImportConnectionField"), nullptr);
+  EXPECT_FALSE(shown("keypairImportInstructionsPage"));
+  EXPECT_EQ(text("keypairImportConnectionField"), "");
+  click(waitFor("keypairImportBackButton"));
+  ASSERT_NE(waitFor("keypairImportOwnSecretButton"), nullptr);
 
   // Another keypair's phrase is marked and cannot go on.
   click(waitFor("keypairImportOwnSecretButton"));

@@ -93,9 +93,9 @@ VDialog {
     }
     function confirm() {
         if (!canConfirm) return
-        module.changeAccountName(trimmedName)
-        module.changeSelectedEmoji(emojiField.text.trim())
-        if (module.selectedColorId === "") module.changeSelectedColorId("primary")
+        module.setAccountName(trimmedName)
+        module.setSelectedEmoji(emojiField.text.trim())
+        if (module.selectedColorId === "") module.setSelectedColorId("primary")
         if (watching) module.changeWatchOnlyAccountAddress(watchField.text.trim())
         else if (derives && pathField.text.trim() !== module.derivationPath) module.changeDerivationPath(pathField.text.trim())
         step.doPrimaryAction()
@@ -120,13 +120,13 @@ VDialog {
     function submitPhrase() {
         if (!phraseAccepted) return
         module.changeSeedPhrase(phraseField.text)
-        module.changeNewKeyPairName(phraseNameField.text.trim())
+        module.setNewKeyPairName(phraseNameField.text.trim())
         phraseField.text = ""
         step.doPrimaryAction()
     }
     function submitKey() {
         if (!keyAccepted) return
-        module.changeNewKeyPairName(keyNameField.text.trim())
+        module.setNewKeyPairName(keyNameField.text.trim())
         keyField.text = ""
         step.doPrimaryAction()
     }
@@ -135,7 +135,7 @@ VDialog {
     }
     function submitKeypairName() {
         if (newKeypairNameField.text.trim() === "") return
-        module.changeNewKeyPairName(newKeypairNameField.text.trim())
+        module.setNewKeyPairName(newKeypairNameField.text.trim())
         step.doPrimaryAction()
     }
 
@@ -154,8 +154,8 @@ VDialog {
         return module && module.editMode ? qsTr("Edit account") : qsTr("Add account")
     }
     initialFocus: nameField
-    // Closing by Escape tells the module, which closes the popup through the section.
-    onClosed: if (module) module.closePopup()
+    // Closing by Escape is the step's cancel: the module closes the popup through the section.
+    onClosed: if (step) step.doCancelAction()
 
     Connections {
         target: dialog.module
@@ -387,7 +387,7 @@ VDialog {
             objectName: "addAccountColours"
             width: parent.width
             colorId: dialog.module && dialog.module.selectedColorId !== "" ? dialog.module.selectedColorId : "primary"
-            onChosen: function(picked) { dialog.module.changeSelectedColorId(picked) }
+            onChosen: function(picked) { dialog.module.setSelectedColorId(picked) }
         }
         VTextField {
             id: emojiField

@@ -4,8 +4,9 @@
 // way to import them (the keypair's own recovery phrase or private
 // key, or a connection string from another device of the profile), the phrase or key
 // with a mark telling whether it is this keypair's, or the connection string with its
-// error. Continue asks for the profile's password; the popup closes once the keys are
-// in. A phrase or key of another keypair is never sent. Back returns a step; Escape or
+// error, and from there the instructions for making that string on the other device.
+// Continue asks for the profile's password; the popup closes once the keys are in. A
+// phrase or key of another keypair is never sent. Back returns a step; Escape or
 // Cancel closes without a change. The keypair's name comes from the user and is plain
 // text; the phrase and key fields show nothing of what is typed in a log.
 import QtQuick
@@ -257,6 +258,20 @@ VDialog {
                 enabled: connectionField.text.trim() !== "" && dialog.connectionError === ""
                 onClicked: dialog.continueConnection()
             }
+            // The step's secondary action: the instructions, the string typed so far gone.
+            VButton {
+                objectName: "keypairImportInstructionsButton"
+                text: qsTr("How do I get a connection string?")
+                onClicked: {
+                    connectionField.text = ""
+                    dialog.step.doSecondaryAction()
+                }
+            }
+        }
+
+        KeypairImportInstructions {
+            visible: dialog.stateType === "DisplayInstructions"
+            width: parent.width
         }
 
         ErrorText {

@@ -14,7 +14,7 @@ void AccessInterface::resetDerivationPath() { throwNoImplementation("resetDeriva
 void AccessInterface::changeWatchOnlyAccountAddress(const QString&) {
   throwNoImplementation("changeWatchOnlyAccountAddress");
 }
-void AccessInterface::finalAction() { throwNoImplementation("finalAction"); }
+void AccessInterface::finalizeAction() { throwNoImplementation("finalizeAction"); }
 void AccessInterface::onUserAuthenticated(const QString&, const QString&, const QString&) { throwNoImplementation("onUserAuthenticated"); }
 void AccessInterface::closeAddAccountPopup() { throwNoImplementation("closeAddAccountPopup"); }
 void AccessInterface::onBackActionClicked() { throwNoImplementation("onBackActionClicked"); }
@@ -34,6 +34,9 @@ void AccessInterface::authenticateForEditingDerivationPath() {
   throwNoImplementation("authenticateForEditingDerivationPath");
 }
 void AccessInterface::startScanningForActivity() { throwNoImplementation("startScanningForActivity"); }
+bool AccessInterface::isChecksumValidForAddress(const QString&) { throwNoImplementation("isChecksumValidForAddress"); }
+std::int64_t AccessInterface::remainingAccountCapacity() { throwNoImplementation("remainingAccountCapacity"); }
+std::int64_t AccessInterface::remainingKeypairCapacity() { throwNoImplementation("remainingKeypairCapacity"); }
 std::int64_t AccessInterface::remainingWatchOnlyAccountCapacity() {
   throwNoImplementation("remainingWatchOnlyAccountCapacity");
 }

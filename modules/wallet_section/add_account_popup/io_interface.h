@@ -23,7 +23,7 @@ class AccessInterface {
   virtual void resetDerivationPath();
   virtual void changeWatchOnlyAccountAddress(const QString& address);
   // Confirms the popup: authentication first where a key is needed, then the store.
-  virtual void finalAction();
+  virtual void finalizeAction();
   // The password the user typed for the selected origin's keys.
   virtual void onUserAuthenticated(const QString& password, const QString& pin, const QString& keyUid);
   virtual void closeAddAccountPopup();
@@ -44,6 +44,13 @@ class AccessInterface {
   // Asks for the activity and the accounts of every listed address; each answer
   // updates its row.
   virtual void startScanningForActivity();
+  // The wallet's answer whether the address's letter case is its checksum; false when
+  // the call fails.
+  virtual bool isChecksumValidForAddress(const QString& address);
+  // How many more accounts, keypairs and watch-only addresses the wallet takes; 0 when
+  // the call fails.
+  virtual std::int64_t remainingAccountCapacity();
+  virtual std::int64_t remainingKeypairCapacity();
   virtual std::int64_t remainingWatchOnlyAccountCapacity();
   // The commands of the popup's steps: the entered phrase's or key's keypair becomes
   // the selected origin; a new phrase is made for the user to write down (false when

@@ -52,7 +52,7 @@ class Module : public AccessInterface {
   void changeDerivationPath(const QString& path) override;
   void resetDerivationPath() override;
   void changeWatchOnlyAccountAddress(const QString& address) override;
-  void finalAction() override;
+  void finalizeAction() override;
   void onUserAuthenticated(const QString& password, const QString& pin, const QString& keyUid) override;
   // The popup closes: the section deletes this module once the caller has returned.
   void closeAddAccountPopup() override;
@@ -72,6 +72,9 @@ class Module : public AccessInterface {
   // Asks for the details of every address of the list; each answer updates its row,
   // the rows with details gathering at the top.
   void startScanningForActivity() override;
+  bool isChecksumValidForAddress(const QString& address) override;
+  std::int64_t remainingAccountCapacity() override;
+  std::int64_t remainingKeypairCapacity() override;
   std::int64_t remainingWatchOnlyAccountCapacity() override;
   void buildNewSeedPhraseKeypairAndAddItToOrigin() override;
   void buildNewPrivateKeyKeypairAndAddItToOrigin() override;
@@ -122,7 +125,8 @@ class Module : public AccessInterface {
   void storeAccount();
   void updateAccount();
   void wipeSecrets();
-  // The popup stays open and enabled and shows why.
+  // The popup stays open and enabled and shows why, a refused password as "Wrong
+  // password".
   void keepOpenWithError(const std::string& error);
 
   wallet_section::AccessInterface& m_delegate;

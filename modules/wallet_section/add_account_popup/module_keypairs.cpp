@@ -109,6 +109,14 @@ bool Module::createNewMasterKey() {
   return true;
 }
 
+bool Module::isChecksumValidForAddress(const QString& address) {
+  return m_walletAccountService->isChecksumValidForAddress(address.toStdString());
+}
+
+std::int64_t Module::remainingAccountCapacity() { return m_walletAccountService->remainingAccountCapacity(); }
+
+std::int64_t Module::remainingKeypairCapacity() { return m_walletAccountService->remainingKeypairCapacity(); }
+
 std::int64_t Module::remainingWatchOnlyAccountCapacity() {
   return m_walletAccountService->remainingWatchOnlyAccountCapacity();
 }

@@ -10,6 +10,7 @@
 #include <cctype>
 
 #include "core/log/log.h"
+#include "core/utils/ascii_case.h"
 #include "modules/wallet_section/add_account_popup/module.h"
 #include "modules/wallet_section/add_account_popup/view.h"
 #include "platform/keykit/byte_codec.h"
@@ -46,6 +47,13 @@ bool doPasswordHashing() {
 }
 
 bool isListPath(const std::string& path) { return !path.empty() && path.back() == '/'; }
+
+// What the popup shows of a refusal: a password the backend refused reads as such,
+// in plain words; its call and code stay in the log line of the failure.
+std::string shownError(const std::string& error) {
+  if (asciiLower(error).find("invalid password") != std::string::npos) return "Wrong password";
+  return error;
+}
 
 }  // namespace
 
@@ -143,7 +151,7 @@ void Module::requestAuthentication(AuthenticationReason reason) {
   emit m_view->authenticationRequested(QString());
 }
 
-void Module::finalAction() {
+void Module::finalizeAction() {
   if (m_closed.isSet() || m_view->getDisablePopup()) return;
   if (m_view->getEditMode()) {
     updateAccount();
@@ -331,7 +339,7 @@ void Module::onAddressesFetched(const std::vector<wallet_account::DerivedAddress
 
 void Module::keepOpenWithError(const std::string& error) {
   m_view->setDisablePopup(false);
-  m_view->setStoreError(qs(error));
+  m_view->setStoreError(qs(shownError(error)));
 }
 
 void Module::storeAccount() {
@@ -396,7 +404,7 @@ void Module::storeAccount() {
   }
   if (!error.empty()) {
     kControllerLog.info("adding wallet account failed", {{"name", name}, {"address", address}});
-    kLog.error(failure, {{"address", address}});
+    kLog.error(failure, {{"address", address}, {"err", error}});
     keepOpenWithError(error);
     return;
   }
@@ -418,7 +426,7 @@ void Module::updateAccount() {
       address, m_view->getAccountName().toStdString(), m_view->getSelectedColorId().toStdString(),
       m_view->getSelectedEmoji().toStdString());
   if (!error.empty()) {
-    kLog.error("failed to update account", {{"address", address}});
+    kLog.error("failed to update account", {{"address", address}, {"err", error}});
     keepOpenWithError(error);
     return;
   }

@@ -9,7 +9,7 @@ namespace add_account {
 using Type = AddAccountStateType;
 
 MainState::MainState(StatePtr backState) : State(Type::Main, std::move(backState)) {}
-void MainState::runPrimaryCommand(AccessInterface& module) { module.finalAction(); }
+void MainState::runPrimaryCommand(AccessInterface& module) { module.finalizeAction(); }
 StatePtr MainState::nextSecondaryState(AccessInterface&) { return std::make_shared<SelectMasterKeyState>(self()); }
 
 SelectMasterKeyState::SelectMasterKeyState(StatePtr backState) : State(Type::SelectMasterKey, std::move(backState)) {}

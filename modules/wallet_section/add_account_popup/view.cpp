@@ -101,16 +101,16 @@ void View::setWatchOnlyAccAddress(const shared_models::DerivedAddressItem& item)
 }
 
 void View::setDerivationPath(const QString& path) {
-  bridge::setIfChanged(*this, m_derivationPath, path, &View::derivationPathChanged);
+  BRIDGE_SLOT { bridge::setIfChanged(*this, m_derivationPath, path, &View::derivationPathChanged); };
 }
 void View::setAccountName(const QString& name) {
-  bridge::setIfChanged(*this, m_accountName, name, &View::accountNameChanged);
+  BRIDGE_SLOT { bridge::setIfChanged(*this, m_accountName, name, &View::accountNameChanged); };
 }
 void View::setSelectedColorId(const QString& colorId) {
-  bridge::setIfChanged(*this, m_selectedColorId, colorId, &View::selectedColorIdChanged);
+  BRIDGE_SLOT { bridge::setIfChanged(*this, m_selectedColorId, colorId, &View::selectedColorIdChanged); };
 }
 void View::setSelectedEmoji(const QString& emoji) {
-  bridge::setIfChanged(*this, m_selectedEmoji, emoji, &View::selectedEmojiChanged);
+  BRIDGE_SLOT { bridge::setIfChanged(*this, m_selectedEmoji, emoji, &View::selectedEmojiChanged); };
 }
 
 void View::setStoredValues(const QString& name, const QString& colorId, const QString& emoji) {
@@ -120,12 +120,14 @@ void View::setStoredValues(const QString& name, const QString& colorId, const QS
 }
 
 void View::setNewKeyPairName(const QString& name) {
-  bridge::setIfChanged(*this, m_newKeyPairName, name, &View::newKeyPairNameChanged);
+  BRIDGE_SLOT { bridge::setIfChanged(*this, m_newKeyPairName, name, &View::newKeyPairNameChanged); };
 }
 
 void View::setActionAuthenticated(bool authenticated) {
-  m_actionAuthenticated = authenticated;
-  emit actionAuthenticatedChanged();
+  BRIDGE_SLOT {
+    m_actionAuthenticated = authenticated;
+    emit actionAuthenticatedChanged();
+  };
 }
 
 void View::sendXpubMissingForSelectedOrigin(const QString& keypairName) { emit xpubMissingForSelectedOrigin(keypairName); }
@@ -186,10 +188,6 @@ QVariant View::getOriginModel() const {
 QVariant View::getSelectedOriginAsVariant() const {
   BRIDGE_SLOT { return objectVariant(m_selectedOrigin.get()); };
 }
-QString View::getStoreError() const {
-  BRIDGE_SLOT { return m_storeError; };
-}
-
 QString View::getNewKeyPairName() const {
   BRIDGE_SLOT { return m_newKeyPairName; };
 }
@@ -217,13 +215,19 @@ QString View::getSeedPhrase() const {
 bool View::validSeedPhrase(const QString& seedPhrase) const {
   BRIDGE_SLOT { return m_delegate && m_delegate->validSeedPhrase(seedPhrase); };
 }
+bool View::isChecksumValidForAddress(const QString& address) const {
+  BRIDGE_SLOT { return m_delegate && m_delegate->isChecksumValidForAddress(address); };
+}
+qlonglong View::remainingAccountCapacity() const {
+  BRIDGE_SLOT { return m_delegate ? qlonglong(m_delegate->remainingAccountCapacity()) : qlonglong(0); };
+}
+qlonglong View::remainingKeypairCapacity() const {
+  BRIDGE_SLOT { return m_delegate ? qlonglong(m_delegate->remainingKeypairCapacity()) : qlonglong(0); };
+}
 qlonglong View::remainingWatchOnlyAccountCapacity() const {
   BRIDGE_SLOT { return m_delegate ? qlonglong(m_delegate->remainingWatchOnlyAccountCapacity()) : qlonglong(0); };
 }
 
-void View::changeNewKeyPairName(const QString& name) {
-  BRIDGE_SLOT { setNewKeyPairName(name); };
-}
 void View::changeSeedPhrase(const QString& seedPhrase) {
   BRIDGE_SLOT {
     if (m_delegate) m_delegate->changeSeedPhrase(seedPhrase);
@@ -271,28 +275,9 @@ void View::changeWatchOnlyAccountAddress(const QString& address) {
     if (m_delegate) m_delegate->changeWatchOnlyAccountAddress(address);
   };
 }
-void View::changeAccountName(const QString& name) {
-  BRIDGE_SLOT { setAccountName(name); };
-}
-void View::changeSelectedColorId(const QString& colorId) {
-  BRIDGE_SLOT { setSelectedColorId(colorId); };
-}
-void View::changeSelectedEmoji(const QString& emoji) {
-  BRIDGE_SLOT { setSelectedEmoji(emoji); };
-}
-void View::finalAction() {
-  BRIDGE_SLOT {
-    if (m_delegate) m_delegate->finalAction();
-  };
-}
 void View::authenticationCompleted(const QString& password, const QString& pin, const QString& keyUid) {
   BRIDGE_SLOT {
     if (m_delegate) m_delegate->onUserAuthenticated(password, pin, keyUid);
-  };
-}
-void View::closePopup() {
-  BRIDGE_SLOT {
-    if (m_delegate) m_delegate->closeAddAccountPopup();
   };
 }
 

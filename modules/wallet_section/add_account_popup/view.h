@@ -43,17 +43,21 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(QVariant selectedDerivedAddress READ getSelectedDerivedAddressVariant NOTIFY selectedDerivedAddressChanged FINAL)
   Q_PROPERTY(QVariant watchOnlyAccAddress READ getWatchOnlyAccAddressVariant NOTIFY watchOnlyAccAddressChanged FINAL)
   Q_PROPERTY(QVariant privateKeyAccAddress READ getPrivateKeyAccAddressVariant NOTIFY privateKeyAccAddressChanged FINAL)
-  Q_PROPERTY(bool actionAuthenticated READ getActionAuthenticated NOTIFY actionAuthenticatedChanged FINAL)
+  Q_PROPERTY(bool actionAuthenticated READ getActionAuthenticated WRITE setActionAuthenticated NOTIFY
+                 actionAuthenticatedChanged FINAL)
   // Whether the details (activity, already an account) of the shown addresses are
   // being asked for; the answers update the rows and the single items.
   Q_PROPERTY(bool scanningForActivityIsOngoing READ getScanningForActivityIsOngoing WRITE
                  setScanningForActivityIsOngoing NOTIFY scanningForActivityChanged FINAL)
-  Q_PROPERTY(QString accountName READ getAccountName NOTIFY accountNameChanged FINAL)
-  Q_PROPERTY(QString newKeyPairName READ getNewKeyPairName NOTIFY newKeyPairNameChanged FINAL)
-  Q_PROPERTY(QString selectedEmoji READ getSelectedEmoji NOTIFY selectedEmojiChanged FINAL)
-  Q_PROPERTY(QString selectedColorId READ getSelectedColorId NOTIFY selectedColorIdChanged FINAL)
-  Q_PROPERTY(QString derivationPath READ getDerivationPath NOTIFY derivationPathChanged FINAL)
+  Q_PROPERTY(QString accountName READ getAccountName WRITE setAccountName NOTIFY accountNameChanged FINAL)
+  Q_PROPERTY(QString newKeyPairName READ getNewKeyPairName WRITE setNewKeyPairName NOTIFY newKeyPairNameChanged FINAL)
+  Q_PROPERTY(QString selectedEmoji READ getSelectedEmoji WRITE setSelectedEmoji NOTIFY selectedEmojiChanged FINAL)
+  Q_PROPERTY(QString selectedColorId READ getSelectedColorId WRITE setSelectedColorId NOTIFY selectedColorIdChanged FINAL)
+  // Set as given: a new path's addresses are fetched by changeDerivationPath, not here.
+  Q_PROPERTY(QString derivationPath READ getDerivationPath WRITE setDerivationPath NOTIFY derivationPathChanged FINAL)
   Q_PROPERTY(QString suggestedDerivationPath READ getSuggestedDerivationPath NOTIFY suggestedDerivationPathChanged FINAL)
+  // Why the last confirmation failed, in words for the person; empty when nothing
+  // failed. The popup's own addition, after everything QML's other screens know.
   Q_PROPERTY(QString storeError READ getStoreError NOTIFY storeErrorChanged FINAL)
 
  public:
@@ -69,6 +73,7 @@ class View : public bridge::BridgeObject {
   void setSuggestedDerivationPath(const QString& path);
   // Why the last confirmation failed, for the popup to show; empty clears it.
   void setStoreError(const QString& error);
+  QString getStoreError() const { return m_storeError; }
   // Set and announced every time.
   void setEditMode(bool editMode);
   void setDisablePopup(bool disable);
@@ -81,14 +86,7 @@ class View : public bridge::BridgeObject {
   void setSelectedDerivedAddress(const shared_models::DerivedAddressItem& item);
   void setPrivateKeyAccAddress(const shared_models::DerivedAddressItem& item);
   void setWatchOnlyAccAddress(const shared_models::DerivedAddressItem& item);
-  void setDerivationPath(const QString& path);
-  void setAccountName(const QString& name);
-  void setSelectedColorId(const QString& colorId);
-  void setSelectedEmoji(const QString& emoji);
   void setStoredValues(const QString& name, const QString& colorId, const QString& emoji);
-  void setNewKeyPairName(const QString& name);
-  // Announced every time.
-  void setActionAuthenticated(bool authenticated);
   // Tells QML that the card keypair's extended public key is unknown: no address of
   // it can be derived here.
   void sendXpubMissingForSelectedOrigin(const QString& keypairName);
@@ -124,8 +122,8 @@ class View : public bridge::BridgeObject {
   void xpubMissingForSelectedOrigin(const QString& keypairName);
   void storeErrorChanged();
 
+  // The slots in the order QML's tools know them.
  public slots:
-  QVariant getCurrentState() const;
   // The wrapper's actions, queued: each runs after the QML call that pressed it.
   void onBackActionClicked();
   void onCancelActionClicked();
@@ -133,56 +131,61 @@ class View : public bridge::BridgeObject {
   void onSecondaryActionClicked();
   void onTertiaryActionClicked();
   void onQuaternaryActionClicked();
+  QVariant getCurrentState() const;
   bool getEditMode() const;
   bool getDisablePopup() const;
-  QString getAccountName() const;
-  QString getSelectedColorId() const;
-  QString getSelectedEmoji() const;
-  QString getDerivationPath() const;
-  QString getStoredAccountName() const;
-  QString getStoredSelectedColorId() const;
-  QString getStoredSelectedEmoji() const;
-  QString getSuggestedDerivationPath() const;
-  QVariant getSelectedDerivedAddressVariant() const;
-  QVariant getWatchOnlyAccAddressVariant() const;
-  QVariant getOriginModel() const;
-  QVariant getSelectedOriginAsVariant() const;
-  QString getStoreError() const;
-  QString getNewKeyPairName() const;
-  QVariant getPrivateKeyAccAddressVariant() const;
-  QVariant getDerivedAddressModel() const;
-  bool getActionAuthenticated() const;
-  bool getScanningForActivityIsOngoing() const;
-  // Announced every time, also when unchanged.
-  void setScanningForActivityIsOngoing(bool ongoing);
   // The recovery phrase of the keypair being made or imported: shown to the user
   // while the popup walks a new phrase's steps.
   QString getSeedPhrase() const;
-  // Whether the phrase makes an account and the wallet has not its keypair yet.
-  bool validSeedPhrase(const QString& seedPhrase) const;
-  // How many more watch-only addresses the wallet takes.
-  qlonglong remainingWatchOnlyAccountCapacity() const;
+  QVariant getOriginModel() const;
+  QVariant getSelectedOriginAsVariant() const;
+  QVariant getDerivedAddressModel() const;
+  QVariant getSelectedDerivedAddressVariant() const;
+  QVariant getWatchOnlyAccAddressVariant() const;
+  QVariant getPrivateKeyAccAddressVariant() const;
+  bool getActionAuthenticated() const;
+  // Announced every time, also when unchanged.
+  void setActionAuthenticated(bool authenticated);
+  bool getScanningForActivityIsOngoing() const;
+  // Announced every time, also when unchanged.
+  void setScanningForActivityIsOngoing(bool ongoing);
+  // These setters announce only a change.
+  void setAccountName(const QString& name);
+  QString getAccountName() const;
+  void setNewKeyPairName(const QString& name);
+  QString getNewKeyPairName() const;
+  void setSelectedEmoji(const QString& emoji);
+  QString getSelectedEmoji() const;
+  void setSelectedColorId(const QString& colorId);
+  QString getSelectedColorId() const;
+  QString getStoredAccountName() const;
+  QString getStoredSelectedEmoji() const;
+  QString getStoredSelectedColorId() const;
+  QString getDerivationPath() const;
+  void setDerivationPath(const QString& path);
+  QString getSuggestedDerivationPath() const;
 
   // The popup's actions, handed to the module.
   void changeSelectedOrigin(const QString& keyUid);
   void changeDerivationPath(const QString& path);
-  void resetDerivationPath();
-  void changeWatchOnlyAccountAddress(const QString& address);
-  void changeAccountName(const QString& name);
-  void changeSelectedColorId(const QString& colorId);
-  void changeSelectedEmoji(const QString& emoji);
-  void changeNewKeyPairName(const QString& name);
-  void changeSeedPhrase(const QString& seedPhrase);
-  void changePrivateKey(const QString& privateKey);
   // Picks an address of the list, which sets the path to its own.
   void changeSelectedDerivedAddress(const QString& address);
+  void changeWatchOnlyAccountAddress(const QString& address);
+  void changePrivateKey(const QString& privateKey);
+  void changeSeedPhrase(const QString& seedPhrase);
+  // Whether the phrase makes an account and the wallet has not its keypair yet.
+  bool validSeedPhrase(const QString& seedPhrase) const;
+  void resetDerivationPath();
   // Asks for the password so that the path's addresses can be derived before confirming.
   void authenticateForEditingDerivationPath();
   // The answer to authenticationRequested; a card's PIN is not used by this popup.
   void authenticationCompleted(const QString& password, const QString& pin, const QString& keyUid);
   void startScanningForActivity();
-  void finalAction();
-  void closePopup();
+  bool isChecksumValidForAddress(const QString& address) const;
+  // How many more accounts, keypairs and watch-only addresses the wallet takes.
+  qlonglong remainingAccountCapacity() const;
+  qlonglong remainingKeypairCapacity() const;
+  qlonglong remainingWatchOnlyAccountCapacity() const;
 
  private:
   AccessInterface* m_delegate = nullptr;

@@ -2,7 +2,9 @@
 // check what was sent. A JSON-RPC call is its request text; another export is
 // {"export":<name>,"input":<its input>}. Secrets never reach the file: members named
 // like passwords, phrases, private keys, PINs and PUKs are replaced, and so are the
-// parameters of the methods that carry a password or sign.
+// parameters that a method takes by position and that hold a password, a phrase or a
+// key. Everything public stays as sent (addresses, key UIDs, signatures, uuids), and
+// so does an empty value.
 #pragma once
 
 #include <initializer_list>

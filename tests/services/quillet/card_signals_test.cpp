@@ -1,11 +1,15 @@
 // The card library's signals through the card service: status changes into card
 // states with the number the screens show, channel states passed on, and signals
-// the service cannot read logged without an event.
+// the service cannot read logged without an event; none once the service is destroyed.
 #include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QScopeGuard>
 
 #include <string>
 #include <vector>
 
+#include "core/signals/signal_receivers.h"
 #include "records/quillet/channel_state_args.h"
 #include "records/quillet/quillet_records.h"
 #include "tests/services/quillet/fake_card_fixture.h"
@@ -77,6 +81,32 @@ TEST_F(QuilletSignalTest, AQueuedReplyIsLoggedWithoutItsBytes) {
   EXPECT_EQ(console().find("SECRETKEY"), std::string::npos) << console();
   m_service->onAsyncResponse(QString::fromStdString(R"({"requestId":)" + id + R"(,"response":"","error":""})"));
   EXPECT_NE(console().find("unexpected request id"), std::string::npos);
+}
+
+// The controller's tear-down destroys the service while the card library may still
+// signal: what the callback posts from then on becomes no state and no event. The same
+// road carries both signals before.
+TEST_F(QuilletSignalTest, AfterDestroyTheCardsSignalsReachNothing) {
+  int states = 0;
+  int channels = 0;
+  m_events->on(rq::kQuilletStateUpdatedEvent, [&](const Args&) { ++states; });
+  m_events->on(rq::kChannelStateUpdatedEvent, [&](const Args&) { ++channels; });
+  setSignalReceivers(nullptr, m_service.get());
+  const auto clear = qScopeGuard([] { clearSignalReceivers(); });
+  const auto signalBoth = [] {
+    onSmartCardSignal(R"({"type":"status-changed","event":{"state":"ready","quilletInfo":{"keyUID":"ab"}}})");
+    onSmartCardSignal(R"({"type":"channel-state-changed","event":{"state":"waiting-for-card"}})");
+    QCoreApplication::sendPostedEvents();
+  };
+  signalBoth();
+  ASSERT_EQ(states, 1);
+  ASSERT_EQ(channels, 1);
+  m_service->destroy();
+  signalBoth();
+  m_service->receiveQuilletSignalV2(R"({"type":"status-changed","event":{"state":"cancelled"}})");
+  EXPECT_EQ(states, 1);
+  EXPECT_EQ(channels, 1);
+  EXPECT_EQ(m_service->lastQuilletStatus()->state, 16) << "the last state read before the tear-down stays";
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <stdexcept>
+
 #include "core/utils/ascii_case.h"
 #include "core/utils/keccak.h"
 #include "modules/main_module/io_interface.h"
@@ -88,9 +90,18 @@ class AddAccountPopupTest : public WalletAccountTest {
     shown = std::make_unique<QSignalSpy>(section->view(), &wallet_section::View::displayAddAccountPopup);
     destroyed = std::make_unique<QSignalSpy>(section->view(), &wallet_section::View::destroyAddAccountPopup);
   }
+  // The popup's view while the section holds one, else none.
+  add_account::View* livePopup() const {
+    return qobject_cast<add_account::View*>(section->view()->getAddAccountModule().value<QObject*>());
+  }
+  // A test that may lose its popup asserts livePopup() first; one that did not ends
+  // here as its own failure instead of taking the whole program down.
   add_account::View& popup() const {
-    auto* view = qobject_cast<add_account::View*>(section->view()->getAddAccountModule().value<QObject*>());
-    EXPECT_NE(view, nullptr);
+    add_account::View* view = livePopup();
+    if (!view) {
+      ADD_FAILURE() << "the section holds no add-account popup";
+      throw std::logic_error("no add-account popup");
+    }
     return *view;
   }
   std::string selectedKeyUid() const { return popup().selectedOrigin().getKeyUid().toStdString(); }
@@ -166,6 +177,94 @@ TEST(AddAccountView, ThePropertiesAndSignalsKeepTheirOrder) {
                          "selectedEmojiChanged()", "selectedColorIdChanged()", "derivationPathChanged()",
                          "suggestedDerivationPathChanged()", "authenticationRequested(QString)",
                          "xpubMissingForSelectedOrigin(QString)", "storeErrorChanged()"}));
+}
+
+// QML calls the slots by these names, with these results; the seven values QML sets
+// are written through their properties' setters.
+TEST(AddAccountView, TheSlotsAndTheWritablePropertiesAreThoseQmlCalls) {
+  const QMetaObject& meta = add_account::View::staticMetaObject;
+  QStringList slotNames;
+  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+    if (meta.method(i).methodType() == QMetaMethod::Slot)
+      slotNames << QString::fromLatin1(meta.method(i).typeName()) + " " + QString::fromLatin1(meta.method(i).methodSignature());
+  const QStringList expected{
+      "void onBackActionClicked()",
+      "void onCancelActionClicked()",
+      "void onPrimaryActionClicked()",
+      "void onSecondaryActionClicked()",
+      "void onTertiaryActionClicked()",
+      "void onQuaternaryActionClicked()",
+      "QVariant getCurrentState()",
+      "bool getEditMode()",
+      "bool getDisablePopup()",
+      "QString getSeedPhrase()",
+      "QVariant getOriginModel()",
+      "QVariant getSelectedOriginAsVariant()",
+      "QVariant getDerivedAddressModel()",
+      "QVariant getSelectedDerivedAddressVariant()",
+      "QVariant getWatchOnlyAccAddressVariant()",
+      "QVariant getPrivateKeyAccAddressVariant()",
+      "bool getActionAuthenticated()",
+      "void setActionAuthenticated(bool)",
+      "bool getScanningForActivityIsOngoing()",
+      "void setScanningForActivityIsOngoing(bool)",
+      "void setAccountName(QString)",
+      "QString getAccountName()",
+      "void setNewKeyPairName(QString)",
+      "QString getNewKeyPairName()",
+      "void setSelectedEmoji(QString)",
+      "QString getSelectedEmoji()",
+      "void setSelectedColorId(QString)",
+      "QString getSelectedColorId()",
+      "QString getStoredAccountName()",
+      "QString getStoredSelectedEmoji()",
+      "QString getStoredSelectedColorId()",
+      "QString getDerivationPath()",
+      "void setDerivationPath(QString)",
+      "QString getSuggestedDerivationPath()",
+      "void changeSelectedOrigin(QString)",
+      "void changeDerivationPath(QString)",
+      "void changeSelectedDerivedAddress(QString)",
+      "void changeWatchOnlyAccountAddress(QString)",
+      "void changePrivateKey(QString)",
+      "void changeSeedPhrase(QString)",
+      "bool validSeedPhrase(QString)",
+      "void resetDerivationPath()",
+      "void authenticateForEditingDerivationPath()",
+      "void authenticationCompleted(QString,QString,QString)",
+      "void startScanningForActivity()",
+      "bool isChecksumValidForAddress(QString)",
+      "qlonglong remainingAccountCapacity()",
+      "qlonglong remainingKeypairCapacity()",
+      "qlonglong remainingWatchOnlyAccountCapacity()"};
+  EXPECT_EQ(slotNames.join('\n').toStdString(), expected.join('\n').toStdString());
+  QStringList writable;
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+    if (meta.property(i).isWritable()) writable << meta.property(i).name();
+  EXPECT_EQ(writable.join(' ').toStdString(),
+            "actionAuthenticated scanningForActivityIsOngoing accountName newKeyPairName selectedEmoji selectedColorId "
+            "derivationPath");
+
+  // Written as QML writes them: the texts announce a change only, the two flags every
+  // write; a path set so fetches nothing.
+  add_account::View view;
+  struct Write {
+    const char* property;
+    QVariant value;
+    int announcedTwice;  // signals after writing the same value twice
+  } writes[] = {{"accountName", "Savings", 1},        {"newKeyPairName", "Paper", 1},
+                {"selectedEmoji", "🐼", 1},           {"selectedColorId", "sky", 1},
+                {"derivationPath", "m/44'/60'/0'/0/7", 1}, {"actionAuthenticated", false, 2},
+                {"scanningForActivityIsOngoing", false, 2}};
+  for (const Write& w : writes) {
+    SCOPED_TRACE(w.property);
+    const QMetaProperty property = meta.property(meta.indexOfProperty(w.property));
+    QSignalSpy announced(&view, property.notifySignal());
+    ASSERT_TRUE(view.setProperty(w.property, w.value));
+    ASSERT_TRUE(view.setProperty(w.property, w.value));
+    EXPECT_EQ(view.property(w.property), w.value);
+    EXPECT_EQ(announced.count(), w.announcedTwice);
+  }
 }
 
 TEST(AddAccountView, TheOriginModelShowsTheItemsGivenInTheirOrder) {
@@ -351,13 +450,13 @@ class AddAccountStoreTest : public AddAccountPopupTest {
     makeSection(onlyProfileKeypair());
     section->view()->runAddAccountPopup(watchOnly);
     ASSERT_EQ(shown->count(), 1);
-    popup().changeAccountName("Account 2");
-    popup().changeSelectedColorId("sky");
+    popup().setAccountName("Account 2");
+    popup().setSelectedColorId("sky");
   }
   // Confirms with the password, as the popup's dialog answers the request.
   void confirmWith(const QString& password) {
     QSignalSpy asked(&popup(), &add_account::View::authenticationRequested);
-    popup().finalAction();
+    popup().onPrimaryActionClicked();
     ASSERT_EQ(asked.count(), 1);
     popup().authenticationCompleted(password, "", "");
   }
@@ -392,9 +491,13 @@ TEST_F(AddAccountStoreTest, TheProfileKeypairsSuggestedPathIsStoredAfterThePassw
 TEST_F(AddAccountStoreTest, ARefusalKeepsThePopupOpenWithTheError) {
   open();
   fake_backend::scriptError("wallet_getDerivedAddresses", -32000, "invalid password");
+  clearConsole();
   confirmWith("wrong");
   ASSERT_TRUE(runEventsUntil([&] { return !popup().getStoreError().isEmpty(); }));
-  EXPECT_NE(popup().getStoreError().indexOf("invalid password"), -1) << popup().getStoreError().toStdString();
+  // Plain words for the person; the backend's call and message stay in the log.
+  EXPECT_EQ(popup().getStoreError().toStdString(), "Wrong password");
+  EXPECT_NE(console().find("wallet_getDerivedAddresses"), std::string::npos) << console();
+  EXPECT_NE(console().find("invalid password"), std::string::npos) << console();
   EXPECT_FALSE(popup().getDisablePopup());
   EXPECT_EQ(destroyed->count(), 0);
   EXPECT_TRUE(fake_backend::requests("accounts_addAccount").empty());
@@ -419,14 +522,16 @@ TEST_F(AddAccountStoreTest, AWatchOnlyAddressIsStoredOnlyAsAnAddress) {
                            "0e0e000000000000000000000000000000000000aa", "0x0e0e0000000000000000000000000000000000011"}) {
     SCOPED_TRACE(text);
     popup().changeWatchOnlyAccountAddress(text);
-    popup().finalAction();
+    popup().onPrimaryActionClicked();
+    // A text stored as if it were an address closes the popup.
+    ASSERT_NE(livePopup(), nullptr) << "stored and closed";
     EXPECT_FALSE(popup().getStoreError().isEmpty());
     EXPECT_FALSE(popup().getDisablePopup());
   }
   EXPECT_TRUE(fake_backend::requests("accounts_addAccount").empty());
   EXPECT_EQ(destroyed->count(), 0);
   popup().changeWatchOnlyAccountAddress(QString::fromStdString(" " + kNewAddress + " "));
-  popup().finalAction();
+  popup().onPrimaryActionClicked();
   const auto added = fake_backend::requests("accounts_addAccount");
   ASSERT_EQ(added.size(), 1u);
   EXPECT_EQ(params(added[0]).dump(),
@@ -444,7 +549,7 @@ TEST_F(AddAccountStoreTest, AClosedPopupIsDeletedAfterItsHandlerReturns) {
   fake_backend::script("accounts_addAccount", "null");
   QPointer<add_account::View> view(&popup());
   popup().changeWatchOnlyAccountAddress(QString::fromStdString(kNewAddress));
-  popup().finalAction();
+  popup().onPrimaryActionClicked();
   EXPECT_EQ(destroyed->count(), 1);
   EXPECT_FALSE(section->view()->getAddAccountModule().isValid());
   EXPECT_FALSE(view.isNull());
@@ -522,7 +627,7 @@ TEST_F(AddAccountStoreTest, APathEndingInASlashListsTheAddressesToPickFrom) {
   EXPECT_TRUE(listed[2]->getAlreadyCreatedChecked());
   EXPECT_TRUE(popup().selectedDerivedAddress().getAddress().isEmpty());
   // Nothing is stored before an address is picked.
-  popup().finalAction();
+  popup().onPrimaryActionClicked();
   EXPECT_FALSE(popup().getStoreError().isEmpty());
   EXPECT_TRUE(fake_backend::requests("accounts_addAccount").empty());
 
@@ -536,7 +641,7 @@ TEST_F(AddAccountStoreTest, APathEndingInASlashListsTheAddressesToPickFrom) {
   EXPECT_EQ(selectedChanged.count(), 1);
   EXPECT_EQ(selectedAddressChanged.count(), 1);
   fake_backend::script("accounts_addAccount", "null");
-  popup().finalAction();
+  popup().onPrimaryActionClicked();
   ASSERT_TRUE(runEventsUntil([&] { return destroyed->count() == 1; }));
   const auto added = fake_backend::requests("accounts_addAccount");
   ASSERT_EQ(added.size(), 1u);
@@ -550,16 +655,16 @@ TEST_F(AddAccountPopupTest, ARefusedEditKeepsThePopupOpenWithTheError) {
   makeSection();
   section->view()->runEditAccountPopup(QString::fromStdString(kDefault));
   ASSERT_EQ(shown->count(), 1);
-  popup().changeAccountName("Renamed");
+  popup().setAccountName("Renamed");
   fake_backend::scriptError("accounts_updateAccount", -32000, "locked");
-  popup().finalAction();
+  popup().onPrimaryActionClicked();
   ASSERT_EQ(destroyed->count(), 0);
   EXPECT_NE(popup().getStoreError().indexOf("locked"), -1) << popup().getStoreError().toStdString();
   EXPECT_FALSE(popup().getDisablePopup());
   EXPECT_EQ(popup().getAccountName(), "Renamed");
 
   fake_backend::script("accounts_updateAccount", "null");
-  popup().finalAction();
+  popup().onPrimaryActionClicked();
   EXPECT_EQ(destroyed->count(), 1);
   EXPECT_EQ(params(fake_backend::requests("accounts_updateAccount").back())[0]["name"], "Renamed");
 }
@@ -570,13 +675,13 @@ TEST_F(AddAccountStoreTest, AWatchOnlyAddressBeyondTheCapacityIsNotStored) {
   fake_backend::script("accounts_addAccount", "null");
   EXPECT_EQ(popup().remainingWatchOnlyAccountCapacity(), 0);
   popup().changeWatchOnlyAccountAddress(QString::fromStdString(kNewAddress));
-  popup().finalAction();
+  popup().onPrimaryActionClicked();
   EXPECT_FALSE(popup().getStoreError().isEmpty());
   EXPECT_FALSE(popup().getDisablePopup());
   EXPECT_TRUE(fake_backend::requests("accounts_addAccount").empty());
   fake_backend::script("accounts_remainingWatchOnlyAccountCapacity", "1");
   EXPECT_EQ(popup().remainingWatchOnlyAccountCapacity(), 1);
-  popup().finalAction();
+  popup().onPrimaryActionClicked();
   EXPECT_EQ(fake_backend::requests("accounts_addAccount").size(), 1u);
   EXPECT_EQ(destroyed->count(), 1);
 }
@@ -759,10 +864,10 @@ TEST_F(AddAccountStoreTest, ACardKeypairWithoutItsExtendedPublicKeyIsToldInstead
               R"(","name":"Ada","type":"profile","derived-from":"0xmaster","cold-wallet":"veltrix-quillet","accounts":[)" +
               account(kDefault, kProfileUid, "Account 1", 1, R"("wallet":true)") + "]}]");
   section->view()->runAddAccountPopup(false);
-  popup().changeAccountName("Account 2");
+  popup().setAccountName("Account 2");
   QSignalSpy asked(&popup(), &add_account::View::authenticationRequested);
   QSignalSpy missing(&popup(), &add_account::View::xpubMissingForSelectedOrigin);
-  popup().finalAction();
+  popup().onPrimaryActionClicked();
   popup().authenticateForEditingDerivationPath();
   EXPECT_EQ(asked.count(), 0);
   ASSERT_EQ(missing.count(), 2);
@@ -846,7 +951,7 @@ TEST_F(AddAccountKeypairTest, APhraseIsValidOnlyForAKeypairTheWalletLacks) {
 TEST_F(AddAccountKeypairTest, AnImportedPhraseBecomesAKeypairWithItsFirstAccount) {
   open();
   popup().changeSeedPhrase(QString::fromStdString("  " + kPhrase + " "));
-  popup().changeNewKeyPairName("Imported");
+  popup().setNewKeyPairName("Imported");
   section->addAccountModule()->buildNewSeedPhraseKeypairAndAddItToOrigin();
   EXPECT_EQ(selectedKeyUid(), kPhraseUid);
   EXPECT_EQ(popup().selectedOrigin().getPairType(), shared_models::SeedImport);
@@ -876,7 +981,7 @@ TEST_F(AddAccountKeypairTest, AnImportedPrivateKeyBecomesAKeypairAtPathM) {
   EXPECT_TRUE(popup().privateKeyAccAddress().getAddress().isEmpty());
   popup().changePrivateKey(QString::fromStdString(kKey));
   EXPECT_EQ(popup().privateKeyAccAddress().getAddress().toStdString(), kKeyAddress);
-  popup().changeNewKeyPairName("Key");
+  popup().setNewKeyPairName("Key");
   section->addAccountModule()->buildNewPrivateKeyKeypairAndAddItToOrigin();
   EXPECT_EQ(popup().selectedOrigin().getPairType(), shared_models::PrivateKeyImport);
   EXPECT_EQ(popup().getDerivationPath(), "m");
@@ -918,10 +1023,10 @@ TEST_F(AddAccountStoreTest, AKeypairWithItsExtendedPublicKeyNeedsNoPassword) {
   EXPECT_EQ(popup().selectedDerivedAddress().getAddress().toStdString(), kNewAddress);
   EXPECT_EQ(fake_backend::calls("DeriveAccountsPublicInfoFromExtendedPublicKeyForPaths").at(0).args.at(0),
             R"({"extendedPublicKey":"xpub6Ada","paths":["0/1"]})");
-  popup().changeAccountName("Account 2");
+  popup().setAccountName("Account 2");
   fake_backend::script("accounts_addAccount", "null");
   QSignalSpy asked(&popup(), &add_account::View::authenticationRequested);
-  popup().finalAction();
+  popup().onPrimaryActionClicked();
   EXPECT_EQ(asked.count(), 0);
   ASSERT_EQ(destroyed->count(), 1) << popup().getStoreError().toStdString();
   const Json sent = params(fake_backend::requests("accounts_addAccount").at(0));
@@ -1052,7 +1157,7 @@ TEST_F(AddAccountStepsTest, ANewPhraseWalksSixStepsToItsKeypair) {
   press(Press::Tertiary);
   for (int step = 0; step < 5; ++step) press(Press::Primary);
   ASSERT_EQ(wrapper().getStateType(), "EnterKeypairName");
-  popup().changeNewKeyPairName("Fresh");
+  popup().setNewKeyPairName("Fresh");
   press(Press::Primary);
   ASSERT_EQ(wrapper().getStateType(), "Main");
   EXPECT_EQ(selectedKeyUid(), kPhraseUid);

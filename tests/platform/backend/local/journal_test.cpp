@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend/export_list.h"
+#include "platform/backend/local/call_journal.h"
 #include "platform/backend/local/backend.h"
 #include "tests/platform/backend/local/messaging_profile_fixture.h"
 #include "tests/support/environment.h"
@@ -57,15 +58,80 @@ TEST_F(CallJournal, OneLinePerCallWithoutSecrets) {
 }
 
 // Deleting an account or a keypair, adding an account and deriving addresses take
-// the password hash as a bare parameter: none reaches the journal.
+// the password hash as a bare parameter: none reaches the journal, the address and
+// the key UID beside it do.
 TEST_F(CallJournal, ThePasswordOfADeletionIsRedacted) {
-  call("accounts_deleteAccount", json::array({"0x" + std::string(40, '4'), "0xsecrethash"}));
-  call("accounts_deleteKeypair", json::array({"0x" + std::string(64, '5'), "0xsecrethash"}));
+  const std::string address = "0x" + std::string(40, '4');
+  const std::string keyUid = "0x" + std::string(64, '5');
+  call("accounts_deleteAccount", json::array({address, "0xsecrethash"}));
+  call("accounts_deleteKeypair", json::array({keyUid, "0xsecrethash"}));
   const auto written = lines();
   ASSERT_EQ(written.size(), 2u);
-  for (const auto& line : written) {
-    EXPECT_EQ(json::parse(line)["params"], json::array({"<redacted>", "<redacted>"})) << line;
-    EXPECT_EQ(line.find("secrethash"), std::string::npos) << line;
+  EXPECT_EQ(json::parse(written[0])["params"], json::array({address, "<redacted>"})) << written[0];
+  EXPECT_EQ(json::parse(written[1])["params"], json::array({keyUid, "<redacted>"})) << written[1];
+  for (const auto& line : written) EXPECT_EQ(line.find("secrethash"), std::string::npos) << line;
+}
+
+// The rule, method by method: a secret goes by its place in the parameters or by its
+// member's name; what is public stays as sent, so that the journal shows what went
+// out: addresses, key UIDs, paths, names, signatures and uuids, and an empty value
+// (no password sent) as empty.
+TEST(CallJournalRule, SecretsGoByFieldAndPublicValuesStay) {
+  const std::string address = "0x" + std::string(40, 'a');
+  const std::string keyUid = "0x" + std::string(64, 'b');
+  const std::string hash = "0x" + std::string(64, 'c');
+  const std::string phrase = "zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo zoo wrong";
+  const std::string key = "0x" + std::string(64, 'd');
+  const json account = {{"address", address}, {"key-uid", keyUid}, {"type", "generated"}, {"path", "m/44'/60'/0'/0/1"},
+                        {"name", "Savings"}, {"colorId", "sky"}};
+  const json firstAccount = {{"name", "Paper"}, {"path", "m/44'/60'/0'/0/0"}, {"emoji", ""}, {"colorId", "sky"}};
+  const json signatures = {{"uuid", "route-7f3a"},
+                           {"signatures", {{hash, {{"r", std::string(64, '1')}, {"s", std::string(64, '2')}, {"v", "1b"}}}}}};
+  const json provider = {{"url", "https://rpc.example"}, {"authType", "basic-auth"}, {"authLogin", "ada"},
+                         {"authPassword", "hunter2"}, {"authToken", "tok-9"}};
+  const json providerOut = {{"url", "https://rpc.example"}, {"authType", "basic-auth"}, {"authLogin", "ada"},
+                            {"authPassword", "<redacted>"}, {"authToken", "<redacted>"}};
+  const json noAuth = {{"url", "https://rpc.example"}, {"authType", "no-auth"}, {"authLogin", ""},
+                       {"authPassword", ""}, {"authToken", ""}};
+  const std::string R = "<redacted>";
+  struct Case {
+    const char* method;
+    json params;
+    json journaled;
+  } cases[] = {
+      {"accounts_deleteAccount", {address, hash}, {address, R}},
+      {"accounts_deleteKeypair", {keyUid, hash}, {keyUid, R}},
+      {"accounts_addAccount", {hash, account}, {R, account}},
+      {"accounts_addAccount", {"", account}, {"", account}},
+      {"wallet_getDerivedAddresses", {hash, address, {"m/44'/60'/0'/0/1"}}, {R, address, {"m/44'/60'/0'/0/1"}}},
+      {"accounts_verifyPassword", {hash}, {R}},
+      {"accounts_cleanKeystoreFiles", {hash}, {R}},
+      {"wallet_signMessage", {hash, address, hash}, {hash, address, R}},
+      {"accounts_addKeypairViaSeedPhrase", {phrase, hash, "Paper", "", firstAccount}, {R, R, "Paper", "", firstAccount}},
+      {"accounts_addKeypairViaPrivateKey", {key, hash, "Key", firstAccount}, {R, R, "Key", firstAccount}},
+      {"accounts_makeSeedPhraseKeypairFullyOperable", {phrase, hash}, {R, R}},
+      {"accounts_makePrivateKeyKeypairFullyOperable", {key, hash}, {R, R}},
+      {"accounts_migrateNonProfileKeypairToColdWallet", {keyUid, hash, "card-1"}, {keyUid, R, "card-1"}},
+      {"accounts_migrateNonProfileColdWalletKeypairToApp", {phrase, hash}, {R, R}},
+      {"zephelext_getCommunityPublicKeyFromPrivateKey", {key}, {R}},
+      {"gif_setKlipyAPIKey", {"klipy-key"}, {R}},
+      // Signatures, their hashes and the route's uuid are public.
+      {"wallet_sendRouterTransactionsWithSignatures", {signatures}, {signatures}},
+      {"wallet_sendTransactionWithSignature", {1, "WalletTransfer", {{"from", address}}, "0x" + std::string(130, '3')},
+       {1, "WalletTransfer", {{"from", address}}, "0x" + std::string(130, '3')}},
+      {"connector_signAccepted", {{{"requestId", "req-1"}, {"signature", "0x" + std::string(130, '4')}}},
+       {{{"requestId", "req-1"}, {"signature", "0x" + std::string(130, '4')}}}},
+      {"zephelext_generateJoiningCommunityRequestsForSigning", {keyUid, "0xcommunity", {address}},
+       {keyUid, "0xcommunity", {address}}},
+      // Members by name, in any method: a provider's password and token, an empty one kept.
+      {"networks_setChainUserRpcProviders", {1, {provider, noAuth}}, {1, {providerOut, noAuth}}},
+      {"settings_saveSetting", {"currency", "eur"}, {"currency", "eur"}},
+  };
+  for (const Case& c : cases) {
+    const std::string request = json{{"jsonrpc", "2.0"}, {"id", 1}, {"method", c.method}, {"params", c.params}}.dump();
+    const json line = json::parse(local_backend::journal::redacted(request.c_str(), true));
+    EXPECT_EQ(line["method"], c.method);
+    EXPECT_EQ(line["params"], c.journaled) << c.method << ": " << line.dump();
   }
 }
 

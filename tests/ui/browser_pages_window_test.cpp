@@ -203,8 +203,8 @@ TEST_F(BrowserPagesWindow, TheDappsPageShowsTheRefusalOfARequestWithoutAPermissi
   ASSERT_TRUE(backend.runAction(backend.generation(), nlohmann::ordered_json{{"do", "dappSign"},
                                                                              {"url", "https://never-connected.example"},
                                                                              {"requestId", "never-connected-sign"}}));
-  go(dapp + "/");
-  ASSERT_EVENTUALLY(loaded(0, "Test dapp"));
+  go(dapp);
+  ASSERT_EVENTUALLY(loaded(0, "Test dapp")) << dapp.toStdString() << " " << title(0).toStdString() << " " << page(0)->property("url").toString().toStdString();
   runScript(0, "document.title = document.getElementById('answers').innerText");
   ASSERT_EVENTUALLY(title(0).contains("never-connected-sign: refused the dapp holds no permission"));
   shot("dapp-page-refused");

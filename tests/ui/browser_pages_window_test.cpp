@@ -3,8 +3,9 @@
 // addresses of other schemes refused with a banner (typed, or asked for by the page),
 // a page's window opened as a tab, its notification request refused, a download asking
 // first and, when kept, landing whole in the downloads folder, and the wallet's
-// provider: the account request asks once, Allow grants "web3" for the view's host and
-// the page reads account 1 and chain 1; Withdraw on the permissions page leaves it no
+// provider: the account request asks once, Allow grants "web3" for the view's origin
+// (scheme, host and port) and the page reads account 1 and chain 1, while a page of the
+// same host on another port gets no account and is asked anew; Withdraw on the permissions page leaves it no
 // account; another account, picked in the current-account menu, is not the page's until
 // the page asks and the user allows. The star's dialog adds, changes and removes the
 // page's bookmark, saving only web addresses.
@@ -32,6 +33,8 @@
 #include "modules/browser_section/dapps/module.h"
 #include "modules/browser_section/module.h"
 #include "modules/browser_section/provider/provider.h"
+#include "platform/backend/local/backend.h"
+#include "platform/backend/local/test_dapp_server.h"
 #include "services/bookmarks/service.h"
 #include "services/dapp_permissions/service.h"
 #include "tests/support/eventually.h"
@@ -156,7 +159,7 @@ class BrowserPagesWindow : public WalletWindow {
     return text && item("browserBanner")->isVisible() ? text->property("text").toString() : QString();
   }
   bool granted(const std::string& address) {
-    return section().dappsModule()->hasPermission("127.0.0.1", address, "web3");
+    return section().dappsModule()->hasPermission("http://127.0.0.1:" + std::to_string(m_server.port()), address, "web3");
   }
 
   // The bookmarks bar's entries as "name|url", in the bar's order.
@@ -189,6 +192,23 @@ class BrowserPagesWindow : public WalletWindow {
   test_http::LocalHttpServer m_server;
   std::shared_ptr<bookmarks::Service> m_bookmarks;
 };
+
+// A dapp that never connected asks for a signature: the connector refuses it before
+// the wallet sees it, and the dapp's own page (the local backend's test dapp, opened
+// in a tab) lists the refusal.
+TEST_F(BrowserPagesWindow, TheDappsPageShowsTheRefusalOfARequestWithoutAPermission) {
+  const QString dapp = QString::fromStdString(local_backend::test_dapp::url());
+  ASSERT_FALSE(dapp.isEmpty());
+  auto& backend = local_backend::Backend::instance();
+  ASSERT_TRUE(backend.runAction(backend.generation(), nlohmann::ordered_json{{"do", "dappSign"},
+                                                                             {"url", "https://never-connected.example"},
+                                                                             {"requestId", "never-connected-sign"}}));
+  go(dapp);
+  ASSERT_EVENTUALLY(loaded(0, "Test dapp")) << dapp.toStdString() << " " << title(0).toStdString() << " " << page(0)->property("url").toString().toStdString();
+  runScript(0, "document.title = document.getElementById('answers').innerText");
+  ASSERT_EVENTUALLY(title(0).contains("never-connected-sign: refused the dapp holds no permission"));
+  shot("dapp-page-refused");
+}
 
 // The star asks before it keeps anything: the page's title and address stand in the
 // dialog, Enter saves them, and the bar shows the bookmark. On a bookmarked page the star
@@ -449,6 +469,33 @@ TEST_F(BrowserPagesWindow, TheAccountRequestAsksThenThePageReadsAccountAndChain)
   runScript(0, "call('eth_requestAccounts')");
   ASSERT_EVENTUALLY(title(0) == QString("eth_requestAccounts [\"%1\"]").arg(QString::fromStdString(kWalletDefault)));
   EXPECT_FALSE(item("connectAllowButton") && item("connectAllowButton")->isVisible());
+}
+
+// Allowed on one port of 127.0.0.1, the grant is that origin's: the same page on
+// another port reads no account and asks, with the question naming its own origin.
+TEST_F(BrowserPagesWindow, AGrantHoldsForItsOriginAloneNotForAnotherPort) {
+  openDapp();
+  runScript(0, "call('eth_requestAccounts')");
+  click(waitFor("connectAllowButton"));
+  ASSERT_EVENTUALLY(title(0) == QString("eth_requestAccounts [\"%1\"]").arg(QString::fromStdString(kWalletDefault)));
+  EXPECT_TRUE(granted(kWalletDefault));
+
+  test_http::LocalHttpServer other;
+  other.route("/dapp.html", test_http::LocalHttpServer::reply("HTTP/1.1 200 OK", "Content-Type: text/html\r\n", kDappPage));
+  ASSERT_NE(other.port(), m_server.port());
+  go(other.url("/dapp.html"));
+  ASSERT_EVENTUALLY(page(0)->property("url").toString() == other.url("/dapp.html") && loaded(0, "Loopback dapp"));
+  runScript(0, "call('eth_accounts')");
+  ASSERT_EVENTUALLY(title(0) == "eth_accounts []");
+  runScript(0, "call('eth_requestAccounts')");
+  QQuickItem* deny = waitFor("connectDenyButton");
+  ASSERT_NE(deny, nullptr);
+  EXPECT_TRUE(item("connectQuestion")->property("text").toString().contains(
+      QString("http://127.0.0.1:%1").arg(other.port())));
+  shot("browser-other-port-asks");
+  click(deny);
+  ASSERT_EVENTUALLY(title(0) == "eth_requestAccounts {\"code\":4001,\"message\":\"User rejected the request\"}");
+  EXPECT_TRUE(granted(kWalletDefault));
 }
 
 TEST_F(BrowserPagesWindow, DenyingGivesThePageNoAccount) {

@@ -1,7 +1,9 @@
-// What the dapp screens make of a dapp's texts: only https and local-file images are
-// shown, a hex challenge that holds UTF-8 text reads as that text and anything else
+// What the dapp screens make of a dapp's texts: only https and image-data icons are
+// shown (never a local file), a hex challenge that holds UTF-8 text reads as that text and anything else
 // stays as it came, a transaction's value reads as ether only when it is a quantity, a
-// payload that is not a JSON object reads as an empty one.
+// payload that is not a JSON object reads as an empty one; a transaction's first field
+// that is no hex quantity (or data that is no hex bytes) is named, and its data reads
+// as its size, its first bytes and its method selector.
 #include <vector>
 
 #include "tests/ui/script_library.h"
@@ -14,13 +16,16 @@ class DappTexts : public ui_test::ScriptLibrary {
   QString call(const char* function, const QString& argument) { return ScriptLibrary::call(function, {argument}); }
 };
 
-TEST_F(DappTexts, ImagesOnlyFromHttpsOrFiles) {
+TEST_F(DappTexts, ImagesOnlyFromHttpsOrImageData) {
   const std::vector<std::pair<QString, QString>> cases{
       {"https://dapp.example/icon.png", "https://dapp.example/icon.png"},
       {"HTTPS://dapp.example/i.png", "HTTPS://dapp.example/i.png"},
-      {"file:///tmp/icon.png", "file:///tmp/icon.png"},
+      {"data:image/png;base64,AAAA", "data:image/png;base64,AAAA"},
+      {"file:///tmp/icon.png", ""},
+      {"FILE:///home/user/.ssh/id_rsa", ""},
       {"http://dapp.example/icon.png", ""},
-      {"data:image/png;base64,AAAA", ""},
+      {"data:text/html,<script>", ""},
+      {"https://", ""},
       {"javascript:alert(1)", ""},
       {" https://dapp.example/i.png", ""},
       {"", ""},
@@ -67,6 +72,60 @@ TEST_F(DappTexts, TransactionValuesReadAsEtherOnlyWhenTheyAreQuantities) {
     EXPECT_EQ(ScriptLibrary::call("etherValue", {value, toEther}), shown) << value.toStdString();
   // A missing value is no value: zero, as the transaction sends it.
   EXPECT_EQ(ScriptLibrary::call("etherValue", {QJSValue(QJSValue::UndefinedValue), toEther}), "0");
+}
+
+TEST_F(DappTexts, ATransactionsFirstFieldThatIsNoQuantityIsNamed) {
+  const std::vector<std::pair<const char*, QString>> cases{
+      {R"({"from":"0x1","to":"0x2"})", ""},
+      {R"({"value":"0x0","gas":"0x5208","gasPrice":"0x1","nonce":"0x0","data":"0x"})", ""},
+      {R"({"maxFeePerGas":"0x77359400","maxPriorityFeePerGas":"0x3b9aca00","data":"0xA9059CBB"})", ""},
+      {R"({"value":"1.5"})", "value"},
+      {R"({"value":"0x"})", "value"},
+      {R"({"gas":"21000"})", "gas"},
+      {R"({"gas":21000})", "gas"},
+      {R"({"gasLimit":"0xzz"})", "gasLimit"},
+      {R"({"gasPrice":"-0x1"})", "gasPrice"},
+      {R"({"maxFeePerGas":"0x1 "})", "maxFeePerGas"},
+      {R"({"maxPriorityFeePerGas":""})", "maxPriorityFeePerGas"},
+      {R"({"nonce":"0x1"})", ""},
+      {R"({"nonce":"7"})", "nonce"},
+      {R"({"gas":"0x1","value":"ten"})", "value"},
+      {R"({"data":"0xa9059cbz"})", "data"},
+      {R"({"data":"0xabc"})", "data"},
+      {R"({"data":"a9059cbb"})", "data"},
+      {R"({"input":"0x12"})", ""},
+      {R"({"input":"nope"})", "data"},
+  };
+  for (const auto& [tx, field] : cases) {
+    const QJSValue parsed = engine.globalObject().property("parsed").call({QString::fromUtf8(tx)});
+    EXPECT_EQ(ScriptLibrary::call("badField", {parsed}), field) << tx;
+  }
+}
+
+TEST_F(DappTexts, DataReadsAsItsSizeFirstBytesAndSelector) {
+  struct Case {
+    QString tx;
+    int size;
+    QString head;
+    QString selector;
+  };
+  const QString long_ = "0xA9059CBB" + QString(64, '0') + QString(200, 'e');
+  const std::vector<Case> cases{
+      {R"({})", 0, "", ""},
+      {R"({"data":"0x"})", 0, "", ""},
+      {R"({"data":"0x1234"})", 2, "0x1234", ""},
+      {R"({"input":"0xa9059cbb"})", 4, "0xa9059cbb", "0xa9059cbb"},
+      {R"({"data":")" + long_ + R"("})", 136, "0xa9059cbb" + QString(56, '0') + QString::fromUtf8("…"), "0xa9059cbb"},
+      // Exactly 32 bytes show whole.
+      {R"({"data":"0x)" + QString(64, 'f') + R"("})", 32, "0x" + QString(64, 'f'), "0xffffffff"},
+  };
+  for (const Case& c : cases) {
+    const QJSValue parsed = engine.globalObject().property("parsed").call({c.tx});
+    const QJSValue facts = engine.globalObject().property("dataFacts").call({parsed});
+    EXPECT_EQ(facts.property("size").toInt(), c.size) << c.tx.toStdString();
+    EXPECT_EQ(facts.property("head").toString(), c.head) << c.tx.toStdString();
+    EXPECT_EQ(facts.property("selector").toString(), c.selector) << c.tx.toStdString();
+  }
 }
 
 TEST_F(DappTexts, PayloadsThatAreNoObjectReadAsEmpty) {

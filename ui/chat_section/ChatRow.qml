@@ -1,9 +1,12 @@
 // One row of a section's chat list: a chat or channel (its avatar, name, last message and
 // its time, unread badge, mute and lock marks, its "…" menu button) or, in a community, a
 // category that opens and closes its channels. A click or Enter opens the chat; a right click or the
-// Menu key opens the row's menu. Other people's names and texts are plain text.
+// Menu key opens the row's menu. Other people's names and texts are plain text; a one-to-one
+// chat's name is its contact's (an ENS name, a display name) and shows its control and
+// formatting characters as visible marks (ShownText).
 import QtQuick
 import QtQuick.Controls.Basic
+import Veltrix.Chat
 import "../controls"
 import "../controls/times.js" as Times
 
@@ -45,6 +48,8 @@ Rectangle {
     // A token-gated channel whose permissions the user does not meet: it
     // may be read (view only) or not at all, never written to.
     readonly property bool showsLock: !isCategory && locked
+    // The name as the row shows it.
+    readonly property string shownName: type === ChatType.OneToOne ? ShownText.line(name) : name
 
     function activate() {
         row.ListView.view.currentIndex = index
@@ -67,7 +72,7 @@ Rectangle {
     border.width: ListView.isCurrentItem && ListView.view.activeFocus ? 2 : 0
     border.color: Theme.focus
     Accessible.role: Accessible.ListItem
-    Accessible.name: showsLock ? qsTr("%1, locked").arg(name) : name
+    Accessible.name: showsLock ? qsTr("%1, locked").arg(shownName) : shownName
     Accessible.selected: active
 
     MouseArea {
@@ -102,7 +107,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.topMargin: row.isCategory ? 9 : 10
         text: row.isCategory ? (row.categoryOpened ? "▾ " : "▸ ") + row.name
-                             : (row.emoji !== "" ? row.emoji + " " : "") + row.name
+                             : (row.emoji !== "" ? row.emoji + " " : "") + row.shownName
         textFormat: Text.PlainText
         elide: Text.ElideRight
         font.pixelSize: row.isCategory ? Theme.smallSize : Theme.bodySize

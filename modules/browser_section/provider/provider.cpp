@@ -26,13 +26,19 @@ std::string hexChain(std::int64_t chainId) {
 
 }  // namespace
 
-std::optional<std::string> webHost(const QUrl& url) {
+std::optional<std::string> webOrigin(const QUrl& url) {
   if (!url.isValid()) return std::nullopt;
   const QString scheme = url.scheme().toLower();
-  if (scheme != QStringLiteral("http") && scheme != QStringLiteral("https")) return std::nullopt;
-  const QString host = url.host(QUrl::FullyEncoded).toLower();
+  const bool https = scheme == QStringLiteral("https");
+  if (!https && scheme != QStringLiteral("http")) return std::nullopt;
+  QString host = url.host(QUrl::FullyEncoded).toLower();
   if (host.isEmpty()) return std::nullopt;
-  return host.toStdString();
+  const int port = url.port(https ? 443 : 80);
+  // The grants stored before they were kept per origin name the host alone, and meant
+  // https on its default port: that origin keeps that form, so that they still hold.
+  if (https && port == 443) return host.toStdString();
+  if (host.contains(QLatin1Char(':'))) host = QLatin1Char('[') + host + QLatin1Char(']');
+  return (scheme + QStringLiteral("://") + host + QLatin1Char(':') + QString::number(port)).toStdString();
 }
 
 QString storageFolder(const std::string& dataFolder, const QString& keyUid) {
@@ -128,20 +134,20 @@ void Provider::handle(PageChannel& channel, const std::string& text) {
     return;
   }
   const std::uint64_t id = request->id;
-  const std::optional<std::string> host = webHost(channel.viewUrl());
+  const std::optional<std::string> origin = webOrigin(channel.viewUrl());
   try {
     if (request->method == "eth_chainId") {
       reply(channel, textReply(id, hexChain(m_wallet.chainId())));
     } else if (request->method == "eth_accounts") {
       const std::string address = m_wallet.currentAddress();
-      const bool granted = host && !address.empty() && m_wallet.isGranted(*host, address);
+      const bool granted = origin && !address.empty() && m_wallet.isGranted(*origin, address);
       reply(channel, accountsReply(id, granted ? std::vector<std::string>{address} : std::vector<std::string>{}));
     } else if (request->method == "eth_requestAccounts") {
-      if (!host) {
+      if (!origin) {
         reply(channel, errorReply(id, kUnauthorized, "Unauthorized"));
         return;
       }
-      requestAccounts(channel, id, *host);
+      requestAccounts(channel, id, *origin);
     } else {
       reply(channel, errorReply(id, kUnsupportedMethod, "Unsupported method"));
     }
@@ -151,18 +157,18 @@ void Provider::handle(PageChannel& channel, const std::string& text) {
   }
 }
 
-void Provider::requestAccounts(PageChannel& channel, std::uint64_t id, const std::string& host) {
+void Provider::requestAccounts(PageChannel& channel, std::uint64_t id, const std::string& origin) {
   const std::string address = m_wallet.currentAddress();
   if (address.empty()) {
     reply(channel, errorReply(id, kUnauthorized, "No account"));
     return;
   }
-  if (m_wallet.isGranted(host, address)) {
+  if (m_wallet.isGranted(origin, address)) {
     reply(channel, accountsReply(id, {address}));
     return;
   }
   const auto asked = m_asks.find(&channel);
-  if (asked != m_asks.end() && asked->second.host == host && asked->second.address == address) {
+  if (asked != m_asks.end() && asked->second.origin == origin && asked->second.address == address) {
     asked->second.ids.push_back(id);
     return;
   }
@@ -172,8 +178,8 @@ void Provider::requestAccounts(PageChannel& channel, std::uint64_t id, const std
       reply(channel, errorReply(waiting, kUserRejected, "User rejected the request"));
     m_asks.erase(asked);
   }
-  m_asks[&channel] = Ask{host, address, {id}};
-  emit connectRequested(&channel, QString::fromStdString(host), QString::fromStdString(address));
+  m_asks[&channel] = Ask{origin, address, {id}};
+  emit connectRequested(&channel, QString::fromStdString(origin), QString::fromStdString(address));
 }
 
 void Provider::answerConnect(QObject* channelObject, bool allowed) {
@@ -186,15 +192,15 @@ void Provider::answerConnect(QObject* channelObject, bool allowed) {
     bool granted = false;
     if (allowed) {
       try {
-        m_wallet.grant(ask.host, ask.address);
-        granted = m_wallet.isGranted(ask.host, ask.address);
+        m_wallet.grant(ask.origin, ask.address);
+        granted = m_wallet.isGranted(ask.origin, ask.address);
       } catch (const std::exception& e) {
-        kLog.error("granting a site the account failed", {{"host", ask.host}, {"error", std::string(e.what())}});
+        kLog.error("granting a site the account failed", {{"origin", ask.origin}, {"error", std::string(e.what())}});
       }
     }
     // The page may have moved on to another site, or the user to another account,
     // while the question was open: then the page that asked is not told the account.
-    const bool sameSite = webHost(channel->viewUrl()) == ask.host;
+    const bool sameSite = webOrigin(channel->viewUrl()) == ask.origin;
     const bool sameAccount = m_wallet.currentAddress() == ask.address;
     for (const std::uint64_t id : ask.ids) {
       if (granted && sameSite && sameAccount)

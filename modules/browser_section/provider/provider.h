@@ -1,9 +1,10 @@
 // The wallet as dapps in the browser see it (QML: dappProvider). Each web view gets a
 // PageChannel for its page's window.ethereum. A page's account request asks the user
 // (connectRequested) to let the view's site use the current account, once per site
-// and account; Allow grants "web3" for the site's host, and the page then reads that
-// account until the grant is withdrawn. The host is always the view's, never one the
-// page names. Other calls than accounts and the chain are refused as unsupported.
+// and account; Allow grants "web3" for the site's origin (scheme, host and port, see
+// webOrigin), and the page then reads that account until the grant is withdrawn. The
+// origin is always the view's, never one the page names: a page of another port or of
+// plain http does not share an https page's grant. Other calls than accounts and the chain are refused as unsupported.
 #pragma once
 
 #include <QObject>
@@ -28,9 +29,9 @@ struct Wallet {
   std::function<std::string()> currentAddress;
   // The app network's chain; throws when it cannot be had.
   std::function<std::int64_t()> chainId;
-  std::function<bool(const std::string& host, const std::string& address)> isGranted;
+  std::function<bool(const std::string& origin, const std::string& address)> isGranted;
   // Stores the grant; whether it took is read back with isGranted.
-  std::function<void(const std::string& host, const std::string& address)> grant;
+  std::function<void(const std::string& origin, const std::string& address)> grant;
 };
 
 class Provider : public bridge::BridgeObject {
@@ -52,9 +53,9 @@ class Provider : public bridge::BridgeObject {
   void handle(PageChannel& channel, const std::string& text);
 
  signals:
-  // The page of `channel` asks for the account `address` on `host`: answer with
+  // The page of `channel` asks for the account `address` on `origin`: answer with
   // answerConnect. Further requests of that page wait for the same answer.
-  void connectRequested(QObject* channel, const QString& host, const QString& address);
+  void connectRequested(QObject* channel, const QString& origin, const QString& address);
 
  public slots:
   QString getPageScript() const;
@@ -64,7 +65,7 @@ class Provider : public bridge::BridgeObject {
   // The channel for the page of that web view, a child of the view.
   QObject* createChannel(QObject* webView);
   // The user's answer to connectRequested. Allow grants and answers the account only
-  // while the view still shows that host and the account is still the current one.
+  // while the view still shows that origin and the account is still the current one.
   void answerConnect(QObject* channel, bool allowed);
   // A finished download the user keeps: moved from the held folder to the downloads
   // folder under its own name (" (2)" and so on before the extension when taken).
@@ -75,13 +76,13 @@ class Provider : public bridge::BridgeObject {
 
  private:
   struct Ask {
-    std::string host;
+    std::string origin;
     std::string address;
     std::vector<std::uint64_t> ids;
   };
 
   void reply(PageChannel& channel, const std::string& text);
-  void requestAccounts(PageChannel& channel, std::uint64_t id, const std::string& host);
+  void requestAccounts(PageChannel& channel, std::uint64_t id, const std::string& origin);
   // The file as a path directly in the held folder, or "".
   QString heldPath(const QString& heldFile) const;
 
@@ -93,8 +94,12 @@ class Provider : public bridge::BridgeObject {
   std::map<PageChannel*, Ask> m_asks;
 };
 
-// The host of an http or https address; none for any other address.
-std::optional<std::string> webHost(const QUrl& url);
+// The origin of an http or https address (its scheme, host and port), as a grant names
+// it: the host alone for https on port 443 (the form grants were stored in when they
+// named a host, which meant that origin), else "<scheme>://<host>:<port>" with the port
+// always written ("http://127.0.0.1:8080", "http://[::1]:80"); none for any other
+// address. Host and scheme are lower-case, the host in its encoded (punycode) form.
+std::optional<std::string> webOrigin(const QUrl& url);
 // "<dataFolder>browser/<keyUid>" for a key UID of letters and digits, else "".
 QString storageFolder(const std::string& dataFolder, const QString& keyUid);
 

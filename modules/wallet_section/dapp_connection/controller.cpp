@@ -4,6 +4,8 @@
 #include <iostream>
 #include <utility>
 
+#include <QUrl>
+
 #include <nlohmann/json.hpp>
 
 #include "core/errors.h"
@@ -22,6 +24,16 @@ namespace {
 using nlohmann::ordered_json;
 using namespace signal_records;
 
+constexpr vlog::Logger kLog("dapps-connector");
+
+// Only a web page (http or https, with a host) may ask to connect: a dapp at any other
+// address (javascript:, file:, data:) is refused before the user is asked.
+bool webPage(const std::string& url) {
+  const QUrl parsed(QString::fromStdString(url));
+  const QString scheme = parsed.scheme().toLower();
+  return parsed.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&
+         !parsed.host().isEmpty();
+}
 
 }  // namespace
 
@@ -60,6 +72,12 @@ void Controller::initConnectorEvents() {
   auto& s = *m_subscriptions;
   s.on(connector::kConnectorSendRequestAccounts, [this](const ConnectorSendRequestAccountsSignal& r) {
     guardHandler("error processing SIGNAL_CONNECTOR_SEND_REQUEST_ACCOUNTS", [&] {
+      if (!webPage(r.url)) {
+        kLog.warn("a connect request from an address that is no web page is refused",
+                  {{"requestId", r.requestId}, {"size", static_cast<std::int64_t>(r.url.size())}});
+        connector::requestAccountsRejectedFinishedRpc(r.requestId);
+        return;
+      }
       emit connectRequested(qtext(r.requestId),
                             payloadOf(TextMember<"icon">(r.iconUrl), TextMember<"name">(r.name),
                                       TextMember<"url">(r.url), TextMember<"clientId">(r.clientId)));

@@ -32,6 +32,21 @@ void noteAnswer(const std::string& line) {
 
 }  // namespace
 
+SqliteDb& dappsDb(MethodContext& c) {
+  auto& db = c.profile().db();
+  db.exec("CREATE TABLE IF NOT EXISTS connector_dapps (url TEXT NOT NULL, clientId TEXT NOT NULL, "
+          "name TEXT NOT NULL, iconUrl TEXT NOT NULL, chains TEXT NOT NULL, sharedAccount TEXT NOT NULL, "
+          "PRIMARY KEY (url, clientId))");
+  return db;
+}
+
+bool permitted(MethodContext& c, const std::string& url, const std::string& clientId) {
+  bool found = false;
+  dappsDb(c).run("SELECT 1 FROM connector_dapps WHERE url = ? AND clientId = ?", {url, clientId},
+                 [&](const SqliteDb::Row&) { found = true; });
+  return found;
+}
+
 void openRequest(MethodContext& c, const std::string& kind, const ordered_json& event) {
   const auto id = event.find("requestId");
   if (id == event.end() || !id->is_string()) return;

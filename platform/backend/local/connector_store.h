@@ -13,8 +13,17 @@
 namespace local_backend {
 
 class MethodContext;
+class SqliteDb;
 
 namespace connector_store {
+
+// The connector's error for a dapp that holds no permission, in every refusal of one.
+inline constexpr const char* kNoPermission = "the dapp holds no permission";
+
+// The profile's table of the dapps that hold a permission, made when it is not there.
+SqliteDb& dappsDb(MethodContext& c);
+// Whether the dapp of that url holds a permission for that client.
+bool permitted(MethodContext& c, const std::string& url, const std::string& clientId);
 
 // Keeps a dapp's request (its signal's event) open under its request id and kind
 // ("accounts", "sign", "transaction").

@@ -1,9 +1,13 @@
 // The dapp connector and WalletConnect methods, and the simulated dapp traffic: a dapp
 // asking for accounts, for a signature or for a transaction (each kept open until the
 // wallet answers it, methods_connector_answers.cpp), a dapp reading the account it is
-// shown (its own eth_accounts), and a WalletConnect session proposal. The message hashing and the transaction building that dapp requests
+// shown (its own eth_accounts), and a WalletConnect session proposal. The connector lets
+// through only what a dapp may ask: a connect request from a web page (http or https)
+// and a signature or a transaction from a dapp that holds a permission; anything else
+// is refused to the dapp (its page shows "refused <why>") and never reaches the wallet. The message hashing and the transaction building that dapp requests
 // use are methods_dapp_transactions.cpp's.
 #include <atomic>
+#include <cctype>
 #include <string>
 
 #include "platform/backend/local/connector_store.h"
@@ -52,14 +56,40 @@ std::string accountOf(MethodContext& c, const ordered_json& args) {
   return textOr(args, "address", wallet_balances::defaultAccount(c.profile()));
 }
 
+// Whether a url is a web page's: http or https (any letter case) and a host.
+bool webPage(const std::string& url) {
+  std::string scheme;
+  for (const char ch : url.substr(0, url.find(':'))) scheme += static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  if (scheme != "http" && scheme != "https") return false;
+  const std::string rest = url.substr(scheme.size());
+  return rest.starts_with("://") && rest.size() > 3 && rest[3] != '/';
+}
+
+// Refuses the request to the dapp, as the connector refuses its own calls.
+void refuse(const ordered_json& event, const std::string& why) {
+  connector_store::noteRead(event["requestId"].get<std::string>(), "refused " + why);
+}
+
+// A signature or a transaction only for a dapp that holds a permission.
+bool refusedUnpermitted(MethodContext& c, const ordered_json& event) {
+  if (connector_store::permitted(c, event["url"].get<std::string>(), event["clientId"].get<std::string>())) return false;
+  refuse(event, connector_store::kNoPermission);
+  return true;
+}
+
 void dappRequestAccounts(MethodContext& c, const ordered_json& args) {
   ordered_json event = dappRequest(args);
+  if (!webPage(event["url"].get<std::string>())) {
+    refuse(event, "the dapp is no web page (http or https)");
+    return;
+  }
   connector_store::openRequest(c, "accounts", event);
   c.signal("connector.sendRequestAccounts", std::move(event));
 }
 
 void dappSign(MethodContext& c, const ordered_json& args) {
   ordered_json event = dappRequest(args);
+  if (refusedUnpermitted(c, event)) return;
   event["challenge"] = textOr(args, "challenge", "0x6869");
   event["address"] = accountOf(c, args);
   event["method"] = textOr(args, "method", "personal_sign");
@@ -69,6 +99,7 @@ void dappSign(MethodContext& c, const ordered_json& args) {
 
 void dappSendTransaction(MethodContext& c, const ordered_json& args) {
   ordered_json event = dappRequest(args);
+  if (refusedUnpermitted(c, event)) return;
   const auto chain = args.find("chainId");
   event["chainId"] = chain != args.end() && chain->is_number_integer() ? chain->get<std::int64_t>() : 1;
   const std::string from = accountOf(c, args);

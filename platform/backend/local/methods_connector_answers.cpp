@@ -17,13 +17,7 @@ namespace {
 
 using nlohmann::ordered_json;
 
-SqliteDb& dappsDb(MethodContext& c) {
-  auto& db = c.profile().db();
-  db.exec("CREATE TABLE IF NOT EXISTS connector_dapps (url TEXT NOT NULL, clientId TEXT NOT NULL, "
-          "name TEXT NOT NULL, iconUrl TEXT NOT NULL, chains TEXT NOT NULL, sharedAccount TEXT NOT NULL, "
-          "PRIMARY KEY (url, clientId))");
-  return db;
-}
+using connector_store::dappsDb;
 
 const ordered_json& answerObject(const ordered_json& params) {
   const auto& answer = param(params, 0);
@@ -143,7 +137,7 @@ ordered_json callRpc(MethodContext& c, const ordered_json& params) {
     dapp = dappRow(c, url, clientId);
     break;
   }
-  if (!dapp) throw RpcFailure(kDomainError, "the dapp holds no permission");
+  if (!dapp) throw RpcFailure(kDomainError, connector_store::kNoPermission);
   if (method == "eth_accounts") return ordered_json::array({(*dapp)["sharedAccount"]});
   if (method == "eth_chainId") {
     const ordered_json& chains = (*dapp)["chains"];

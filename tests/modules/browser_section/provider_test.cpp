@@ -1,7 +1,9 @@
 // The wallet as pages see it, over a stand-in wallet and a stand-in view whose "url" is
 // the page's address: the request texts read strictly, each method's reply, the account
 // request asking once per site and account, and the answers that must not reach a page
-// that moved to another site, an account no longer current, or a grant that did not take.
+// that moved to another site, an account no longer current, or a grant that did not take;
+// a grant holds for its origin alone (scheme, host and port), a grant stored under a host
+// alone for https on the default port.
 #include "modules/browser_section/provider/provider.h"
 
 #include <gtest/gtest.h>
@@ -206,6 +208,67 @@ TEST_F(ProviderTest, APageOfAnotherSchemeGetsNoAccountAndNoQuestion) {
     EXPECT_EQ(send(R"({"id":2,"method":"eth_accounts"})"), std::vector<std::string>{R"({"id":2,"result":[]})"});
   }
   EXPECT_EQ(asks.count(), 0);
+}
+
+TEST(ProviderOrigin, AGrantNamesSchemeHostAndPort) {
+  using browser_section::provider::webOrigin;
+  const std::pair<const char*, const char*> cases[] = {
+      // https on its default port keeps the host-only form grants were stored in.
+      {"https://app.example.org/swap", "app.example.org"},
+      {"HTTPS://App.Example.ORG:443/x?y", "app.example.org"},
+      {"https://app.example.org:8443/", "https://app.example.org:8443"},
+      {"http://app.example.org/", "http://app.example.org:80"},
+      {"http://127.0.0.1:4001/page", "http://127.0.0.1:4001"},
+      {"http://127.0.0.1:4002/page", "http://127.0.0.1:4002"},
+      {"http://[::1]:8080/", "http://[::1]:8080"},
+      {"https://bücher.example/", "xn--bcher-kva.example"},
+      {"http://user:pw@app.example.org:81/", "http://app.example.org:81"},
+      {"ftp://app.example.org/", nullptr},
+      {"file:///home/user/page.html", nullptr},
+      {"javascript:alert(1)", nullptr},
+      {"https:///nohost", nullptr},
+      {"", nullptr},
+  };
+  for (const auto& [address, origin] : cases) {
+    SCOPED_TRACE(address);
+    const auto read = webOrigin(QUrl(QString::fromUtf8(address)));
+    ASSERT_EQ(read.has_value(), origin != nullptr);
+    if (origin) EXPECT_EQ(*read, origin);
+  }
+}
+
+TEST_F(ProviderTest, AGrantHoldsForItsOriginAlone) {
+  QSignalSpy asks(m_provider.get(), &Provider::connectRequested);
+  m_view.setUrl("http://127.0.0.1:4001/");
+  ASSERT_TRUE(send(R"({"id":1,"method":"eth_requestAccounts"})").empty());
+  ASSERT_EQ(asks.count(), 1);
+  EXPECT_EQ(asks.at(0).at(1).toString(), "http://127.0.0.1:4001");
+  QSignalSpy replies(m_channel, &PageChannel::response);
+  m_provider->answerConnect(m_channel, true);
+  ASSERT_EQ(replies.count(), 1);
+  EXPECT_EQ(replies.at(0).at(0).toString().toStdString(), R"({"id":1,"result":["0xaa"]})");
+
+  // Another port of the same host, and https on the host: no account, a question of their own.
+  for (const char* other : {"http://127.0.0.1:4002/", "https://127.0.0.1/"}) {
+    SCOPED_TRACE(other);
+    m_view.setUrl(other);
+    EXPECT_EQ(send(R"({"id":2,"method":"eth_accounts"})"), std::vector<std::string>{R"({"id":2,"result":[]})"});
+    const auto before = asks.count();
+    EXPECT_TRUE(send(R"({"id":3,"method":"eth_requestAccounts"})").empty());
+    EXPECT_EQ(asks.count(), before + 1);
+    m_provider->answerConnect(m_channel, false);
+  }
+  // The granting page itself still reads its account.
+  m_view.setUrl("http://127.0.0.1:4001/other");
+  EXPECT_EQ(send(R"({"id":4,"method":"eth_accounts"})"), std::vector<std::string>{R"({"id":4,"result":["0xaa"]})"});
+
+  // A grant stored for a host alone holds for https on its default port, not for http.
+  m_wallet.grants.insert({"app.example.org", "0xaa"});
+  m_view.setUrl("https://app.example.org:443/");
+  EXPECT_EQ(send(R"({"id":5,"method":"eth_accounts"})"), std::vector<std::string>{R"({"id":5,"result":["0xaa"]})"});
+  m_view.setUrl("http://app.example.org/");
+  EXPECT_EQ(send(R"({"id":6,"method":"eth_accounts"})"), std::vector<std::string>{R"({"id":6,"result":[]})"});
+  EXPECT_EQ(m_wallet.grantCalls, (std::vector<std::pair<std::string, std::string>>{{"http://127.0.0.1:4001", "0xaa"}}));
 }
 
 TEST_F(ProviderTest, ADownloadIsKeptOrDroppedOnlyFromTheHeldFolder) {

@@ -2,7 +2,8 @@
 // from a standard phrase: the test dapp page served on the loopback raises a sign
 // request that reaches the connector's "ConnectorSign" event; and a dapp's message
 // "hi" is hashed from its bytes, announced for signing, signed by the profile's
-// password and answered with a signature that recovers to the account.
+// password and answered with a signature that recovers to the account. The page's
+// signature and transaction requests come once the test dapp holds a permission.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -29,6 +30,7 @@
 #include "platform/backend/veltrix_backend.h"
 #include "platform/keykit/byte_codec.h"
 #include "services/connector/connector_events.h"
+#include "services/connector/dapp_answers.h"
 #include "services/connector/service.h"
 #include "services/currency/service.h"
 #include "services/global/process_objects.h"
@@ -85,6 +87,20 @@ class ConnectorRoad : public ::testing::Test {
     fs::remove_all(m_dir);
   }
 
+  // Presses the page's connect button and approves the request as the wallet does: the
+  // test dapp then holds a permission, and its signature and transaction requests come.
+  void grantTestDapp() {
+    std::vector<std::string> ids;
+    const Uuid subscription = events->onWithUUID(connector::kConnectorSendRequestAccounts,
+                                         [&](const signal_records::ConnectorSendRequestAccountsSignal& s) { ids.push_back(s.requestId); });
+    ASSERT_TRUE(post(local_backend::test_dapp::url(), "/action/dappRequestAccounts",
+                     "token=" + local_backend::test_dapp::formToken())
+                    .starts_with("HTTP/1.1 200"));
+    ASSERT_TRUE(runEventsUntil([&] { return !ids.empty(); }));
+    events->disconnect(subscription);
+    ASSERT_TRUE(connector::requestAccountsAcceptedFinishedRpc(ids[0], kAccount0, 1));
+  }
+
   fs::path m_dir;
   std::string m_keyUid;
   std::shared_ptr<ThreadPool> pool = std::make_shared<ThreadPool>(2);
@@ -124,6 +140,7 @@ TEST_F(ConnectorRoad, TheTestDappsSignRequestReachesConnectorSign) {
   EXPECT_TRUE(post(url, "/action/peerMessage", "token=" + local_backend::test_dapp::formToken())
                   .starts_with("HTTP/1.1 404"));
 
+  grantTestDapp();
   ASSERT_TRUE(post(url, "/action/dappSign", "token=" + local_backend::test_dapp::formToken())
                   .starts_with("HTTP/1.1 200"));
   ASSERT_TRUE(runEventsUntil([&] { return !signs.empty(); }));
@@ -197,6 +214,7 @@ TEST_F(ConnectorRoad, EachTestDappButtonReachesItsEvent) {
              [&](const signal_records::ConnectorSendTransactionSignal& s) { transactions.push_back(s); });
   const std::string url = local_backend::test_dapp::url();
   const std::string token = "token=" + local_backend::test_dapp::formToken();
+  grantTestDapp();
   const std::vector<std::pair<std::string, std::string>> buttons{{"dappRequestAccounts", "ConnectorSendRequestAccounts"},
                                                                  {"dappSendTransaction", "ConnectorSendTransaction"},
                                                                  {"wcProposal", "WCSessionProposal"}};

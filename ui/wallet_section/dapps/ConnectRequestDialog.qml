@@ -1,8 +1,10 @@
 // A dapp asks to connect: the user picks the account it may see and the chain, then
 // approves, or rejects (Escape rejects too). The dapp's name and address are its own
-// texts and shown as plain text; its icon only from https or a local file.
+// texts, shown as plain text with their control and formatting characters as visible
+// marks (ShownText); its icon only from https or image data.
 import QtQuick
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../../controls"
 import "dapp_texts.js" as DappTexts
 
@@ -48,7 +50,10 @@ VDialog {
         close()
     }
 
-    title: qsTr("Connect to %1").arg(request.name || request.url || qsTr("a dapp"))
+    title: qsTr("Connect to %1").arg(ShownText.line(request.name || request.url || qsTr("a dapp")))
+    // A field's width, or what a narrow window leaves: the content (its buttons too) never
+    // reaches past the dialog's edge.
+    contentWidth: Math.min(Theme.fieldWidth, parent ? parent.width - 2 * Theme.padding - leftPadding - rightPadding : Theme.fieldWidth)
     initialFocus: rejectButton
     onClosed: if (!answered) rejectRequest()
 
@@ -57,7 +62,7 @@ VDialog {
         // The request this dialog answers, for tests that find the dialog by its content.
         readonly property string requestId: dialog.requestId
         spacing: Theme.spacing
-        width: Theme.fieldWidth
+        width: dialog.availableWidth
 
         RowLayout {
             spacing: Theme.spacing
@@ -73,14 +78,16 @@ VDialog {
             ColumnLayout {
                 VLabel {
                     objectName: "dappConnectName"
-                    text: dialog.request.name || ""
+                    text: ShownText.line(dialog.request.name || "")
                     font.bold: true
+                    wrapMode: Text.WrapAnywhere
                     Layout.fillWidth: true
                 }
                 VLabel {
                     objectName: "dappConnectUrl"
-                    text: dialog.request.url || ""
+                    text: ShownText.line(dialog.request.url || "")
                     color: Theme.mutedText
+                    wrapMode: Text.WrapAnywhere
                     Layout.fillWidth: true
                 }
             }

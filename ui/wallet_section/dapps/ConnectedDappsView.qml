@@ -1,8 +1,10 @@
 // The dapps that hold a permission: each with its icon, name, address and the account
 // it sees; the account can be switched and the dapp disconnected. The list is read
-// again whenever a dapp is connected, disconnected or given another account.
+// again whenever a dapp is connected, disconnected or given another account. The dapps'
+// names and addresses are their own texts, shown by ShownText.
 import QtQuick
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../../controls"
 import "dapp_texts.js" as DappTexts
 
@@ -28,7 +30,7 @@ FocusScope {
     function disconnectDapp(dapp) {
         failure = ""
         if (!controller || !controller.disconnect(dapp.url, dapp.clientId))
-            failure = qsTr("%1 could not be disconnected.").arg(dapp.name || dapp.url)
+            failure = qsTr("%1 could not be disconnected.").arg(ShownText.line(dapp.name || dapp.url))
     }
     function changeAccount(dapp, address) {
         failure = ""
@@ -88,7 +90,7 @@ FocusScope {
                 color: Theme.surface
                 border.color: ListView.isCurrentItem && list.activeFocus ? Theme.focus : Theme.border
                 Accessible.role: Accessible.ListItem
-                Accessible.name: String(modelData.name || modelData.url || "")
+                Accessible.name: ShownText.line(String(modelData.name || modelData.url || ""))
 
                 RowLayout {
                     id: rowLayout
@@ -107,13 +109,13 @@ FocusScope {
                         Layout.fillWidth: true
                         VLabel {
                             objectName: "connectedDappName"
-                            text: String(row.modelData.name || "")
+                            text: ShownText.line(String(row.modelData.name || ""))
                             font.bold: true
                             Layout.fillWidth: true
                         }
                         VLabel {
                             objectName: "connectedDappUrl"
-                            text: String(row.modelData.url || "")
+                            text: ShownText.line(String(row.modelData.url || ""))
                             color: Theme.mutedText
                             Layout.fillWidth: true
                         }
@@ -138,7 +140,7 @@ FocusScope {
                                     compact: true
                                     text: name
                                     primary: String(row.modelData.sharedAccount).toLowerCase() === address.toLowerCase()
-                                    Accessible.name: qsTr("Let %1 see %2").arg(String(row.modelData.name || row.modelData.url)).arg(name)
+                                    Accessible.name: qsTr("Let %1 see %2").arg(ShownText.line(String(row.modelData.name || row.modelData.url))).arg(name)
                                     onClicked: if (!primary) root.changeAccount(row.modelData, address)
                                 }
                             }
@@ -149,7 +151,7 @@ FocusScope {
                         text: qsTr("Disconnect")
                         destructive: true
                         compact: true
-                        Accessible.name: qsTr("Disconnect %1").arg(String(row.modelData.name || row.modelData.url))
+                        Accessible.name: qsTr("Disconnect %1").arg(ShownText.line(String(row.modelData.name || row.modelData.url)))
                         onClicked: root.disconnectDapp(row.modelData)
                     }
                 }

@@ -1,9 +1,12 @@
 // A dapp asks for a signature: the dapp, the account and the challenge it wants signed,
-// shown as plain text (a hex challenge that holds text shows that text). Sign runs
-// through the main window's signing dialog; Reject (or Escape) refuses the request.
+// shown as plain text (a hex challenge that holds text shows that text), the dapp's texts
+// with their control and formatting characters as visible marks (ShownText): what is
+// signed is the challenge as it came. Sign runs through the main window's signing
+// dialog; Reject (or Escape) refuses the request.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../../controls"
 import "dapp_texts.js" as DappTexts
 
@@ -39,7 +42,10 @@ VDialog {
         close()
     }
 
-    title: qsTr("Signature requested by %1").arg(request.name || request.url || qsTr("a dapp"))
+    title: qsTr("Signature requested by %1").arg(ShownText.line(request.name || request.url || qsTr("a dapp")))
+    // A field's width, or what a narrow window leaves: the content (its buttons too) never
+    // reaches past the dialog's edge.
+    contentWidth: Math.min(Theme.fieldWidth, parent ? parent.width - 2 * Theme.padding - leftPadding - rightPadding : Theme.fieldWidth)
     initialFocus: signButton
     closePolicy: signing.busy ? Popup.NoAutoClose : Popup.CloseOnEscape
     onClosed: if (!answered) rejectRequest()
@@ -49,7 +55,7 @@ VDialog {
         // The request this dialog answers, for tests that find the dialog by its content.
         readonly property string requestId: dialog.requestId
         spacing: Theme.spacing
-        width: Theme.fieldWidth
+        width: dialog.availableWidth
 
         DappSigning {
             id: signing
@@ -69,7 +75,8 @@ VDialog {
         }
         VLabel {
             objectName: "dappSignUrl"
-            text: dialog.request.url || ""
+            text: ShownText.line(dialog.request.url || "")
+            wrapMode: Text.WrapAnywhere
             color: Theme.mutedText
             Layout.fillWidth: true
         }
@@ -90,7 +97,7 @@ VDialog {
                 readOnly: true
                 textFormat: TextEdit.PlainText
                 wrapMode: TextEdit.WrapAnywhere
-                text: dialog.challenge
+                text: ShownText.lines(dialog.challenge)
                 color: Theme.text
                 selectByMouse: true
                 activeFocusOnTab: true

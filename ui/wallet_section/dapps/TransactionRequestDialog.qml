@@ -1,10 +1,15 @@
-// A dapp asks to send a transaction: the dapp, the chain and the transaction's sender,
-// recipient and value (in ether) as plain text. Send signs it through the main window's
-// signing dialog and answers the dapp with the sent transaction's hash; Reject (or
-// Escape) refuses the request.
+// A dapp asks to send a transaction: the dapp, the chain and everything of the
+// transaction that is signed: its sender, recipient and value (in ether), whether it
+// calls or creates a contract, its data (size, first bytes, method selector), the gas
+// limit, the fees per gas and the nonce, as plain text with the dapp's own texts shown by
+// ShownText. A quantity that is no hex quantity, or data that is no hex bytes, is an
+// error that keeps Send disabled. Send signs it through the main window's signing dialog
+// and answers the dapp with the sent transaction's hash; Reject (or Escape) refuses the
+// request.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../../controls"
 import "dapp_texts.js" as DappTexts
 
@@ -23,7 +28,39 @@ VDialog {
         const raw = String(tx.value || "0x0")
         const ether = DappTexts.etherValue(raw, typeof globalUtils !== "undefined" && !!globalUtils
                                                 ? function(wei) { return globalUtils.wei2Eth(wei, 18) } : null)
-        return ether !== "" ? qsTr("%1 ETH").arg(ether) : raw
+        return ether !== "" ? qsTr("%1 ETH").arg(ether) : ShownText.line(raw)
+    }
+    readonly property bool hasUtils: typeof globalUtils !== "undefined" && !!globalUtils
+    // The first field that does not read ("" when all do), and what the dialog says of it.
+    readonly property string badField: DappTexts.badField(tx)
+    readonly property string fieldError: badField === "" ? ""
+                                         : badField === "data" ? qsTr("The transaction's data is not hex bytes; it cannot be sent.")
+                                         : qsTr("The transaction's %1 is not a hex quantity; it cannot be sent.").arg(badField)
+    readonly property var callData: DappTexts.dataFacts(tx)
+    readonly property bool createsContract: String(tx.to || "") === ""
+    readonly property string kindText: createsContract ? qsTr("This transaction creates a contract.")
+                                       : callData.size > 0 ? qsTr("This transaction calls a contract.")
+                                       : qsTr("This transaction sends ether; it calls no contract.")
+    // A quantity field in decimal, or in gwei; a field the dapp left out is set by the wallet.
+    function decimalOf(name) {
+        const raw = tx[name]
+        if (raw === undefined || raw === null) return qsTr("Set by the wallet")
+        if (!DappTexts.isQuantity(raw) || !hasUtils) return ShownText.line(String(raw))
+        return globalUtils.hexToDec(raw)
+    }
+    function gweiOf(name) {
+        const raw = tx[name]
+        const gwei = DappTexts.etherValue(raw, hasUtils ? function(wei) { return globalUtils.wei2Eth(wei, 9) } : null)
+        return gwei !== "" ? qsTr("%1 gwei").arg(gwei) : ShownText.line(String(raw))
+    }
+    readonly property string gasText: decimalOf(tx.gas !== undefined ? "gas" : "gasLimit")
+    readonly property string feeText: {
+        if (tx.maxFeePerGas !== undefined) {
+            const tip = tx.maxPriorityFeePerGas !== undefined ? gweiOf("maxPriorityFeePerGas") : qsTr("set by the wallet")
+            return qsTr("at most %1 per gas, tip %2").arg(gweiOf("maxFeePerGas")).arg(tip)
+        }
+        if (tx.gasPrice !== undefined) return qsTr("%1 per gas").arg(gweiOf("gasPrice"))
+        return qsTr("Set by the wallet")
     }
     property bool answered: false
     property string failure: ""
@@ -36,7 +73,7 @@ VDialog {
         open()
     }
     function sendRequest() {
-        if (signing.busy) return
+        if (signing.busy || badField !== "") return
         failure = ""
         signing.sendTransaction(String(tx.from || ""), Number(request.chainId || 0), String(request.txArgs || ""))
     }
@@ -47,7 +84,10 @@ VDialog {
         close()
     }
 
-    title: qsTr("Transaction requested by %1").arg(request.name || request.url || qsTr("a dapp"))
+    title: qsTr("Transaction requested by %1").arg(ShownText.line(request.name || request.url || qsTr("a dapp")))
+    // A field's width, or what a narrow window leaves: the content (its buttons too) never
+    // reaches past the dialog's edge.
+    contentWidth: Math.min(Theme.fieldWidth, parent ? parent.width - 2 * Theme.padding - leftPadding - rightPadding : Theme.fieldWidth)
     initialFocus: sendButton
     closePolicy: signing.busy ? Popup.NoAutoClose : Popup.CloseOnEscape
     onClosed: if (!answered) rejectRequest()
@@ -57,7 +97,7 @@ VDialog {
         // The request this dialog answers, for tests that find the dialog by its content.
         readonly property string requestId: dialog.requestId
         spacing: Theme.spacing
-        width: Theme.fieldWidth
+        width: dialog.availableWidth
 
         DappSigning {
             id: signing
@@ -77,8 +117,16 @@ VDialog {
         }
         VLabel {
             objectName: "dappTransactionUrl"
-            text: dialog.request.url || ""
+            text: ShownText.line(dialog.request.url || "")
             color: Theme.mutedText
+            wrapMode: Text.WrapAnywhere
+            Layout.fillWidth: true
+        }
+        VLabel {
+            objectName: "dappTransactionKind"
+            text: dialog.kindText
+            font.bold: true
+            wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
         GridLayout {
@@ -88,15 +136,41 @@ VDialog {
             VLabel { text: qsTr("Chain") }
             VLabel { objectName: "dappTransactionChain"; text: String(dialog.request.chainId || ""); Layout.fillWidth: true }
             VLabel { text: qsTr("From") }
-            VLabel { objectName: "dappTransactionFrom"; text: String(dialog.tx.from || ""); wrapMode: Text.WrapAnywhere; Layout.fillWidth: true }
+            VLabel { objectName: "dappTransactionFrom"; text: ShownText.line(String(dialog.tx.from || "")); wrapMode: Text.WrapAnywhere; Layout.fillWidth: true }
             VLabel { text: qsTr("To") }
-            VLabel { objectName: "dappTransactionTo"; text: String(dialog.tx.to || ""); wrapMode: Text.WrapAnywhere; Layout.fillWidth: true }
+            VLabel { objectName: "dappTransactionTo"; text: dialog.createsContract ? qsTr("A new contract") : ShownText.line(String(dialog.tx.to)); wrapMode: Text.WrapAnywhere; Layout.fillWidth: true }
             VLabel { text: qsTr("Value") }
             VLabel { objectName: "dappTransactionValue"; text: dialog.valueText; wrapMode: Text.WrapAnywhere; Layout.fillWidth: true }
+            VLabel { text: qsTr("Data") }
+            VLabel {
+                objectName: "dappTransactionDataSize"
+                readonly property string size: dialog.callData.size === 1 ? qsTr("1 byte") : qsTr("%1 bytes").arg(dialog.callData.size)
+                text: dialog.callData.size === 0 ? qsTr("None")
+                      : dialog.callData.selector !== "" ? qsTr("%1, method %2").arg(size).arg(dialog.callData.selector)
+                      : size
+                wrapMode: Text.WrapAnywhere
+                Layout.fillWidth: true
+            }
+            VLabel { text: qsTr("Gas limit") }
+            VLabel { objectName: "dappTransactionGas"; text: dialog.gasText; wrapMode: Text.WrapAnywhere; Layout.fillWidth: true }
+            VLabel { text: qsTr("Fees") }
+            VLabel { objectName: "dappTransactionFees"; text: dialog.feeText; wrapMode: Text.Wrap; Layout.fillWidth: true }
+            VLabel { text: qsTr("Nonce") }
+            VLabel { objectName: "dappTransactionNonce"; text: dialog.decimalOf("nonce"); wrapMode: Text.WrapAnywhere; Layout.fillWidth: true }
+        }
+        VLabel {
+            objectName: "dappTransactionData"
+            visible: dialog.callData.size > 0
+            text: dialog.callData.head
+            font.family: "monospace"
+            color: Theme.mutedText
+            wrapMode: Text.WrapAnywhere
+            Layout.fillWidth: true
+            Accessible.name: qsTr("First bytes of the data: %1").arg(text)
         }
         ErrorText {
             objectName: "dappTransactionError"
-            text: dialog.failure
+            text: dialog.fieldError !== "" ? dialog.fieldError : dialog.failure
             Layout.fillWidth: true
         }
         RowLayout {
@@ -113,7 +187,7 @@ VDialog {
                 objectName: "dappTransactionApprove"
                 text: signing.busy ? qsTr("Sending…") : qsTr("Send")
                 primary: true
-                enabled: !signing.busy && String(dialog.tx.from || "") !== ""
+                enabled: !signing.busy && String(dialog.tx.from || "") !== "" && dialog.badField === ""
                 onClicked: dialog.sendRequest()
             }
         }

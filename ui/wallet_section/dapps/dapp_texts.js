@@ -11,10 +11,11 @@ function parsed(text) {
     }
 }
 
-// A dapp's image address when it may be shown: only https and local files.
+// A dapp's image address when it may be shown: only https and image data. A local
+// file, plain http or any other scheme is never loaded for a dapp.
 function safeImage(url) {
     const text = String(url || "")
-    return /^(https:\/\/|file:\/\/)/i.test(text) ? text : ""
+    return /^(https:\/\/[^\s]|data:image\/)/i.test(text) ? text : ""
 }
 
 // A hex challenge that holds UTF-8 text, as that text; anything else as it came.
@@ -43,4 +44,47 @@ function etherValue(value, toEther) {
     if (!/^0x[0-9a-fA-F]{1,64}$/.test(text) || typeof toEther !== "function") return ""
     const ether = String(toEther(text) || "")
     return ether.indexOf(".") >= 0 ? ether.replace(/0+$/, "").replace(/\.$/, "") : ether
+}
+
+// A hex quantity as a transaction carries it: "0x" and 1 to 64 hex digits.
+function isQuantity(text) {
+    return typeof text === "string" && /^0x[0-9a-fA-F]{1,64}$/.test(text)
+}
+
+// The quantity fields of a transaction that a dapp may set, in the order the dialog
+// names them.
+const quantityFields = ["value", "gas", "gasLimit", "gasPrice", "maxFeePerGas", "maxPriorityFeePerGas", "nonce"]
+
+// The first field of a transaction that is there but no hex quantity, or whose data is
+// not hex bytes ("data"); "" when every field reads.
+function badField(tx) {
+    const fields = tx || {}
+    for (let i = 0; i < quantityFields.length; ++i) {
+        const name = quantityFields[i]
+        if (fields[name] !== undefined && fields[name] !== null && !isQuantity(fields[name])) return name
+    }
+    const data = dataOf(fields)
+    if (data !== "" && !/^0x([0-9a-fA-F]{2})*$/.test(data)) return "data"
+    return ""
+}
+
+// The transaction's data as the dapp wrote it ("data", else "input"); "" for none.
+function dataOf(tx) {
+    const fields = tx || {}
+    const data = fields.data !== undefined && fields.data !== null ? fields.data : fields.input
+    return data === undefined || data === null ? "" : String(data)
+}
+
+// What the dialog says of the data: its size in bytes, its first 32 bytes in hex ("…"
+// after them when there is more) and the method selector (the first four bytes) of a
+// contract call; size 0 for no data. Only for data that `badField` lets through.
+function dataFacts(tx) {
+    const data = dataOf(tx)
+    const digits = /^0x([0-9a-fA-F]{2})*$/.test(data) ? data.substring(2).toLowerCase() : ""
+    const size = digits.length / 2
+    return {
+        size: size,
+        head: size === 0 ? "" : "0x" + digits.substring(0, 64) + (size > 32 ? "…" : ""),
+        selector: size >= 4 ? "0x" + digits.substring(0, 8) : ""
+    }
 }

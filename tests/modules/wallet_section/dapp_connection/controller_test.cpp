@@ -122,8 +122,19 @@ TEST_F(DappsControllerTest, CreationAttachesAndForgetsTheEphemeralDapps) {
   QSignalSpy requested(controller.get(), &dapps_connector::Controller::connectRequested);
   ConnectorSendRequestAccountsSignal signal;
   signal.requestId = "r-1";
+  signal.url = "https://dapp.example";
   events->emitEvent(kConnectorSendRequestAccountsSignal, signal);
   EXPECT_EQ(requested.count(), 1);
+  // A connect request from an address that is no web page is refused, never asked.
+  for (const char* url : {"javascript:alert(document.cookie)", "file:///etc/passwd", "", "https://"}) {
+    SCOPED_TRACE(url);
+    signal.requestId = std::string("r-") + url;
+    signal.url = url;
+    const auto before = fake_backend::requests("connector_requestAccountsRejected").size();
+    events->emitEvent(kConnectorSendRequestAccountsSignal, signal);
+    EXPECT_EQ(requested.count(), 1);
+    EXPECT_EQ(fake_backend::requests("connector_requestAccountsRejected").size(), before + 1);
+  }
 }
 
 TEST_F(DappsControllerTest, AnswersAreSentByteForByteAndSignalled) {
@@ -450,7 +461,11 @@ TEST_F(DappsControllerTest, EveryHandlerIsGuarded) {
   connector::WCResultArgs wc;
   wc.payload = "{}";
   const std::vector<std::pair<std::string, std::function<void()>>> cases{
-      {"ConnectorSendRequestAccounts", [&] { emitWithFollower("ConnectorSendRequestAccounts", ConnectorSendRequestAccountsSignal{}); }},
+      {"ConnectorSendRequestAccounts", [&] {
+         ConnectorSendRequestAccountsSignal connect;
+         connect.url = "https://dapp.example";
+         emitWithFollower("ConnectorSendRequestAccounts", connect);
+       }},
       {"ConnectorSendTransaction", [&] { emitWithFollower("ConnectorSendTransaction", ConnectorSendTransactionSignal{}); }},
       {"ConnectorGrantDAppPermission", [&] { emitWithFollower("ConnectorGrantDAppPermission", ConnectorDAppPermissionGrantedSignal{}); }},
       {"ConnectorRevokeDAppPermission", [&] { emitWithFollower("ConnectorRevokeDAppPermission", ConnectorDAppPermissionRevokedSignal{}); }},

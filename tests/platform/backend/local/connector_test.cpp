@@ -3,7 +3,9 @@
 // connect request grants the dapp, lists it and says so; the test dapp page shows each
 // answer, a rejection too; withdrawing and switching the account change the list and
 // signal; the list outlives a reopening; a permitted dapp may read its chain and its
-// account over its own calls and nothing else, the test dapp page's read included.
+// account over its own calls and nothing else, the test dapp page's read included. Only
+// a permitted dapp's signature and transaction requests, and only a web page's connect
+// requests, reach the wallet; the others are refused to the dapp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,6 +32,14 @@ class LocalConnector : public MessagingProfile {
     }
     return id;
   }
+  // The test dapp, granted for an account on chain 1.
+  void grantTestDapp() {
+    const std::string id = request("dappRequestAccounts", "connector.sendRequestAccounts", "grant-test-dapp");
+    EXPECT_EQ(call("connector_requestAccountsAccepted",
+                   json::array({json{{"requestId", id}, {"account", "0xA1"}, {"chainId", 1}}}))
+                  .value("result", json("none")),
+              json());
+  }
   static bool answered(const std::string& line) {
     const auto all = local_backend::connector_store::answers();
     return std::find(all.begin(), all.end(), line) != all.end();
@@ -54,6 +64,7 @@ TEST_F(LocalConnector, EachRequestTakesOneAnswerOfItsKind) {
       {"dappSendTransaction", "connector.sendTransaction", "connector_sendTransactionRejected", json::object(),
        "rejected"},
   };
+  grantTestDapp();
   int n = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.method);
@@ -124,6 +135,37 @@ TEST_F(LocalConnector, AnApprovedDappIsListedUntilItIsWithdrawn) {
   EXPECT_TRUE(call("connector_changeAccount", json::array({json{{"url", "http://127.0.0.1/test-dapp"}, {"account", "0x1"},
                                                                  {"clientID", "veltrix-test-dapp"}}}))
                   .contains("error"));
+}
+
+TEST_F(LocalConnector, RequestsADappMayNotMakeAreRefusedToIt) {
+  struct Case {
+    std::string action;
+    json args;
+    std::string line;
+  };
+  const std::vector<Case> cases{
+      {"dappSign", json{{"url", "https://never-connected.example"}}, "refused the dapp holds no permission"},
+      {"dappSendTransaction", json{{"url", "https://never-connected.example"}}, "refused the dapp holds no permission"},
+      // Granted for the test dapp's client, not for another client at its address.
+      {"dappSign", json{{"clientId", "another-client"}}, "refused the dapp holds no permission"},
+      {"dappRequestAccounts", json{{"url", "javascript:alert(document.cookie)"}},
+       "refused the dapp is no web page (http or https)"},
+      {"dappRequestAccounts", json{{"url", "file:///etc/passwd"}}, "refused the dapp is no web page (http or https)"},
+      {"dappRequestAccounts", json{{"url", "https:///no-host"}}, "refused the dapp is no web page (http or https)"},
+  };
+  grantTestDapp();
+  int n = 0;
+  for (Case c : cases) {
+    SCOPED_TRACE(c.action + " " + c.args.dump());
+    const std::string id = "refused-" + std::to_string(++n);
+    c.args["requestId"] = id;
+    EXPECT_EQ(runAction(c.action, c.args), json::array());
+    EXPECT_TRUE(answered(id + ": " + c.line));
+    EXPECT_TRUE(call("connector_signRejected", json::array({json{{"requestId", id}}})).contains("error"));
+  }
+  // A web page may ask, the permitted dapp may sign, in any letter case of its scheme.
+  request("dappSign", "connector.Sign", "permitted-sign");
+  EXPECT_EQ(runAction("dappRequestAccounts", json{{"url", "HTTPS://app.example"}, {"requestId", "web-1"}}).size(), 1u);
 }
 
 }  // namespace

@@ -14,6 +14,10 @@
 #include <string>
 
 #include "core/rpc/rpc_core.h"
+#include "platform/backend/local/backend.h"
+#include "platform/backend/local/method_table.h"
+#include "platform/backend/local/profile_db.h"
+#include "platform/backend/local/sqlite_db.h"
 #include "core/utils/keccak.h"
 #include "core/utils/signature.h"
 #include "tests/ui/program_window.h"
@@ -86,11 +90,22 @@ class CardKeypairWindow : public ProgramWindow {
                                  {"fromChainID", 1}, {"toChainID", 1}, {"amountIn", amountHex},
                                  {"tokenKey", tokenKey}, {"sendType", 0}}}));
     callPrivateRPC("wallet_buildTransactionsFromRoute", json::array({uuid}));
-    const std::string hash = hex(keccak256(uuid + "0"));
+    const std::string hash = builtHash(uuid);
     const std::string signature = callPrivateRPC("wallet_signMessage", json::array({hash, from, password})).result;
     const SignatureParts parts = splitSignature(signature);
     callPrivateRPC("wallet_sendRouterTransactionsWithSignatures",
                    json::array({{{"uuid", uuid}, {"signatures", {{hash, {{"r", parts.r}, {"s", parts.s}, {"v", parts.v}}}}}}}));
+  }
+  // The hash the backend built the route's transaction to be signed by, as its route keeps it.
+  static std::string builtHash(const std::string& uuid) {
+    const json route = local_backend::Backend::instance().runLocked([&](local_backend::MethodContext& c) {
+      json record;
+      c.profile().db().run("SELECT record FROM routes WHERE uuid = ?", {uuid},
+                           [&](const local_backend::SqliteDb::Row& row) { record = json::parse(row.text(0)); });
+      return record;
+    });
+    return route.is_object() && route.contains("hashes") && !route["hashes"].empty() ? route["hashes"][0].get<std::string>()
+                                                                                      : std::string();
   }
   void insertCard() {
     quillet::SimulatedCard::instance().useScenario(quillet::CardScenario::fromText(

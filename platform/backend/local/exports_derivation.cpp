@@ -10,8 +10,8 @@
 #include "platform/keykit/curve.h"
 #include "platform/keykit/key_ring.h"
 #include "platform/keykit/key_texts.h"
-#include "platform/keykit/keccak.h"
 #include "platform/keykit/mnemonic.h"
+#include "platform/keykit/typed_data.h"
 
 namespace {
 
@@ -59,11 +59,16 @@ std::string generatedAccount(keykit::KeyRing& ring, const ordered_json& paths) {
   return out.dump();
 }
 
-// The hash of a typed-data text. The local backend does not read the typed data's
-// structure: the Keccak-256 of the whole text stands in for the structured hash, which
-// is enough for a signature that recovers to its signer.
-char* typedDataHash(const char* data) {
-  return answered([&] { return envelopeReply("0x" + keykit::toHex(keykit::keccak256(argText(data)))); });
+// The EIP-712 digest of a typed-data text, the hash a wallet signs for it; a text that
+// is no typed data of the version answers an error envelope naming why.
+char* typedDataHash(const char* data, keykit::TypedDataVersion version) {
+  return answered([&] {
+    try {
+      return envelopeReply("0x" + keykit::toHex(keykit::typedDataDigest(argText(data), version)));
+    } catch (const keykit::TypedDataError& error) {
+      return envelopeErrorReply(error.what());
+    }
+  });
 }
 
 }  // namespace
@@ -141,12 +146,12 @@ char* DeriveExtendedPublicKeyAtPath(char* requestJSON) {
 
 char* HashTypedData(char* data) {
   local_backend::journal::recordExportArgs("HashTypedData", {{"data", data}});
-  return typedDataHash(data);
+  return typedDataHash(data, keykit::TypedDataVersion::V3);
 }
 
 char* HashTypedDataV4(char* data) {
   local_backend::journal::recordExportArgs("HashTypedDataV4", {{"data", data}});
-  return typedDataHash(data);
+  return typedDataHash(data, keykit::TypedDataVersion::V4);
 }
 
 }  // extern "C"

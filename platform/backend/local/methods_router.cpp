@@ -1,13 +1,14 @@
 // The router on the simulated chains: a route request is answered with one Transfer
 // path between the asked chains at fixed fee levels (or an error response when the
-// recipient is no address or the sender cannot pay), building gives one hash per transaction to sign, signing by
-// password makes real recoverable signatures with the account's key, and sending
-// checks that every signature recovers the sender, moves the balances, keeps the
+// recipient is no address or the sender cannot pay), building gives one hash per transaction to sign (of the
+// unsigned EIP-1559 transaction), signing by password makes real recoverable signatures
+// with the account's key, and sending checks that every signature recovers the sender, moves the balances, keeps the
 // transaction and reports it sent and, three seconds later, successful. An ENS
 // registration is a send of nothing to the registrar at the same fixed fee; once sent,
 // the default account owns the name. A sticker pack is bought by paying its price in
 // the Veltrix token to the sticker market; the pack is bought once the transaction is
 // confirmed.
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <optional>
@@ -18,6 +19,7 @@
 #include "platform/backend/local/activity_sessions.h"
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/community_token_sending.h"
+#include "platform/backend/local/dapp_transaction.h"
 #include "platform/backend/local/ens_names.h"
 #include "platform/backend/local/keypair_secrets.h"
 #include "platform/backend/local/keypair_store.h"
@@ -33,6 +35,7 @@
 #include "platform/common/wallet_token_settings.h"
 #include "platform/keykit/extended_key.h"
 #include "platform/keykit/keccak.h"
+#include "platform/keykit/transaction.h"
 
 namespace local_backend {
 namespace {
@@ -234,6 +237,7 @@ ordered_json suggestCommunityRoute(MethodContext& c, const ordered_json& input, 
              {{"from", from}, {"to", lowerCase(textOf(input, "addrTo"))}, {"chainId", chainId},
               {"tokenAddress", lowerCase(textOf(*token, "address"))}, {"symbol", textOf(*token, "symbol")},
               {"sendType", integerOf(input, "sendType")}, {"amount", "0"}, {"fee", "0"},
+              {"maxFeePerGas", "0"}, {"gasAmount", kGasAmount},
               {"tokenKey", textOf(input, "tokenKey")}, {"hashes", ordered_json::array()},
               {"community", community != input.end() ? *community : ordered_json::object()}});
   ordered_json free = path(uuid, *network, *token, 0, 0);
@@ -318,6 +322,7 @@ ordered_json suggestRoute(MethodContext& c, const ordered_json& params) {
   storeRoute(c, uuid,
              {{"from", from}, {"to", to}, {"chainId", fromChain}, {"tokenAddress", tokenAddress}, {"symbol", symbol},
               {"sendType", integerOf(input, "sendType")}, {"amount", decimalOf(*amount)}, {"fee", decimalOf(fee)},
+              {"maxFeePerGas", decimalOf(kMediumFee)}, {"gasAmount", kGasAmount},
               {"tokenKey", textOf(input, "tokenKey")},
               {"hashes", ordered_json::array()}, {"username", textOf(input, "username")},
               {"packId", integerOf(input, "sendType") == kStickersBuy ? stickerPackOf(input) : std::string()}});
@@ -347,6 +352,8 @@ ordered_json repriceRoute(MethodContext& c, const ordered_json& identity, Amount
   const auto token = tokenOf(c, textOf(*route, "tokenKey"), chainId);
   if (!network || !token) return ordered_json();
   (*route)["fee"] = decimalOf(maxFeePerGas * static_cast<Amount>(gasAmount));
+  (*route)["maxFeePerGas"] = decimalOf(maxFeePerGas);
+  (*route)["gasAmount"] = gasAmount;
   storeRoute(c, uuid, *route);
   const Amount amount = amountOfDecimal(textOf(*route, "amount"));
   c.signal("wallet.suggested.routes",
@@ -397,6 +404,48 @@ ordered_json sendDetailsOf(const std::string& uuid, const ordered_json& route) {
   return details;
 }
 
+// The number of transactions the sender has sent on the chain: the nonce of its next one.
+std::uint64_t nextNonce(MethodContext& c, const std::string& from, std::int64_t chainId) {
+  long long count = 0;
+  routerDb(c).run("SELECT COUNT(*) FROM transactions WHERE json_extract(record, '$.from') = ? AND "
+                  "json_extract(record, '$.networkId') = ?",
+                  {from, static_cast<long long>(chainId)}, [&](const SqliteDb::Row& row) { count = row.integer(0); });
+  return static_cast<std::uint64_t>(count);
+}
+
+// The route's transaction in the filled form of a dapp's, so that the router's sends are
+// signed and encoded as a dapp's are: an EIP-1559 transaction at the route's fee and gas.
+// The chain's own currency goes to the recipient as the value; a token goes as an
+// ERC-20 transfer(recipient, amount) call to the token's contract.
+ordered_json routeTransaction(MethodContext& c, const ordered_json& route) {
+  const std::string from = textOf(route, "from");
+  const std::string to = textOf(route, "to");
+  const std::string tokenAddress = textOf(route, "tokenAddress");
+  const Amount amount = amountOfDecimal(textOf(route, "amount"));
+  const Amount maxFee = route.contains("maxFeePerGas") ? amountOfDecimal(textOf(route, "maxFeePerGas")) : kMediumFee;
+  const std::int64_t gas = route.contains("gasAmount") ? integerOf(route, "gasAmount") : kGasAmount;
+  const bool native = tokenAddress == kNativeAddress || tokenAddress.empty();
+  std::string data = "0x";
+  if (!native) {
+    const auto word = [](const std::string& hexDigits) { return std::string(64 - hexDigits.size(), '0') + hexDigits; };
+    data += "a9059cbb" + word(to.size() > 2 ? to.substr(2) : std::string()) + word(hexOf(amount).substr(2));
+  }
+  return {{"from", from},
+          {"to", native ? to : tokenAddress},
+          {"value", native ? hexOf(amount) : "0x0"},
+          {"data", data},
+          {"gas", hexOf(static_cast<Amount>(gas))},
+          {"maxFeePerGas", hexOf(maxFee)},
+          {"maxPriorityFeePerGas", hexOf(maxFee < kBaseFee ? maxFee : kBaseFee)},
+          {"nonce", hexOf(nextNonce(c, from, integerOf(route, "chainId")))}};
+}
+
+std::optional<keykit::Transaction> routeEnvelope(const ordered_json& route) {
+  const auto transaction = route.find("transaction");
+  if (transaction == route.end() || !transaction->is_object() || integerOf(route, "chainId") <= 0) return std::nullopt;
+  return dapp_transaction::envelope(*transaction, static_cast<std::uint64_t>(integerOf(route, "chainId")));
+}
+
 ordered_json buildTransactions(MethodContext& c, const ordered_json& params) {
   const std::string uuid = stringParam(params, 0);
   auto route = storedRoute(c, uuid);
@@ -404,8 +453,10 @@ ordered_json buildTransactions(MethodContext& c, const ordered_json& params) {
   KeypairStore store(c.profile().db());
   const auto account = store.account(textOf(*route, "from"));
   if (!account) throw RpcFailure(kDomainError, "the sender is no account of the profile");
-  const auto digest = keykit::keccak256(uuid + "0");
-  const std::string hash = "0x" + keykit::toHex(digest);
+  (*route)["transaction"] = routeTransaction(c, *route);
+  const auto envelope = routeEnvelope(*route);
+  if (!envelope) throw RpcFailure(kDomainError, "the route's transaction cannot be encoded");
+  const std::string hash = "0x" + keykit::toHex(keykit::signingHash(*envelope));
   // A keypair whose keys went to a card is signed for by the card.
   const auto keypair = store.keypair(textOf(*account, "key-uid"));
   const bool onCard = keypair && !textOf(*keypair, "cold-wallet").empty();
@@ -463,18 +514,26 @@ ordered_json sendTransactions(MethodContext& c, const ordered_json& params) {
   const Amount amount = amountOfDecimal(textOf(*route, "amount"));
   const Amount fee = amountOfDecimal(textOf(*route, "fee"));
 
-  // Every hash signed by the sender, before anything moves.
+  const auto envelope = routeEnvelope(*route);
+  if (!envelope) throw RpcFailure(kDomainError, "no built route " + uuid);
+  const keykit::Digest signingHash = keykit::signingHash(*envelope);
+
+  // Every hash signed by the sender, before anything moves. The sent transaction's hash
+  // is the hash of the signed transaction, as the chain names it.
   ordered_json sent = ordered_json::array();
   for (const ordered_json& hashNode : (*route)["hashes"]) {
     const std::string hash = hashNode.get<std::string>();
     const auto found = request["signatures"].find(hash);
     if (found == request["signatures"].end() || !found->is_object()) throw RpcFailure(kDomainError, "no signature for " + hash);
     const auto hashBytes = keykit::fromPrefixedHex(hash);
-    const auto signer = hashBytes ? transfer_signing::recoverAddress(*hashBytes, textOf(*found, "r"), textOf(*found, "s"),
-                                                                     textOf(*found, "v"))
-                                  : std::nullopt;
-    if (!signer || *signer != from) throw RpcFailure(kDomainError, "invalid signature for " + hash);
-    const std::string txHash = "0x" + keykit::toHex(keykit::keccak256("vx/tx" + hash + textOf(*found, "r") + textOf(*found, "s")));
+    const auto signature = transfer_signing::readSignature(textOf(*found, "r"), textOf(*found, "s"), textOf(*found, "v"));
+    const auto signer = hashBytes && signature && keykit::hasLowS(*signature)
+                            ? keykit::recoverAddress(*hashBytes, *signature)
+                            : std::nullopt;
+    if (!signer || *signer != from || hashBytes->size() != signingHash.size() ||
+        !std::equal(hashBytes->begin(), hashBytes->end(), signingHash.begin()))
+      throw RpcFailure(kDomainError, "invalid signature for " + hash);
+    const std::string txHash = "0x" + keykit::toHex(keykit::keccak256(keykit::signedEnvelope(*envelope, *signature)));
     sent.push_back({{"fromAddress", from}, {"toAddress", to}, {"fromChain", chainId}, {"toChain", chainId},
                     {"fromToken", textOf(*route, "symbol")}, {"toToken", textOf(*route, "symbol")},
                     {"amount", hexOf(amount)}, {"amountIn", hexOf(amount)}, {"amountOut", hexOf(amount)},

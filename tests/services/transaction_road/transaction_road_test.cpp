@@ -3,7 +3,9 @@
 // chain 1 comes with its fees and time class, is built, each hash is signed by the
 // profile's password and the route sent; the transfer is reported sent with its hash
 // and later successful, and both balances moved. A wrong password signs nothing, and a
-// route without its signatures sends nothing. Accounts of keypairs imported from a
+// route without its signatures sends nothing. What is signed and sent is a real EIP-1559
+// transaction: the hash to sign is its unsigned hash and the sent hash that of the
+// signed transaction, the sender's next send taking the next nonce. Accounts of keypairs imported from a
 // phrase or a private key sign with the profile's password too, and only with it.
 #include <gtest/gtest.h>
 
@@ -36,6 +38,9 @@
 #include "platform/backend/local/transfer_signing.h"
 #include "platform/backend/veltrix_backend.h"
 #include "platform/keykit/byte_codec.h"
+#include "platform/keykit/keccak.h"
+#include "platform/keykit/quantity.h"
+#include "platform/keykit/transaction.h"
 #include "services/global/process_objects.h"
 #include "services/currency/service.h"
 #include "services/network/service.h"
@@ -119,9 +124,23 @@ class TransactionRoad : public ::testing::Test {
                                   "1000000000000000000", "", "", 1, 1, 0, "", {});
     ASSERT_TRUE(runEventsUntil([&] { return routes != nullptr; }));
   }
-  void build() {
-    ASSERT_EQ(transactions->buildTransactionsForRoute("u1"), "");
+  void build(const std::string& uuid = "u1") {
+    ASSERT_EQ(transactions->buildTransactionsForRoute(uuid), "");
     ASSERT_TRUE(runEventsUntil([&] { return signing != nullptr; }));
+  }
+
+  // Ether from the first account to the second on chain 1 at the route's medium fee of
+  // 2 gwei (1 gwei to the validator) and 21000 gas, as the chain takes it.
+  static keykit::Transaction etherTransfer(std::uint64_t nonce, std::uint64_t wei) {
+    keykit::Transaction tx;
+    tx.chainId = 1;
+    tx.nonce = keykit::fromUint64(nonce);
+    tx.maxPriorityFeePerGas = keykit::fromUint64(1'000'000'000);
+    tx.maxFeePerGas = keykit::fromUint64(2'000'000'000);
+    tx.gas = keykit::fromUint64(21000);
+    tx.to = *keykit::fromPrefixedHex(kAccount1);
+    tx.value = keykit::fromUint64(wei);
+    return tx;
   }
 
   fs::path m_dir;
@@ -157,26 +176,44 @@ TEST_F(TransactionRoad, ATransferBetweenTwoAccountsGoesFromRouteToSuccess) {
   EXPECT_EQ(signing->signingDetails->address, kAccount0);
   EXPECT_EQ(signing->signingDetails->addressPath, "m/44'/60'/0'/0/0");
   ASSERT_EQ(signing->signingDetails->hashes.size(), 1u);
+  const keykit::Transaction expected = etherTransfer(0, 1'000'000'000'000'000'000ULL);
+  EXPECT_EQ(signing->signingDetails->hashes[0], "0x" + keykit::toHex(keykit::signingHash(expected)));
   backend_calls::Signatures signatures;
+  std::string signed_;
   for (const std::string& hash : signing->signingDetails->hashes) {
     const auto [signature, error] = transactions->signMessage(kAccount0, hashPassword("pw"), hash);
     ASSERT_EQ(error, "");
     ASSERT_TRUE(std::regex_match(signature, std::regex("0x[0-9a-f]{128}0[01]"))) << signature;
     const SignatureParts parts = splitSignature(signature);
     signatures.push_back({hash, {parts.r, parts.s, parts.v}});
+    signed_ = signature;
   }
   ASSERT_EQ(transactions->sendSignedRouteTransactions("u1", signatures), "");
   ASSERT_TRUE(runEventsUntil([&] { return !sent.empty(); }));
   ASSERT_EQ(sent.size(), 1u);
   EXPECT_EQ(sent[0].status, "Sending");
   ASSERT_TRUE(sent[0].sentTransaction);
-  EXPECT_TRUE(std::regex_match(sent[0].sentTransaction->hash, std::regex("0x[0-9a-f]{64}"))) << sent[0].sentTransaction->hash;
+  const auto signature = local_backend::transfer_signing::readSignature(signed_.substr(2, 64), signed_.substr(66, 64),
+                                                                        signed_.substr(130, 2));
+  ASSERT_TRUE(signature);
+  EXPECT_EQ(sent[0].sentTransaction->hash,
+            "0x" + keykit::toHex(keykit::keccak256(keykit::signedEnvelope(expected, *signature))));
   ASSERT_TRUE(runEventsUntil([&] { return !statuses.empty(); }));
   EXPECT_EQ(statuses[0].status, "Success");
   EXPECT_EQ(statuses[0].sentTransaction->hash, sent[0].sentTransaction->hash);
   // 1.5 ETH less 1 ETH and 42000 gwei of fees; the second account got the 1 ETH.
   EXPECT_EQ(etherOf(kAccount0), "499958000000000000");
   EXPECT_EQ(etherOf(kAccount1), "1000000000000000000");
+
+  // The account's next transaction, of 0.1 ETH, takes the next nonce.
+  routes.reset();
+  signing.reset();
+  transactions->suggestedRoutes("u2", SendType::Transfer, kAccount0, kAccount1, "eth-native", false,
+                                "100000000000000000", "", "", 1, 1, 0, "", {});
+  ASSERT_TRUE(runEventsUntil([&] { return routes != nullptr; }));
+  build("u2");
+  ASSERT_EQ(signing->signingDetails->hashes.size(), 1u);
+  EXPECT_EQ(signing->signingDetails->hashes[0], "0x" + keykit::toHex(keykit::signingHash(etherTransfer(1, 100'000'000'000'000'000ULL))));
 }
 
 TEST_F(TransactionRoad, AWrongPasswordSignsNothingAndNothingIsSent) {

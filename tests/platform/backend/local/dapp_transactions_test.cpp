@@ -1,15 +1,20 @@
 // A dapp's transactions and messages on the local backend: building names the hash to
-// sign and fills the transaction in; a send or a raw transaction is taken only with a
-// signature by the sender's key (v written either way), never with another key's, a
-// malformed one, or one over a changed transaction. A message hashes as the
-// signed-message text; typed data hashes as its text; an xpub derives from a phrase.
+// sign (of the unsigned EIP-1559 or EIP-155 transaction) and fills the transaction in; a
+// send or a raw transaction is taken only with a signature by the sender's key (v
+// written either way), never with another key's, a malformed one, or one over a changed
+// transaction, and the raw transaction is the signed one a chain takes. A message hashes
+// as the signed-message text; typed data as EIP-712 gives it; an xpub derives from a
+// phrase.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/backend/local/transfer_signing.h"
 #include "platform/keykit/byte_codec.h"
+#include "platform/keykit/keccak.h"
 #include "platform/keykit/key_ring.h"
+#include "platform/keykit/quantity.h"
+#include "platform/keykit/transaction.h"
 #include "tests/platform/backend/local/messaging_profile_fixture.h"
 
 namespace {
@@ -22,6 +27,8 @@ const std::string kPath0 = "m/44'/60'/0'/0/0";
 const std::string kPath1 = "m/44'/60'/0'/0/1";
 // The phrase's account at kPath0, as every standard wallet derives it.
 const std::string kAccount0 = "0x9858effd232b4033e47d90003d41ec34ecaeda94";
+
+keykit::Bytes quantity(const std::string& text) { return keykit::shortest(keykit::parseUnsigned(text).value()); }
 
 class LocalDappTransactions : public MessagingProfile {
  protected:
@@ -39,6 +46,20 @@ class LocalDappTransactions : public MessagingProfile {
     const char last = signature.back();
     signature.replace(signature.size() - 2, 2, last == '0' ? "1b" : "1c");
     return signature;
+  }
+
+  // The same signature with s reflected into the upper half of the curve order: it
+  // recovers the same signer, but no chain takes it.
+  static std::string highS(const std::string& signature) {
+    const keykit::Bytes order = *keykit::fromHex("fffffffffffffffffffffffffffffffebaaedce6af48a03bbfd25e8cd0364141");
+    keykit::Bytes s = *keykit::fromHex(signature.substr(66, 64));
+    int borrow = 0;
+    for (int i = 31; i >= 0; --i) {
+      const int d = order[i] - s[i] - borrow;
+      s[i] = static_cast<std::uint8_t>((d + 256) % 256);
+      borrow = d < 0;
+    }
+    return signature.substr(0, 66) + keykit::toHex(s) + (signature.back() == '0' ? "01" : "00");
   }
 
   static const json& txText() {
@@ -59,12 +80,29 @@ TEST_F(LocalDappTransactions, BuildingNamesOneHashAndFillsTheTransactionIn) {
   EXPECT_EQ(built["txArgs"]["from"], kAccount0);
   EXPECT_EQ(built["txArgs"]["value"], "0x16345785d8a0000");
   EXPECT_EQ(built["txArgs"]["gas"], "0x5208");
+  // The hash of the unsigned EIP-1559 transaction at the default fees and nonce.
+  keykit::Transaction expected;
+  expected.chainId = 1;
+  expected.maxPriorityFeePerGas = quantity("1000000000");
+  expected.maxFeePerGas = quantity("2000000000");
+  expected.gas = quantity("21000");
+  expected.to = *keykit::fromHex("000000000000000000000000000000000000dead");
+  expected.value = quantity("100000000000000000");
+  EXPECT_EQ(hash, "0x" + keykit::toHex(keykit::signingHash(expected)));
   // The filled transaction handed back builds the same hash; another chain does not.
   EXPECT_EQ(result("wallet_buildTransaction", json::array({1, built["txArgs"].dump()}))["messageToSign"], hash);
   EXPECT_NE(result("wallet_buildTransaction", json::array({11155111, built["txArgs"].dump()}))["messageToSign"], hash);
 
+  json badValue = txText();
+  badValue["value"] = "lots";
+  json badRecipient = txText();
+  badRecipient["to"] = "0x00";
+  json badData = txText();
+  badData["data"] = "0xabc";
   for (const json& refused : {json::array({1, "not json"}), json::array({1, R"({"to":"0x00"})"}),
-                              json::array({"1", txText().dump()}), json::array({1})})
+                              json::array({"1", txText().dump()}), json::array({1}), json::array({0, txText().dump()}),
+                              json::array({1, badValue.dump()}), json::array({1, badRecipient.dump()}),
+                              json::array({1, badData.dump()})})
     EXPECT_TRUE(call("wallet_buildTransaction", refused).contains("error")) << refused.dump();
 }
 
@@ -81,7 +119,19 @@ TEST_F(LocalDappTransactions, OnlyTheSendersSignatureSendsOrMakesARawTransaction
     EXPECT_EQ(sent.get<std::string>().size(), 66u);
     const json raw = result("wallet_buildRawTransaction", json::array({1, txArgs, accepted}));
     ASSERT_TRUE(raw.is_object()) << accepted;
-    EXPECT_TRUE(keykit::fromPrefixedHex(raw.value("rawTx", std::string())));
+    // The raw transaction is the signed EIP-1559 one: it reads back to the sender, the
+    // chain and the fields, and its hash is the one the send answered.
+    const auto bytes = keykit::fromPrefixedHex(raw.value("rawTx", std::string()));
+    ASSERT_TRUE(bytes) << raw.dump();
+    const auto read = keykit::decodeSignedTransaction(*bytes);
+    ASSERT_TRUE(read) << raw.dump();
+    EXPECT_EQ(read->sender, kAccount0);
+    EXPECT_EQ(read->transaction.type, keykit::TransactionType::DynamicFee);
+    EXPECT_EQ(read->transaction.chainId, 1u);
+    EXPECT_EQ(keykit::toHex(read->transaction.to), "000000000000000000000000000000000000dead");
+    EXPECT_EQ(keykit::quantityText(read->transaction.value), "0x16345785d8a0000");
+    EXPECT_EQ("0x" + keykit::toHex(keykit::signingHash(read->transaction)), hash);
+    EXPECT_EQ(sent, "0x" + keykit::toHex(read->hash));
   }
 
   json changed = built["txArgs"];
@@ -94,6 +144,7 @@ TEST_F(LocalDappTransactions, OnlyTheSendersSignatureSendsOrMakesARawTransaction
       {txArgs, own.substr(2, 128), "no v"},
       {txArgs, own.substr(2, 128) + "05", "a v that is no recovery id"},
       {txArgs, std::string(130, 'z'), "no hex"},
+      {txArgs, highS(own).substr(2), "s in the upper half of the order"},
       {txArgs, "", "nothing"},
   };
   for (const auto& c : refused) {
@@ -101,6 +152,63 @@ TEST_F(LocalDappTransactions, OnlyTheSendersSignatureSendsOrMakesARawTransaction
                     .contains("error"))
         << c.why;
     EXPECT_TRUE(call("wallet_buildRawTransaction", json::array({1, c.tx, c.signature})).contains("error")) << c.why;
+  }
+}
+
+// EIP-155's published example as a dapp sends it: the hash to sign and the signed raw
+// transaction are the published ones, byte for byte.
+TEST_F(LocalDappTransactions, ALegacyTransactionIsEip155sExample) {
+  const std::string key = "0x4646464646464646464646464646464646464646464646464646464646464646";
+  const json tx{{"from", "0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F"}, {"to", "0x3535353535353535353535353535353535353535"},
+                {"value", "0xde0b6b3a7640000"}, {"gas", "0x5208"}, {"gasPrice", "0x4a817c800"}, {"nonce", "0x9"}};
+  const json built = result("wallet_buildTransaction", json::array({1, tx.dump()}));
+  EXPECT_EQ(built["messageToSign"], "0xdaf5a779ae972f972197303d7b574746c7ef83eadac0f2791ad23db92e4c8e53");
+  EXPECT_FALSE(built["txArgs"].contains("maxFeePerGas")) << built.dump();
+  const auto signature = local_backend::transfer_signing::sign(*keykit::fromPrefixedHex(key),
+                                                               *keykit::fromPrefixedHex(built["messageToSign"].get<std::string>()));
+  const json raw = result("wallet_buildRawTransaction", json::array({1, built["txArgs"].dump(), *signature}));
+  EXPECT_EQ(raw["rawTx"],
+            "0xf86c098504a817c800825208943535353535353535353535353535353535353535880de0b6b3a76400008025a028ef61340bd939bc2195fe5375"
+            "67866003e1a15d3c71ff63e1590620aa636276a067cbe9d8997f761aecb703304b3800ccf555c9f3dc64214b297fb1966a3b6d83");
+}
+
+// Which envelope a dapp's transaction gets: EIP-1559 when it gives EIP-1559 fees or the
+// chain is one of the backend's networks, legacy when it gives a gas price alone or the
+// chain is unknown; the fees given are kept.
+TEST_F(LocalDappTransactions, TheEnvelopeFollowsTheFeesGivenAndTheChain) {
+  const struct {
+    std::int64_t chainId;
+    json fees;
+    keykit::TransactionType type;
+    json expectedFees;
+    const char* what;
+  } cases[] = {
+      {1, json::object(), keykit::TransactionType::DynamicFee,
+       {{"maxFeePerGas", "0x77359400"}, {"maxPriorityFeePerGas", "0x3b9aca00"}}, "no fees on a known chain"},
+      {11155111, {{"maxFeePerGas", "0x1"}, {"maxPriorityFeePerGas", "0x1"}}, keykit::TransactionType::DynamicFee,
+       {{"maxFeePerGas", "0x1"}, {"maxPriorityFeePerGas", "0x1"}}, "EIP-1559 fees"},
+      {1, {{"gasPrice", "0x5"}}, keykit::TransactionType::Legacy, {{"gasPrice", "0x5"}}, "a gas price alone"},
+      {1, {{"gasPrice", "0x5"}, {"maxFeePerGas", "0x7"}}, keykit::TransactionType::DynamicFee,
+       {{"maxFeePerGas", "0x7"}, {"maxPriorityFeePerGas", "0x3b9aca00"}}, "a gas price beside a max fee"},
+      {424242, json::object(), keykit::TransactionType::Legacy, {{"gasPrice", "0x77359400"}}, "no fees on an unknown chain"},
+      {424242, {{"maxPriorityFeePerGas", "0x2"}}, keykit::TransactionType::DynamicFee,
+       {{"maxFeePerGas", "0x77359400"}, {"maxPriorityFeePerGas", "0x2"}}, "a priority fee on an unknown chain"},
+  };
+  for (const auto& c : cases) {
+    json tx = txText();
+    tx["nonce"] = "0x7";
+    for (const auto& [name, value] : c.fees.items()) tx[name] = value;
+    const json built = result("wallet_buildTransaction", json::array({c.chainId, tx.dump()}));
+    for (const char* fee : {"gasPrice", "maxFeePerGas", "maxPriorityFeePerGas"})
+      EXPECT_EQ(built["txArgs"].value(fee, json()), c.expectedFees.value(fee, json())) << c.what << " " << fee;
+    const std::string own = signature(built["messageToSign"], kPath0);
+    const json raw = result("wallet_buildRawTransaction", json::array({c.chainId, built["txArgs"].dump(), own}));
+    const auto read = keykit::decodeSignedTransaction(*keykit::fromPrefixedHex(raw.value("rawTx", std::string("0x"))));
+    ASSERT_TRUE(read) << c.what;
+    EXPECT_EQ(read->transaction.type, c.type) << c.what;
+    EXPECT_EQ(read->transaction.chainId, static_cast<std::uint64_t>(c.chainId)) << c.what;
+    EXPECT_EQ(keykit::toUint64(read->transaction.nonce), 7u) << c.what;
+    EXPECT_EQ(read->sender, kAccount0) << c.what;
   }
 }
 
@@ -117,15 +225,44 @@ TEST_F(LocalDappTransactions, MessagesHashAsTheSignedMessageText) {
   EXPECT_TRUE(call("wallet_hashMessageEIP191", json::array({1})).contains("error"));
 }
 
-TEST_F(LocalDappTransactions, TypedDataHashesAsItsTextAndAnXpubDerivesFromAPhrase) {
+TEST_F(LocalDappTransactions, TypedDataHashesAsEip712AndAnXpubDerivesFromAPhrase) {
+  // EIP-712's example: its digest in either version, and the signature of the
+  // example's key (keccak256("cow")) recovers to the example's address.
+  json mail = json::parse(R"({
+    "types": {
+      "EIP712Domain": [{"name":"name","type":"string"},{"name":"version","type":"string"},
+                       {"name":"chainId","type":"uint256"},{"name":"verifyingContract","type":"address"}],
+      "Person": [{"name":"name","type":"string"},{"name":"wallet","type":"address"}],
+      "Mail": [{"name":"from","type":"Person"},{"name":"to","type":"Person"},{"name":"contents","type":"string"}]
+    },
+    "primaryType": "Mail",
+    "domain": {"name":"Ether Mail","version":"1","chainId":1,"verifyingContract":"0xCcCCccccCCCCcCCCCCCcCcCccCcCCCcCcccccccC"},
+    "message": {"from":{"name":"Cow","wallet":"0xCD2a3d9F938E13CD947Ec05AbC7FE734Df8DD826"},
+                "to":{"name":"Bob","wallet":"0xbBbBBBBbbBBBbbbBbbBbbbbBBbBbbbbBbBbbBBbB"},"contents":"Hello, Bob!"}
+  })");
+  const std::string digest = "0xbe609aee343fb3c4b28e1df9e632fca64fcfaede20f02e86244efddf30957bd2";
   for (auto* exportFn : {&HashTypedData, &HashTypedDataV4}) {
-    std::string empty;
-    const json reply = json::parse(take(exportFn(empty.data())));
-    EXPECT_EQ(reply["result"], "0xc5d2460186f7233c927e7db2dcc703c0e500b653ca82273b7bfad8045d85a470");
-    std::string text = R"({"types":{},"primaryType":"Mail"})";
-    const json typed = json::parse(take(exportFn(text.data())));
-    EXPECT_EQ(typed["result"].get<std::string>().size(), 66u);
+    std::string text = mail.dump();
+    const json reply = json::parse(take(exportFn(text.data())));
+    EXPECT_EQ(reply, json({{"jsonrpc", "2.0"}, {"id", 0}, {"result", digest}}));
+    for (std::string refused : {std::string(), std::string(R"({"types":{},"primaryType":"Mail"})"), std::string("[")}) {
+      const json error = json::parse(take(exportFn(refused.data())));
+      EXPECT_TRUE(error.contains("error") && !error.contains("result")) << refused << ": " << error.dump();
+    }
   }
+  const keykit::Digest cow = keykit::keccak256(std::string_view("cow"));
+  const auto signed_ = local_backend::transfer_signing::sign(keykit::Bytes(cow.begin(), cow.end()),
+                                                             *keykit::fromPrefixedHex(digest));
+  EXPECT_EQ(local_backend::transfer_signing::recoverAddress(*keykit::fromPrefixedHex(digest), signed_->substr(2, 64),
+                                                            signed_->substr(66, 64), signed_->substr(130, 2)),
+            "0xcd2a3d9f938e13cd947ec05abc7fe734df8dd826");
+  // A list of recipients is typed data of version 4 only.
+  mail["types"]["Mail"][1]["type"] = "Person[]";
+  mail["message"]["to"] = json::array({mail["message"]["to"]});
+  std::string listed = mail.dump();
+  EXPECT_TRUE(json::parse(take(HashTypedDataV4(listed.data()))).contains("result"));
+  EXPECT_TRUE(json::parse(take(HashTypedData(listed.data()))).contains("error"));
+
   std::string request = json{{"mnemonic", kPhrase}, {"passphrase", ""}, {"path", "m/44'/60'/0'"}}.dump();
   const json xpub = json::parse(take(DeriveExtendedPublicKeyAtPath(request.data())));
   // The account-level xpub of the phrase (worked out apart from the key kit).

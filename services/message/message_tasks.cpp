@@ -56,9 +56,24 @@ Json seenAndUnseenMessages(const Json& result) {
 
 namespace {
 
-// The reply with each message of its result's "messages" list that nests deeper than the
-// reader reads left out, with a warning; the envelope and the other members as they
-// came. The text itself when it is not shaped so.
+// A page whose reading failed on a message nested too deep is read again without it:
+// one such message costs only itself, as in a signal.
+records::rpc::RpcResponse callForMessagesPage(std::string_view method, const Json& params) {
+  records::rpc::RpcResponse page;
+  callPrivateRPCWith(method, params, [&](std::string_view text) {
+    try {
+      page = records::rpc::readRpcResponse(text);
+    } catch (const records::ReaderError& error) {
+      if (error.message() != records::kTooDeep) throw;
+      page = records::rpc::readRpcResponse(withoutTooDeepMessages(text));
+    }
+    return page.error;
+  });
+  return page;
+}
+
+}  // namespace
+
 std::string withoutTooDeepMessages(std::string_view reply) {
   using records::ValueSpans;
   const auto rebuilt = [](std::string_view object, auto&& valueOf) {
@@ -91,24 +106,6 @@ std::string withoutTooDeepMessages(std::string_view reply) {
     });
   });
 }
-
-// A page whose reading failed on a message nested too deep is read again without it:
-// one such message costs only itself, as in a signal.
-records::rpc::RpcResponse callForMessagesPage(std::string_view method, const Json& params) {
-  records::rpc::RpcResponse page;
-  callPrivateRPCWith(method, params, [&](std::string_view text) {
-    try {
-      page = records::rpc::readRpcResponse(text);
-    } catch (const records::ReaderError& error) {
-      if (error.message() != records::kTooDeep) throw;
-      page = records::rpc::readRpcResponse(withoutTooDeepMessages(text));
-    }
-    return page.error;
-  });
-  return page;
-}
-
-}  // namespace
 
 void asyncFetchChatMessagesTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncFetchChatMessagesTaskArg>(argText);

@@ -54,26 +54,6 @@ Json seenAndUnseenMessages(const Json& result) {
 
 }  // namespace
 
-namespace {
-
-// A page whose reading failed on a message nested too deep is read again without it:
-// one such message costs only itself, as in a signal.
-records::rpc::RpcResponse callForMessagesPage(std::string_view method, const Json& params) {
-  records::rpc::RpcResponse page;
-  callPrivateRPCWith(method, params, [&](std::string_view text) {
-    try {
-      page = records::rpc::readRpcResponse(text);
-    } catch (const records::ReaderError& error) {
-      if (error.message() != records::kTooDeep) throw;
-      page = records::rpc::readRpcResponse(withoutTooDeepMessages(text));
-    }
-    return page.error;
-  });
-  return page;
-}
-
-}  // namespace
-
 std::string withoutTooDeepMessages(std::string_view reply) {
   using records::ValueSpans;
   const auto rebuilt = [](std::string_view object, auto&& valueOf) {
@@ -107,11 +87,26 @@ std::string withoutTooDeepMessages(std::string_view reply) {
   });
 }
 
+// One message nested too deep costs only itself, as in a signal.
+records::rpc::RpcResponse callLeavingOutTooDeepMessages(std::string_view method, const Json& params) {
+  records::rpc::RpcResponse page;
+  callPrivateRPCWith(method, params, [&](std::string_view text) {
+    try {
+      page = records::rpc::readRpcResponse(text);
+    } catch (const records::ReaderError& error) {
+      if (error.message() != records::kTooDeep) throw;
+      page = records::rpc::readRpcResponse(withoutTooDeepMessages(text));
+    }
+    return page.error;
+  });
+  return page;
+}
+
 void asyncFetchChatMessagesTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncFetchChatMessagesTaskArg>(argText);
   Json response{{"chatId", arg.chatId}};
   try {
-    const auto page = callForMessagesPage(messengerMethodName("chatMessages"), Json::array({arg.chatId, arg.msgCursor, arg.limit}));
+    const auto page = callLeavingOutTooDeepMessages(messengerMethodName("chatMessages"), Json::array({arg.chatId, arg.msgCursor, arg.limit}));
     response["messages"] = resultMember(page.result, "messages");
     response["messagesCursor"] = resultMember(page.result, "cursor");
     response["reactions"] = backend_calls::getEmojiReactionsByChatID(arg.chatId, arg.msgCursor, arg.limit).result;

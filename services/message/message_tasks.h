@@ -8,6 +8,10 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/rpc/rpc_response.h"
+
 namespace message {
 
 // One page of a chat's messages with the reactions of that page.
@@ -17,6 +21,9 @@ void asyncFetchChatMessagesTask(std::string_view argText);
 // members dropped); the text itself when it is not an object. Raises ReaderError only
 // for a message that fails for another reason.
 std::string withoutTooDeepMessages(std::string_view reply);
+// callPrivateRPC for a call whose result holds a "messages" list: a reply whose reading
+// failed on a message nested too deep is read again without it.
+records::rpc::RpcResponse callLeavingOutTooDeepMessages(std::string_view method, const nlohmann::ordered_json& params);
 // One page of a chat's pinned messages with the reactions of each of them.
 void asyncFetchPinnedChatMessagesTask(std::string_view argText);
 void asyncLoadCommunityMemberAllMessagesTask(std::string_view argText);

@@ -23,6 +23,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -123,6 +124,9 @@ void prepareEngine(const config::Folders& folders) {
   engine.addImportPath(QStringLiteral("qrc:/./imports"));
   engine.addImportPath(QStringLiteral("qrc:/./app"));
   const std::string cacheFolder = folders.tmpFolder + "netcache";
+  // A cache an earlier run left open is closed before a page reads from it; new
+  // entries are closed as they are written.
+  if (std::filesystem::exists(cacheFolder)) restrictTreeToOwner(cacheFolder);
   veltrixq_setupNetworkAccessManagerFactory(&engine, cacheFolder.c_str(), kNetworkCacheBytes);
   veltrixq_installBoostedIncubationController(&engine, 12, 300, 2);
   veltrixq_registerQmlTypes();

@@ -7,6 +7,7 @@
 #include "core/log/log.h"
 #include "core/utils/keccak.h"
 #include "modules/authentication/card_dialog_view.h"
+#include "modules/onboarding/post_login_tasks.h"
 #include "modules/shared_models/keypairs.h"
 #include "records/quillet/quillet_records.h"
 #include "records/wallet/wallet_event_args.h"
@@ -40,18 +41,23 @@ CardDialogFrame::CardDialogFrame(std::shared_ptr<EventEmitter> events,
       m_accountsService(std::move(accountsService)),
       m_walletAccountService(std::move(walletAccountService)) {}
 
+CardDialogFrame::~CardDialogFrame() { forgetPassword(); }
+
 bool CardDialogFrame::verifyPassword(const std::string& password) {
+  forgetPassword();
   const bool accepted = m_accountsService && m_accountsService->verifyPassword(password);
-  m_verifiedPasswordHash = accepted ? hashPassword(password) : std::string();
+  if (accepted) m_verifiedPasswordHash = hashPassword(password);
   return accepted;
 }
+
+void CardDialogFrame::forgetPassword() { onboarding::wipeText(m_verifiedPasswordHash); }
 
 void CardDialogFrame::passwordProvided(const std::string& keyUid, const std::string& password) {
   if (m_verifiedPasswordHash.empty() || hashPassword(password) != m_verifiedPasswordHash) {
     kLog.warn("passwordProvided: the password was not verified, nothing reported", {{"keyUid", keyUid}});
     return;
   }
-  m_verifiedPasswordHash.clear();
+  forgetPassword();
   if (!m_events) return;
   records::wallet::PasswordProvidedArgs args;
   args.keyUid = keyUid;

@@ -19,10 +19,15 @@ class CardDialogFrame {
  public:
   CardDialogFrame(std::shared_ptr<EventEmitter> events, std::shared_ptr<accounts::Service> accountsService,
                   std::shared_ptr<wallet_account::Service> walletAccountService);
+  ~CardDialogFrame();
+  CardDialogFrame(const CardDialogFrame&) = delete;
+  CardDialogFrame& operator=(const CardDialogFrame&) = delete;
 
   // The backend's check of the password. A password it accepted is remembered (only
-  // its hash) until it is reported.
+  // its hash) until it is reported or the dialog closes.
   bool verifyPassword(const std::string& password);
+  // Overwrites the remembered hash: the dialog closed, answered or cancelled.
+  void forgetPassword();
   // Reports "passwordProvided" only for the password the backend accepted last: the
   // wallet account service acts on the report as on a proven password, so an
   // unchecked text must not reach it. Anything else is dropped with a warning.

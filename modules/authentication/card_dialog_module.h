@@ -25,12 +25,13 @@ class CardDialogModule : public Interface {
   CardDialogModule(const CardDialogModule&) = delete;
   CardDialogModule& operator=(const CardDialogModule&) = delete;
 
-  // Deletes the view (and the keypair item it keeps) and its QVariant, then drops the
-  // controller's subscriptions.
+  // The dialog closed: deletes the view (and the keypair item it keeps) and its
+  // QVariant, drops the controller's subscriptions and wipes the checked password's hash.
   void destroy() override {
     m_view.reset();
     m_viewVariant = QVariant();
     m_controller->disconnect();
+    m_controller->frame().forgetPassword();
   }
   QVariant getModuleAsVariant() const override { return m_viewVariant; }
 

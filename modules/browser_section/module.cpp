@@ -1,6 +1,8 @@
 #include "modules/browser_section/module.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <stdexcept>
@@ -9,6 +11,7 @@
 #include "core/config/process_state.h"
 #include "modules/browser_section/current_account/module.h"
 #include "modules/browser_section/provider/provider.h"
+#include "platform/common/owner_only.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/network/service.h"
@@ -74,7 +77,14 @@ void Module::makeProvider() {
   const QString held = folder.isEmpty()
                            ? QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation)).filePath("veltrix-held-downloads")
                            : folder + QStringLiteral("/held-downloads");
-  QDir().mkpath(held);
+  // Cookies, storage and downloads are the owner's alone, also where an earlier run or
+  // the user left them open.
+  if (!folder.isEmpty()) {
+    makeOwnerOnlyFolder(QFile::encodeName(QFileInfo(folder).absolutePath()).toStdString());
+    makeOwnerOnlyFolder(QFile::encodeName(folder).toStdString());
+    restrictTreeToOwner(QFile::encodeName(folder).toStdString());
+  }
+  makeOwnerOnlyFolder(QFile::encodeName(held).toStdString());
   m_provider = std::make_unique<provider::Provider>(std::move(wallet), folder.isEmpty() ? QString() : "veltrix-" + keyUid,
                                                      folder, held,
                                                      QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));

@@ -42,6 +42,26 @@ bool makeOwnerOnlyFolder(const std::string& folder) {
 
 bool restrictFileToOwner(const std::string& path) { return ::chmod(path.c_str(), S_IRUSR | S_IWUSR) == 0; }
 
+bool restrictTreeToOwner(const std::string& folder) {
+  namespace fs = std::filesystem;
+  const std::string root = withoutTrailingSeparators(folder);
+  struct stat top {};
+  if (root.empty() || ::lstat(root.c_str(), &top) != 0 || !S_ISDIR(top.st_mode) || top.st_uid != ::geteuid()) return false;
+  bool closed = (top.st_mode & kGroupAndOtherBits) == 0 || ::chmod(root.c_str(), S_IRWXU) == 0;
+  std::error_code error;
+  // The iterator does not follow links to folders; lstat tells links from what they name.
+  for (fs::recursive_directory_iterator it(root, fs::directory_options::skip_permission_denied, error), end;
+       !error && it != end; it.increment(error)) {
+    struct stat st {};
+    const std::string path = it->path().string();
+    if (::lstat(path.c_str(), &st) != 0 || S_ISLNK(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    if ((st.st_mode & kGroupAndOtherBits) == 0) continue;
+    const mode_t mode = S_ISDIR(st.st_mode) ? S_IRWXU : (st.st_mode & S_IRWXU);
+    if (::chmod(path.c_str(), mode) != 0) closed = false;
+  }
+  return closed && !error;
+}
+
 bool makeOwnerOnlyFile(const std::string& path) {
   const int fd = ::open(path.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
   if (fd < 0) return false;

@@ -17,6 +17,13 @@ bool isOwnerOnlyFolder(const std::string& path);
 // Closes the file to everyone but its owner (0600); false when that failed.
 bool restrictFileToOwner(const std::string& path);
 
+// Closes the folder and everything below it to everyone but their owner: folders
+// become 0700, files lose their group and other bits. For folders that an earlier run,
+// a library or the user left open. Links are neither followed nor changed, and
+// entries of other users are left alone. False when the folder is not one of this
+// user's or an entry could not be closed.
+bool restrictTreeToOwner(const std::string& folder);
+
 // Creates the file empty and owner-only (0600) when it is missing, else closes it to
 // everyone but its owner; a link is never followed. Called before a library creates
 // the file with its own rights, so that it is never open to others, not even for a

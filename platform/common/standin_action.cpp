@@ -233,8 +233,16 @@ std::optional<ordered_json> readStandinAction(std::string_view text, std::string
     case Shape::Fits:
       break;
   }
-  ordered_json action = ordered_json::parse(text, nullptr, false);
-  if (action.is_discarded()) return refuse(why, "it is not JSON");
+  ordered_json action;
+  try {
+    action = ordered_json::parse(text);
+  } catch (const ordered_json::parse_error& error) {
+    // An escape of half a surrogate pair is JSON, but it names no character: the text
+    // it stands for would not be UTF-8.
+    if (std::string_view(error.what()).find("surrogate") != std::string_view::npos)
+      return refuse(why, "it escapes a lone surrogate, which is not UTF-8");
+    return refuse(why, "it is not JSON");
+  }
   if (!action.is_object()) return refuse(why, "it is not a JSON object");
   const auto doIt = action.find("do");
   if (doIt == action.end() || !doIt->is_string() || !isName(doIt->get_ref<const std::string&>()))

@@ -12,12 +12,11 @@
 #include <utility>
 
 #include "core/log/log.h"
+#include "platform/common/owner_only.h"
 
 namespace global {
 
 namespace {
-constexpr QFile::Permissions kOwnerOnlyFolder =
-    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
 constexpr QFile::Permissions kOwnerOnlyFile = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
 // How long a value written "soon" waits in memory before the file is written.
 constexpr int kHeldValuesDelayMs = 1000;
@@ -41,7 +40,13 @@ const char* unusableReason(const QString& path) {
   if (error && status.type() != std::filesystem::file_type::not_found) return "cannot be examined";
   if (!std::filesystem::exists(status)) return nullptr;
   if (!std::filesystem::is_regular_file(status)) return "is not a regular file";
-  if (!QFileInfo(path).isReadable()) return "cannot be read";
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return "cannot be read";
+  // Qt writes its INI files as UTF-8 text with control characters escaped: bytes that
+  // are no such text were not written by it, and Qt would read them as no values at
+  // all, silently.
+  const QByteArray bytes = file.readAll();
+  if (bytes.contains('\0') || !QUtf8StringView(bytes).isValidUtf8()) return "is not a settings text";
   return nullptr;
 }
 
@@ -109,15 +114,13 @@ SettingsFile::~SettingsFile() { close(); }
 
 void SettingsFile::replace(const QString& path) {
   close();
-  const QString folder = QFileInfo(path).absolutePath();
-  if (!QFileInfo::exists(folder)) {
-    QDir().mkpath(folder);
-    QFile::setPermissions(folder, kOwnerOnlyFolder);
-  }
+  // The folder and the file are the owner's alone, also where an earlier run left them open.
+  makeOwnerOnlyFolder(QFile::encodeName(QFileInfo(path).absolutePath()).toStdString());
   if (const char* reason = unusableReason(path)) {
     kLog.warn("settings file unusable, using defaults", {{"path", path}, {"reason", reason}});
     return;
   }
+  if (QFileInfo(path).isFile() && QFile::permissions(path) != kOwnerOnlyFile) QFile::setPermissions(path, kOwnerOnlyFile);
   auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
   if (settings->status() != QSettings::NoError) {
     // A damaged file is left as it is, for the user to look at; nothing is written over it.

@@ -14,6 +14,7 @@
 #include "core/log/log.h"
 #include "core/rpc/method_names.h"
 #include "core/rpc/rpc_core.h"
+#include "services/message/message_tasks.h"
 #include "core/rpc/rpc_response.h"
 #include "records/messages/message_dto.h"
 #include "records/messages/message_event_args.h"
@@ -88,7 +89,7 @@ void Service::deleteMessage(const std::string& messageId) {
 void Service::editMessage(const std::string& messageId, const std::string& text) {
   try {
     const auto response =
-        callPrivateRPC(messengerMethodName("editMessage"), Json::array({Json{{"id", messageId}, {"text", text}}}));
+        callLeavingOutTooDeepMessages(messengerMethodName("editMessage"), Json::array({Json{{"id", messageId}, {"text", text}}}));
     const Json* messages = arrayAt(response.result, "messages");
     if (!messages || messages->empty()) return logRefusal("editMessage", "messages array is empty");
     std::vector<MessageDto> read;

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/json/json_tree.h"
+#include "core/json/value_spans.h"
 #include "core/log/log.h"
 #include "core/rpc/method_names.h"
 #include "core/rpc/rpc_core.h"
@@ -52,11 +54,59 @@ Json seenAndUnseenMessages(const Json& result) {
 
 }  // namespace
 
+std::string withoutTooDeepMessages(std::string_view reply) {
+  using records::ValueSpans;
+  const auto rebuilt = [](std::string_view object, auto&& valueOf) {
+    std::string out = "{";
+    const bool whole = ValueSpans(object).members(0, [&](std::string_view name, std::string_view value) {
+      if (out.size() > 1) out += ',';
+      out.append(name).append(":").append(valueOf(name, value));
+    }) != ValueSpans::kNone;
+    return whole ? out + "}" : std::string(object);
+  };
+  const auto keptMessages = [](std::string_view list) {
+    std::string out = "[";
+    const bool whole = ValueSpans(list).elements(0, [&](std::string_view element) {
+      try {
+        (void)records::treeFromText(element);
+      } catch (const records::ReaderError& error) {
+        if (error.message() != records::kTooDeep) throw;
+        kLog.warn("a message nested too deep to read is left out of the page", {{"bytes", element.size()}});
+        return;
+      }
+      if (out.size() > 1) out += ',';
+      out.append(element);
+    }) != ValueSpans::kNone;
+    return whole ? out + "]" : std::string(list);
+  };
+  return rebuilt(reply, [&](std::string_view name, std::string_view value) {
+    if (name != "\"result\"") return std::string(value);
+    return rebuilt(value, [&](std::string_view member, std::string_view inner) {
+      return member == "\"messages\"" ? keptMessages(inner) : std::string(inner);
+    });
+  });
+}
+
+// One message nested too deep costs only itself, as in a signal.
+records::rpc::RpcResponse callLeavingOutTooDeepMessages(std::string_view method, const Json& params) {
+  records::rpc::RpcResponse page;
+  callPrivateRPCWith(method, params, [&](std::string_view text) {
+    try {
+      page = records::rpc::readRpcResponse(text);
+    } catch (const records::ReaderError& error) {
+      if (error.message() != records::kTooDeep) throw;
+      page = records::rpc::readRpcResponse(withoutTooDeepMessages(text));
+    }
+    return page.error;
+  });
+  return page;
+}
+
 void asyncFetchChatMessagesTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncFetchChatMessagesTaskArg>(argText);
   Json response{{"chatId", arg.chatId}};
   try {
-    const auto page = callPrivateRPC(messengerMethodName("chatMessages"), Json::array({arg.chatId, arg.msgCursor, arg.limit}));
+    const auto page = callLeavingOutTooDeepMessages(messengerMethodName("chatMessages"), Json::array({arg.chatId, arg.msgCursor, arg.limit}));
     response["messages"] = resultMember(page.result, "messages");
     response["messagesCursor"] = resultMember(page.result, "cursor");
     response["reactions"] = backend_calls::getEmojiReactionsByChatID(arg.chatId, arg.msgCursor, arg.limit).result;

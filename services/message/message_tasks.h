@@ -5,12 +5,25 @@
 // argument that does not decode ends the task without a result.
 #pragma once
 
+#include <string>
 #include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "core/rpc/rpc_response.h"
 
 namespace message {
 
 // One page of a chat's messages with the reactions of that page.
 void asyncFetchChatMessagesTask(std::string_view argText);
+// A page reply with each message of its result's "messages" list that nests deeper than
+// the reader reads left out, with a warning, and the rest as it came (blanks between
+// members dropped); the text itself when it is not an object. Raises ReaderError only
+// for a message that fails for another reason.
+std::string withoutTooDeepMessages(std::string_view reply);
+// callPrivateRPC for a call whose result holds a "messages" list: a reply whose reading
+// failed on a message nested too deep is read again without it.
+records::rpc::RpcResponse callLeavingOutTooDeepMessages(std::string_view method, const nlohmann::ordered_json& params);
 // One page of a chat's pinned messages with the reactions of each of them.
 void asyncFetchPinnedChatMessagesTask(std::string_view argText);
 void asyncLoadCommunityMemberAllMessagesTask(std::string_view argText);

@@ -16,11 +16,30 @@
 #if __has_include("fuzz_inputs.h")
 #include "fuzz_inputs.h"
 
+// The wide lists hold kWideCount whole records and go to the decoders of the record
+// they are shaped for alone: a page's list to the page readers, an album to the
+// notification readers.
 std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
+  using namespace activity_center;
+  const auto page = [](std::string_view text) {
+    fuzz::roundTrip<ActivityCenterNotificationsResponse>(text, records::Mode::Lenient);
+    try {
+      (void)toActivityCenterNotificationsResponse(records::treeFromText(text));
+    } catch (const VeltrixError&) {
+    }
+  };
+  const auto notification = [](std::string_view text) {
+    fuzz::roundTrip<ActivityCenterNotificationDto>(text, records::Mode::Lenient);
+    try {
+      (void)toActivityCenterNotificationDto(records::treeFromText(text));
+    } catch (const VeltrixError&) {
+    }
+  };
   return {
       {"notifications-wide-array",
-       R"({"notifications":)" + fuzz::wideArray(fuzz::kHugeCount, R"({"id":"n","type":3,"timestamp":1})") + "}"},
-      {"album-wide-array", R"({"albumMessages":)" + fuzz::wideArray(fuzz::kHugeCount, R"({"id":"a"})") + "}"},
+       R"({"notifications":)" + fuzz::wideArray(fuzz::kWideCount, R"({"id":"n","type":3,"timestamp":1})") + "}", page},
+      {"album-wide-array", R"({"albumMessages":)" + fuzz::wideArray(fuzz::kWideCount, R"({"id":"a"})") + "}",
+       notification},
       {"token-data-deep", R"({"tokenData":{"collectibleId":)" + fuzz::deepArray() + "}}"},
       {"message-deep", R"({"type":1,"lastMessage":)" + fuzz::deepArray() + "}"},
   };

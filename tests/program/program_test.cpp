@@ -224,10 +224,21 @@ QStringList openToOthers(const QString& root) {
 TEST(Program, FoldersAndFilesLeftOpenByAnEarlierRunAreClosed) {
   QTemporaryDir temp;
   const QString dataDir = temp.filePath("profile");
-  const char* folders[] = {"logs", "data/keystore", "data/standin", "tmp"};
+  const char* folders[] = {"logs", "data/keystore", "data/standin", "tmp", "qt"};
   for (const char* folder : folders) ASSERT_TRUE(QDir().mkpath(dataDir + "/" + folder));
-  for (const char* folder : {"", "/logs", "/data", "/data/keystore", "/data/standin", "/tmp"})
+  for (const char* folder : {"", "/logs", "/data", "/data/keystore", "/data/standin", "/tmp", "/qt"})
     ::chmod(QFile::encodeName(dataDir + folder).constData(), 0755);
+  // The application settings an earlier run left open (or `chmod -R go+rX` opened).
+  QSettings(dataDir + "/qt/global", QSettings::IniFormat).setValue("global/language", "");
+  ::chmod(QFile::encodeName(dataDir + "/qt/global").constData(), 0644);
+  // And the network cache of its pages.
+  ASSERT_TRUE(QDir().mkpath(dataDir + "/tmp/netcache/data8/3"));
+  QFile cached(dataDir + "/tmp/netcache/data8/3/picture.d");
+  ASSERT_TRUE(cached.open(QIODevice::WriteOnly));
+  cached.close();
+  for (const char* folder : {"/tmp/netcache", "/tmp/netcache/data8", "/tmp/netcache/data8/3"})
+    ::chmod(QFile::encodeName(dataDir + folder).constData(), 0755);
+  ::chmod(QFile::encodeName(cached.fileName()).constData(), 0644);
   // Under a umask that opens new files to everyone, as many users have.
   const mode_t before = ::umask(022);
   Program program({"-d=" + dataDir}, [] {
@@ -239,7 +250,7 @@ TEST(Program, FoldersAndFilesLeftOpenByAnEarlierRunAreClosed) {
   EXPECT_EQ(program.finish(), 0) << program.output().toStdString();
   // The profile list is made with the first profile, not before the first frame.
   EXPECT_FALSE(QFileInfo::exists(dataDir + "/data/standin/profiles.sqlite"));
-  EXPECT_EQ(openToOthers(dataDir), QStringList());
+  EXPECT_EQ(openToOthers(dataDir).join('\n').toStdString(), "");
   // The folder the user named keeps its own rights.
   EXPECT_EQ(modeOf(dataDir), 0755u);
 }

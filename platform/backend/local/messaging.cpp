@@ -73,6 +73,21 @@ void refuseLongText(const std::string& text) {
     throw RpcFailure(kInvalidParams, "the text is longer than " + std::to_string(platform::kMaxMessageText) + " characters");
 }
 
+std::string cutToTextBound(std::string text) {
+  std::size_t units = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 0x80 && byte < 0xC0) continue;  // inside a character
+    const std::size_t width = byte >= 0xF0 ? 2 : 1;
+    if (units + width > platform::kMaxMessageText) {
+      text.resize(i);
+      break;
+    }
+    units += width;
+  }
+  return text;
+}
+
 ordered_json textMessage(ChatStore& store, const std::string& chatId, const std::string& from, const std::string& text,
                          bool outgoing, int contentType) {
   refuseLongText(text);

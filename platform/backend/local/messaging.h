@@ -33,6 +33,9 @@ nlohmann::ordered_json parsedTextOf(const std::string& text);
 // Refuses (RpcFailure) a message text longer than platform::kMaxMessageText, whoever
 // wrote it.
 void refuseLongText(const std::string& text);
+// The text cut to platform::kMaxMessageText UTF-16 units, never inside a character: for
+// a simulated peer's answer that quotes a text of the bound.
+std::string cutToTextBound(std::string text);
 // A new message of the chat with the chat's next clock; outgoing messages are seen
 // and "sending", a peer's are unseen. Refuses a text that is too long.
 nlohmann::ordered_json textMessage(ChatStore& store, const std::string& chatId, const std::string& from,

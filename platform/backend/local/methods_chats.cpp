@@ -27,13 +27,14 @@ ChatStore storeOf(MethodContext& c) { return ChatStore(c.profile()); }
 void echoAnswer(MethodContext& c, ChatStore& store, const std::string& text) {
   const milliseconds later(1000);
   const ordered_json echo = store.peer("Echo");
-  std::string answer = "echo: " + text;
+  // The user's text may be as long as the bound: the answer that quotes it is cut.
+  std::string answer = cutToTextBound("echo: " + text);
   if (const auto action = peers::echoCommand(text)) {
     try {
       peers::run(c, *action, later);
       return;
     } catch (const std::exception& error) {
-      answer = "echo: " + peers::textOf(*action, "do") + " failed: " + error.what();
+      answer = cutToTextBound("echo: " + peers::textOf(*action, "do") + " failed: " + error.what());
     }
   }
   ordered_json chat = store.chat(echo["id"]).value_or(newChat(echo["id"], "Echo", 1));

@@ -7,7 +7,6 @@
 #include <cctype>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "platform/backend/local/method_table.h"
@@ -15,6 +14,7 @@
 #include "platform/backend/local/profile_db.h"
 #include "platform/backend/local/sqlite_db.h"
 #include "platform/backend/local/wallet_balances.h"
+#include "platform/common/owner_only.h"
 
 namespace local_backend {
 namespace {
@@ -59,9 +59,18 @@ void putState(SqliteDb& db, const std::string& key, const std::string& value) {
 // beside the profile's database; its file URL is the collectible's image. It is a
 // binary PPM, which Qt reads without an image plugin (an SVG needs one that a plain
 // installation does not have, and then fails to decode).
+std::filesystem::path pictureFolder(SqliteDb& db) { return std::filesystem::path(db.path()).parent_path() / "collectibles"; }
+
+// The pictures are the owner's alone, as the database beside them, also where an
+// earlier run or the user left the folder open.
+void closePictureFolder(SqliteDb& db) {
+  const std::string folder = pictureFolder(db).string();
+  if (!isOwnerOnlyFolder(folder) && makeOwnerOnlyFolder(folder)) restrictTreeToOwner(folder);
+}
+
 std::string imageUrl(SqliteDb& db, const std::string& name, const std::string& colour) {
-  const auto folder = std::filesystem::path(db.path()).parent_path() / "collectibles";
-  std::filesystem::create_directories(folder);
+  const auto folder = pictureFolder(db);
+  closePictureFolder(db);
   std::string file;
   for (const char c : name) file += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
   const auto path = folder / (file + ".ppm");
@@ -72,14 +81,15 @@ std::string imageUrl(SqliteDb& db, const std::string& name, const std::string& c
     };
     const unsigned char base[3] = {channel(1), channel(3), channel(5)};
     constexpr int kSide = 128;
-    std::ofstream out(path, std::ios::binary);
-    out << "P6\n" << kSide << ' ' << kSide << "\n255\n";
+    std::string picture = "P6\n" + std::to_string(kSide) + ' ' + std::to_string(kSide) + "\n255\n";
     for (int y = 0; y < kSide; ++y)
       for (int x = 0; x < kSide; ++x) {
         const int dx = x - kSide / 2, dy = y - kSide / 2;
         const bool disc = dx * dx + dy * dy <= (kSide * 9 / 32) * (kSide * 9 / 32);
-        for (const unsigned char c : base) out.put(static_cast<char>(disc ? c + (255 - c) * 3 / 5 : c));
+        for (const unsigned char c : base) picture.push_back(static_cast<char>(disc ? c + (255 - c) * 3 / 5 : c));
       }
+    // A picture another call wrote meanwhile is left as it is.
+    writeNewOwnerOnlyFile(path.string(), picture);
   }
   return "file://" + path.string();
 }
@@ -129,7 +139,11 @@ void ensureSeeded(ProfileDb& profile) {
   SqliteDb& db = profile.db();
   ensureTables(db);
   const std::string account = wallet_balances::defaultAccount(profile);
-  if (account.empty() || !stateOf(db, "seeded").empty()) return;
+  if (account.empty()) return;
+  if (!stateOf(db, "seeded").empty()) {
+    if (std::filesystem::exists(pictureFolder(db))) closePictureFolder(db);
+    return;
+  }
   addCollectible(db, account, kApes, "1", "Ape #1", collectionOf(kApes),
                  ordered_json::array({trait("Fur", "Amber"), trait("Eyes", "Sleepy")}), false);
   addCollectible(db, account, kApes, "2", "Ape #2", collectionOf(kApes),

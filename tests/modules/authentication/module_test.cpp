@@ -57,6 +57,20 @@ TEST_F(AuthenticationModuleTest, PasswordIsReportedOnlyAfterTheBackendAcceptedTh
   EXPECT_FALSE(view().verifyPassword("right"));
 }
 
+// A dialog cancelled after a right password keeps nothing of it: closing the dialog
+// wipes the checked password's hash, so a later report of that text proves nothing.
+TEST_F(AuthenticationModuleTest, AClosedDialogForgetsTheCheckedPassword) {
+  const auto reports = record(records::wallet::kPasswordProvidedEvent);
+  fake_backend::onRpc("accounts_verifyPassword", [](const std::string& request) -> fake_backend::Reply {
+    const Json parsed = Json::parse(request);
+    return R"({"jsonrpc":"2.0","id":)" + parsed["id"].dump() + R"(,"result":true})";
+  });
+  EXPECT_TRUE(view().verifyPassword("right"));
+  m_module->destroy();  // the dialog closed without an answer
+  m_module->passwordProvided("0xseed", "right");
+  EXPECT_TRUE(reports->empty());
+}
+
 TEST_F(AuthenticationModuleTest, CardExportAsksForTheKeysOfTheProfileByDefault) {
   const struct {
     const char* keyUid;

@@ -87,6 +87,35 @@ TEST_F(OwnerOnly, FilesAreClosedToEveryoneElse) {
   EXPECT_FALSE(restrictFileToOwner((m_root / "gone.log").string()));
 }
 
+// A tree opened by `chmod -R go+rX` (or by a library under umask 022) is closed again
+// whole: folders 0700, files keep only their owner's bits; a link and what it names
+// outside the tree are left as they are.
+TEST_F(OwnerOnly, AnOpenTreeIsClosedWholeButNotThroughLinks) {
+  const fs::path tree = m_root / "browser";
+  fs::create_directories(tree / "0xabc" / "held-downloads");
+  std::ofstream(tree / "0xabc" / "Cookies") << "c";
+  std::ofstream(tree / "0xabc" / "held-downloads" / "run.sh") << "x";
+  std::ofstream(m_root / "outside") << "o";
+  fs::create_symlink(m_root / "outside", tree / "0xabc" / "link");
+  for (const fs::path& folder : {tree, tree / "0xabc", tree / "0xabc" / "held-downloads"}) ::chmod(folder.c_str(), 0755);
+  ::chmod((tree / "0xabc" / "Cookies").c_str(), 0644);
+  ::chmod((tree / "0xabc" / "held-downloads" / "run.sh").c_str(), 0755);
+  ::chmod((m_root / "outside").c_str(), 0644);
+
+  EXPECT_TRUE(restrictTreeToOwner(tree.string() + "/"));
+  EXPECT_EQ(modeOf(tree), 0700u);
+  EXPECT_EQ(modeOf(tree / "0xabc"), 0700u);
+  EXPECT_EQ(modeOf(tree / "0xabc" / "held-downloads"), 0700u);
+  EXPECT_EQ(modeOf(tree / "0xabc" / "Cookies"), 0600u);
+  EXPECT_EQ(modeOf(tree / "0xabc" / "held-downloads" / "run.sh"), 0700u);
+  EXPECT_EQ(modeOf(m_root / "outside"), 0644u);
+  EXPECT_TRUE(fs::is_symlink(tree / "0xabc" / "link"));
+
+  EXPECT_FALSE(restrictTreeToOwner((m_root / "missing").string()));
+  EXPECT_FALSE(restrictTreeToOwner((m_root / "outside").string()));
+  EXPECT_FALSE(restrictTreeToOwner((tree / "0xabc" / "link").string()));
+}
+
 // What is made here is the owner's alone: the parents a folder needs, and a file made
 // before a library writes into it; a file left open is closed, a link is not followed.
 TEST_F(OwnerOnly, MadeParentsAndFilesAreTheOwnersAlone) {

@@ -4,6 +4,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDirIterator>
+#include <QFile>
 #include <QDesktopServices>
 #include <QFileOpenEvent>
 #include <QLoggingCategory>
@@ -16,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 #include <mutex>
+#include <sys/stat.h>
 #include <thread>
 
 namespace {
@@ -107,6 +110,56 @@ TEST(VeltrixqNetwork, EngineManagersUseABoundedDiskCacheInTheGivenFolder) {
   ASSERT_NE(cache, nullptr);
   EXPECT_EQ(cache->cacheDirectory(), cacheDir + "/");
   EXPECT_EQ(cache->maximumCacheSize(), 536870912);
+}
+
+// The entries below the folder that group or others may read, write or enter.
+QStringList openToOthers(const QString& root) {
+  QStringList open;
+  QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString path = it.next();
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) == 0 && (st.st_mode & 077) != 0) open << path;
+  }
+  return open;
+}
+
+// What the pages fetched is the owner's alone, under a umask that opens new files to
+// everyone: an entry Qt writes straight to its file (a picture) and one it keeps in a
+// buffer first (a text), and a cache an earlier run left open.
+TEST(VeltrixqNetwork, TheDiskCacheIsTheOwnersAloneAlsoWhenFoundOpen) {
+  QTemporaryDir dir;
+  const QString cacheDir = dir.path() + "/netcache";
+  ASSERT_TRUE(QDir().mkpath(cacheDir + "/data8/3"));
+  QFile left(cacheDir + "/data8/3/old.d");
+  ASSERT_TRUE(left.open(QIODevice::WriteOnly));
+  left.close();
+  for (const QString& path : {cacheDir, cacheDir + "/data8", cacheDir + "/data8/3"})
+    ::chmod(QFile::encodeName(path).constData(), 0755);
+  ::chmod(QFile::encodeName(left.fileName()).constData(), 0644);
+
+  const mode_t before = ::umask(022);
+  QQmlEngine engine;
+  veltrixq_setupNetworkAccessManagerFactory(&engine, cacheDir.toUtf8().constData(), 536870912);
+  QAbstractNetworkCache* cache = engine.networkAccessManager()->cache();
+  ASSERT_NE(cache, nullptr);
+  const struct {
+    const char* url;
+    const char* type;
+  } entries[] = {{"https://img.example/ape.png", "image/png"}, {"https://img.example/notes.txt", "text/plain"}};
+  for (const auto& entry : entries) {
+    QNetworkCacheMetaData meta;
+    meta.setUrl(QUrl(QString::fromLatin1(entry.url)));
+    meta.setSaveToDisk(true);
+    meta.setRawHeaders({{"Content-Type", entry.type}, {"Content-Length", "5"}});
+    QIODevice* device = cache->prepare(meta);
+    ASSERT_NE(device, nullptr) << entry.url;
+    device->write("bytes");
+    cache->insert(device);
+  }
+  ::umask(before);
+  for (const auto& entry : entries) EXPECT_TRUE(cache->metaData(QUrl(QString::fromLatin1(entry.url))).isValid()) << entry.url;
+  EXPECT_EQ(openToOthers(dir.path()), QStringList());
 }
 
 TEST(VeltrixqIncubation, AsynchronousCreationCompletesThroughTheController) {

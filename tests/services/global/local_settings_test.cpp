@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include "tests/services/signal_count.h"
 #include <QTemporaryDir>
@@ -74,6 +75,25 @@ TEST_F(LocalSettingsTest, AppSettingsDefaultsAndWritesReachTheGlobalFileAtOnce) 
 
   EXPECT_EQ(QFile::permissions(qtFolder()) & (QFile::ReadOther | QFile::ReadGroup | QFile::ExeOther), 0);
   EXPECT_EQ(QFile::permissions(qtFolder() + "/global") & (QFile::ReadOther | QFile::ReadGroup), 0);
+}
+
+// A "qt" folder and files an earlier run left open (or `chmod -R go+rX` opened) are
+// closed when the program opens them, before anything is written.
+TEST_F(LocalSettingsTest, AFolderAndFilesFoundOpenAreClosedOnOpening) {
+  ASSERT_TRUE(QDir().mkpath(qtFolder()));
+  QSettings(qtFolder() + "/global", QSettings::IniFormat).setValue("global/language", "de");
+  QSettings(qtFolder() + "/0x04first", QSettings::IniFormat).setValue("key", "1");
+  for (const QString& path : {qtFolder(), qtFolder() + "/global", qtFolder() + "/0x04first"})
+    ::chmod(QFile::encodeName(path).constData(), QFileInfo(path).isDir() ? 0755 : 0644);
+  const auto openBits = QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup | QFile::ExeOther;
+
+  LocalAppSettings settings(qtFolder() + "/global", false, "");
+  EXPECT_EQ(settings.getLanguage(), "de");
+  EXPECT_EQ(QFile::permissions(qtFolder()) & openBits, 0);
+  EXPECT_EQ(QFile::permissions(qtFolder() + "/global") & openBits, 0);
+  LocalAccountSettings account(qtFolder(), false);
+  account.setFileName("0x04first", "0x04first");
+  EXPECT_EQ(QFile::permissions(qtFolder() + "/0x04first") & openBits, 0);
 }
 
 // The window's colours: "system" until the user picks "light" or "dark"; an unknown stored
@@ -238,6 +258,19 @@ TEST_F(LocalSettingsTest, AnUnusableGlobalFileFallsBackToDefaultsWithAWarning) {
          file.write("[global\nlanguage=de\n");
        },
        "settings file unreadable"},
+      // Qt reads bytes that are no INI text as a file without values, and says nothing.
+      {"random bytes", [](const QString& path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write(QByteArray::fromHex("8f00c3ff1b5b2d41e29c0a7a9bfe00ff13"));
+       },
+       "settings file unusable"},
+      {"not UTF-8", [](const QString& path) {
+         QFile file(path);
+         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+         file.write("[global]\nlanguage=\xC0\xAF\n");
+       },
+       "settings file unusable"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -68,6 +68,19 @@ TEST_F(MessageEditsTest, AnEditAnnouncesTheEditedMessageOfItsChat) {
   EXPECT_EQ((*edited)[0].message.editedAt, 5);
 }
 
+// A message of the reply nested deeper than the reader goes costs only itself: the
+// edited message before it is still announced.
+TEST_F(MessageEditsTest, AnEditWhoseReplyHoldsAMessageNestedTooDeepIsStillAnnounced) {
+  auto edited = record<MessageEditedArgs>(records::messages::kMessageEdited);
+  const std::string deep = R"({"id":"m9","parsedText":)" + std::string(600, '[') + std::string(600, ']') + "}";
+  fake_backend::script("zephelext_editMessage",
+                       R"({"messages":[{"id":"m1","chatId":"c","text":"new","editedAt":5},)" + deep + "]}");
+  service->editMessage("m1", "new");
+  ASSERT_EQ(edited->size(), 1u);
+  EXPECT_EQ((*edited)[0].message.id, "m1");
+  EXPECT_EQ((*edited)[0].message.text, "new");
+}
+
 TEST_F(MessageEditsTest, ADeletionOrEditThatIsNotConfirmedIsLoggedAndAnnouncesNothing) {
   auto removed = record<MessageRemovedArgs>(records::messages::kMessageRemoved);
   auto edited = record<MessageEditedArgs>(records::messages::kMessageEdited);

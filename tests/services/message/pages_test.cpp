@@ -98,6 +98,27 @@ TEST_F(MessagePagesTest, OpeningAChatLoadsItsNewestPageAndThenItsPinnedMessages)
   EXPECT_EQ(fake_backend::requests("zephelext_chatMessages").size(), 1u);
 }
 
+// One message nested deeper than the reader goes costs only itself: the page's other
+// messages arrive, and a warning tells of the one left out.
+TEST_F(MessagePagesTest, AMessageNestedTooDeepCostsOnlyItselfInAPage) {
+  std::string deep = R"({"id":"m2","localChatId":"c","parsedText":)";
+  for (int i = 0; i < 300; ++i) deep += R"([{"type":"paragraph","children":)";
+  deep += "[]";
+  for (int i = 0; i < 300; ++i) deep += "}]";
+  deep += "}";
+  fake_backend::script("zephelext_chatMessages", R"({"messages":[{"id":"m3","localChatId":"c"},)" + deep +
+                                                     R"(,{"id":"m1","localChatId":"c","text":"after"}],"cursor":"C1"})");
+  auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
+  service->asyncLoadInitialMessagesForChat("c");
+  ASSERT_TRUE(runEventsUntil([&] { return !loaded->empty(); }));
+  std::vector<std::string> ids;
+  for (const auto& m : (*loaded)[0].messages) ids.push_back(m.id);
+  EXPECT_EQ(ids, (std::vector<std::string>{"m3", "m1"}));
+  EXPECT_EQ((*loaded)[0].messages.back().text, "after");
+  EXPECT_EQ(service->messageCursorFor("c")->value(), "C1");
+  EXPECT_NE(console().find("a message nested too deep to read is left out of the page"), std::string::npos) << console();
+}
+
 TEST_F(MessagePagesTest, AChatPagesToItsEndAndANewerMessageStillShows) {
   History history{45};
   fake_backend::onRpc("zephelext_chatMessages", [history](const std::string& request) { return history.page(request); });

@@ -3,7 +3,11 @@
 // size, and a peer's gift through Echo's "/collectible", announced as an ownership change.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
+#include <sys/stat.h>
 
 #include "tests/platform/backend/local/messaging_profile_fixture.h"
 
@@ -66,6 +70,36 @@ TEST_F(LocalCollectibles, TheSeededCollectiblesComeInThePageAsked) {
   EXPECT_EQ(second["offset"], 1);
   EXPECT_EQ(second["hasMore"], true);
   EXPECT_EQ(call("wallet_getOwnedCollectiblesAsync", json::array({2, "x"}))["error"]["code"], -32602);
+}
+
+unsigned modeOf(const std::filesystem::path& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 ? st.st_mode & 07777 : 0;
+}
+
+// The pictures are the owner's alone, as the database beside them: made so under a
+// umask that opens new files to everyone, and closed again where a folder made open
+// by `chmod -R go+rX` holds them.
+TEST_F(LocalCollectibles, ThePicturesAreTheOwnersAloneAlsoWhenFoundOpen) {
+  const mode_t before = ::umask(022);
+  const json all = page(0, 50);
+  ::umask(before);
+  const std::string url = all["collectibles"][0]["collectible_data"]["image_url"];
+  const std::filesystem::path picture = url.substr(std::string("file://").size());
+  const std::filesystem::path folder = picture.parent_path();
+  std::ifstream in(picture, std::ios::binary);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  EXPECT_TRUE(bytes.starts_with("P6\n128 128\n255\n")) << bytes.substr(0, 20);
+  EXPECT_EQ(bytes.size(), std::string("P6\n128 128\n255\n").size() + 128u * 128u * 3u);
+  EXPECT_EQ(modeOf(folder), 0700u);
+  EXPECT_EQ(modeOf(picture), 0600u);
+
+  ::chmod(folder.c_str(), 0755);
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) ::chmod(entry.path().c_str(), 0644);
+  page(0, 50, 3);
+  EXPECT_EQ(modeOf(folder), 0700u);
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    EXPECT_EQ(modeOf(entry.path()), 0600u) << entry.path();
 }
 
 TEST_F(LocalCollectibles, DetailsSocialsAndKeptPreferences) {

@@ -386,4 +386,37 @@ TEST_F(LocalMessages, TextsAboveTheBoundAreRefusedFromEverySide) {
   EXPECT_EQ(chatNamed(chat)["lastMessage"]["text"], emojis);
 }
 
+// A text within the bound reaches Echo and is kept whole; Echo's answer, which quotes
+// it after "echo: ", is cut to the bound on its own, never inside a character.
+TEST_F(LocalMessages, ATextToEchoWithinTheBoundIsSentAndOnlyTheAnswerIsCut) {
+  result("chat_createOneToOneChat", json::array({"", m_echo, ""}));
+  std::string emojis;
+  for (int i = 0; i < 5000; ++i) emojis += "\xF0\x9F\x98\x80";  // 10,000 units
+  const struct {
+    const char* what;
+    std::string text;
+    std::string answer;
+  } cases[] = {
+      {"short", "hello", "echo: hello"},
+      {"9,995 characters", std::string(9995, 'a'), "echo: " + std::string(9994, 'a')},
+      {"10,000 characters", std::string(10000, 'b'), "echo: " + std::string(9994, 'b')},
+      // 6 units of "echo: " leave room for 4,997 emojis, not for half of one more.
+      {"5,000 emojis", emojis, "echo: " + emojis.substr(0, 4997 * 4)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    clearSignals();
+    const json reply = call("zephelext_sendChatMessage", json::array({{{"chatId", m_echo}, {"text", c.text}, {"contentType", 1}}}));
+    ASSERT_TRUE(reply.contains("result")) << reply.dump().substr(0, 200);
+    const json& sent = reply["result"]["messages"][0];
+    EXPECT_EQ(sent["text"], c.text);
+    EXPECT_EQ(result("zephelext_messageByMessageID", json::array({sent["id"]}))["text"], c.text);
+    const json answer = waitFor("messages.new", [&](const json& e) {
+      return e.contains("messages") && !e["messages"].empty() && e["messages"][0]["from"] == m_echo;
+    });
+    ASSERT_FALSE(answer.is_null());
+    EXPECT_EQ(answer["messages"][0]["text"], c.answer);
+  }
+}
+
 }  // namespace

@@ -109,6 +109,7 @@ TEST_F(WalletConnectWalk, PairApproveSignRejectAndDisconnect) {
   EXPECT_TRUE(showsText("wcSessionAccounts", "Sees " + account.toLower()));
   EXPECT_TRUE(until([&] { return text("wcSessionChains").startsWith("On "); }));
   EXPECT_FALSE(shown("wcSessionsEmpty"));
+  EXPECT_TRUE(until([&] { return !shown("wcPairStatus"); })) << text("wcPairStatus").toStdString();
   shot("wc_session_listed");
 
   // The dapp's sign request: in words and in full, signed with the password.

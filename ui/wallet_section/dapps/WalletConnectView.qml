@@ -17,6 +17,8 @@ FocusScope {
     required property var connector
     property var sessions: []
     property bool pairing: false
+    // The dapp's proposal may come before the pairing's own answer.
+    property bool proposalSeen: false
     property string status: ""
     property string failure: ""
     readonly property bool uriValid: /^wc:[^\s@]+@[0-9]+(\?\S*)?$/.test(uriField.text.trim())
@@ -28,6 +30,7 @@ FocusScope {
         if (!connector || !uriValid || pairing) return
         failure = ""
         status = ""
+        proposalSeen = false
         pairing = true
         connector.pairWalletConnect(uriField.text.trim())
     }
@@ -50,14 +53,21 @@ FocusScope {
                 return
             }
             uriField.text = ""
-            root.status = qsTr("Paired: the dapp's proposal follows.")
+            root.status = root.proposalSeen ? "" : qsTr("Paired: the dapp's proposal follows.")
         }
-        function onWcSessionProposal(requestId, uri, proposal) { root.status = "" }
+        function onWcSessionProposal(requestId, uri, proposal) {
+            root.status = ""
+            if (root.pairing) root.proposalSeen = true
+        }
+        function onWcRejectSessionDone(proposalId, error) { root.status = "" }
         function onWcGetActiveSessionsDone(sessionsJson, error) {
             if (error !== "") root.failure = qsTr("The sessions could not be listed: %1").arg(error)
             else root.sessions = WalletConnect.sessionsOf(DappTexts.parsed(sessionsJson))
         }
-        function onWcApproveSessionDone(proposalId, sessionJson, error) { if (error === "") root.reload() }
+        function onWcApproveSessionDone(proposalId, sessionJson, error) {
+            root.status = ""
+            if (error === "") root.reload()
+        }
         function onWcDisconnectSessionDone(topic, dappUrl, error) {
             if (error !== "") root.failure = qsTr("%1 could not be disconnected: %2").arg(dappUrl).arg(error)
             root.reload()

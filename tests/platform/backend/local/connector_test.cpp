@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/backend/local/connector_store.h"
+#include "platform/common/standin_action.h"
 #include "tests/platform/backend/local/messaging_profile_fixture.h"
 
 namespace {
@@ -124,6 +125,15 @@ TEST_F(LocalConnector, AnApprovedDappIsListedUntilItIsWithdrawn) {
   EXPECT_TRUE(call("connector_changeAccount", json::array({json{{"url", "http://127.0.0.1/test-dapp"}, {"account", "0x1"},
                                                                  {"clientID", "veltrix-test-dapp"}}}))
                   .contains("error"));
+}
+
+// Words fill the WalletConnect dapp's actions, as veltrix-standin-send takes them.
+TEST_F(LocalConnector, WordsFillTheWalletConnectActions) {
+  EXPECT_EQ(platform::actionFromWords({"wcProposal", "wc:abc@2?symKey=00"}),
+            (json{{"do", "wcProposal"}, {"uri", "wc:abc@2?symKey=00"}}));
+  EXPECT_EQ(platform::actionFromWords({"wcRequest", "personal_sign", "Sign", "in", "please"}),
+            (json{{"do", "wcRequest"}, {"method", "personal_sign"}, {"message", "Sign in please"}}));
+  EXPECT_EQ(platform::actionFromWords({"wcDelete", "0xtopic"}), (json{{"do", "wcDelete"}, {"topic", "0xtopic"}}));
 }
 
 }  // namespace

@@ -49,6 +49,8 @@ const std::map<std::string, std::vector<FieldSpec>, std::less<>>& fieldOrders() 
       {"dappSendTransaction", {{"url", Kind::Word}, {"name", Kind::Rest}}},
       {"dappSign", {{"url", Kind::Word}, {"name", Kind::Rest}}},
       {"wcProposal", {{"uri", Kind::Word}}},
+      {"wcRequest", {{"method", Kind::Word}, {"message", Kind::Rest}}},
+      {"wcDelete", {{"topic", Kind::Word}}},
       {"incomingTransfer", {{"amount", Kind::Word}, {"token", Kind::Word}, {"chainId", Kind::Integer}}},
       {"online", {{"isOnline", Kind::Boolean}}},
       {"marketPrice", {{"id", Kind::Word}, {"price", Kind::Json}, {"change24h", Kind::Json}}},

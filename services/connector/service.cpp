@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <exception>
+#include <stdexcept>
 #include <typeinfo>
 #include <utility>
 
@@ -191,12 +192,14 @@ void Service::onDisconnectWCSessionResolved(const QString& response) {
 
 namespace {
 
-// Starts a WalletConnect task; when that fails the failure answer goes out at once.
+// Starts a WalletConnect task; when that fails (no task pool either) the failure
+// answer goes out at once.
 template <class Arg>
-void startWC(Service& service, ThreadPool& pool, Arg& arg, const char* startFailed, const char* eventName,
+void startWC(Service& service, ThreadPool* pool, Arg& arg, const char* startFailed, const char* eventName,
              const std::function<ordered_json(const std::string&)>& failureAnswer) {
   try {
-    pool.start(arg);
+    if (!pool) throw std::logic_error("no task pool");
+    pool->start(arg);
   } catch (const std::exception& error) {
     kLog.error(startFailed, {{"requestId", arg.requestId}, {"error", std::string(error.what())}});
     service.emitWCResult(eventName, failureAnswer(error.what()));
@@ -215,7 +218,7 @@ void Service::pairWalletConnectAsync(const std::string& requestId, const std::st
   auto arg = taskArgFor<PairWalletConnectTaskArg>(this, pairWalletConnectTask, "onPairWalletConnectResolved");
   arg.requestId = requestId;
   arg.uri = uri;
-  startWC(*this, *m_threadpool, arg, "pairWalletConnectAsync failed to enqueue", "WCPairResult",
+  startWC(*this, m_threadpool.get(), arg, "pairWalletConnectAsync failed to enqueue", "WCPairResult",
           [&](const std::string& m) { return failureWith({{"requestId", requestId}}, m); });
 }
 
@@ -231,7 +234,7 @@ void Service::approveWCSessionAsync(const std::string& requestId, const std::str
   arg.dappName = dappName;
   arg.dappIcon = dappIcon;
   arg.supportedChainsJson = supportedChainsJson;
-  startWC(*this, *m_threadpool, arg, "approveWCSessionAsync failed to enqueue", "WCApproveSessionResult",
+  startWC(*this, m_threadpool.get(), arg, "approveWCSessionAsync failed to enqueue", "WCApproveSessionResult",
           [&](const std::string& m) {
             return failureWith({{"requestId", requestId}, {"proposalId", proposalId}, {"sessionJson", ""}}, m);
           });
@@ -241,7 +244,7 @@ void Service::rejectWCSessionAsync(const std::string& requestId, const std::stri
   auto arg = taskArgFor<RejectWCSessionTaskArg>(this, rejectWCSessionTask, "onRejectWCSessionResolved");
   arg.requestId = requestId;
   arg.proposalId = proposalId;
-  startWC(*this, *m_threadpool, arg, "rejectWCSessionAsync failed to enqueue", "WCRejectSessionResult",
+  startWC(*this, m_threadpool.get(), arg, "rejectWCSessionAsync failed to enqueue", "WCRejectSessionResult",
           [&](const std::string& m) { return failureWith({{"requestId", requestId}, {"proposalId", proposalId}}, m); });
 }
 
@@ -253,7 +256,7 @@ void Service::approveWCSessionRequestAsync(const std::string& requestId, const s
   arg.topic = topic;
   arg.sessionRequestId = sessionRequestId;
   arg.signature = signature;
-  startWC(*this, *m_threadpool, arg, "approveWCSessionRequestAsync failed to enqueue", "WCSessionRequestAnswerResult",
+  startWC(*this, m_threadpool.get(), arg, "approveWCSessionRequestAsync failed to enqueue", "WCSessionRequestAnswerResult",
           [&](const std::string& m) {
             return failureWith(
                 {{"requestId", requestId}, {"topic", topic}, {"sessionRequestId", sessionRequestId}, {"accept", true}},
@@ -268,7 +271,7 @@ void Service::rejectWCSessionRequestAsync(const std::string& requestId, const st
   arg.requestId = requestId;
   arg.topic = topic;
   arg.sessionRequestId = sessionRequestId;
-  startWC(*this, *m_threadpool, arg, "rejectWCSessionRequestAsync failed to enqueue", "WCSessionRequestAnswerResult",
+  startWC(*this, m_threadpool.get(), arg, "rejectWCSessionRequestAsync failed to enqueue", "WCSessionRequestAnswerResult",
           [&](const std::string& m) {
             return failureWith(
                 {{"requestId", requestId}, {"topic", topic}, {"sessionRequestId", sessionRequestId}, {"accept", false}},
@@ -280,7 +283,7 @@ void Service::disconnectWCSessionAsync(const std::string& requestId, const std::
   auto arg = taskArgFor<DisconnectWCSessionTaskArg>(this, disconnectWCSessionTask, "onDisconnectWCSessionResolved");
   arg.requestId = requestId;
   arg.topic = topic;
-  startWC(*this, *m_threadpool, arg, "disconnectWCSessionAsync failed to enqueue", "WCDisconnectSessionResult",
+  startWC(*this, m_threadpool.get(), arg, "disconnectWCSessionAsync failed to enqueue", "WCDisconnectSessionResult",
           [&](const std::string& m) { return failureWith({{"requestId", requestId}, {"topic", topic}}, m); });
 }
 
@@ -288,7 +291,7 @@ void Service::getWCActiveSessionsAsync(const std::string& requestId, std::int64_
   auto arg = taskArgFor<GetWCActiveSessionsTaskArg>(this, getWCActiveSessionsTask, "onGetWCActiveSessionsResolved");
   arg.requestId = requestId;
   arg.validAtTimestamp = validAtTimestamp;
-  startWC(*this, *m_threadpool, arg, "getWCActiveSessionsAsync failed to enqueue", "WCGetActiveSessionsResult",
+  startWC(*this, m_threadpool.get(), arg, "getWCActiveSessionsAsync failed to enqueue", "WCGetActiveSessionsResult",
           [&](const std::string& m) {
             return failureWith(
                 {{"requestId", requestId}, {"validAtTimestamp", validAtTimestamp}, {"sessionsJson", "[]"}}, m);
@@ -303,7 +306,7 @@ void Service::emitWCSessionEventAsync(const std::string& requestId, const std::s
   arg.name = name;
   arg.dataJson = dataJson;
   arg.chainId = chainId;
-  startWC(*this, *m_threadpool, arg, "emitWCSessionEventAsync failed to enqueue", "WCEmitEventResult",
+  startWC(*this, m_threadpool.get(), arg, "emitWCSessionEventAsync failed to enqueue", "WCEmitEventResult",
           [&](const std::string& m) {
             return failureWith({{"requestId", requestId}, {"topic", topic}, {"name", name}}, m);
           });
@@ -322,6 +325,7 @@ void Service::connectorCallRPC(std::int64_t requestId, const std::string& messag
   arg.requestId = requestId;
   arg.message = std::move(parsed);
   try {
+    if (!m_threadpool) throw std::logic_error("no task pool");
     m_threadpool->start(arg);
   } catch (const std::exception& error) {
     kLog.error("connectorCallRPC failed to enqueue", {{"requestId", requestId}, {"error", std::string(error.what())}});

@@ -85,7 +85,8 @@ void Controller::requestSigning(const std::string& topic, const std::string& id,
     keyUid = profile ? profile->getKeyUid().toStdString() : std::string();
   }
   PendingSigningRequest request;
-  request.reason = "wallet-connect-" + id + "-" + std::to_string(++m_requestCounter);
+  request.reason = "wallet-connect-" + id;
+  request.announced = ++m_announcements;
   request.topic = topic;
   request.id = id;
   request.address = address;
@@ -102,8 +103,10 @@ void Controller::requestSigning(const std::string& topic, const std::string& id,
 void Controller::onSigningResult(const QString& reason, const QString& signature) {
   BRIDGE_SLOT {
     const std::string key = text(reason);
-    auto it = m_pending.begin();
-    while (it != m_pending.end() && it->second.reason != key) ++it;
+    auto it = m_pending.end();
+    for (auto candidate = m_pending.begin(); candidate != m_pending.end(); ++candidate)
+      if (candidate->second.reason == key && (it == m_pending.end() || candidate->second.announced > it->second.announced))
+        it = candidate;
     if (it == m_pending.end()) return;
     // Taken out first, so that a request is answered at most once.
     const PendingSigningRequest request = std::move(it->second);

@@ -7,10 +7,11 @@
 // (empty data for a failure or a cancel).
 //
 // Pending requests are keyed by the dapp session's topic and the dapp's request id:
-// two dapps that both number their first request 1 each get their own answer. The
-// `reason` handed to the interface is "wallet-connect-<id>-<n>", n counting the
-// requests, so a request replaced by a later one with the same topic and id can no
-// longer be answered.
+// two dapps that both number their first request 1 each get their own answer, and a
+// dapp asking again under one id replaces its pending request. The `reason` handed to
+// the interface is "wallet-connect-<id>"; when requests of two topics wait under one
+// reason, an answer goes to the one announced last (the signing dialog opened last,
+// on top of the other), the next answer to the one before it.
 #pragma once
 
 #include <QString>
@@ -38,6 +39,8 @@ enum class SigningRequestKind : std::uint8_t { Message = 0, SignTransaction = 1,
 
 struct PendingSigningRequest {
   std::string reason;
+  // When it was announced: among requests under one reason the latest is answered first.
+  std::uint64_t announced = 0;
   std::string topic;
   std::string id;
   std::string address;
@@ -96,7 +99,7 @@ class Controller : public bridge::BridgeObject {
   std::shared_ptr<wallet_account::Service> m_walletAccountService;
   std::shared_ptr<EventEmitter> m_events;
   std::map<std::pair<std::string, std::string>, PendingSigningRequest> m_pending;
-  std::uint64_t m_requestCounter = 0;
+  std::uint64_t m_announcements = 0;
   std::unique_ptr<EventSubscriptions> m_subscriptions;
 };
 

@@ -273,8 +273,10 @@ FocusScope {
             // 0: the accounts, 1: the networks, 2: the assets, 3: the token catalogue,
             // 4: the token settings, 5: send, 6: the collectibles, 7: the activity,
             // 8: the saved addresses, 9: the followed addresses, 10: buying crypto,
-            // 11: the connected dapps.
+            // 11: the connected dapps and the WalletConnect sessions.
             property int showing: 0
+            // Of the connected dapps (11): 0 the dapps connected to the browser, 1 WalletConnect.
+            property int dappsPart: 0
 
             ConnectionBanners {
                 objectName: "walletConnectionBanners"
@@ -459,15 +461,49 @@ FocusScope {
                 Layout.fillHeight: true
                 sourceComponent: ActivityView {}
             }
+            // The Dapps tab's two parts: the dapps connected through the browser, and
+            // WalletConnect's pairing and sessions.
+            RowLayout {
+                objectName: "dappsParts"
+                visible: body.showing === 11 && !!root.dappsConnector
+                spacing: Theme.spacing / 2
+                Accessible.role: Accessible.PageTabList
+                VButton {
+                    objectName: "dappsPartConnected"
+                    compact: true
+                    text: qsTr("Connected dapps")
+                    primary: body.dappsPart === 0
+                    Accessible.role: Accessible.PageTab
+                    onClicked: body.dappsPart = 0
+                }
+                VButton {
+                    objectName: "dappsPartWalletConnect"
+                    compact: true
+                    text: qsTr("WalletConnect")
+                    primary: body.dappsPart === 1
+                    Accessible.role: Accessible.PageTab
+                    onClicked: body.dappsPart = 1
+                }
+            }
             Loader {
                 objectName: "connectedDappsViewLoader"
-                active: body.showing === 11 && !!root.dappsConnector
+                active: body.showing === 11 && body.dappsPart === 0 && !!root.dappsConnector
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 sourceComponent: ConnectedDappsView {
                     controller: root.dappsConnector
                     accounts: root.walletAccounts
+                }
+            }
+            Loader {
+                objectName: "walletConnectViewLoader"
+                active: body.showing === 11 && body.dappsPart === 1 && !!root.dappsConnector
+                visible: active
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                sourceComponent: WalletConnectView {
+                    connector: root.dappsConnector
                 }
             }
             Loader {

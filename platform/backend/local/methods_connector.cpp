@@ -1,11 +1,12 @@
-// The dapp connector and WalletConnect methods, and the simulated dapp traffic: a dapp
+// The dapp connector methods and the simulated dapp traffic: a dapp
 // asking for accounts, for a signature or for a transaction (each kept open until the
 // wallet answers it, methods_connector_answers.cpp), a dapp reading the account it is
-// shown (its own eth_accounts), and a WalletConnect session proposal. The connector lets
-// through only what a dapp may ask: a connect request from a web page (http or https)
-// and a signature or a transaction from a dapp that holds a permission; anything else
-// is refused to the dapp (its page shows "refused <why>") and never reaches the wallet. The message hashing and the transaction building that dapp requests
-// use are methods_dapp_transactions.cpp's.
+// shown (its own eth_accounts). The connector lets through only what a dapp may ask: a
+// connect request from a web page (http or https) and a signature or a transaction from a
+// dapp that holds a permission; anything else is refused to the dapp (its page shows
+// "refused <why>") and never reaches the wallet. The message hashing and the transaction
+// building that dapp requests use are methods_dapp_transactions.cpp's; WalletConnect is
+// methods_wallet_connect.cpp's.
 #include <atomic>
 #include <cctype>
 #include <string>
@@ -25,14 +26,6 @@ using nlohmann::ordered_json;
 ordered_json nothing(MethodContext&, const ordered_json&) { return ordered_json(); }
 
 const MethodRegistration kConnectorMethods{
-    {"connector_pairWalletConnect", nothing},
-    {"connector_approveWCSession", [](MethodContext&, const ordered_json&) { return ordered_json("{}"); }},
-    {"connector_rejectWCSession", nothing},
-    {"connector_approveWCSessionRequest", nothing},
-    {"connector_rejectWCSessionRequest", nothing},
-    {"connector_disconnectWCSession", nothing},
-    {"connector_getWCActiveSessions", [](MethodContext&, const ordered_json&) { return ordered_json::array(); }},
-    {"connector_emitWCSessionEvent", nothing},
     {"connector_deleteEphemeralDApps", nothing},
 };
 
@@ -128,21 +121,11 @@ void dappAccounts(MethodContext& c, const ordered_json& args) {
   connector_store::noteRead(request["requestId"].get<std::string>(), read);
 }
 
-void wcProposal(MethodContext& c, const ordered_json& args) {
-  const std::string requestId = textOr(args, "requestId", "wc-" + std::to_string(++g_requestCounter));
-  const std::string uri = textOr(args, "uri", "wc:test-dapp@2?relay-protocol=irn&symKey=00");
-  const ordered_json proposal{{"id", requestId},
-                              {"params", {{"proposer", {{"metadata", {{"name", "Test dapp"}, {"url", "http://127.0.0.1/test-dapp"}}}}}}}};
-  c.signal("connector.wcSessionProposal",
-           ordered_json{{"requestId", requestId}, {"uri", uri}, {"proposal", proposal.dump()}});
-}
-
 const ActionRegistration kDappActions{
     {"dappRequestAccounts", dappRequestAccounts},
     {"dappSign", dappSign},
     {"dappSendTransaction", dappSendTransaction},
     {"dappAccounts", dappAccounts},
-    {"wcProposal", wcProposal},
 };
 
 }  // namespace

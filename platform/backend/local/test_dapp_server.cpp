@@ -25,10 +25,11 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The five buttons: the action each runs. Nothing from the request reaches an action
-// but the choice among these names.
+// The buttons: the action each runs. Nothing from the request reaches an action but
+// the choice among these names. The last three are the WalletConnect dapp's: a session
+// proposal, a sign request within the latest session, and the end of that session.
 constexpr const char* kActions[] = {"dappRequestAccounts", "dappSign", "dappSendTransaction", "dappAccounts",
-                                    "wcProposal"};
+                                    "wcProposal", "wcRequest", "wcDelete"};
 constexpr std::size_t kMaxRequest = 16 * 1024;
 
 std::string randomToken() {

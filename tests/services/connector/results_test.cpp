@@ -103,6 +103,21 @@ TEST_F(ConnectorTest, StartedTasksAnswerThroughTheirEvents) {
   EXPECT_NE(invalid[0].find("messagePreview"), std::string::npos);
 }
 
+// A service made without a task pool (a window built for one page) answers each
+// WalletConnect request with its failure at once, as when queuing fails, and starts no
+// connector call, instead of crashing.
+TEST_F(ConnectorTest, WithoutATaskPoolRequestsFailAtOnce) {
+  connector::Service poolless(events, nullptr);
+  poolless.getWCActiveSessionsAsync("get-sessions-1", 1700000000);
+  poolless.disconnectWCSessionAsync("disconnect-2", "t");
+  poolless.connectorCallRPC(3, R"({"method":"eth_chainId"})");
+  ASSERT_EQ(namesHeard(), (std::vector<std::string>{"WCGetActiveSessionsResult", "WCDisconnectSessionResult"}));
+  EXPECT_EQ(heard[0].payload, R"({"requestId":"get-sessions-1","validAtTimestamp":1700000000,"sessionsJson":"[]",)"
+                              R"("ok":false,"error":"no task pool"})");
+  EXPECT_EQ(consoleLinesWith("connectorCallRPC failed to enqueue").size(), 1u);
+  EXPECT_TRUE(fake_backend::requests("connector_callRPC").empty());
+}
+
 }  // namespace
 
 namespace {

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -25,6 +26,7 @@
 #include "core/tasks/thread_pool.h"
 #include "core/utils/keccak.h"
 #include "core/utils/signature.h"
+#include "platform/backend/local/connector_store.h"
 #include "platform/backend/local/test_dapp_server.h"
 #include "platform/backend/local/transfer_signing.h"
 #include "platform/backend/veltrix_backend.h"
@@ -229,22 +231,109 @@ TEST_F(ConnectorRoad, EachTestDappButtonReachesItsEvent) {
   EXPECT_EQ(json::parse(transactions[0].txArgs).value("from", std::string()), kAccount0);
 }
 
+// The simulated WalletConnect dapp through the connector's tasks: pairing a pasted
+// URI brings the dapp's proposal, the approved proposal is a session that is listed,
+// the dapp's sign request in it is answered once, and the disconnected session is
+// listed no more; an unknown proposal or a URI that is not one fails with ok false.
 TEST_F(ConnectorRoad, WalletConnectTasksOnTheLocalBackend) {
-  std::map<std::string, std::string> payloads;
-  for (auto event : {connector::kWCApproveSessionResult, connector::kWCGetActiveSessionsResult,
-                     connector::kWCRejectSessionResult})
+  std::map<std::string, std::vector<std::string>> payloads;
+  for (auto event : {connector::kWCPairResult, connector::kWCApproveSessionResult,
+                     connector::kWCGetActiveSessionsResult, connector::kWCRejectSessionResult,
+                     connector::kWCSessionRequestAnswerResult, connector::kWCDisconnectSessionResult})
     events->on(event, [&payloads, name = std::string(event.name())](const connector::WCResultArgs& args) {
-      payloads[name] = args.payload;
+      payloads[name].push_back(args.payload);
     });
-  connectorService->approveWCSessionAsync("approve-1", "p1", kAccount0, "https://dapp.example", "Dapp", "", "[1,10]");
-  connectorService->getWCActiveSessionsAsync("get-sessions-2", 1700000000);
-  connectorService->rejectWCSessionAsync("reject-3", "p2");
-  ASSERT_TRUE(runEventsUntil([&] { return payloads.size() == 3; }));
-  EXPECT_EQ(payloads["WCApproveSessionResult"],
-            R"({"requestId":"approve-1","proposalId":"p1","sessionJson":"{}","ok":true,"error":""})");
-  EXPECT_EQ(payloads["WCGetActiveSessionsResult"],
-            R"({"requestId":"get-sessions-2","validAtTimestamp":1700000000,"sessionsJson":"[]","ok":true,"error":""})");
-  EXPECT_EQ(payloads["WCRejectSessionResult"], R"({"requestId":"reject-3","proposalId":"p2","ok":true,"error":""})");
+  std::vector<signal_records::WalletConnectSessionProposalSignal> proposals;
+  events->on(connector::kWCSessionProposal,
+             [&](const signal_records::WalletConnectSessionProposalSignal& s) { proposals.push_back(s); });
+  std::vector<signal_records::WalletConnectSessionRequestSignal> requests;
+  events->on(connector::kWCSessionRequest,
+             [&](const signal_records::WalletConnectSessionRequestSignal& s) { requests.push_back(s); });
+  const auto waitFor = [&](const char* name, std::size_t count) {
+    return runEventsUntil([&] { return payloads[name].size() >= count; });
+  };
+
+  const std::string uri = "wc:7f6e5d@2?relay-protocol=irn&symKey=0123";
+  connectorService->pairWalletConnectAsync("pair-1", "https://not-a-pairing.example");
+  ASSERT_TRUE(waitFor("WCPairResult", 1));
+  EXPECT_EQ(json::parse(payloads["WCPairResult"][0]).value("ok", true), false);
+  connectorService->pairWalletConnectAsync("pair-2", uri);
+  ASSERT_TRUE(waitFor("WCPairResult", 2));
+  EXPECT_EQ(payloads["WCPairResult"][1], R"({"requestId":"pair-2","ok":true,"error":""})");
+  ASSERT_TRUE(runEventsUntil([&] { return proposals.size() == 1; }));
+  EXPECT_EQ(proposals[0].uri, uri);
+  const json proposal = json::parse(proposals[0].proposal);
+  EXPECT_EQ(proposal["id"], proposals[0].requestId);
+  EXPECT_EQ(proposal["params"]["pairingTopic"], "7f6e5d");
+  EXPECT_EQ(proposal["params"]["proposer"]["metadata"]["name"], "Test dapp");
+  EXPECT_TRUE(proposal["params"]["proposer"]["metadata"]["icons"][0].get<std::string>().starts_with("data:image/png;"));
+  EXPECT_EQ(proposal["params"]["requiredNamespaces"]["eip155"]["chains"], json::array({"eip155:1"}));
+
+  // Each answer awaited before the next request: the pool runs tasks in no set order.
+  connectorService->approveWCSessionAsync("approve-3", proposals[0].requestId, kAccount0, "https://dapp.example",
+                                          "Dapp", "", "[1,10]");
+  ASSERT_TRUE(waitFor("WCApproveSessionResult", 1));
+  connectorService->approveWCSessionAsync("approve-4", proposals[0].requestId, kAccount0, "https://dapp.example",
+                                          "Dapp", "", "[1]");
+  connectorService->rejectWCSessionAsync("reject-5", "p-unknown");
+  ASSERT_TRUE(waitFor("WCApproveSessionResult", 2) && waitFor("WCRejectSessionResult", 1));
+  std::map<std::string, json> approvals;
+  for (const std::string& payload : payloads["WCApproveSessionResult"]) {
+    const json answer = json::parse(payload);
+    approvals[answer["requestId"].get<std::string>()] = answer;
+  }
+  ASSERT_EQ(approvals["approve-3"]["ok"], true) << approvals["approve-3"].dump();
+  EXPECT_EQ(approvals["approve-4"]["ok"], false) << "a proposal is answered once";
+  const json session = json::parse(approvals["approve-3"]["sessionJson"].get<std::string>());
+  const std::string topic = session["topic"].get<std::string>();
+  EXPECT_EQ(session["namespaces"]["eip155"]["accounts"],
+            json::array({"eip155:1:" + kAccount0, "eip155:10:" + kAccount0}));
+  EXPECT_EQ(session["peer"]["metadata"]["url"], "https://dapp.example");
+  EXPECT_EQ(json::parse(payloads["WCRejectSessionResult"][0]).value("ok", true), false);
+
+  connectorService->getWCActiveSessionsAsync("get-sessions-6", 1700000000);
+  ASSERT_TRUE(waitFor("WCGetActiveSessionsResult", 1));
+  const json listed = json::parse(json::parse(payloads["WCGetActiveSessionsResult"][0])["sessionsJson"].get<std::string>());
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0]["topic"], topic);
+
+  // The dapp's sign request: the bytes of its message, the session's account.
+  const std::string token = "token=" + local_backend::test_dapp::formToken();
+  ASSERT_TRUE(post(local_backend::test_dapp::url(), "/action/wcRequest", token).starts_with("HTTP/1.1 200"));
+  ASSERT_TRUE(runEventsUntil([&] { return requests.size() == 1; }));
+  EXPECT_EQ(requests[0].topic, topic);
+  const json request = json::parse(requests[0].requestJson);
+  EXPECT_EQ(request["id"], requests[0].requestId);
+  EXPECT_EQ(request["params"]["request"]["method"], "personal_sign");
+  EXPECT_EQ(request["params"]["request"]["params"],
+            json::array({"0x5369676e20696e20746f2044617070", kAccount0}));  // "Sign in to Dapp"
+  EXPECT_EQ(request["params"]["chainId"], "eip155:1");
+  const std::string id = std::to_string(requests[0].requestId);
+  connectorService->approveWCSessionRequestAsync("approve-request-7", topic, id, "0xsig");
+  ASSERT_TRUE(waitFor("WCSessionRequestAnswerResult", 1));
+  connectorService->rejectWCSessionRequestAsync("reject-request-8", topic, id);
+  ASSERT_TRUE(waitFor("WCSessionRequestAnswerResult", 2));
+  EXPECT_EQ(json::parse(payloads["WCSessionRequestAnswerResult"][0]).value("ok", false), true);
+  EXPECT_EQ(json::parse(payloads["WCSessionRequestAnswerResult"][1]).value("ok", true), false)
+      << "a request is answered once";
+  const auto answers = local_backend::connector_store::answers();
+  EXPECT_NE(std::find(answers.begin(), answers.end(), "wc-request-" + id + ": signed 0xsig"), answers.end());
+  EXPECT_NE(std::find(answers.begin(), answers.end(), proposals[0].requestId + ": approved " + kAccount0 + " on 1,10"),
+            answers.end());
+
+  connectorService->disconnectWCSessionAsync("disconnect-9", topic);
+  ASSERT_TRUE(waitFor("WCDisconnectSessionResult", 1));
+  connectorService->disconnectWCSessionAsync("disconnect-10", topic);
+  ASSERT_TRUE(waitFor("WCDisconnectSessionResult", 2));
+  std::map<std::string, bool> disconnected;
+  for (const std::string& payload : payloads["WCDisconnectSessionResult"]) {
+    const json answer = json::parse(payload);
+    disconnected[answer["requestId"].get<std::string>()] = answer["ok"].get<bool>();
+  }
+  EXPECT_EQ(disconnected, (std::map<std::string, bool>{{"disconnect-9", true}, {"disconnect-10", false}}));
+  connectorService->getWCActiveSessionsAsync("get-sessions-11", 1700000000);
+  ASSERT_TRUE(waitFor("WCGetActiveSessionsResult", 2));
+  EXPECT_EQ(json::parse(payloads["WCGetActiveSessionsResult"][1])["sessionsJson"], "[]");
   connectorService->deleteEphemeralDApps();
 }
 

@@ -22,8 +22,10 @@ TEST_F(WalletConnectTest, SignMessageHashesTheBytesAndAnswersTheSignature) {
   EXPECT_EQ(signings[0].hash, kHash);
   EXPECT_EQ(signings[0].path, "m/44'/60'/0'/0/0");
   EXPECT_EQ(signings[0].address, kProfileAccount);
-  EXPECT_TRUE(signings[0].reason.starts_with("wallet-connect-5"));
-  controller->onSigningResult(QString::fromStdString(signings[0].reason), QString::fromStdString(kSignature));
+  EXPECT_EQ(signings[0].reason, "wallet-connect-5");
+  EXPECT_EQ(signings[1].reason, "wallet-connect-6");
+  // The interface answers with the reason as the signature request named it.
+  controller->onSigningResult("wallet-connect-5", QString::fromStdString(kSignature));
   EXPECT_EQ(answers, (std::vector<Answer>{{"topic-a", "5", kSignature}}));
   // A repeated or an unknown answer changes nothing.
   controller->onSigningResult(QString::fromStdString(signings[0].reason), QString::fromStdString(kSignature));
@@ -82,19 +84,24 @@ TEST_F(WalletConnectTest, TwoDappsWithOneIdEachGetTheirOwnAnswer) {
   controller->signMessage("dapp-a", "1", QString::fromStdString(kProfileAccount), "hi");
   controller->signMessage("dapp-b", "1", QString::fromStdString(kProfileAccount), "hi");
   ASSERT_EQ(signings.size(), 2u);
-  EXPECT_NE(signings[0].reason, signings[1].reason);
+  EXPECT_EQ(signings[0].reason, "wallet-connect-1");
+  EXPECT_EQ(signings[1].reason, "wallet-connect-1");
   EXPECT_EQ(controller->pendingCount(), 2u);
-  controller->onSigningResult(QString::fromStdString(signings[1].reason), "0xbb");
-  controller->onSigningResult(QString::fromStdString(signings[0].reason), "0xaa");
+  // One reason for both: the answer goes to the request announced last, the next
+  // answer to the one before it, and each dapp gets exactly one answer.
+  controller->onSigningResult("wallet-connect-1", "0xbb");
+  controller->onSigningResult("wallet-connect-1", "0xaa");
+  controller->onSigningResult("wallet-connect-1", "0xcc");
   EXPECT_EQ(answers, (std::vector<Answer>{{"dapp-b", "1", "0xbb"}, {"dapp-a", "1", "0xaa"}}));
   // The same dapp asking again under one id replaces its pending request.
   controller->signMessage("dapp-a", "2", QString::fromStdString(kProfileAccount), "hi");
   controller->signMessage("dapp-a", "2", QString::fromStdString(kProfileAccount), "hi");
   EXPECT_EQ(controller->pendingCount(), 1u);
-  controller->onSigningResult(QString::fromStdString(signings[2].reason), "0xcc");
-  EXPECT_EQ(answers.size(), 2u);
-  controller->onSigningResult(QString::fromStdString(signings[3].reason), "0xdd");
+  controller->onSigningResult("wallet-connect-2", "0xdd");
+  controller->onSigningResult("wallet-connect-2", "0xee");
+  EXPECT_EQ(answers.size(), 3u);
   EXPECT_EQ(answers.back(), (Answer{"dapp-a", "2", "0xdd"}));
+  EXPECT_EQ(controller->pendingCount(), 0u);
 }
 
 TEST_F(WalletConnectTest, TransactionsAreSignedAndSentWithTheSplitSignature) {

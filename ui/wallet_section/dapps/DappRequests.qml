@@ -1,6 +1,7 @@
-// A dapp's connect, sign and transaction requests, answered in their dialogs over
-// whatever the window shows: the main view keeps this while the wallet section exists,
-// so that a request is not lost while another section is open.
+// A dapp's connect, sign and transaction requests, and WalletConnect's proposals and
+// session requests, answered in their dialogs over whatever the window shows: the main
+// view keeps this while the wallet section exists, so that a request is not lost while
+// another section is open.
 import QtQuick
 import "../../controls"
 
@@ -42,6 +43,13 @@ Item {
             walletConnect: root.walletConnect
             mainModule: root.mainModule
         }
+    }
+    WalletConnectRequests {
+        anchors.fill: parent
+        connector: root.dappsConnector
+        walletConnect: root.walletConnect
+        mainModule: root.mainModule
+        accounts: root.walletAccounts
     }
     Connections {
         target: root.dappsConnector

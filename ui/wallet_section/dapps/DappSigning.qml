@@ -17,20 +17,31 @@ Item {
     property string requestId: ""
     property bool busy: false
     property string reason: ""
+    // Set while the controller is asked: it announces the signature it needs before the
+    // call returns, and only that announcement is this request's.
+    property bool asking: false
 
     signal done(string data)
 
-    function signMessage(address, message) {
+    function ask(call) {
         if (!walletConnect) return done("")
         busy = true
         reason = ""
-        walletConnect.signMessage(topic, requestId, address, message)
+        asking = true
+        call()
+        asking = false
+    }
+    function signMessage(address, message) {
+        ask(function() { walletConnect.signMessage(topic, requestId, address, message) })
+    }
+    function signTypedData(address, typedDataJson, chainId, legacy) {
+        ask(function() { walletConnect.safeSignTypedData(topic, requestId, address, typedDataJson, chainId, legacy) })
+    }
+    function signTransaction(address, chainId, txJson) {
+        ask(function() { walletConnect.signTransaction(topic, requestId, address, chainId, txJson) })
     }
     function sendTransaction(address, chainId, txJson) {
-        if (!walletConnect) return done("")
-        busy = true
-        reason = ""
-        walletConnect.sendTransaction(topic, requestId, address, chainId, txJson)
+        ask(function() { walletConnect.sendTransaction(topic, requestId, address, chainId, txJson) })
     }
 
     Loader {
@@ -52,7 +63,7 @@ Item {
         target: root.walletConnect
         ignoreUnknownSignals: true
         function onSigningRequested(reason, keyUid, hash, path, address) {
-            if (!root.busy || reason.indexOf("wallet-connect-" + root.requestId + "-") !== 0) return
+            if (!root.busy || !root.asking || reason !== "wallet-connect-" + root.requestId) return
             root.reason = reason
             const dialog = signingDialog.item
             if (!dialog) return root.walletConnect.onSigningResult(reason, "")

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/backend/local/connector_store.h"
+#include "platform/common/standin_action.h"
 #include "tests/platform/backend/local/messaging_profile_fixture.h"
 
 namespace {
@@ -166,6 +167,15 @@ TEST_F(LocalConnector, RequestsADappMayNotMakeAreRefusedToIt) {
   // A web page may ask, the permitted dapp may sign, in any letter case of its scheme.
   request("dappSign", "connector.Sign", "permitted-sign");
   EXPECT_EQ(runAction("dappRequestAccounts", json{{"url", "HTTPS://app.example"}, {"requestId", "web-1"}}).size(), 1u);
+}
+
+// Words fill the WalletConnect dapp's actions, as veltrix-standin-send takes them.
+TEST_F(LocalConnector, WordsFillTheWalletConnectActions) {
+  EXPECT_EQ(platform::actionFromWords({"wcProposal", "wc:abc@2?symKey=00"}),
+            (json{{"do", "wcProposal"}, {"uri", "wc:abc@2?symKey=00"}}));
+  EXPECT_EQ(platform::actionFromWords({"wcRequest", "personal_sign", "Sign", "in", "please"}),
+            (json{{"do", "wcRequest"}, {"method", "personal_sign"}, {"message", "Sign in please"}}));
+  EXPECT_EQ(platform::actionFromWords({"wcDelete", "0xtopic"}), (json{{"do", "wcDelete"}, {"topic", "0xtopic"}}));
 }
 
 }  // namespace

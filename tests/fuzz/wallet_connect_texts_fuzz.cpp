@@ -1,0 +1,108 @@
+// The WalletConnect screens' readers (ui/wallet_section/dapps/wallet_connect.js) on any
+// text, parsed as the screens parse a dapp's payload: a proposal, a request and a
+// session listing each read without a script error, and every text they hand on is a
+// text (the screens show it as it is); an icon is only ever an https or data: address.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QJSEngine>
+#include <QJSValue>
+#include <QString>
+
+#include "fuzz_inputs.h"
+
+std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
+  return {
+      {"proposal-wide-chains",
+       R"({"params":{"requiredNamespaces":{"eip155":{"chains":[)" + fuzz::repeated(R"("eip155:1",)", fuzz::kWideCount) +
+           R"("eip155:2"]}}}})"},
+      {"request-deep", R"({"params":{"request":{"method":"eth_signTypedData_v4","params":["0x1",)" + fuzz::deepArray() +
+                           "]}}}"},
+  };
+}
+
+namespace {
+
+struct Script {
+  QJSEngine engine;
+  QJSValue parse, proposalOf, requestOf, sessionsOf, safeIcon;
+  Script() {
+    // The script beside this source: tests/fuzz/ -> ui/wallet_section/dapps/. A relative
+    // source path is the build folder's, the folder above the executable's bin/.
+    std::filesystem::path source(__FILE__);
+    if (source.is_relative()) source = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / source;
+    const auto root = source.parent_path().parent_path().parent_path();
+    QFile file(QString::fromStdString((root / "ui/wallet_section/dapps/wallet_connect.js").string()));
+    if (!file.open(QIODevice::ReadOnly)) std::abort();
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace(QStringLiteral(".pragma library"), QString());
+    if (engine.evaluate(text).isError()) std::abort();
+    const QJSValue global = engine.globalObject();
+    parse = engine.evaluate(QStringLiteral("(function(t) { try { return JSON.parse(t) } catch (e) { return null } })"));
+    proposalOf = global.property("proposalOf");
+    requestOf = global.property("requestOf");
+    sessionsOf = global.property("sessionsOf");
+    safeIcon = global.property("safeIcon");
+  }
+};
+
+Script& script() {
+  static int argc = 1;
+  static char name[] = "wallet_connect_texts_fuzz";
+  static char* argv[] = {name, nullptr};
+  // The engine wants an application object before it is made.
+  static const std::unique_ptr<QCoreApplication> app =
+      QCoreApplication::instance() ? nullptr : std::make_unique<QCoreApplication>(argc, argv);
+  static Script instance;
+  return instance;
+}
+
+void mustBeText(const QJSValue& value) {
+  if (value.isError() || !value.isString()) std::abort();
+}
+
+void mustBeIcon(const QJSValue& value) {
+  mustBeText(value);
+  const QString icon = value.toString();
+  if (!icon.isEmpty() && !icon.startsWith(QLatin1String("https://"), Qt::CaseInsensitive) &&
+      !icon.startsWith(QLatin1String("data:image/"), Qt::CaseInsensitive))
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  Script& s = script();
+  const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+  mustBeIcon(s.safeIcon.call({text}));
+  const QJSValue parsed = s.parse.call({text});
+  if (parsed.isError()) std::abort();
+
+  const QJSValue proposal = s.proposalOf.call({parsed});
+  if (proposal.isError()) std::abort();
+  for (const char* key : {"name", "url", "description", "rawIcon"}) mustBeText(proposal.property(key));
+  mustBeIcon(proposal.property("icon"));
+  if (!proposal.property("requiredChains").isArray() || !proposal.property("optionalChains").isArray()) std::abort();
+
+  const QJSValue request = s.requestOf.call({parsed});
+  if (request.isError()) std::abort();
+  for (const char* key : {"method", "kind", "address", "full", "origin"}) mustBeText(request.property(key));
+  const QJSValue shown = request.property("text");
+  if (!shown.isNull() && !shown.isString()) std::abort();
+
+  const QJSValue sessions = s.sessionsOf.call({parsed});
+  if (sessions.isError() || !sessions.isArray()) std::abort();
+  const int count = sessions.property("length").toInt();
+  for (int i = 0; i < count; ++i) {
+    const QJSValue session = sessions.property(static_cast<quint32>(i));
+    for (const char* key : {"topic", "name", "url"}) mustBeText(session.property(key));
+    mustBeIcon(session.property("icon"));
+  }
+  return 0;
+}

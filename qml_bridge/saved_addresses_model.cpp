@@ -27,12 +27,9 @@ bool SavedAddressItem::isEmpty() const { return (address.isEmpty() || address ==
 SavedAddressesModel::SavedAddressesModel(QObject* parent) : RowsModel(savedAddressRoles(), parent) {}
 
 void SavedAddressesModel::setItems(const std::vector<SavedAddressItem>& items) {
-  syncItems(
-      items,
-      [](const SavedAddressItem& item) {
-        return QString::fromStdString(asciiLower(item.address.toStdString())) + (item.isTest ? QStringLiteral(":test") : QStringLiteral(":main"));
-      },
-      [this] { emit countChanged(); });
+  resetItems(items);
+  emit countChanged();
+  for (const auto& item : m_items) emit itemChanged(item.address);
 }
 
 SavedAddressItem SavedAddressesModel::getItemByAddress(const QString& address, bool isTest) const {

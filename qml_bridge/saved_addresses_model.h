@@ -29,9 +29,9 @@ class SavedAddressesModel : public RowsModel<SavedAddressItem> {
  public:
   explicit SavedAddressesModel(QObject* parent = nullptr);
 
-  // Brings the rows in line with `items`, each known by its address (ignoring ASCII
-  // case) and network kind: a changed entry announces exactly its changed roles, a new
-  // or gone one is inserted or removed; countChanged when the rows changed in number.
+  // Replaces every row with one model reset, then emits countChanged once and
+  // itemChanged with each row's address, in row order; also for an empty or unchanged
+  // list.
   void setItems(const std::vector<SavedAddressItem>& items);
   // A copy of the first row of that address (ignoring ASCII case) and kind; the empty
   // item when there is none, and always for an empty or the zero address.
@@ -39,6 +39,7 @@ class SavedAddressesModel : public RowsModel<SavedAddressItem> {
 
  signals:
   void countChanged();
+  void itemChanged(const QString& address);
 
  public slots:
   qlonglong getCount() const;

@@ -4,7 +4,6 @@
 
 #include <QStringList>
 
-#include "core/utils/ascii_case.h"
 #include "modules/wallet_section/activity/controller.h"
 #include "modules/wallet_section/controller.h"
 #include "modules/wallet_section/filter.h"
@@ -84,9 +83,9 @@ void Module::setTotalCurrencyBalance() {
 QString Module::getCurrentCurrency() const { return QString::fromStdString(m_controller->currentCurrency()); }
 
 void Module::updateCurrency(const QString& currency) {
-  // The settings service keeps the code as the backend stores it, lower-cased, and
-  // announces "currencyUpdated" once the backend took it.
-  if (m_services.settings) m_services.settings->saveCurrency(asciiLower(currency.toStdString()));
+  // The setting is saved as given; the settings service's copy is lower-cased and
+  // "currencyUpdated" is announced once the backend took it.
+  if (m_services.settings) m_services.settings->saveCurrency(currency.toStdString());
 }
 
 std::shared_ptr<wallet_common::CurrencyAmount> Module::getCurrencyAmount(double amount,

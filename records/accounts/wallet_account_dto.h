@@ -1,7 +1,9 @@
 // Wallet accounts and keypairs as the backend keeps them ("accounts_getAccounts",
 // "accounts_getKeypairs", the keypairs and accounts of "messages.new"), shared by
 // reference: the wallet account service hands out the records it stores, so a
-// holder sees the changes it makes. Read by the record reader's own rules.
+// holder sees the changes it makes. Read leniently wherever they come from: a member of
+// the wrong kind keeps its field empty instead of failing the keypair or account, the
+// colour id is kept upper-cased, and a keypair's "accounts" may be null.
 #pragma once
 
 #include <cstdint>
@@ -12,6 +14,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "core/json/field_table.h"
+#include "records/messages/lenient_record.h"
 
 namespace records::accounts {
 
@@ -60,27 +63,44 @@ struct KeypairDto {
 
 constexpr auto recordFields(Of<WalletAccountDto>) {
   using R = WalletAccountDto;
-  return table<R>("WalletAccountDto", field("name", &R::name), field("wallet", &R::isWallet),
-                  field("address", &R::address), field("mixedcase-address", &R::mixedcaseAddress),
-                  field("chat", &R::isChat), field("key-uid", &R::keyUid), field("public-key", &R::publicKey),
-                  field("type", &R::walletType), field("path", &R::path), field("emoji", &R::emoji),
-                  field("colorId", &R::colorId), field("removed", &R::removed), field("operable", &R::operable),
-                  field("createdAt", &R::createdAt), field("position", &R::position),
-                  field("hidden", &R::hideFromTotalBalance));
-}
-constexpr auto recordFields(Of<KeypairDto>) {
-  using R = KeypairDto;
-  return table<R>("KeypairDto", field("key-uid", &R::keyUid), field("name", &R::name),
-                  field("type", &R::keypairType), field("derived-from", &R::derivedFrom),
-                  field("last-used-derivation-index", &R::lastUsedDerivationIndex),
-                  field("synced-from", &R::syncedFrom), field("removed", &R::removed), field("xpub", &R::xpub),
-                  field("cold-wallet", &R::coldWallet), field("accounts", &R::accounts));
+  using signal_records::lenient;
+  return table<R>("WalletAccountDto", lenient("name", &R::name), lenient("wallet", &R::isWallet),
+                  lenient("address", &R::address), lenient("mixedcase-address", &R::mixedcaseAddress),
+                  lenient("chat", &R::isChat), lenient("key-uid", &R::keyUid), lenient("public-key", &R::publicKey),
+                  lenient("type", &R::walletType), lenient("path", &R::path), lenient("emoji", &R::emoji),
+                  lenient("colorId", &R::colorId), lenient("removed", &R::removed), lenient("operable", &R::operable),
+                  lenient("createdAt", &R::createdAt), lenient("position", &R::position),
+                  lenient("hidden", &R::hideFromTotalBalance));
 }
 
-// Raise records' ReaderError on a value of the wrong shape.
+// A keypair's accounts: null is no account; an element that is not an object is an
+// all-empty account. Anything else but an array is no keypair at all.
+struct KeypairAccountsCodec {
+  static void read(JsonReader& in, std::vector<std::shared_ptr<WalletAccountDto>>& value);
+  static void write(JsonWriter& out, const std::vector<std::shared_ptr<WalletAccountDto>>& value);
+};
+constexpr auto recordFields(Of<KeypairDto>) {
+  using R = KeypairDto;
+  using signal_records::lenient;
+  return table<R>("KeypairDto", lenient("key-uid", &R::keyUid), lenient("name", &R::name),
+                  lenient("type", &R::keypairType), lenient("derived-from", &R::derivedFrom),
+                  lenient("last-used-derivation-index", &R::lastUsedDerivationIndex),
+                  lenient("synced-from", &R::syncedFrom), lenient("removed", &R::removed), lenient("xpub", &R::xpub),
+                  lenient("cold-wallet", &R::coldWallet), field("accounts", &R::accounts, KeypairAccountsCodec{}));
+}
+
+// The colour id upper-cased, code point by code point, after every read.
+void completeWalletAccount(WalletAccountDto& account);
+
+// Never fail on a member: one of the wrong kind keeps the field empty.
 std::shared_ptr<WalletAccountDto> toWalletAccountDto(const nlohmann::ordered_json& value);
 // Logs "unknown keypair type" (error level) for a keypair that is not removed and
 // whose type is none of "profile", "seed" and "key"; the keypair is still read.
 std::shared_ptr<KeypairDto> toKeypairDto(const nlohmann::ordered_json& value);
 
 }  // namespace records::accounts
+
+template <>
+struct records::Codec<records::accounts::WalletAccountDto>
+    : records::CompletingRecordCodec<records::accounts::WalletAccountDto, &records::accounts::completeWalletAccount> {};
+VELTRIX_LENIENT_RECORD(records::accounts::KeypairDto);

@@ -120,8 +120,10 @@ void readSuggestedRoutes(WalletSignal& record, JsonReader& in, bool withRoute) {
       Tree route = readTree(in);
       record.routeJson = records::compactText(route);
       record.bestRoute.clear();
-      if (!route.is_array()) throw ValueError("the route is not a list");
-      for (Tree& path : route) record.bestRoute.push_back(routerDto<RouterPathDto>(std::move(path)));
+      // Null or an object is a reply without paths, not a failure: the router's own
+      // error, when it sent one, is what the answer says.
+      if (route.is_array())
+        for (Tree& path : route) record.bestRoute.push_back(routerDto<RouterPathDto>(std::move(path)));
     } else if (name == "ErrorResponse") {
       forEachMember(in, [&](std::string_view key) {
         if (key == "details")
@@ -132,7 +134,7 @@ void readSuggestedRoutes(WalletSignal& record, JsonReader& in, bool withRoute) {
           in.skipValue();
       });
     } else if (name == "UpdatedPrices") {
-      if (in.peek() != TokenKind::Object) throw ValueError("the updated prices are not an object");
+      // Prices that are not an object are no prices; the route stands.
       record.updatedPrices.clear();
       forEachMember(in, [&](std::string_view key) { record.updatedPrices.insert_or_assign(std::string(key), readFloat(in)); });
     } else {
@@ -141,28 +143,32 @@ void readSuggestedRoutes(WalletSignal& record, JsonReader& in, bool withRoute) {
   });
 }
 
-std::shared_ptr<WalletSignal> decodeSuggestedRoutes(SignalType type, std::string_view signalText, bool withRoute) {
-  auto record = std::make_shared<WalletSignal>(type);
+void decodeSuggestedRoutes(WalletSignal& record, std::string_view signalText, bool withRoute) {
   if (!readEventOf(signalText, [&](JsonReader& in) {
-        if (!in.readNullIf()) readSuggestedRoutes(*record, in, withRoute);
+        if (!in.readNullIf()) readSuggestedRoutes(record, in, withRoute);
       }))
     failKeyNotFound("event");
-  return record;
 }
 
-// A route that fails to read halfway is no route: subscribers get the uuid of the
-// request and the error, never a part of a route. Text that is not JSON fails the
-// signal.
+// A route that fails to read halfway is no route: subscribers get what was read before
+// the failing key (the route's text among it, when it was taken whole), no path, the
+// request's uuid wherever it stands, and `routeUnreadable`; the keys after it are not
+// read. Text that is not JSON fails the signal.
 std::shared_ptr<WalletSignal> decodeSuggestedRoutes(SignalType type, std::string_view signalText) {
+  auto record = std::make_shared<WalletSignal>(type);
   std::string failure;
   try {
-    return decodeSuggestedRoutes(type, signalText, true);
+    decodeSuggestedRoutes(*record, signalText, true);
+    return record;
   } catch (const std::exception& e) {
     failure = e.what();
   }
-  auto record = decodeSuggestedRoutes(type, signalText, false);
+  WalletSignal identity(type);
+  decodeSuggestedRoutes(identity, signalText, false);
   kLog.error("Error parsing best route: ", {{"err", failure}});
-  record->errorDetails = std::move(failure);
+  record->uuid = std::move(identity.uuid);
+  record->bestRoute.clear();
+  record->routeUnreadable = true;
   return record;
 }
 

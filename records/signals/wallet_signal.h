@@ -6,8 +6,8 @@
 // The signal is read by the record reader, with its depth limit; the trees the record
 // keeps (the router records, and the whole "wallet" signal behind `content`) are raw
 // JSON values, so a name repeated inside one of their objects fails their reading.
-// A suggested-routes event that fails to read halfway gives its uuid and the error
-// in `errorDetails`, and no route or prices.
+// A suggested-routes event that fails to read halfway gives its uuid, what was read
+// before the failure, no path, and `routeUnreadable`.
 #pragma once
 
 #include "core/signals/signal.h"
@@ -67,6 +67,8 @@ struct WalletSignal : Signal {
   std::string errorDetails;
   std::string errorCode;
   std::map<std::string, double> updatedPrices;
+  // The route was there but could not be read (logged as "Error parsing best route").
+  bool routeUnreadable = false;
   // The router's steps.
   std::shared_ptr<SendDetailsDto> sendDetails;
   std::shared_ptr<RouterSignTransactionsEvent> signTransactions;

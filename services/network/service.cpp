@@ -91,6 +91,10 @@ std::vector<std::int64_t> Service::getEnabledChainIds() const {
 
 std::shared_ptr<NetworkItem> Service::resolveAppNetwork() {
   if (auto network = getNetworkByChainId(testNetworksEnabled() ? kTestnetChainId : kMainnetChainId)) return network;
+  // Every service that starts asks for it: the first one ends the program, the others
+  // only get none.
+  if (m_appNetworkMissingReported) return nullptr;
+  m_appNetworkMissingReported = true;
   kLog.error("the app network cannot be resolved");
   const QString message =
       QStringLiteral("The network the wallet works on cannot be found, so the profile cannot be opened.");

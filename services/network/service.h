@@ -47,7 +47,8 @@ class Service {
   std::vector<std::int64_t> getEnabledChainIds() const;
   // The app network: chain 11155111 with test networks enabled, else chain 1. When
   // the list holds no such chain it logs, ends the program with a failure and gives
-  // none; a failed fetch reaches the caller.
+  // none; once the end is under way, later callers get none without a word more. A
+  // failed fetch reaches the caller.
   std::shared_ptr<NetworkItem> resolveAppNetwork();
 
   const std::vector<std::shared_ptr<NetworkItem>>& flatNetworks() const { return m_flatNetworks; }
@@ -61,6 +62,8 @@ class Service {
   std::vector<std::shared_ptr<RpcProviderItem>> m_flatRpcProviders;
   std::shared_ptr<settings::Service> m_settingsService;
   QuitWithFailure m_quitWithFailure;
+  // The missing app network was reported and the program is ending.
+  bool m_appNetworkMissingReported = false;
 };
 
 }  // namespace network

@@ -33,6 +33,10 @@ const vlog::Logger kLog{"transaction-service"};
 using Json = nlohmann::ordered_json;
 
 constexpr const char* kZeroAddress = "0x0000000000000000000000000000000000000000";
+// The code of a failure on this side of the router: a request that never reached it,
+// or an answer that could not be read.
+constexpr const char* kOwnFailureCode = "-1";
+constexpr const char* kUnreadableRouteText = "the route could not be read";
 
 bool isBlankText(const std::string& text) { return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos; }
 
@@ -148,7 +152,7 @@ void Service::suggestedCommunityRoutes(const std::string& uuid, SendType sendTyp
 }
 
 void Service::failRouteRequest(const std::string& uuid, const std::string& message) {
-  processSuggestedRoutes(uuid, {}, "", "-1", message);
+  processSuggestedRoutes(uuid, {}, "", kOwnFailureCode, message);
 }
 
 void Service::stopSuggestedRoutesAsyncCalculation() {
@@ -181,6 +185,7 @@ void Service::handleSuggestedRoutes(const signal_records::WalletSignal& signal) 
     return;
   }
   records::router::RouterPaths paths;
+  bool unreadable = signal.routeUnreadable;
   try {
     paths.reserve(signal.bestRoute.size());
     for (const auto& path : signal.bestRoute)
@@ -188,6 +193,14 @@ void Service::handleSuggestedRoutes(const signal_records::WalletSignal& signal) 
   } catch (const VeltrixError& error) {
     kLog.error(std::string("Error parsing best route: ") + error.what());
     paths.clear();
+    unreadable = true;
+  }
+  // A route that cannot be read is an answer without paths that says so, unless the
+  // router sent an error of its own: nothing that cannot be sent is offered, and no
+  // answer stays silent.
+  if (unreadable && signal.errorCode.empty()) {
+    processSuggestedRoutes(signal.uuid, paths, signal.routeJson, kOwnFailureCode, kUnreadableRouteText);
+    return;
   }
   processSuggestedRoutes(signal.uuid, paths, signal.routeJson, signal.errorCode, signal.errorDetails);
 }

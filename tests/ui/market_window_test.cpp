@@ -107,6 +107,8 @@ TEST_F(MarketWindow, PagesByMouseAndKeyboardTakeALivePriceAndStopWhenLeft) {
   EXPECT_FALSE(item("marketLoadingMark")->isVisible());
   EXPECT_FALSE(item("marketPreviousButton")->isEnabled());
   EXPECT_EQ(m_market->entries().size(), 25u);
+  // The first showing asks for the first page once.
+  EXPECT_EQ(journalCalls("wallet_fetchMarketTokenPageAsync"), 1);
   shot("market_first_page");
 
   // By mouse: the next page holds the last five.

@@ -3,14 +3,20 @@
 // and time; Cancel and a wrong password send nothing and say so; the right password
 // sends, "Sending", then "Confirmed", and both balances move. An amount above the
 // balance shows the backend's refusal. A recipient with chain prefixes shows them in
-// their chains' colours and prefers those chains; a custom gas price that is no number
-// is refused with its notification.
+// their chains' colours and prefers those chains, and the switch shows the others on;
+// a custom gas price that is no number is refused with its notification. A route
+// answer that cannot be read says so on the form and leaves nothing to send.
 #include <QAbstractItemModel>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QTest>
 
+#include <QDir>
+#include <QFile>
+
 #include <functional>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/ui/program_window.h"
 
@@ -52,6 +58,16 @@ class SendWalk : public ui_test::ProgramWindow {
       for (int row = first; row <= last; ++row)
         m_banners << model->index(row, 0).data(title).toString() + " | " + model->index(row, 0).data(subTitle).toString();
     });
+  }
+  // A peer action dropped into the backend's inbox, as the stand-in tool does.
+  void dropAction(const nlohmann::ordered_json& action) {
+    const QDir inbox(m_data.path() + "/data/standin/inbox");
+    ASSERT_TRUE(inbox.mkpath("."));
+    QFile partial(inbox.filePath("send.part"));
+    ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
+    partial.write(QByteArray::fromStdString(action.dump()));
+    partial.close();
+    ASSERT_TRUE(partial.rename(inbox.filePath("send.json")));
   }
   QObject* published(const char* name) const {
     return global::getEngine().rootContext()->contextProperty(name).value<QObject*>();
@@ -218,6 +234,57 @@ TEST_F(SendWalk, ChainPrefixesAreColouredAndPreferredAndAWrongGasPriceIsRefused)
   reach("sendCustomGasButton");
   EXPECT_TRUE(showsText("bannerTitle", "Setting custom fee")) << text("bannerTitle").toStdString();
   shot("send_custom_gas_refused");
+}
+
+// A recipient that names one chain prefers it; the other chains are off until the
+// switch shows them on, and off again when it is turned back.
+TEST_F(SendWalk, TheSwitchTurnsTheUnpreferredChainsOnAndOff) {
+  openSendForm("eth:" + kSavings, "0.5");
+  ASSERT_TRUE(showsText("sendToChain_1", "Mainnet: on (preferred)")) << text("sendToChain_1").toStdString();
+  ASSERT_TRUE(showsText("sendToChain_10", "Optimism: off")) << text("sendToChain_10").toStdString();
+  ASSERT_TRUE(until([&] { return shown("sendRoute_1"); }, 30000));
+  shot("send_unpreferred_off");
+
+  reach("sendShowUnpreferredSwitch");
+  EXPECT_TRUE(showsText("sendToChain_10", "Optimism: on")) << text("sendToChain_10").toStdString();
+  EXPECT_TRUE(showsText("sendToChain_1", "Mainnet: on (preferred)"));
+  EXPECT_TRUE(item("sendShowUnpreferredSwitch")->property("checked").toBool());
+  auto* rows = qobject_cast<QAbstractItemModel*>(
+      published("walletSectionSend")->property("toNetworksRouteModel").value<QObject*>());
+  ASSERT_NE(rows, nullptr);
+  const int enabledRole = rows->roleNames().key("isRouteEnabled");
+  for (int row = 0; row < rows->rowCount(); ++row) EXPECT_TRUE(rows->index(row, 0).data(enabledRole).toBool()) << row;
+  // The route is asked for again and comes as before.
+  EXPECT_TRUE(until([&] { return shown("sendRoute_1") && item("sendConfirmButton")->isEnabled(); }, 30000));
+  shot("send_unpreferred_on");
+
+  reach("sendShowUnpreferredSwitch");
+  EXPECT_TRUE(showsText("sendToChain_10", "Optimism: off")) << text("sendToChain_10").toStdString();
+  EXPECT_FALSE(item("sendShowUnpreferredSwitch")->property("checked").toBool());
+}
+
+// An answer for the form's request whose amounts do not read replaces the route shown:
+// the form says the route could not be read, and neither Send nor a fee change is
+// offered.
+TEST_F(SendWalk, ARouteThatCannotBeReadIsSaidAndNothingIsOffered) {
+  openSendForm(kSavings, "0.5");
+  ASSERT_TRUE(until([&] { return shown("sendRoute_1") && item("sendConfirmButton")->isEnabled(); }, 30000));
+  const std::string uuid = item("sendView")->property("uuid").toString().toStdString();
+  ASSERT_FALSE(uuid.empty());
+  const nlohmann::ordered_json path = {{"ProcessorName", "Transfer"},
+                                       {"FromChain", {{"chainId", 1}}},
+                                       {"ToChain", {{"chainId", 1}}},
+                                       {"AmountIn", "0xZZ"},
+                                       {"AmountOut", "0x6f05b59d3b20000"}};
+  dropAction({{"do", "signal"},
+              {"signal", {{"type", "wallet.suggested.routes"},
+                          {"event", {{"Uuid", uuid}, {"Route", nlohmann::ordered_json::array({path})}}}}}});
+  EXPECT_TRUE(showsText("sendRouteError", "No route: the route could not be read"))
+      << text("sendRouteError").toStdString();
+  EXPECT_FALSE(shown("sendRoute_1"));
+  EXPECT_FALSE(item("sendConfirmButton")->isEnabled());
+  EXPECT_FALSE(item("sendFeeMode_1")->isEnabled());
+  shot("send_route_unreadable");
 }
 
 }  // namespace

@@ -53,12 +53,17 @@ FocusScope {
         return (value > 0 ? "+" : "") + grouped(value, 2) + " %"
     }
 
-    onShownChanged: {
-        if (!marketSection) return
+    // Whether the first page was asked for since the section showed: the creation of a
+    // shown view runs both handlers below, and the page is asked for once.
+    property bool following: false
+    function followShown() {
+        if (!marketSection || shown === following) return
+        following = shown
         if (shown) requestPage(1)
         else marketSection.unsubscribeFromUpdates()
     }
-    Component.onCompleted: if (shown) requestPage(1)
+    onShownChanged: followShown()
+    Component.onCompleted: followShown()
 
     Keys.onPressed: function(event) {
         if (event.key === Qt.Key_PageDown) {

@@ -22,7 +22,7 @@ Flow {
             id: swatch
             required property int index
             required property string modelData
-            readonly property bool picked: picker.colorId === modelData
+            readonly property bool picked: AccountColors.indexOf(picker.colorId) === index
 
             objectName: "accountColor_" + modelData
             width: 28

@@ -3,8 +3,10 @@
 // routes the router suggests, one per chain with its fee and estimated time, the fee
 // mode, custom gas and the total; then confirm with the password. The result reads
 // "Sending", then "Confirmed"; a cancel, a wrong password and a refused route each say
-// what happened, and nothing is sent. With "Every path" on, the same send runs through
-// the second send form: its route result is the router's paths, one row each.
+// what happened, and nothing is sent; an answer that cannot be read says so. The chains
+// the route may arrive on are listed, the unpreferred ones shown on by a switch. With
+// "Every path" on, the same send runs through the second send form: its route result
+// is the router's paths, one row each.
 import QtQuick
 import QtQuick.Layouts
 import "../controls"
@@ -87,7 +89,10 @@ FocusScope {
     }
     function recipientEdited(text) {
         if (!sendView) return
-        recipientHtml = text.indexOf(":") >= 0 ? sendView.splitAndFormatAddressPrefix(text, true) : ""
+        // The chains the recipient names are the preferred ones; a plain address prefers
+        // the first layer-1 chain, so that the others are there to be shown on.
+        const formatted = sendView.splitAndFormatAddressPrefix(text, true)
+        recipientHtml = text.indexOf(":") >= 0 ? formatted : ""
         recipientAddress = text.indexOf(":") >= 0 ? sendView.getAddressFromFormattedString(text) : text.trim()
         routeTimer.restart()
     }
@@ -305,6 +310,39 @@ FocusScope {
                 onChangeRequested: function(value) {
                     root.throughPaths = value
                     root.requestRoutes()
+                }
+            }
+            // The chains the route may arrive on: the preferred ones, and the others when
+            // they are shown on.
+            SettingSwitch {
+                objectName: "sendShowUnpreferredSwitch"
+                Layout.fillWidth: true
+                text: qsTr("Show unpreferred chains")
+                value: root.sendView ? root.sendView.showUnPreferredChains : false
+                enabled: !!root.sendView && !root.throughPaths && root.statusKind !== "sending"
+                onChangeRequested: function(value) {
+                    if (!root.sendView || value === root.sendView.showUnPreferredChains) return
+                    root.sendView.toggleShowUnPreferredChains()
+                    routeTimer.restart()
+                }
+            }
+            Flow {
+                objectName: "sendToChains"
+                Layout.fillWidth: true
+                spacing: Theme.spacing
+                Repeater {
+                    model: root.sendView ? root.sendView.toNetworksRouteModel : null
+                    delegate: VLabel {
+                        required property int chainId
+                        required property bool isRouteEnabled
+                        required property bool isRoutePreferred
+                        objectName: "sendToChain_" + chainId
+                        text: (isRouteEnabled ? qsTr("%1: on") : qsTr("%1: off")).arg(networkNames.name(chainId))
+                              + (isRoutePreferred ? qsTr(" (preferred)") : "")
+                        color: isRouteEnabled ? Theme.text : Theme.mutedText
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: text
+                    }
                 }
             }
             ErrorText {

@@ -36,14 +36,15 @@ FocusScope {
     // An amount in its format: grouped digits, its decimals, its symbol before a sign
     // ("$", "€") and after a code ("CHF").
     function money(amount) { return Amounts.money(amount) }
-    // The wallet's colour ids to colours; an unknown id gets the accent.
+    // The wallet's colour ids to colours, whatever their letter case (the records carry
+    // them upper-cased); an unknown id gets the accent.
     function accountColor(colorId) {
         const colors = {
             "primary": "#4360df", "purple": "#887af9", "orange": "#fe8f59", "army": "#216266",
             "turquoise": "#2a799b", "sky": "#1992d7", "yellow": "#f6af3c", "pink": "#f66f8f",
-            "copper": "#cb6256", "camel": "#c78f67", "magenta": "#ec266c", "yinYang": "#09101c"
+            "copper": "#cb6256", "camel": "#c78f67", "magenta": "#ec266c", "yinyang": "#09101c"
         }
-        return colors[colorId] || Theme.accent
+        return colors[String(colorId).toLowerCase()] || Theme.accent
     }
 
     Accessible.role: Accessible.Pane

@@ -49,10 +49,7 @@ void Module::subscribe() {
   on(token::kTokensDetailsUpdated, [this] { notifyDetailsChanged(); });
   on(token::kTokensMarketValuesAboutToBeUpdated, [&view] { view.tokenGroupsModel().marketValuesAboutToUpdate(); });
   on(token::kTokensMarketValuesUpdated, [&view] { view.tokenGroupsModel().marketValuesUpdated(); });
-  on(token::kTokenPreferencesUpdated, [&view] {
-    view.tokenGroupsModel().tokenPreferencesUpdated();
-    emit view.tokenPreferencesJsonChanged();
-  });
+  on(token::kTokenPreferencesUpdated, [&view] { view.tokenGroupsModel().tokenPreferencesUpdated(); });
   on(community_tokens::kTokenDetailsLoadedEvent, [this] { notifyDetailsChanged(); });
   on(currency::kCurrencyFormatsUpdated, [&view] { view.tokenGroupsModel().currencyFormatUpdated(); });
   on(records::settings::kAutoRefreshTokensUpdated, [&view] { emit view.autoRefreshTokensListsChanged(); });

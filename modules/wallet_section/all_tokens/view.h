@@ -32,7 +32,9 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(QVariant tokenGroupsModel READ getTokenGroupsModel NOTIFY tokenGroupsModelChanged)
   Q_PROPERTY(bool groupsForChainLoading READ getGroupsForChainLoading NOTIFY groupsForChainLoadingChanged)
   Q_PROPERTY(bool groupsForChainToLoading READ getGroupsForChainToLoading NOTIFY groupsForChainToLoadingChanged)
-  Q_PROPERTY(QString tokenPreferencesJson READ getTokenPreferencesJson NOTIFY tokenPreferencesJsonChanged)
+  // No notify signal: QML reads it again when it wants the latest preferences (the
+  // token catalogue does after each change it writes).
+  Q_PROPERTY(QString tokenPreferencesJson READ getTokenPreferencesJson)
   Q_PROPERTY(bool tokenGroupByCommunity READ getTokenGroupByCommunity NOTIFY tokenGroupByCommunityChanged)
   Q_PROPERTY(bool showCommunityAssetWhenSendingTokens READ getShowCommunityAssetWhenSendingTokens NOTIFY
                  showCommunityAssetWhenSendingTokensChanged)
@@ -91,8 +93,6 @@ class View : public bridge::BridgeObject {
   void displayAssetsBelowBalanceThresholdChanged();
   void autoRefreshTokensListsChanged();
   void tokenListsLoadingChanged();
-  // After the first sixteen, so that they keep their places: new preferences arrived.
-  void tokenPreferencesJsonChanged();
 
  public slots:
   QVariant getMarketHistoryIsLoading() const;

@@ -112,6 +112,15 @@ void NetworkRouteModel::setPreferredRows(const std::function<bool(const NetworkR
   }
 }
 
+void NetworkRouteModel::setUnpreferredRowsEnabled(bool enabled) {
+  for (std::size_t row = 0; row < m_items.size(); ++row) {
+    auto& item = *m_items[row];
+    if (item.isRoutePreferred || item.isRouteEnabled == enabled) continue;
+    item.isRouteEnabled = enabled;
+    notifyDataChanged(static_cast<int>(row), static_cast<int>(row), {IsRouteEnabled});
+  }
+}
+
 void NetworkRouteModel::takePathFrom(std::int64_t chainId, const std::string& amountIn, std::int64_t toNetwork,
                                      bool hasGas) {
   for (std::size_t row = 0; row < m_items.size(); ++row) {

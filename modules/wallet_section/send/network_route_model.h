@@ -42,6 +42,9 @@ class NetworkRouteModel : public bridge::BridgeListModel {
   // Each row preferred and enabled exactly when the test holds for it; changed rows
   // are signalled with their changed roles.
   void setPreferredRows(const std::function<bool(const NetworkRouteItem&)>& preferred);
+  // Every row that is not preferred enabled or disabled; preferred rows stay as they
+  // are. Changed rows are signalled with their route flag.
+  void setUnpreferredRowsEnabled(bool enabled);
 
  signals:
   void countChanged();

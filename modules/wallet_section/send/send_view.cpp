@@ -2,9 +2,18 @@
 
 #include <utility>
 
+#include "core/log/log.h"
 #include "modules/wallet_section/send/transaction_routes.h"
+#include "records/wallet/transaction_event_args.h"
 
 namespace send {
+
+namespace {
+
+const vlog::Logger kLog("wallet-send-module");
+constexpr qlonglong kLastSendType = static_cast<qlonglong>(records::wallet::SendType::Approve);
+
+}  // namespace
 
 View::View(ViewDelegate* delegate, QObject* parent)
     : bridge::BridgeObject(parent),
@@ -97,6 +106,7 @@ bool View::getShowUnPreferredChains() const {
 void View::toggleShowUnPreferredChains() {
   BRIDGE_SLOT {
     m_showUnPreferredChains = !m_showUnPreferredChains;
+    m_toNetworks->setUnpreferredRowsEnabled(m_showUnPreferredChains);
     emit showUnPreferredChainsChanged();
   };
 }
@@ -105,6 +115,11 @@ qlonglong View::getSendType() const {
 }
 void View::setSendType(qlonglong sendType) {
   BRIDGE_SLOT {
+    // Only the router's send types are kept: the next route request names this one.
+    if (sendType < 0 || sendType > kLastSendType) {
+      kLog.error("setSendType: unknown send type", {{"sendType", sendType}});
+      return;
+    }
     if (sendType == m_sendType) return;
     m_sendType = sendType;
     emit sendTypeChanged();

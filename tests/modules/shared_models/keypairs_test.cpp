@@ -94,7 +94,7 @@ TEST_F(KeypairBuilders, ASeedRecordLeavesOutChatAccountsAndObservesTheLast) {
   EXPECT_EQ(first->getMixedcaseAddress(), "0xMixeda1");
   EXPECT_EQ(first->getPubKey(), "0x04a1");
   EXPECT_EQ(first->getPath(), "m/44'/60'/0'/0/1");
-  EXPECT_EQ(first->getColorId(), "primary");
+  EXPECT_EQ(first->getColorId(), "PRIMARY");  // as the reader keeps it
   EXPECT_EQ(first->getOperability(), "partially");
   EXPECT_EQ(first->getIcon(), "wallet") << "no emoji";
   EXPECT_TRUE(first->getIsDefaultAccount());

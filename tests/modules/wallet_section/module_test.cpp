@@ -126,7 +126,8 @@ TEST_F(WalletSectionTest, OneAccountThenAllAccounts) {
   EXPECT_EQ(filterChanged.last().at(0).toString(), "");
   EXPECT_TRUE(overview().getIsAllAccounts().toBool());
   EXPECT_EQ(overview().getName().toString(), "");
-  EXPECT_EQ(overview().getColorIds().toString(), "primary;primary;primary;primary;primary");
+  // The colour ids as read: upper-cased.
+  EXPECT_EQ(overview().getColorIds().toString(), "PRIMARY;PRIMARY;PRIMARY;PRIMARY;PRIMARY");
   EXPECT_TRUE(overview().getCanSend());
 }
 

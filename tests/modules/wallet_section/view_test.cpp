@@ -30,7 +30,8 @@ TEST_F(WalletSectionViewTest, CurrencyReadUpperCasedAndChangedThroughTheSettings
   view().updateCurrency("GBP");
   const auto saves = fake_backend::requests("settings_saveSetting");
   ASSERT_EQ(saves.size(), 1u);
-  EXPECT_EQ(params(saves[0]), Json::parse(R"(["currency","gbp"])"));
+  // The setting keeps the text as given; only the service's copy is lower-cased.
+  EXPECT_EQ(params(saves[0]), Json::parse(R"(["currency","GBP"])"));
   EXPECT_EQ(settings->getCurrency(), "gbp");
   EXPECT_EQ(view().getCurrentCurrency(), "GBP");
   EXPECT_EQ(changed.count(), 1);

@@ -124,13 +124,15 @@ TEST_F(MessageSignalTest, ListsMapsAndSingleValuesFollowTheirRules) {
 TEST_F(MessageSignalTest, AFailingElementDropsTheWholeSignalInKeyOrder) {
   // Keypairs come after contacts and messages in the key order: those read first do
   // not save the signal.
-  EXPECT_NE(decodeError(T::MessagesNew, R"({"contacts":[{"id":"a"}],"messages":[{"id":"m"}],"keypairs":[5]})"), "");
+  EXPECT_NE(decodeError(T::MessagesNew, R"({"contacts":[{"id":"a"}],"messages":[{"id":"m"}],"keypairs":[{"accounts":5}]})"),
+            "");
   clearConsole();
   // Messages and chats never fail on one element: an odd message or chat reads
-  // with empty fields, so the keypair alone decides here; the message read before
+  // with empty fields, and so does a keypair that is no object; a keypair whose
+  // accounts are no list alone decides here; the message read before
   // it in the key order is logged once.
   const std::string keypairs =
-      decodeError(T::MessagesNew, R"({"keypairs":[{"x":1},7],"messages":[{"id":"m1"}],"chats":[{"id":3}]})");
+      decodeError(T::MessagesNew, R"({"keypairs":[{"x":1},7,{"accounts":7}],"messages":[{"id":"m1"}],"chats":[{"id":3}]})");
   EXPECT_NE(keypairs, "");
   EXPECT_EQ(receivedLines().size(), 1u) << console();
   clearConsole();

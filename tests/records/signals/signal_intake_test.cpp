@@ -55,8 +55,8 @@ TEST_F(SignalRecordIntakeTest, OneTypeOfEachGroupArrivesAsItsRecord) {
   fake_backend::emitSignal(
       R"({"type":"community.discordChannelImportFinished","event":{"communityId":"k","channelId":"h"}})");
   fake_backend::emitSignal(R"({"type":"envelope.sent","event":{"ids":["e"]}})");
-  // Undecodable: a keypair that is not an object, and an envelope signal without event.
-  fake_backend::emitSignal(R"({"type":"messages.new","event":{"messages":[{"id":"m"}],"keypairs":[5]}})");
+  // Undecodable: a keypair whose accounts are no list, and an envelope signal without event.
+  fake_backend::emitSignal(R"({"type":"messages.new","event":{"messages":[{"id":"m"}],"keypairs":[{"accounts":5}]}})");
   fake_backend::emitSignal(R"({"type":"envelope.sent"})");
   ASSERT_TRUE(fake_backend::waitForSignals());
   ASSERT_TRUE(runEventsUntil([&] { return received.size() >= 5; }));

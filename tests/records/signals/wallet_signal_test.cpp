@@ -90,20 +90,59 @@ TEST_F(WalletSignalTest, RouterAndRouteSignals) {
   }
 }
 
-// A route reply that fails to read halfway reaches subscribers as its uuid and the
-// error, never as part of a route: route, prices and the backend's error fields are
-// cleared, wherever in the event the failure lies and wherever the uuid stands.
-TEST_F(WalletSignalTest, ARouteThatFailsHalfwayIsClearedAndCarriesTheError) {
+// A route that is null or an object is a reply without paths, not a failure: the
+// router's own error and the prices reach subscribers, nothing is logged. Prices that
+// are not an object are no prices and leave the route alone.
+TEST_F(WalletSignalTest, ARouteWithoutPathsKeepsTheRoutersErrorAndPrices) {
+  struct Case {
+    const char* event;
+    std::size_t paths;
+    const char* code;
+    const char* details;
+    std::map<std::string, double> prices;
+  };
+  const Case cases[] = {
+      {R"({"Uuid":"u","ErrorResponse":{"details":"d","code":"WR-9"},"Route":null})", 0, "WR-9", "d", {}},
+      {R"({"Uuid":"u","Route":{"a":1},"ErrorResponse":{"details":"d","code":"WR-9"}})", 0, "WR-9", "d", {}},
+      {R"({"Uuid":"u","UpdatedPrices":{"ETH":2},"Route":null,"ErrorResponse":{"code":"WR-9","details":"d"}})", 0,
+       "WR-9", "d", {{"ETH", 2.0}}},
+      {R"({"Uuid":"u","Route":[{"ProcessorName":"p"}],"UpdatedPrices":[1]})", 1, "", "", {}},
+      {R"({"Uuid":"u","UpdatedPrices":"ETH","Route":[{"ProcessorName":"p"}]})", 1, "", "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.event);
+    clearConsole();
+    auto routes = decode<WalletSignal>(std::string(R"({"type":"wallet.suggested.routes","event":)") + c.event + "}");
+    ASSERT_TRUE(routes);
+    EXPECT_EQ(routes->uuid, "u");
+    EXPECT_EQ(routes->bestRoute.size(), c.paths);
+    EXPECT_EQ(routes->errorCode, c.code);
+    EXPECT_EQ(routes->errorDetails, c.details);
+    EXPECT_EQ(routes->updatedPrices, c.prices);
+    EXPECT_FALSE(routes->routeUnreadable);
+    EXPECT_EQ(console().find("Error parsing best route"), std::string::npos) << console();
+  }
+}
+
+// A route reply that fails to read halfway reaches subscribers as its uuid, wherever it
+// stands, and what was read before the failing key: never a part of a route, and none
+// of the keys after it. The failure is logged.
+TEST_F(WalletSignalTest, ARouteThatFailsHalfwayKeepsWhatCameBeforeIt) {
   struct Case {
     const char* event;
     const char* uuid;
     const char* error;
+    const char* routeJson;
+    std::map<std::string, double> prices;
+    const char* details;
   };
   const Case cases[] = {
-      {R"({"Uuid":"u2","Route":[{"ProcessorName":"p"}],"UpdatedPrices":[1]})", "u2", "the updated prices are not an object"},
-      {R"({"Route":[{"ProcessorName":"p"},5],"Uuid":"u3","UpdatedPrices":{"ETH":1}})", "u3", "router record is not an object"},
-      {R"({"Uuid":"u4","ErrorResponse":{"details":"d","code":"c"},"Route":{"a":1}})", "u4", "the route is not a list"},
-      {R"({"Uuid":"u5","Route":[{"a":1,"a":2}]})", "u5", "Unexpected duplicated field name"},
+      {R"({"Route":[{"ProcessorName":"p"},5],"Uuid":"u3","UpdatedPrices":{"ETH":1}})", "u3",
+       "router record is not an object", R"([{"ProcessorName":"p"},5])", {}, ""},
+      {R"({"Uuid":"u4","UpdatedPrices":{"ETH":1},"ErrorResponse":{"details":"d"},"Route":[7]})", "u4",
+       "router record is not an object", "[7]", {{"ETH", 1.0}}, "d"},
+      {R"({"Uuid":"u5","Route":[{"a":1,"a":2}],"ErrorResponse":{"details":"d"}})", "u5",
+       "Unexpected duplicated field name", "", {}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.event);
@@ -112,12 +151,14 @@ TEST_F(WalletSignalTest, ARouteThatFailsHalfwayIsClearedAndCarriesTheError) {
     ASSERT_TRUE(failed);
     EXPECT_EQ(lastName(), "signal:wallet.suggested.routes");
     EXPECT_EQ(failed->uuid, c.uuid);
-    EXPECT_EQ(failed->routeJson, "");
+    EXPECT_TRUE(failed->routeUnreadable);
+    EXPECT_EQ(failed->routeJson, c.routeJson);
     EXPECT_TRUE(failed->bestRoute.empty());
-    EXPECT_TRUE(failed->updatedPrices.empty());
-    EXPECT_NE(failed->errorDetails.find(c.error), std::string::npos) << failed->errorDetails;
+    EXPECT_EQ(failed->updatedPrices, c.prices);
+    EXPECT_EQ(failed->errorDetails, c.details);
     EXPECT_EQ(failed->errorCode, "");
     EXPECT_NE(console().find("Error parsing best route: "), std::string::npos);
+    EXPECT_NE(console().find(c.error), std::string::npos) << console();
   }
   // Text that is not JSON is not a route error: the signal is dropped.
   EXPECT_FALSE(decode<WalletSignal>(R"({"type":"wallet.suggested.routes","event":{"Uuid":"u","Route":[{"a":)"));

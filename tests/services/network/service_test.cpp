@@ -152,6 +152,16 @@ TEST_F(NetworkServiceTest, WithoutTheAppChainTheProgramEndsWithAFailure) {
   EXPECT_NE(console().find("the app network cannot be resolved"), std::string::npos);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_FALSE(messages[0].isEmpty());
+
+  // The services that start after it ask too: they get none, and the end is told once.
+  for (int caller = 0; caller < 4; ++caller) EXPECT_EQ(service.resolveAppNetwork(), nullptr);
+  EXPECT_EQ(messages.size(), 1u);
+  const std::string log = console();
+  std::size_t lines = 0;
+  for (auto at = log.find("the app network cannot be resolved"); at != std::string::npos;
+       at = log.find("the app network cannot be resolved", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 1u) << log;
 }
 
 // Quitting cannot be undone in a process: this case comes last (ctest runs each

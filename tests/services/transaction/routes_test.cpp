@@ -186,14 +186,42 @@ TEST_F(RoutesTest, FeesOfATokenWithoutDecimalsAndOfAPathThatCannotBeRead) {
   EXPECT_TRUE(logged("Error converting to old path"));
 }
 
+// A route that cannot be read is delivered without paths and says so, unless the router
+// gave an error of its own; a route that is null or an object is a reply without paths
+// that carries the router's error, and no reading failure.
 TEST_F(RoutesTest, AnUnreadableRouteIsDeliveredWithoutPaths) {
-  transfer("u1", "1");
   ordered_json bad = routerPath(1, 1, "Transfer", "0x1", "0x0");
   bad["AmountIn"] = "0xzz";
-  routes("u1", ordered_json::array({bad}), R"(,"ErrorResponse":{"code":"WR-1","details":"no"})");
-  ASSERT_EQ(ready().size(), 1u);
-  EXPECT_TRUE(ready()[0]->suggestedRoutes->best.empty());
-  EXPECT_TRUE(logged("Error parsing best route: "));
+  struct Case {
+    const char* name;
+    ordered_json route;
+    const char* extra;
+    const char* code;
+    const char* description;
+    bool failureLogged;
+  };
+  const std::vector<Case> cases = {
+      {"amounts that do not read", ordered_json::array({routerPath(1, 1, "Transfer", "0x1", "0x0"), bad}), "", "-1",
+       "the route could not be read", true},
+      {"a path that is no object", ordered_json::array({5}), "", "-1", "the route could not be read", true},
+      {"with the router's own error", ordered_json::array({bad}), R"(,"ErrorResponse":{"code":"WR-1","details":"no"})",
+       "WR-1", "no", true},
+      {"a null route", nullptr, R"(,"ErrorResponse":{"code":"WR-9","details":"d"})", "WR-9", "d", false},
+      {"an object", ordered_json{{"a", 1}}, R"(,"ErrorResponse":{"code":"WR-9","details":"d"})", "WR-9", "d", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    kept.clear();
+    clearConsole();
+    transfer("u1", "1");
+    routes("u1", c.route, c.extra);
+    ASSERT_EQ(ready().size(), 1u);
+    EXPECT_TRUE(ready()[0]->suggestedRoutes->best.empty());
+    EXPECT_TRUE(ready()[0]->bestRoute.empty());
+    EXPECT_EQ(ready()[0]->errCode, c.code);
+    EXPECT_EQ(ready()[0]->errDescription, c.description);
+    EXPECT_EQ(logged("Error parsing best route: "), c.failureLogged) << console();
+  }
   kept.clear();
   routes("u1", ordered_json::array(), R"(,"ErrorResponse":{"code":"WR-2","details":"insufficient balance"})");
   ASSERT_EQ(ready().size(), 1u);

@@ -20,7 +20,7 @@ TEST_F(WalletAccountTest, LocalUpdatesChangeOnlyWhatDiffersAndAnnounce) {
   const AccountRef seedA = service->getAccountByAddress(kSeedA);
   service->updateAccountInLocalStoreAndNotify(kSeedA, "New", "", "🙂", "alice.eth", "Fully", std::nullopt, true);
   EXPECT_EQ(seedA->name, "New");
-  EXPECT_EQ(seedA->colorId, "primary");
+  EXPECT_EQ(seedA->colorId, "PRIMARY");  // as read: upper-cased
   EXPECT_EQ(seedA->emoji, "🙂");
   EXPECT_EQ(seedA->ens, "alice.eth");
   EXPECT_EQ(seedA->operable, "fully");  // "Fully" is none of the three texts

@@ -175,7 +175,7 @@ TEST_F(WalletAccountTest, KeypairReadFromTheBackendAndReplaced) {
   EXPECT_EQ(stored->accounts[0]->name, "Seed A");
   const AccountRef b = stored->accounts[1];
   EXPECT_EQ(b->name, "B new");
-  EXPECT_EQ(b->colorId, "sky");
+  EXPECT_EQ(b->colorId, "SKY");
   EXPECT_EQ(b->emoji, "x");
   EXPECT_EQ(b->operable, "no");
   EXPECT_TRUE(b->removed);

@@ -293,7 +293,7 @@ TEST_F(AccountsModuleTest, TheAccountAsJson) {
   loadAll();
   EXPECT_EQ(module->view()->getWalletAccountAsJson(QString::fromStdString(kWatch)).toStdString(),
             R"({"name":"Watched","address":")" + kWatch +
-                R"(","mixedcaseAddress":"","keyUid":"","path":"","colorId":"primary","publicKey":"0x04Watched",)"
+                R"(","mixedcaseAddress":"","keyUid":"","path":"","colorId":"PRIMARY","publicKey":"0x04Watched",)"
                 R"("walletType":"watch","isWallet":false,"isChat":false,"emoji":"","ens":"","assetsLoading":true,)"
                 R"("removed":false,"operable":"fully","createdAt":0,"position":3,"hideFromTotalBalance":false})");
 }

@@ -15,6 +15,7 @@
 #include "services/currency/service.h"
 #include "services/general/service.h"
 #include "services/saved_address/service.h"
+#include "services/token/service.h"
 #include "services/token/token_events.h"
 #include "services/wallet_common/currency_amount.h"
 #include "tests/services/wallet_account/wallet_account_fixture.h"
@@ -387,6 +388,39 @@ TEST_F(ActivitySessionTest, ANewTokenListAnnouncesTheRecomputedAmounts) {
   EXPECT_EQ(changed[0][0].toModelIndex().row(), 0);
   EXPECT_EQ(changed[0][1].toModelIndex().row(), 2);
   EXPECT_EQ(changed[0][2].value<QList<int>>(), QList<int>({257}));
+}
+
+// Before the first token list the page's amounts wait for it: converting them would
+// ask the backend for each token alone (ETH on chain 1 at every start). Another lookup
+// that does ask goes out alone.
+TEST_F(ActivitySessionTest, BeforeTheFirstTokenListNoTokenIsAskedForAlone) {
+  fake_backend::script("wallet_getTokensByKeys", "[]");
+  auto tokens = std::make_shared<token::Service>(events, pool, networks, settings);
+  auto currencies = std::make_shared<currency::Service>(events, pool, tokens, settings);
+  Controller early(currencies, tokens, nullptr, networks, events);
+  QAbstractItemModelTester earlyTester(&early.model(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+  early.newFilterSession();
+  page(entries(0, 3), 0, false);
+  ASSERT_EQ(early.model().getCount(), 3);
+  EXPECT_DOUBLE_EQ(early.model().entries()[0]->getAmount(), 0.0);
+  // A live entry waits the same way.
+  wallet(wallet_activity::kSessionUpdated, Json{{"new", Json::array({{{"pos", 0}, {"entry", entry("k9", 2000)}}})}});
+  ASSERT_EQ(early.model().getCount(), 4);
+
+  const std::string other = "10-0x00000000000000000000000000000000000000aa";
+  EXPECT_EQ(tokens->getTokenByKey(other), nullptr);
+  tokens->fetchMissingTokens();
+  ASSERT_TRUE(runEventsUntil([] { return !fake_backend::requests("wallet_getTokensByKeys").empty(); }));
+  const auto asked = fake_backend::requests("wallet_getTokensByKeys");
+  ASSERT_EQ(asked.size(), 1u);
+  EXPECT_NE(asked[0].find("[[\"" + other + "\"]]"), std::string::npos) << asked[0];
+  EXPECT_EQ(asked[0].find("\"1-0x0000000000000000000000000000000000000000\""), std::string::npos) << asked[0];
+
+  // The list's arrival converts the rows shown.
+  QSignalSpy changed(&early.model(), &wallet_activity::ActivityModel::dataChanged);
+  events->emitEvent(token::kTokensListUpdated, Args{});
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_DOUBLE_EQ(early.model().entries()[1]->getAmount(), 1e17);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QSignalSpy>
 
 #include <memory>
@@ -47,6 +49,28 @@ class AllTokensModuleTest : public TokenServiceTest {
   std::shared_ptr<currency::Service> currency = std::make_shared<currency::Service>(events, pool, service, settings);
   std::unique_ptr<all_tokens::Module> module;
 };
+
+// The view's signals are its sixteen, in their order; the token preferences text is
+// read again by QML when it wants it and has no notify signal.
+TEST(AllTokensView, SignalsAndTheNotifyLessPreferences) {
+  const QMetaObject& meta = View::staticMetaObject;
+  QStringList signalList;
+  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+    if (meta.method(i).methodType() == QMetaMethod::Signal) signalList << QString(meta.method(i).methodSignature());
+  EXPECT_EQ(signalList,
+            (QStringList{"marketHistoryIsLoadingChanged()", "tokenListUpdatedAtChanged()",
+                         "tokenHistoricalDataReady(QString)", "tokenListsModelChanged()",
+                         "tokenGroupsForChainModelChanged()", "tokenGroupsForChainToModelChanged()",
+                         "searchResultModelChanged()", "tokenGroupsModelChanged()", "groupsForChainLoadingChanged()",
+                         "groupsForChainToLoadingChanged()", "tokenGroupByCommunityChanged()",
+                         "showCommunityAssetWhenSendingTokensChanged()", "displayAssetsBelowBalanceChanged()",
+                         "displayAssetsBelowBalanceThresholdChanged()", "autoRefreshTokensListsChanged()",
+                         "tokenListsLoadingChanged()"}));
+  const QMetaProperty preferences = meta.property(meta.indexOfProperty("tokenPreferencesJson"));
+  ASSERT_TRUE(preferences.isValid());
+  EXPECT_FALSE(preferences.hasNotifySignal());
+  EXPECT_FALSE(preferences.isWritable());
+}
 
 TEST_F(AllTokensModuleTest, LoadFillsTheGroupsAndReportsOnce) {
   fake_backend::script("wallet_getTokensOfInterestForActiveNetworksMode", kTokensOfInterest);

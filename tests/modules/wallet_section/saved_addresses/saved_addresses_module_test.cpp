@@ -76,6 +76,8 @@ class SavedAddressesModuleTest : public WalletAccountTest {
                        signalLog.push_back(text);
                      });
     QObject::connect(&module->model(), &QAbstractItemModel::modelReset, [this] { signalLog.push_back("reset"); });
+    QObject::connect(&module->model(), &bridge::SavedAddressesModel::itemChanged,
+                     [this](const QString& address) { signalLog.push_back("item " + address.toStdString()); });
   }
 
   // The [address, isTestAddress] of every deletion the backend was asked for.
@@ -103,7 +105,8 @@ TEST_F(SavedAddressesModuleTest, LoadFillsTheModelWithEveryEntryAndReports) {
   EXPECT_EQ(section.reports, 1);
   EXPECT_EQ(global::getEngine().rootContext()->contextProperty("walletSectionSavedAddresses").value<QObject*>(),
             static_cast<QObject*>(module->view()));
-  EXPECT_EQ(signalLog, (std::vector<std::string>{"reset", "count"}));
+  // One reset, one count, then each row's address in row order.
+  EXPECT_EQ(signalLog, (std::vector<std::string>{"reset", "count", "item 0xaa01", "item 0xbb02"}));
 
   const auto& model = module->model();
   const auto roles = model.roleNames();
@@ -122,31 +125,43 @@ TEST_F(SavedAddressesModuleTest, LoadFillsTheModelWithEveryEntryAndReports) {
   EXPECT_EQ(names, (QStringList{"name", "address", "mixedcaseAddress", "ens", "colorId", "isTest"}));
 }
 
-TEST_F(SavedAddressesModuleTest, AnEmptyListStaysWithoutRowsOrSignals) {
+// An empty list is a reset to no rows with its one countChanged, and no itemChanged.
+TEST_F(SavedAddressesModuleTest, AnEmptyListResetsToNoRowsAndCountsOnce) {
   makeModule();
   module->load();
   EXPECT_EQ(module->model().rowCount(), 0);
-  EXPECT_TRUE(signalLog.empty());
+  EXPECT_EQ(signalLog, (std::vector<std::string>{"reset", "count"}));
 }
 
-// A renamed entry announces its name alone; a new colour its colour alone; nothing is
-// reset and the count stays.
-TEST_F(SavedAddressesModuleTest, AChangedEntryAnnouncesExactlyItsChangedRoles) {
+// Every load resets the rows and names each of them, whether an entry changed, none
+// did, or the list was emptied.
+TEST_F(SavedAddressesModuleTest, EveryLoadResetsCountsAndNamesEachRow) {
   savedAddresses->setSavedAddresses({saved("home", "0xaa01", false), saved("lab", "0xbb02", false)});
   makeModule();
   module->load();
-  signalLog.clear();
   auto renamed = saved("lab", "0xbb02", false);
   renamed->name = "Alice";
-  savedAddresses->setSavedAddresses({saved("home", "0xaa01", false), renamed});
-  EXPECT_EQ(signalLog, (std::vector<std::string>{"changed 1-1 name"}));
-  signalLog.clear();
   auto recoloured = saved("home", "0xAA01", false);
-  recoloured->mixedcaseAddress = "0xaa01-mixed";
   recoloured->colorId = "RED";
-  savedAddresses->setSavedAddresses({recoloured, renamed});
-  EXPECT_EQ(signalLog, (std::vector<std::string>{"changed 0-0 address colorId"}));
-  EXPECT_EQ(module->model().rowCount(), 2);
+  struct Case {
+    const char* name;
+    std::vector<std::shared_ptr<records::saved_addresses::SavedAddressDto>> list;
+    std::vector<std::string> expected;
+  };
+  const std::vector<Case> cases = {
+      {"one renamed", {saved("home", "0xaa01", false), renamed}, {"reset", "count", "item 0xaa01", "item 0xbb02"}},
+      {"unchanged", {saved("home", "0xaa01", false), renamed}, {"reset", "count", "item 0xaa01", "item 0xbb02"}},
+      {"recoloured, in other letters, the order turned", {renamed, recoloured},
+       {"reset", "count", "item 0xbb02", "item 0xAA01"}},
+      {"emptied", {}, {"reset", "count"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    signalLog.clear();
+    savedAddresses->setSavedAddresses(c.list);
+    EXPECT_EQ(signalLog, c.expected);
+    EXPECT_EQ(module->model().rowCount(), int(c.list.size()));
+  }
 }
 
 // The list holds entries of the main and the test networks alike; with test networks
@@ -201,8 +216,8 @@ TEST_F(SavedAddressesModuleTest, DeletedAnswerOfTheFlagInUseReloads) {
   testNetwork.address = "0xbb02";
   testNetwork.isTestAddress = true;
   events->emitEvent(records::saved_addresses::kSavedAddressUpdated, testNetwork);
-  // Reloaded, and the rows, being the same, announce nothing.
-  EXPECT_TRUE(signalLog.empty());
+  // Reloaded: the rows are reset and named again.
+  EXPECT_EQ(signalLog, (std::vector<std::string>{"reset", "count", "item 0xaa01"}));
   ASSERT_EQ(updated.count(), 1);
   EXPECT_EQ(updated[0], (QVariantList{true, "lab", "0xbb02", QString()}));
 }

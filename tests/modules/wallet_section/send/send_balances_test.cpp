@@ -172,4 +172,60 @@ TEST_F(SendBalancesTest, NetworksSwitchedRebuildTheRowsOfAnAssetOfSeveralTokensO
   EXPECT_EQ(consoleLinesWith("no tokens found for group key").size(), 1u);
 }
 
+// Unpreferred destination rows follow the flag: the toggle enables them, the next one
+// disables them again; preferred rows are never touched, and only changed rows are
+// signalled, with their route flag alone.
+TEST_F(SendBalancesTest, UnpreferredChainsTurnOnAndOffWithTheFlag) {
+  fake_backend::script("networks_getFlatEthereumChains",
+                       R"([{"chainId":1,"layer":1,"isTest":false,"isActive":true,"enabled":true},
+                           {"chainId":10,"layer":2,"isTest":false,"isActive":true,"enabled":true},
+                           {"chainId":42161,"layer":2,"isTest":false,"isActive":true,"enabled":true}])");
+  networks->fetchNetworks();
+  networksSwitched();
+  auto& to = view().toNetworksModel();
+  ASSERT_EQ(to.items().size(), 3u);
+  const auto enabled = [&] {
+    std::vector<bool> out;
+    for (const auto& row : to.items()) out.push_back(row->isRouteEnabled);
+    return out;
+  };
+  const auto preferred = [&] {
+    std::vector<bool> out;
+    for (const auto& row : to.items()) out.push_back(row->isRoutePreferred);
+    return out;
+  };
+  struct Case {
+    const char* chains;
+    std::vector<bool> preferred;
+    std::vector<std::string> shownChanges;
+  };
+  const std::vector<Case> cases = {
+      {"1", {true, false, false}, {"1:258,", "2:258,"}},
+      {"", {true, false, false}, {"1:258,", "2:258,"}},
+      {"10:42161", {false, true, true}, {"0:258,"}},
+      {" 10", {false, false, false}, {"0:258,", "1:258,", "2:258,"}},
+      {"1:10:42161", {true, true, true}, {}},
+  };
+  QSignalSpy rowsChanged(&to, &QAbstractItemModel::dataChanged);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string("preferred: '") + c.chains + "'");
+    view().updateRoutePreferredChains(c.chains);
+    ASSERT_FALSE(view().getShowUnPreferredChains());
+    ASSERT_EQ(preferred(), c.preferred);
+    ASSERT_EQ(enabled(), c.preferred);
+    rowsChanged.clear();
+
+    view().toggleShowUnPreferredChains();
+    EXPECT_TRUE(view().getShowUnPreferredChains());
+    EXPECT_EQ(enabled(), (std::vector<bool>{true, true, true}));
+    EXPECT_EQ(preferred(), c.preferred);
+    EXPECT_EQ(changes(rowsChanged), c.shownChanges);
+
+    view().toggleShowUnPreferredChains();
+    EXPECT_FALSE(view().getShowUnPreferredChains());
+    EXPECT_EQ(enabled(), c.preferred);
+    EXPECT_EQ(changes(rowsChanged), c.shownChanges);
+  }
+}
+
 }  // namespace

@@ -479,6 +479,24 @@ TEST_F(SendModulesTest, ResetDataAnnouncesEachPropertyItChanges) {
   EXPECT_EQ(sendType.count() + recipient.count() + asset.count() + unpreferred.count(), 4);
 }
 
+// The send type is one of the router's seventeen: another value from QML is refused and
+// logged, and the type kept before it stays (a value past a byte would otherwise be cut
+// to another type by the route request).
+TEST_F(SendModulesTest, ASendTypeOutsideTheRoutersIsRefused) {
+  makeBoth();
+  send::View* view = first->view();
+  view->setSendType(16);
+  EXPECT_EQ(view->getSendType(), 16);
+  view->setSendType(5);
+  QSignalSpy changed(view, &send::View::sendTypeChanged);
+  for (const qlonglong refused : {17LL, -1LL, 255LL, 256LL + 5}) {
+    view->setSendType(refused);
+    EXPECT_EQ(view->getSendType(), 5) << refused;
+  }
+  EXPECT_EQ(changed.count(), 0);
+  EXPECT_TRUE(logged("unknown send type"));
+}
+
 TEST_F(SendModulesTest, DeletedModulesHearNoMoreEvents) {
   makeBoth();
   first->destroy();

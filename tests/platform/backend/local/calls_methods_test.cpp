@@ -48,7 +48,15 @@ TEST_F(CallsMethods, MainRoadsAnswerResults) {
       {"settings_notificationsGetExGlobalMentions", R"(["chat"])", R"("SendAlerts")"},
       {"settings_notificationsGetExOtherMessages", R"(["chat"])", R"("TurnOff")"},
       {"eth_estimateGas", R"([1,{"to":"0xab"}])", R"("0x5208")"},
+      // The time follows the fee level, as the route paths give it: 1.5 gwei (low) 60 s,
+      // 2 gwei (medium) 15 s, 3 gwei (high) 5 s; a legacy gas price counts the same.
       {"wallet_getTransactionEstimatedTimeV2", R"([1,"0x0","0x77359400","0x0"])", "15"},
+      {"wallet_getTransactionEstimatedTimeV2", R"([1,"0x0","0x59682f00","0x3b9aca00"])", "60"},
+      {"wallet_getTransactionEstimatedTimeV2", R"([1,"0x0","0xb2d05e00","0x0"])", "5"},
+      {"wallet_getTransactionEstimatedTimeV2", R"([10,"0xb2d05e00","0x0","0x0"])", "5"},
+      {"wallet_getTransactionEstimatedTimeV2", R"([1,"0x0","0x9502f900","0x0"])", "15"},
+      {"wallet_getTransactionEstimatedTimeV2", R"([1,"0x0","0x0","0x0"])", "60"},
+      {"wallet_getTransactionEstimatedTimeV2", R"([1,"0x0","0x10000000000000000","0x0"])", "5"},
       {"wallet_setCustomTxDetails", R"([{"routerInputParamsUuid":"u","pathName":"p","chainID":1},{"gasFeeMode":3}])",
        "null"},
       {"permissions_addDappPermissions", R"([{"dapp":"d","address":"0x1","permissions":["web3"]}])", "null"},
@@ -75,7 +83,10 @@ TEST_F(CallsMethods, RouteRequestIsAcceptedAndBadInputIsAParamsError) {
            {"permissions_addDappPermissions", "[null]"},
            {"permissions_addDappPermissions", R"([{"dapp":"d"}])"},
            {"zephelext_deleteSavedAddress", R"(["0xab"])"},
-           {"ens_getName", "[1]"}}) {
+           {"ens_getName", "[1]"},
+           {"wallet_getTransactionEstimatedTimeV2", R"([1,"0x0","0xZZ","0x0"])"},
+           {"wallet_getTransactionEstimatedTimeV2", R"([1,"15","0x0","0x0"])"},
+           {"wallet_getTransactionEstimatedTimeV2", R"([1,"0x0",2000000000,"0x0"])"}}) {
     EXPECT_EQ(call(method, params)["error"]["code"], -32602) << method << params;
   }
   // An unknown message is no error: the answer is null.

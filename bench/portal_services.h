@@ -20,6 +20,7 @@ class NoSections : public main_module::AccessInterface {
   void setActiveSectionById(const QString&) override {}
   void setCommunityIdToSpectate(const QString&, const QString&) override {}
   void updateRequestToJoinState(const QString&, int) override {}
+  void communitiesModuleDidLoad() override {}
 };
 
 struct PortalServices {

@@ -1,5 +1,7 @@
 #include "qml_bridge/discord_channels_model.h"
 
+#include "qml_bridge/boundary_guard.h"
+
 namespace bridge {
 
 namespace {
@@ -20,6 +22,23 @@ const RoleTable<DiscordChannelItem>& channelRoles() {
 
 DiscordChannelsModel::DiscordChannelsModel(QObject* parent) : RowsModel(channelRoles(), parent) {}
 
+void DiscordChannelsModel::setItems(const std::vector<DiscordChannelItem>& items) {
+  resetItems(items);
+  emit countChanged();
+}
+
+qlonglong DiscordChannelsModel::getCount() const {
+  BRIDGE_SLOT { return qlonglong(m_items.size()); };
+}
+
+bool DiscordChannelsModel::getHasSelectedItems() const {
+  BRIDGE_SLOT {
+    for (const auto& item : m_items)
+      if (item.selected) return true;
+    return false;
+  };
+}
+
 bool DiscordChannelsModel::setDataImpl(int row, const QVariant& value, int role) {
   return editRole(row, value, role);
 }
@@ -36,6 +55,7 @@ void DiscordChannelsModel::removeItemAt(int row) {
   notifyBeginRemove(row, row);
   m_items.erase(row);
   notifyEndRemove();
+  emit countChanged();
 }
 
 void DiscordChannelsModel::roleEdited(int, int role) {

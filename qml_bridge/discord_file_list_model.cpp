@@ -1,5 +1,7 @@
 #include "qml_bridge/discord_file_list_model.h"
 
+#include "qml_bridge/boundary_guard.h"
+
 namespace bridge {
 
 namespace {
@@ -19,7 +21,48 @@ const RoleTable<DiscordFileItem>& fileRoles() {
 
 DiscordFileListModel::DiscordFileListModel(QObject* parent) : RowsModel(fileRoles(), parent) {}
 
+void DiscordFileListModel::setItems(const std::vector<DiscordFileItem>& items) {
+  resetItems(items);
+  emit countChanged();
+  emit selectedCountChanged();
+  emit selectedFilesValidChanged();
+}
+
+void DiscordFileListModel::removeItemByPath(const QString& filePath) {
+  for (int row = 0; row < int(m_items.size()); ++row) {
+    if (m_items[row].filePath != filePath) continue;
+    notifyBeginRemove(row, row);
+    m_items.erase(row);
+    notifyEndRemove();
+    emit countChanged();
+    return;
+  }
+}
+
+bool DiscordFileListModel::selectedFilesValid() const {
+  for (const auto& item : m_items)
+    if (item.selected && !item.validated) return false;
+  return true;
+}
+
+bool DiscordFileListModel::getSelectedFilesValid() const {
+  BRIDGE_SLOT { return selectedFilesValid(); };
+}
+
+qlonglong DiscordFileListModel::getCount() const {
+  BRIDGE_SLOT { return qlonglong(m_items.size()); };
+}
+
+qlonglong DiscordFileListModel::getSelectedCount() const {
+  BRIDGE_SLOT {
+    qlonglong selected = 0;
+    for (const auto& item : m_items) selected += item.selected ? 1 : 0;
+    return selected;
+  };
+}
+
 bool DiscordFileListModel::setDataImpl(int row, const QVariant& value, int role) {
+  m_validBeforeEdit = selectedFilesValid();
   return editRole(row, value, role);
 }
 
@@ -29,8 +72,13 @@ void DiscordFileListModel::replaceItemAt(int row, const DiscordFileItem& item, c
   if (!roles.isEmpty()) notifyDataChanged(row, row, roles);
 }
 
+// Ticking a file can change whether the ticked files are all valid: QML that shows
+// that answer learns of it too.
 void DiscordFileListModel::roleEdited(int, int role) {
-  if (role == Selected) emit selectedCountChanged();
+  if (role == Selected) {
+    emit selectedCountChanged();
+    if (selectedFilesValid() != m_validBeforeEdit) emit selectedFilesValidChanged();
+  }
   if (role == Validated) emit selectedFilesValidChanged();
 }
 

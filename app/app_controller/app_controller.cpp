@@ -184,6 +184,9 @@ void AppController::createModules() {
   m_mainModule->setPendingCommunityFetch([this](const QString& communityId, const QString& channelUuid) {
     if (m_communitiesModule) m_communitiesModule->startPendingCommunityFetch(communityId, channelUuid);
   });
+  m_mainModule->setCommunitiesPortalActivated([this] {
+    if (m_communitiesModule) m_communitiesModule->onActivated();
+  });
   connectKeychain();
 }
 

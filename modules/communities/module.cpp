@@ -31,6 +31,12 @@ using records::communities::CommunityArgs;
 using records::communities::CommunityDto;
 using records::communities::CommunityIdArgs;
 
+// A state of the user in a community's pendingAndBannedMembers that means banned.
+bool isBannedState(records::communities::PendingOrBannedState state) {
+  using records::communities::PendingOrBannedState;
+  return state == PendingOrBannedState::Banned || state == PendingOrBannedState::BannedWithAllMessagesDelete;
+}
+
 }  // namespace
 
 Module::Module(std::shared_ptr<EventEmitter> events, main_module::AccessInterface& mainModule, Services services)
@@ -55,11 +61,22 @@ void Module::load() {
   global::setContextProperty("communitiesModule", m_viewVariant);
   subscribe();
   m_tokensModule->load();
+  // The service may have read its data before this module loaded: what it holds is
+  // listed now, and its first "communityDataLoaded" lists it again (rows are not doubled).
   fillFromService();
-  // The directory is read once a session.
-  if (m_curatedRequested || !m_services.community) return;
-  m_curatedRequested = true;
-  m_view->setCuratedCommunitiesLoading(true);
+  viewDidLoad();
+}
+
+void Module::viewDidLoad() {
+  m_moduleLoaded = true;
+  m_mainModule.communitiesModuleDidLoad();
+}
+
+// The directory is read when the portal is shown, until an answer came: a community
+// made after login is in it when the user first looks.
+void Module::onActivated() {
+  if (m_curatedCommunitiesFetched || !m_services.community) return;
+  if (m_events) m_events->emitEvent(records::communities::kCuratedCommunitiesLoading, Args());
   startCuratedCommunitiesLoad(*m_services.community, m_services.threadpool);
 }
 
@@ -67,8 +84,7 @@ QString Module::userPublicKey() const { return global::getUserProfile()->getPubK
 
 bridge::SectionItem Module::sectionItemOf(const CommunityDto& community) const {
   const auto own = community.pendingAndBannedMembers.find(ss(userPublicKey()));
-  const bool amIBanned = own != community.pendingAndBannedMembers.end() &&
-                         own->second == records::communities::PendingOrBannedState::Banned;
+  const bool amIBanned = own != community.pendingAndBannedMembers.end() && isBannedState(own->second);
   return bridge::initSectionItem(
       qs(community.id), bridge::SectionType::Community, qs(community.name), community.memberRole,
       community.isControlNode, qs(community.description), qs(community.introMessage), qs(community.outroMessage),
@@ -80,21 +96,26 @@ bridge::SectionItem Module::sectionItemOf(const CommunityDto& community) const {
       community.encrypted, {}, community.activeMembersCount);
 }
 
-// The user's communities are those joined or spectated; a known one is edited in place.
+// Every community the service knows has a row; a known one is left as it is.
+void Module::communityAdded(const CommunityDto& community) {
+  if (community.id.empty()) return;
+  m_view->addItem(sectionItemOf(community));
+}
+
+// The row of the community takes its new fields; communityChanged follows in any case.
+void Module::communityEdited(const CommunityDto& community) {
+  const bridge::SectionItem item = sectionItemOf(community);
+  m_view->sectionModel().editItem(item);
+  emit m_view->communityChanged(item.id);
+}
+
+// Joins, spectates and edits reach the row of a community known or not yet known.
 void Module::addOrUpdateCommunity(const CommunityDto& community) {
   if (community.id.empty()) return;
-  bridge::SectionModel& model = m_view->sectionModel();
-  const QString id = qs(community.id);
-  if (!community.joined && !community.spectated) {
-    if (model.hasItem(id)) model.removeItem(id);
-    return;
-  }
-  if (model.hasItem(id)) {
-    model.editItem(sectionItemOf(community));
-    emit m_view->communityChanged(id);
-  } else {
-    m_view->addItem(sectionItemOf(community));
-  }
+  if (m_view->sectionModel().hasItem(qs(community.id)))
+    communityEdited(community);
+  else
+    communityAdded(community);
 }
 
 void Module::addOrUpdateCurated(const CommunityDto& community, bool keepFeatured) {
@@ -116,8 +137,7 @@ void Module::addOrUpdateCurated(const CommunityDto& community, bool keepFeatured
   if (keepFeatured && row >= 0) item.featured = curated.items()[row].featured;
   item.permissionsModel = bridge::makeCuratedPermissionsModel();
   const auto own = community.pendingAndBannedMembers.find(ss(userPublicKey()));
-  item.amIBanned = own != community.pendingAndBannedMembers.end() &&
-                   own->second == records::communities::PendingOrBannedState::Banned;
+  item.amIBanned = own != community.pendingAndBannedMembers.end() && isBannedState(own->second);
   item.joined = community.joined;
   item.encrypted = community.encrypted;
   curated.addOrUpdateItem(item);
@@ -128,11 +148,17 @@ void Module::fillFromService() {
   m_view->setTags(qs(m_services.community->getCommunityTags()));
   const auto all = m_services.community->getAllCommunities();
   std::vector<const CommunityDto*> communities;
+  std::vector<bridge::SectionItem> items;
   communities.reserve(all.size());
   for (const auto& community : all) {
-    addOrUpdateCommunity(*community);
     communities.push_back(community.get());
+    if (community->id.empty() || m_view->sectionModel().hasItem(qs(community->id))) continue;
+    bool listed = false;
+    for (const auto& item : items) listed = listed || item.id == qs(community->id);
+    if (!listed) items.push_back(sectionItemOf(*community));
   }
+  // One insertion for all of them.
+  if (!items.empty()) m_view->sectionModel().addItems(items);
   addCommunityTokensToLists(communities);
 }
 
@@ -140,44 +166,63 @@ void Module::subscribe() {
   if (!m_events || m_subscriptions) return;
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
   EventSubscriptions& on = *m_subscriptions;
-  // The directory is read once, after the user's own communities are in.
-  on.on(records::communities::kCommunityDataLoaded, [this](const Args&) { fillFromService(); });
-  for (const auto event : {records::communities::kCommunityCreated, records::communities::kCommunityJoined,
-                           records::communities::kCommunitySpectated, records::communities::kCommunityEdited})
+  using namespace records::communities;
+  // Only the service's first load is listed here; later rows come one by one.
+  on.once(kCommunityDataLoaded, [this](const Args&) { fillFromService(); });
+  for (const auto event : {kCommunityCreated, kCommunityAdded})
+    on.on(event, [this](const CommunityArgs& args) { communityAdded(args.community); });
+  for (const auto event : {kCommunityJoined, kCommunitySpectated, kCommunityEdited})
     on.on(event, [this](const CommunityArgs& args) { addOrUpdateCommunity(args.community); });
-  on.on(records::communities::kCommunityImported, [this](const CommunityArgs& args) {
+  on.on(kCommunityImported, [this](const CommunityArgs& args) {
     if (args.error.empty()) {
       addOrUpdateCommunity(args.community);
       return;
     }
-    emit m_view->importingCommunityStateChanged(qs(args.communityId), 2, qs(args.error));
+    const std::string& id = args.community.id.empty() ? args.communityId : args.community.id;
+    emit m_view->importingCommunityStateChanged(qs(id), 2, qs(args.error));
   });
-  on.on(records::communities::kCommunityUpdated, [this](const CommunitiesArgs& args) {
+  on.on(kCommunityUpdated, [this](const CommunitiesArgs& args) {
     for (const CommunityDto& community : args.communities) {
-      if (m_view->sectionModel().hasItem(qs(community.id)) || community.joined || community.spectated)
-        addOrUpdateCommunity(community);
+      communityEdited(community);
       if (m_view->curatedModel().findIndexById(qs(community.id)) >= 0) addOrUpdateCurated(community, true);
     }
   });
-  on.on(records::communities::kCommunityLeft, [this](const CommunityIdArgs& args) {
-    const QString id = qs(args.communityId);
-    if (m_view->sectionModel().hasItem(id)) m_view->sectionModel().removeItem(id);
-    if (m_services.community) {
-      const auto left = m_services.community->getCommunityById(args.communityId);
-      if (!left->id.empty() && m_view->curatedModel().findIndexById(id) >= 0) addOrUpdateCurated(*left, true);
-    }
+  on.on(kCommunityMuted, [this](const CommunityMutedArgs& args) {
+    m_view->sectionModel().setMuted(qs(args.communityId), args.muted);
   });
-  on.on(records::communities::kCuratedCommunitiesLoaded, [this](const CommunitiesArgs& args) {
+  // A left community keeps its row, now as the service holds it.
+  on.on(kCommunityLeft, [this](const CommunityIdArgs& args) {
+    if (!m_services.community) return;
+    const auto left = m_services.community->getCommunityById(args.communityId);
+    if (left->id.empty()) return;
+    if (m_view->sectionModel().hasItem(qs(left->id))) communityEdited(*left);
+    if (m_view->curatedModel().findIndexById(qs(left->id)) >= 0) addOrUpdateCurated(*left, true);
+  });
+  on.on(kCommunityHistoryArchivesDownloadStarted,
+        [this](const CommunityIdArgs&) { m_view->setDownloadingCommunityHistoryArchives(true); });
+  on.on(kCommunityHistoryArchivesDownloadFinished,
+        [this](const CommunityIdArgs&) { m_view->setDownloadingCommunityHistoryArchives(false); });
+  on.on(kCuratedCommunitiesLoading, [this](const Args&) { m_view->setCuratedCommunitiesLoading(true); });
+  on.on(kCuratedCommunitiesLoaded, [this](const CommunitiesArgs& args) {
+    m_curatedCommunitiesFetched = true;
     for (const CommunityDto& community : args.communities) addOrUpdateCurated(community, false);
     m_view->setCuratedCommunitiesLoading(false);
   });
-  on.on(records::communities::kCuratedCommunitiesLoadingFailed, [this](const Args&) { m_view->setCuratedCommunitiesLoading(false); });
-  on.on(records::communities::kCommunityDataImported,
-                       [this](const CommunityArgs& args) {
-                         addCommunityTokensToLists({&args.community});
-                         onCommunityDataImported(qs(args.community.id));
-                       });
-  on.on(records::communities::kCommunityLoadDataFailed, [this](const CommunityArgs& args) {
+  on.on(kCuratedCommunitiesLoadingFailed, [this](const Args&) {
+    m_curatedCommunitiesFetched = true;
+    m_view->setCuratedCommunitiesLoading(false);
+  });
+  on.on(kCuratedCommunityFound, [this](const CommunityArgs& args) { addOrUpdateCurated(args.community, false); });
+  on.on(kCuratedCommunitiesUpdated, [this](const CommunitiesArgs& args) {
+    for (const CommunityDto& community : args.communities)
+      if (m_view->curatedModel().findIndexById(qs(community.id)) >= 0) addOrUpdateCurated(community, true);
+  });
+  on.on(kCommunityDataImported, [this](const CommunityArgs& args) {
+    communityAdded(args.community);
+    addCommunityTokensToLists({&args.community});
+    onCommunityDataImported(qs(args.community.id));
+  });
+  on.on(kCommunityLoadDataFailed, [this](const CommunityArgs& args) {
     onCommunityInfoRequestFailed(qs(args.communityId), qs(args.error));
   });
   subscribeJoining(on);

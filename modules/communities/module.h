@@ -124,8 +124,12 @@ class Module {
   Module(const Module&) = delete;
   Module& operator=(const Module&) = delete;
 
-  // Publishes the view, follows the community service and lists what it holds.
+  // Publishes the view, follows the community service and lists what it holds, then
+  // tells the main module that the portal is loaded.
   void load();
+  bool isLoaded() const { return m_moduleLoaded; }
+  // The portal is shown: the curated directory is read until an answer has come.
+  void onActivated();
   View& view() { return *m_view; }
   // The community tokens module, loaded with this one.
   tokens::Module& tokensModule() { return *m_tokensModule; }
@@ -173,6 +177,9 @@ class Module {
   void subscribe();
   void fillFromService();
   bridge::SectionItem sectionItemOf(const records::communities::CommunityDto& community) const;
+  void viewDidLoad();
+  void communityAdded(const records::communities::CommunityDto& community);
+  void communityEdited(const records::communities::CommunityDto& community);
   void addOrUpdateCommunity(const records::communities::CommunityDto& community);
   void addOrUpdateCurated(const records::communities::CommunityDto& community, bool keepFeatured);
   void stopPendingFetch(bool timedOut);
@@ -217,7 +224,9 @@ class Module {
   bool m_checkingAllChannelsPermissionsInProgress = false;
   PendingCommunityFetch m_pendingFetch;
   qlonglong m_fetchRequestCounter = 0;
-  bool m_curatedRequested = false;
+  bool m_moduleLoaded = false;
+  // The directory has been answered, or its read failed: it is not asked again.
+  bool m_curatedCommunitiesFetched = false;
   // The wallet rows of the last token list build, by the group or token they came from.
   std::shared_ptr<TokenRowCache> m_tokenRowCache;
 };

@@ -314,9 +314,11 @@ void Module::prepareKeypairsForSigning(const QString& communityId, const QString
   bool failed = false;
   const auto requests = generateRequestsForSigning(editMode, communityId, chosen, failed);
   m_joinEditData.signingEntries.clear();
-  // A request that cannot be generated leaves nothing prepared to send.
+  // A request that cannot be generated leaves nothing prepared to send; the flow still
+  // names its community, so that a join asked for anyway fails for that community.
   if (failed) {
     cleanJoinEditCommunityData();
+    m_joinEditData.communityId = communityId;
     return;
   }
   for (const auto& request : requests) {

@@ -76,7 +76,7 @@ std::vector<std::string> View::selectedChannelFiles() const {
 }
 
 void View::emptyFileList() {
-  m_discordFileListModel->setItems({});
+  m_discordFileListModel->clearItems();
   setDiscordImportErrorsCount(0);
   setDiscordImportWarningsCount(0);
 }
@@ -117,10 +117,11 @@ void View::setFileListItems(const QString& filePaths) {
       for (const auto& value : document.array())
         if (value.isString()) paths.push_back(value.toString());
     } else {
-      paths = filePaths.split(QLatin1Char(','), Qt::SkipEmptyParts);
+      // Every piece is a file, as given: an empty text is one file with an empty path.
+      paths = filePaths.split(QLatin1Char(','));
     }
     std::vector<bridge::DiscordFileItem> items;
-    for (const QString& path : paths) items.push_back({path.trimmed(), QString(), 0, true, false});
+    for (const QString& path : paths) items.push_back({path, QString(), 0, true, false});
     m_discordFileListModel->setItems(items);
     setDiscordImportErrorsCount(0);
     setDiscordImportWarningsCount(0);
@@ -143,17 +144,7 @@ void View::removeFileListItem(const QString& filePath) {
         categoryId = channel.categoryId;
         break;
       }
-    const auto& files = m_discordFileListModel->items();
-    std::vector<bridge::DiscordFileItem> kept;
-    bool removed = false;
-    for (const auto& item : files) {
-      if (!removed && item.filePath == filePath) {
-        removed = true;
-        continue;
-      }
-      kept.push_back(item);
-    }
-    if (removed) m_discordFileListModel->setItems(kept);
+    m_discordFileListModel->removeItemByPath(filePath);
     for (int row = int(channels.size()) - 1; row >= 0; --row)
       if (channels[row].filePath == path) m_discordChannelsModel->removeItemAt(row);
     if (categoryId.isEmpty()) return;

@@ -153,6 +153,7 @@ profile_section::Services profileSectionServices(const Services& s, std::shared_
 }  // namespace
 
 void Module::load() {
+  m_loadStarted = true;
   // The settings section is made here rather than with the module: its pages read
   // the services, which hold the profile's data only once it has logged in.
   // It loads last, just before the window's own check, which its report runs.
@@ -328,7 +329,10 @@ void Module::activeSectionSet(const QString& sectionId, bool skipSavingInSetting
   model.setActiveSection(sectionId);
   m_view->activeSectionDetails().setActiveSectionData(item);
   if (!skipSavingInSettings) global::getLocalAccountSensitiveSettings()->setActiveSection(sectionId);
-  if (sectionId == QLatin1String("browser") && m_browserSectionModule) m_browserSectionModule->onActivated();
+  if (sectionId == QLatin1String("browser") && m_browserSectionModule)
+    m_browserSectionModule->onActivated();
+  else if (sectionId == QLatin1String("communitiesPortal") && m_communitiesPortalActivated)
+    m_communitiesPortalActivated();
   // A chat section's answer may add or remove sections: the walk goes over a copy.
   std::vector<ChatSectionPort*> sections;
   for (const auto& [id, section] : m_chatSectionModules) sections.push_back(section.get());

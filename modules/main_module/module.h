@@ -100,7 +100,10 @@ class Module : public AccessInterface {
   void networkConnectionModuleDidLoad() override { checkIfModuleDidLoad(); }
   void chatSectionDidLoad() override { checkIfModuleDidLoad(); }
   void communitySectionDidLoad() override { checkIfModuleDidLoad(); }
-  void communitiesModuleDidLoad() override { checkIfModuleDidLoad(); }
+  // The portal loads before this module: its report counts once this load has begun.
+  void communitiesModuleDidLoad() override {
+    if (m_loadStarted) checkIfModuleDidLoad();
+  }
   void viewDidLoad() override { checkIfModuleDidLoad(); }
   // Builds the chat sections once the chats, the communities and the contacts have
   // all loaded, in any order; later reports build nothing more.
@@ -159,6 +162,10 @@ class Module : public AccessInterface {
   // Who fetches a community a link names that the client does not hold (the portal).
   void setPendingCommunityFetch(std::function<void(const QString&, const QString&)> start) {
     m_startPendingCommunityFetch = std::move(start);
+  }
+  // Who is told that the communities portal became the active section (the portal).
+  void setCommunitiesPortalActivated(std::function<void()> activated) {
+    m_communitiesPortalActivated = std::move(activated);
   }
 
   // Links. Before the chats have loaded a link is kept (the last one) and opened
@@ -353,6 +360,8 @@ class Module : public AccessInterface {
   QVariant m_viewVariant;
   std::unique_ptr<Controller> m_controller;
   std::function<void(const QString&, const QString&)> m_startPendingCommunityFetch;
+  std::function<void()> m_communitiesPortalActivated;
+  bool m_loadStarted = false;
   std::vector<std::pair<QString, std::unique_ptr<ChatSectionPort>>> m_chatSectionModules;
   std::unique_ptr<authentication::Module> m_authenticationModule;
   std::unique_ptr<signing::Module> m_signingModule;

@@ -23,6 +23,7 @@ inline constexpr Event<CommunityArgs> kCuratedCommunityFound{"curatedCommunityFo
 inline constexpr Event<CommunitiesArgs> kCommunityUpdated{"communityUpdated"};
 inline constexpr Event<CommunitiesArgs> kCuratedCommunitiesUpdated{"curatedCommunitiesUpdated"};
 inline constexpr Event<CommunitiesArgs> kCuratedCommunitiesLoaded{"curatedCommunitiesLoaded"};
+inline constexpr Event<Args> kCuratedCommunitiesLoading{"curatedCommunitiesLoading"};
 inline constexpr Event<Args> kCuratedCommunitiesLoadingFailed{"curatedCommunitiesLoadingFailed"};
 inline constexpr Event<Args> kCommunityDataLoaded{"communityDataLoaded"};
 inline constexpr Event<Args> kCommunityTokensChanged{"communityTokensChanged"};

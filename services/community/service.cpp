@@ -1054,14 +1054,22 @@ void Service::onAsyncDeclineRequestToJoinCommunityDone(const QString& response) 
           answered.pubKey = getUserPubKeyFromPendingRequest(answered.communityId, answered.requestId);
           const std::string& communityId = answered.communityId;
           const std::string& requestId = answered.requestId;
-          if (const std::string error = errorText(result); !error.empty()) throw VeltrixError(error);
+          // A failed call is the backend's answer, not a fault here: reported, not logged.
+          if (const std::string error = errorText(result); !error.empty()) {
+            emitArgs(*m_events, kDeclineRequestToJoinFailed, answered);
+            return;
+          }
           const Json& reply = required(required(result, "response"), "result");
           const CommunityDto updated = toCommunityDto(firstOf(reply, "communities"));
-          const std::int64_t newState = static_cast<std::int64_t>(CommunityMembershipRequestState::Declined);
-          const bool changed = updateMembershipRequestToNewState(communityId, requestId, updated, newState);
+          // The backend says which state the request took; it need not be "declined".
+          const CommunityMembershipRequestDto request =
+              toCommunityMembershipRequestDto(firstOf(reply, "requestsToJoinCommunity"));
+          if (!isMembershipRequestState(request.state))
+            throw ValueError("unknown request state " + std::to_string(request.state));
+          const bool changed = updateMembershipRequestToNewState(communityId, requestId, updated, request.state);
           emitArgs(*m_events, kCommunityEdited, communityArgs(*getCommunityById(communityId)));
           if (changed)
-            emitMemberStatusChanged(*m_events, communityId, answered.pubKey, static_cast<std::uint8_t>(newState));
+            emitMemberStatusChanged(*m_events, communityId, request.publicKey, static_cast<std::uint8_t>(request.state));
           emitArgs(*m_events, kDeclineRequestToJoinSuccess, answered);
           backend_calls::parseRawActivityCenterNotifications(*m_events, optional(reply, "activityCenterNotifications"));
         },
@@ -1087,7 +1095,11 @@ void Service::onAsyncCommunityMemberActionCompleted(const QString& response) {
           }
           if (const std::string error = errorText(result); !error.empty()) throw VeltrixError(error);
           const Json& reply = optional(optional(result, "response"), "result");
-          CommunityDto community = toCommunityDto(firstOf(reply, "communities"));
+          const Json* communities = reply.is_object() ? records::tree::memberOf(reply, "communities") : nullptr;
+          if (!communities) throw ValueError("there is no `communities` key in the response");
+          if (!communities->is_array() || communities->empty())
+            throw ValueError("`communities` array is empty in the response");
+          CommunityDto community = toCommunityDto(communities->front());
           const std::uint8_t before = standing ? *standing : memberState(*getCommunityById(communityId), pubKey);
           const std::uint8_t after = memberState(community, pubKey);
           // The member's own change is announced, whatever it is.

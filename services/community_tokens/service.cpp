@@ -3,8 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include <exception>
+#include <optional>
 #include <utility>
 
+#include "core/json/json_tree.h"
 #include "core/json/uint256_codec.h"
 #include "core/log/log.h"
 #include "core/errors.h"
@@ -13,6 +15,8 @@
 #include "records/signals/signal_events.h"
 #include "records/signals/wallet_signal.h"
 #include "services/backend_calls/community_token_calls.h"
+#include "services/transaction/service.h"
+#include "services/wallet_common/transaction_dto.h"
 #include "services/wallet_account/service.h"
 
 namespace community_tokens {
@@ -147,8 +151,65 @@ std::string Service::contractOwnerName(const std::string& address) const {
   return account->name;
 }
 
-std::uint8_t Service::getCommunityTokenBurnState(std::int64_t, const std::string&) const { return 2; }
+namespace {
 
-std::vector<std::string> Service::getRemoteDestructedAddresses(std::int64_t, const std::string&) const { return {}; }
+using Json = nlohmann::ordered_json;
+
+std::vector<std::string> addressTexts(const Json& addresses) {
+  if (!addresses.is_array()) throw ValueError("the remote destruction's addresses are no list");
+  std::vector<std::string> targets;
+  for (const Json& address : addresses) {
+    if (!address.is_string()) throw ValueError("a remote destruction's address is no text");
+    targets.push_back(address.get<std::string>());
+  }
+  return targets;
+}
+
+// The targets of a pending remote destruction when it is one of that token's: its data
+// is an object naming the chain, the contract and the addresses (as the token details
+// read it), or the list of addresses alone of a transaction sent to the contract.
+std::optional<std::vector<std::string>> destructionTargets(const wallet_common::TransactionDto& destruct,
+                                                           std::int64_t chainId, const std::string& contractAddress) {
+  const Json data = records::treeFromText(destruct.additionalData);
+  if (!data.is_object()) {
+    if (destruct.networkId != chainId || destruct.to != contractAddress) return std::nullopt;
+    return addressTexts(data);
+  }
+  const auto chain = data.find("chainId");
+  const auto contract = data.find("contractAddress");
+  const auto addresses = data.find("addresses");
+  if (chain == data.end() || contract == data.end() || addresses == data.end())
+    throw ValueError("the remote destruction's data lacks its chain, contract or addresses");
+  if (!chain->is_number_integer() || chain->get<std::int64_t>() != chainId || !contract->is_string() ||
+      contract->get<std::string>() != contractAddress)
+    return std::nullopt;
+  return addressTexts(*addresses);
+}
+
+}  // namespace
+
+// A burn of the token is pending when the transaction service holds one sent to its
+// contract on its chain.
+std::uint8_t Service::getCommunityTokenBurnState(std::int64_t chainId, const std::string& contractAddress) const {
+  if (!m_transactionService) return 2;
+  for (const auto& burn : m_transactionService->pendingTransactionsOfType(wallet_common::PendingTransactionType::BurnCommunityToken))
+    if (burn->networkId == chainId && sameAddressIgnoringCase(burn->to, contractAddress)) return 1;
+  return 2;
+}
+
+std::vector<std::string> Service::getRemoteDestructedAddresses(std::int64_t chainId,
+                                                               const std::string& contractAddress) const {
+  if (!m_transactionService) return {};
+  try {
+    for (const auto& destruct :
+         m_transactionService->pendingTransactionsOfType(wallet_common::PendingTransactionType::RemoteDestructCollectible))
+      if (auto targets = destructionTargets(*destruct, chainId, contractAddress)) return *targets;
+  } catch (const std::logic_error&) {
+    throw;
+  } catch (const std::exception& error) {
+    kLog.error("Error getting contract owner", {{"message", std::string(error.what())}});
+  }
+  return {};
+}
 
 }  // namespace community_tokens

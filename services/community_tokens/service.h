@@ -106,11 +106,11 @@ class Service : public bridge::BridgeObject {
   UInt256 getRemoteDestructedAmount(std::int64_t chainId, const std::string& contractAddress) const;
   // The name of the wallet account with that address; empty when there is none.
   std::string contractOwnerName(const std::string& address) const;
-  // 1 while a burn of the token is pending, else 2; no transactions are pending until
-  // the transaction service keeps them.
+  // 1 while a burn of the token is pending (one of the transaction service's pending
+  // burns goes to its contract on its chain, letter case aside), else 2.
   std::uint8_t getCommunityTokenBurnState(std::int64_t chainId, const std::string& contractAddress) const;
-  // The holders a pending remote destruction of the token targets; none while nothing
-  // is pending.
+  // The holders the first pending remote destruction of the token targets (sent to
+  // exactly its contract on its chain); none while nothing is pending.
   std::vector<std::string> getRemoteDestructedAddresses(std::int64_t chainId,
                                                         const std::string& contractAddress) const;
 

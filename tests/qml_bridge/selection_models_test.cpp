@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractItemModelTester>
 #include <QJSEngine>
 
 #include <memory>
@@ -54,7 +55,12 @@ struct Edit {
 TEST(SelectionModels, FileListEdits) {
   const Edit edits[] = {
       {"same selected value", 0, 260, false, true, {}},
-      {"toggle selected", 0, 260, true, true, {"changed 0-0 [260]", "selectedCountChanged"}},
+      // Ticking a file not validated, or unticking it, turns selectedFilesValid round.
+      {"toggle selected", 0, 260, true, true, {"changed 0-0 [260]", "selectedCountChanged", "selectedFilesValidChanged"}},
+      {"untick the file not validated", 0, 260, false, true,
+       {"changed 0-0 [260]", "selectedCountChanged", "selectedFilesValidChanged"}},
+      {"tick it again", 0, 260, true, true, {"changed 0-0 [260]", "selectedCountChanged", "selectedFilesValidChanged"}},
+      {"tick a validated file", 1, 260, true, true, {"changed 1-1 [260]", "selectedCountChanged"}},
       {"validated", 1, 261, false, true, {"changed 1-1 [261]", "selectedFilesValidChanged"}},
       {"file path", 1, 257, "c.json", true, {"changed 1-1 [257]"}},
       {"error code from a number text", 0, 259, "12", true, {"changed 0-0 [259]"}},
@@ -81,6 +87,51 @@ TEST(SelectionModels, FileListEdits) {
   EXPECT_EQ(model.data(model.index(1, 0), 257), QVariant(QStringLiteral("c.json")));
   EXPECT_EQ(model.roleNames(), (QHash<int, QByteArray>{{257, "filePath"}, {258, "errorMessage"}, {259, "errorCode"},
                                                        {260, "selected"}, {261, "validated"}}));
+}
+
+// count, selectedCount and selectedFilesValid as QML reads them, on lists that mix ticked
+// and unticked, validated and not validated files, and what each change of the list says.
+TEST(SelectionModels, FileListCountsAndTheirSignals) {
+  struct Case {
+    const char* name;
+    std::vector<bridge::DiscordFileItem> items;
+    qlonglong count;
+    qlonglong selected;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"empty", {}, 0, 0, true},
+      {"nothing ticked", {{"a", "", 0, false, false}}, 1, 0, true},
+      {"a ticked file not validated", {{"a", "", 0, true, false}, {"b", "", 0, true, true}}, 2, 2, false},
+      {"ticked files all validated", {{"a", "", 0, true, true}, {"b", "", 0, false, false}, {"c", "", 0, true, true}}, 3,
+       2, true},
+  };
+  DiscordFileListModel model;
+  QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  QStringList sent;
+  QObject::connect(&model, &DiscordFileListModel::countChanged, [&] { sent << "countChanged"; });
+  QObject::connect(&model, &DiscordFileListModel::selectedCountChanged, [&] { sent << "selectedCountChanged"; });
+  QObject::connect(&model, &DiscordFileListModel::selectedFilesValidChanged, [&] { sent << "selectedFilesValidChanged"; });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sent.clear();
+    model.setItems(c.items);
+    EXPECT_EQ(sent, QStringList({"countChanged", "selectedCountChanged", "selectedFilesValidChanged"}));
+    EXPECT_EQ(model.property("count"), QVariant(c.count));
+    EXPECT_EQ(model.property("selectedCount"), QVariant(c.selected));
+    EXPECT_EQ(model.property("selectedFilesValid"), QVariant(c.valid));
+  }
+  sent.clear();
+  model.removeItemByPath("nope");
+  EXPECT_TRUE(sent.isEmpty());
+  model.removeItemByPath("b");
+  EXPECT_EQ(sent, QStringList({"countChanged"}));
+  EXPECT_EQ(model.getCount(), 2);
+  sent.clear();
+  model.clearItems();
+  EXPECT_EQ(sent, QStringList({"countChanged", "selectedCountChanged", "selectedFilesValidChanged"}));
+  EXPECT_EQ(model.getCount(), 0);
+  EXPECT_EQ(bridge::unguardedEntries(model), QStringList());
 }
 
 TEST(SelectionModels, ChannelEdits) {

@@ -13,9 +13,12 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickView>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +26,7 @@
 #include "modules/communities/module.h"
 #include "modules/communities/view.h"
 #include "qml_bridge/curated_community_model.h"
+#include "qml_bridge/discord_import_tasks_model.h"
 #include "qml_bridge/section_model.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
@@ -41,7 +45,8 @@ class PortalWindow : public LoggedInWindow {
   // Two peers' communities are in the directory before the program starts: Nova's
   // club never answers a request, Orion's hall accepts it.
   void beforeStart() override {
-    runAction("peerCommunity", {{"name", "Nova Club"}, {"description", "Stars and more"}, {"answer", "none"}});
+    runAction("peerCommunity",
+              {{"name", "Nova Club"}, {"description", "Stars and more"}, {"featured", true}, {"answer", "none"}});
     runAction("peerCommunity",
               {{"peer", "Orion"}, {"name", "Orion Hall"}, {"featured", false}, {"answer", "accept"}});
   }
@@ -52,6 +57,7 @@ class PortalWindow : public LoggedInWindow {
     m_module->setPendingCommunityFetch([this](const QString& id, const QString& channel) {
       m_portal->startPendingCommunityFetch(id, channel);
     });
+    m_module->setCommunitiesPortalActivated([this] { m_portal->onActivated(); });
   }
   void addContextProperties(QQmlContext& root) override {
     root.setContextProperty("communitiesModule", QVariant::fromValue(static_cast<QObject*>(&m_portal->view())));
@@ -222,11 +228,15 @@ TEST_F(PortalWindow, NovasFeaturedClubIsSpectatedARequestWaitsAndIsTakenBackAndO
   ASSERT_NE(waitFor("portalCommunity_" + orion), nullptr);
   shot("portal_joined");
 
-  // Leaving takes it out of the portal and the window.
+  // Leaving takes it out of the user's communities and the window; the portal still
+  // knows it.
   chat_section::Module* section = communitySection(orion);
   ASSERT_NE(section, nullptr);
   section->leaveCommunity();
-  ASSERT_TRUE(runEventsUntil([&] { return !portal().sectionModel().hasItem(orion) && !sections().hasItem(orion); }));
+  ASSERT_TRUE(runEventsUntil([&] {
+    const bridge::SectionItem row = portal().sectionModel().getSectionItemById(orion);
+    return !row.id.isEmpty() && !row.joined && !row.spectated && !sections().hasItem(orion);
+  }));
   openPortal();
   ASSERT_TRUE(runEventsUntil([&] { return item("portalCommunity_" + orion) == nullptr; }));
 }
@@ -315,6 +325,80 @@ TEST_F(PortalWindow, ARequestFromTheDirectoryShowsPendingInItsRowUntilTakenBack)
   portal().cancelRequestToJoinCommunity(nova);
   ASSERT_FALSE(m_community->isMyCommunityRequestPending(nova));
   EXPECT_TRUE(rowOffers(nova, true)) << "the row offers Join again";
+}
+
+// A peer makes a community after login: the directory is read when the portal is first
+// shown, so it is there, beside the two made before the program started.
+TEST_F(PortalWindow, ACommunityAPeerMadeAfterLoginIsInTheDirectoryWhenThePortalOpens) {
+  runAction("peerCommunity", {{"peer", "Lyra"}, {"name", "Lyra Loft"}, {"answer", "none"}});
+  EXPECT_EQ(portal().curatedModel().rowCount(), 0) << "nothing asked for the directory yet";
+  openPortal();
+  const QString lyra = curatedId("Lyra Loft");
+  ASSERT_FALSE(lyra.isEmpty());
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("curatedCommunity_" + lyra); }));
+  EXPECT_FALSE(drawn("featuredMark_" + lyra)) << "a community is featured only when asked";
+  EXPECT_FALSE(curatedId("Nova Club").isEmpty());
+  EXPECT_FALSE(curatedId("Orion Hall").isEmpty());
+  EXPECT_EQ(portal().curatedModel().rowCount(), 3);
+  EXPECT_FALSE(portal().getCuratedCommunitiesLoading());
+  // Not one of the user's communities: the portal lists it in the directory only.
+  EXPECT_TRUE(drawn("portalNoCommunities"));
+  // Shown again, the portal does not ask again: it does not load.
+  QSignalSpy loading(&portal(), &communities::View::curatedCommunitiesLoadingChanged);
+  m_module->setActiveSectionById("wallet");
+  openPortal();
+  EXPECT_EQ(loading.count(), 0);
+  EXPECT_EQ(portal().curatedModel().rowCount(), 3);
+}
+
+// The export of a small Discord server, a folder of two channels: the files are picked,
+// read for their channels, imported as a new community whose progress runs to its end,
+// and the community is the user's.
+TEST_F(PortalWindow, ADiscordExportFolderIsReadAndImportedToItsEnd) {
+  const std::filesystem::path folder = std::filesystem::path(m_dir) / "discord-export";
+  std::filesystem::create_directories(folder);
+  const auto channel = [](const char* id, const char* name) {
+    return nlohmann::ordered_json{
+        {"guild", {{"id", "g1"}, {"name", "Stars"}}},
+        {"channel", {{"id", id}, {"type", "GuildTextChat"}, {"categoryId", "k1"}, {"category", "Talk"},
+                     {"name", name}, {"topic", ""}}},
+        {"messages", nlohmann::ordered_json::array({{{"id", "m1"}, {"timestamp", "2020-09-13T12:26:40.000+00:00"},
+                                                     {"content", "hello"}}})}};
+  };
+  std::ofstream(folder / "lobby.json") << channel("c1", "lobby").dump();
+  std::ofstream(folder / "games.json") << channel("c2", "games").dump();
+
+  openPortal();
+  click(waitFor("portalImport"));
+  QQuickItem* extract = waitFor("importExtract");
+  ASSERT_NE(extract, nullptr);
+  EXPECT_FALSE(extract->property("enabled").toBool()) << "no files yet";
+  typeInto("importFilesField", QString::fromStdString(folder.string()));
+  click(waitFor("importUseFiles"));
+  ASSERT_NE(waitFor("importFile_" + QString::fromStdString(folder.string())), nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return extract->property("enabled").toBool(); })) << "Read the files";
+  click(extract);
+  ASSERT_NE(waitFor("importChannel_c1"), nullptr);
+  ASSERT_NE(waitFor("importChannel_c2"), nullptr);
+  EXPECT_EQ(portal().getDiscordOldestMessageTimestamp(), 1600000000);
+  EXPECT_EQ(portal().getDiscordImportErrorsCount(), 0);
+  shot("portal_import_channels");
+
+  QSignalSpy progress(&portal(), &communities::View::discordImportProgressChanged);
+  typeInto("importCommunityName", "Stars");
+  click(waitFor("importStart"));
+  ASSERT_NE(waitFor("importFinished"), nullptr);
+  EXPECT_EQ(text("importFinished"), "Stars is imported");
+  EXPECT_GE(progress.count(), 2) << "the progress came in steps";
+  EXPECT_EQ(portal().getDiscordImportProgress(), 100);
+  EXPECT_FALSE(portal().getDiscordImportInProgress());
+  EXPECT_EQ(portal().discordImportTasksModel().rowCount(), 3);
+  const QString stars = portal().getDiscordImportCommunityId();
+  ASSERT_FALSE(stars.isEmpty());
+  ASSERT_TRUE(runEventsUntil([&] { return portal().sectionModel().getSectionItemById(stars).joined; }));
+  shot("portal_import_finished");
+  click(waitFor("importClose"));
+  ASSERT_NE(waitFor("portalCommunity_" + stars), nullptr);
 }
 
 // The directory with a featured community whose name is longer than its row has room

@@ -4,6 +4,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import Veltrix.Chat
 import "../controls"
 
 FocusScope {
@@ -15,6 +16,13 @@ FocusScope {
     required property var mainModule
 
     readonly property var communities: communitiesModule ? communitiesModule.model : null
+    // The portal's model holds every community known; the user's own are those joined or
+    // looked into.
+    AnyRoleFilterModel {
+        id: ownCommunities
+        sourceModel: portal.communities
+        roleNames: ["joined", "spectated"]
+    }
     readonly property var curated: communitiesModule ? communitiesModule.curatedCommunities : null
 
     // Whether the user's own request to join a community waits for an answer is asked of
@@ -91,12 +99,12 @@ FocusScope {
             }
             VLabel {
                 objectName: "portalNoCommunities"
-                visible: !portal.communities || portal.communities.count === 0
+                visible: ownCommunities.count === 0
                 color: Theme.mutedText
                 text: qsTr("You are not in any community yet.")
             }
             Repeater {
-                model: portal.communities
+                model: ownCommunities
                 delegate: Rectangle {
                     id: communityRow
                     required property string id

@@ -1,6 +1,7 @@
 // Brings in a community from the export files of another messenger: the files picked
-// (one path a line), the categories and channels found in them to tick, and the
-// import's progress. The portal opens it from "Import".
+// (one path a line, a folder for the export files in it), the categories and channels
+// found in them to tick, the new community's name, and the import's progress to its
+// end. The portal opens it from "Import".
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
@@ -14,6 +15,19 @@ VDialog {
     title: qsTr("Import a community")
     initialFocus: filesField
 
+    readonly property var fileList: communitiesModule ? communitiesModule.discordFileList : null
+    readonly property var channelList: communitiesModule ? communitiesModule.discordChannels : null
+    readonly property bool importing: !!communitiesModule && communitiesModule.discordImportInProgress
+    // The import ran to its end: the progress reached a whole and nothing runs.
+    readonly property bool importFinished: !!communitiesModule && !importing
+                                           && communitiesModule.discordImportProgress >= 100
+                                           && communitiesModule.discordImportCommunityId !== ""
+
+    function startImport() {
+        communitiesModule.requestImportDiscordCommunity(nameField.text.trim(), qsTr("Imported from Discord"), "", "", 1,
+                                                        "#4360df", "[]", "", 0, 0, 0, 0, false, false,
+                                                        communitiesModule.discordOldestMessageTimestamp)
+    }
     function setFiles() {
         var paths = filesField.text.split("\n").map(function (p) { return p.trim() }).filter(function (p) { return p !== "" })
         communitiesModule.setFileListItems(JSON.stringify(paths))
@@ -52,7 +66,7 @@ VDialog {
             onClicked: dialog.setFiles()
         }
         Repeater {
-            model: dialog.communitiesModule ? dialog.communitiesModule.discordFileList : null
+            model: dialog.fileList
             delegate: VLabel {
                 required property string filePath
                 required property string errorMessage
@@ -62,7 +76,7 @@ VDialog {
             }
         }
         Repeater {
-            model: dialog.communitiesModule ? dialog.communitiesModule.discordChannels : null
+            model: dialog.channelList
             delegate: CheckBox {
                 required property string id
                 required property string name
@@ -74,14 +88,29 @@ VDialog {
                 onToggled: dialog.communitiesModule.toggleDiscordChannel(id, checked)
             }
         }
+        VTextField {
+            id: nameField
+            objectName: "importCommunityName"
+            label: qsTr("Name of the new community")
+            placeholderText: label
+            maximumLength: 30
+            visible: !!dialog.channelList && dialog.channelList.count > 0
+            KeyNavigation.tab: importButton
+        }
         ProgressBar {
             objectName: "importProgress"
             width: Theme.fieldWidth
             from: 0
             to: 100
             value: dialog.communitiesModule ? dialog.communitiesModule.discordImportProgress : 0
-            visible: !!dialog.communitiesModule && dialog.communitiesModule.discordImportInProgress
+            visible: dialog.importing
             Accessible.name: qsTr("Import progress")
+        }
+        VLabel {
+            objectName: "importFinished"
+            visible: dialog.importFinished
+            width: Theme.fieldWidth
+            text: qsTr("%1 is imported").arg(dialog.communitiesModule ? dialog.communitiesModule.discordImportCommunityName : "")
         }
         Row {
             spacing: Theme.spacing
@@ -91,9 +120,20 @@ VDialog {
                 primary: true
                 text: qsTr("Read the files")
                 Accessible.name: text
-                enabled: !!dialog.communitiesModule && !dialog.communitiesModule.discordDataExtractionInProgress
-                KeyNavigation.tab: closeButton
+                enabled: !!dialog.fileList && dialog.fileList.count > 0
+                         && !dialog.communitiesModule.discordDataExtractionInProgress && !dialog.importing
+                KeyNavigation.tab: importButton
                 onClicked: dialog.communitiesModule.requestExtractDiscordChannelsAndCategories()
+            }
+            VButton {
+                id: importButton
+                objectName: "importStart"
+                text: qsTr("Import")
+                Accessible.name: text
+                enabled: !!dialog.channelList && dialog.channelList.hasSelectedItems && nameField.text.trim() !== ""
+                         && !dialog.importing
+                KeyNavigation.tab: closeButton
+                onClicked: dialog.startImport()
             }
             VButton {
                 id: closeButton

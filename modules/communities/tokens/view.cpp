@@ -1,6 +1,7 @@
 #include "modules/communities/tokens/view.h"
 
 #include "modules/communities/tokens/module.h"
+#include "qml_bridge/set_if_changed.h"
 
 namespace communities::tokens {
 
@@ -12,9 +13,9 @@ View::View(Module& delegate) : m_delegate(delegate) {}
 
 View::~View() = default;
 
+// The page hears of the details only when they changed.
 void View::setOwnerTokenDetails(const QString& value) {
-  m_ownerTokenDetails = value;
-  emit ownerTokenDetailsChanged();
+  bridge::setIfChanged(*this, m_ownerTokenDetails, value, &View::ownerTokenDetailsChanged);
 }
 
 void View::authenticateAndTransfer() {

@@ -1,8 +1,8 @@
 // The smaller community calls around joining and owning: the messages to sign for
 // the addresses a request to join shares, the accounts a member revealed, changing
 // them, the member-name check, control-node promotion, a community's id from its
-// private key, and well-formed answers for the Discord import and the lost-ownership
-// notification, which the stand-in has nothing behind.
+// private key, and a well-formed answer for the lost-ownership notification, which the
+// stand-in has nothing behind.
 #include "platform/backend/local/community_records.h"
 #include "platform/backend/local/community_store.h"
 #include "platform/backend/local/method_table.h"
@@ -116,11 +116,6 @@ const MethodRegistration kCommunityExtras{
      }},
     {"zephelext_registerLostOwnershipNotification",
      [](MethodContext&, const ordered_json&) { return ordered_json::object(); }},
-    {"zephelext_requestExtractDiscordChannelsAndCategories", [](MethodContext&, const ordered_json&) { return ordered_json(); }},
-    {"zephelext_requestImportDiscordCommunity", [](MethodContext&, const ordered_json&) { return ordered_json(); }},
-    {"zephelext_requestImportDiscordChannel", [](MethodContext&, const ordered_json&) { return ordered_json(); }},
-    {"zephelext_requestCancelDiscordCommunityImport", [](MethodContext&, const ordered_json&) { return ordered_json(); }},
-    {"zephelext_requestCancelDiscordChannelImport", [](MethodContext&, const ordered_json&) { return ordered_json(); }},
 };
 
 }  // namespace

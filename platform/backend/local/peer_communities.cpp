@@ -114,8 +114,9 @@ void peerCommunityAction(MethodContext& c, const ordered_json& args) {
   if (answer.empty()) answer = "accept";
   if (answer != "accept" && answer != "decline" && answer != "none")
     throw RpcFailure(kInvalidParams, "answer must be accept, decline or none");
+  // Featured only when asked.
   const auto featuredField = args.find("featured");
-  const bool featured = featuredField == args.end() ||
+  const bool featured = featuredField != args.end() &&
                         (featuredField->is_boolean() ? featuredField->get<bool>()
                                                      : !(featuredField->is_string() && *featuredField == "false"));
   std::string description = textOf(args, "description");

@@ -30,7 +30,10 @@ class SectionsLog : public main_module::AccessInterface {
   void updateRequestToJoinState(const QString& sectionId, int state) override {
     calls << "requestState " + sectionId + " " + QString::number(state);
   }
+  void communitiesModuleDidLoad() override { ++portalLoads; }
   QStringList take() { return std::exchange(calls, {}); }
+
+  int portalLoads = 0;
 
   QString active;
   QStringList calls;

@@ -131,6 +131,32 @@ TEST_F(DiscordImportView, TheExtractionFillsTheModelsAndItsSelectionFollowsCateg
   EXPECT_EQ(categoriesSelected(), QStringList({"c1-"}));
 }
 
+// The picked files as text: pieces between commas as given, or a JSON array of paths.
+TEST_F(DiscordImportView, TheFileTextGivesOneTickedFileAPiece) {
+  const struct {
+    const char* text;
+    QStringList paths;
+  } cases[] = {
+      {"", {""}},
+      {"/a/1.json", {"/a/1.json"}},
+      {"/a/1.json,/a/2.json", {"/a/1.json", "/a/2.json"}},
+      {"/a/1.json,,/a/2.json", {"/a/1.json", "", "/a/2.json"}},
+      {"/a/1.json, /a/2.json", {"/a/1.json", " /a/2.json"}},
+      {R"(["/a/1.json","/a/2.json"])", {"/a/1.json", "/a/2.json"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    QStringList paths;
+    view().setFileListItems(c.text);
+    for (const auto& file : view().discordFileListModel().items()) {
+      paths << file.filePath;
+      EXPECT_TRUE(file.selected);
+      EXPECT_FALSE(file.validated);
+    }
+    EXPECT_EQ(paths, c.paths);
+  }
+}
+
 TEST_F(DiscordImportView, AnImportSendsTheSelectedChannelsFilesAndItsProgressEndsIt) {
   extract();
   view().toggleDiscordChannel("h2", false);

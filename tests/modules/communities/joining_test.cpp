@@ -157,6 +157,12 @@ TEST_F(JoiningCommunity, AddressTextsAndFailuresOfThePreparation) {
     if (c.lines.size() == 1 && c.lines[0] == "all signed") view().signSharedAddressesForKeypair("");
     if (!c.generation) {
       EXPECT_EQ(lines.size(), 1) << "the failed request is reported";
+      // A join asked for anyway fails for the community the flow was about.
+      requestFailed.clear();
+      view().joinCommunityOrEditSharedAddresses();
+      ASSERT_EQ(requestFailed.count(), 1);
+      EXPECT_EQ(requestFailed.at(0).at(0).toString(), "0xc");
+      EXPECT_EQ(requestFailed.at(0).at(1).toString(), "unexpected action");
     } else {
       ASSERT_EQ(lines.size(), c.lines.size());
       // The reader's own message follows the prefix.

@@ -167,7 +167,8 @@ TEST_F(CommunityRequests, AcceptingThroughTheBackend) {
 TEST_F(CommunityRequests, DecliningThroughTheBackend) {
   record({"declineRequestToJoinLoading", "communityEdited", "communityMemberStatusChanged", "declineRequestToJoinSuccess",
           "declineRequestToJoinFailed"});
-  fake_backend::scriptOnce("zephelext_declineRequestToJoinCommunity", R"({"communities":[{"id":"0xc"}]})");
+  fake_backend::scriptOnce("zephelext_declineRequestToJoinCommunity",
+                           R"({"communities":[{"id":"0xc"}],"requestsToJoinCommunity":[{"id":"p2","state":2}]})");
   service->asyncDeclineRequestToJoinCommunity("0xc", "p2");
   ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 4; }));
   EXPECT_EQ(paramsOf("zephelext_declineRequestToJoinCommunity").at(0), R"([{"id":"p2"}])");
@@ -179,6 +180,51 @@ TEST_F(CommunityRequests, DecliningThroughTheBackend) {
   service->asyncDeclineRequestToJoinCommunity("0xc", "p1");
   ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 2; }));
   EXPECT_EQ(seen.back(), "declineRequestToJoinFailed");
+  EXPECT_FALSE(logged("error declining request to join: ")) << "the backend's refusal is reported, not logged";
+}
+
+// The state the backend gives the declined request is the one stored and announced;
+// a state outside 1 to 7, or a reply without the request, is a failure that is logged.
+TEST_F(CommunityRequests, ADeclineTakesTheStateTheBackendAnswered) {
+  record({"communityEdited", "communityMemberStatusChanged", "declineRequestToJoinSuccess", "declineRequestToJoinFailed"});
+  std::vector<std::string> statuses;
+  onEvent = [&](const std::string& name, const Args& args) {
+    if (name != "communityMemberStatusChanged") return;
+    const auto& status = static_cast<const CommunityMemberStateArgs&>(args);
+    statuses.push_back(status.memberPubkey + ":" + std::to_string(status.state));
+  };
+  const auto declineResult = [](const std::string& requestId, const std::string& requests, const std::string& error) {
+    return QString::fromStdString(R"({"communityId":"0xc","requestId":")" + requestId +
+                                  R"(","response":{"jsonrpc":"2.0","result":{"communities":[{"id":"0xc"}],"requestsToJoinCommunity":)" +
+                                  requests + R"(},"id":1,"error":null},"error":")" + error + R"("})");
+  };
+  const struct {
+    const char* name;
+    QString result;
+    std::vector<std::string> events;
+    std::vector<std::string> statuses;
+    std::vector<std::string> pending;
+    bool logs;
+  } cases[] = {
+      {"a pending request answered with 6 stays pending with 6", declineResult("p2", R"([{"id":"p2","publicKey":"0xk2","state":6}])", ""),
+       {"communityEdited", "communityMemberStatusChanged", "declineRequestToJoinSuccess"}, {"0xk2:6"}, {"p1:1", "p2:6"}, false},
+      {"state 8 is no request state", declineResult("p1", R"([{"id":"p1","publicKey":"0xk1","state":8}])", ""),
+       {"declineRequestToJoinFailed"}, {}, {"p1:1", "p2:6"}, true},
+      {"state 0 is no request state", declineResult("p1", R"([{"id":"p1","publicKey":"0xk1","state":0}])", ""),
+       {"declineRequestToJoinFailed"}, {}, {"p1:1", "p2:6"}, true},
+      {"no request in the reply", declineResult("p1", "[]", ""), {"declineRequestToJoinFailed"}, {}, {"p1:1", "p2:6"}, true},
+      {"the call failed", declineResult("p1", "[]", "timeout"), {"declineRequestToJoinFailed"}, {}, {"p1:1", "p2:6"}, false},
+  };
+  for (const auto& c : cases) {
+    seen.clear();
+    statuses.clear();
+    clearConsole();
+    service->onAsyncDeclineRequestToJoinCommunityDone(c.result);
+    EXPECT_EQ(seen, c.events) << c.name;
+    EXPECT_EQ(statuses, c.statuses) << c.name;
+    EXPECT_EQ(ids(&CommunityDto::pendingRequestsToJoin), c.pending) << c.name;
+    EXPECT_EQ(logged("error declining request to join: "), c.logs) << c.name;
+  }
 }
 
 TEST_F(CommunityRequests, TheUsersOwnRequest) {
@@ -240,6 +286,23 @@ TEST_F(CommunityRequests, MemberActionsSendTheirRequestsAndAnnounceTheMember) {
   service->asyncRemoveUserFromCommunity("0xc", "0xold");
   ASSERT_TRUE(runEventsUntil([&] { return logged("error while performing a community member action"); }));
   EXPECT_EQ(paramsOf("zephelext_removeUserFromCommunity").at(0), R"(["0xc","0xold"])");
+  EXPECT_EQ(states.size(), 2u);
+  // Each way the reply can lack the community says so in words of its own.
+  const struct {
+    const char* reply;
+    const char* message;
+  } lacking[] = {
+      {R"({"communities":[]})", "`communities` array is empty in the response"},
+      {R"({"communities":null})", "`communities` array is empty in the response"},
+      {R"({"members":[]})", "there is no `communities` key in the response"},
+  };
+  for (const auto& c : lacking) {
+    clearConsole();
+    fake_backend::scriptOnce("zephelext_removeUserFromCommunity", c.reply);
+    service->asyncRemoveUserFromCommunity("0xc", "0xold");
+    ASSERT_TRUE(runEventsUntil([&] { return logged("error while performing a community member action"); })) << c.reply;
+    EXPECT_TRUE(logged(c.message)) << c.reply << "\n" << console();
+  }
   EXPECT_EQ(states.size(), 2u);
 }
 

@@ -16,6 +16,7 @@
 #include "records/community_tokens/community_token_event_args.h"
 #include "records/community_tokens/community_token_events.h"
 #include "services/community_tokens/service.h"
+#include "services/transaction/service.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
 
@@ -185,6 +186,65 @@ TEST_F(TokenDetails, AFailedReadIsAnnouncedAndLogged) {
     EXPECT_EQ(failed->error.rfind(c.error, 0), 0u) << c.name << ": " << failed->error;
   }
   EXPECT_EQ(logCount("Error getting community tokens details"), 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// What the token rows show while transactions are pending: the burn state and the
+// targets of a remote destruction, read from the transaction service's pending
+// transactions of the token's chain and contract.
+TEST_F(TokenDetails, TheBurnStateAndTheDestructionTargetsFollowThePendingTransactions) {
+  auto transactions = std::make_shared<transaction::Service>(events, pool, nullptr, nullptr, nullptr, nullptr);
+  auto tokens = std::make_shared<community_tokens::Service>(events, pool, nullptr, transactions, nullptr, nullptr,
+                                                            nullptr, nullptr, nullptr, nullptr);
+  const auto destruct = [](std::int64_t chainId, const std::string& address, const char* target) {
+    return Json{{"type", "RemoteDestructCollectible"},
+                {"network_id", chainId},
+                {"additionalData",
+                 Json{{"chainId", chainId}, {"contractAddress", address}, {"addresses", {target}}}.dump()}};
+  };
+  struct Case {
+    const char* name;
+    Json pending;
+    std::uint8_t burnState;
+    std::vector<std::string> targets;
+  };
+  const Case cases[] = {
+      {"nothing pending", Json::array(), 2, {}},
+      {"a burn of this token, its address in other letters, and a destruction of it",
+       Json::array({Json{{"type", "BurnCommunityToken"}, {"network_id", 1}, {"to", "0xabc"}}, destruct(1, "0xAbc", "0xh1"),
+                    destruct(1, "0xAbc", "0xh2")}),
+       1, {"0xh1"}},
+      {"a burn and a destruction of the same contract on another chain, a destruction of another case",
+       Json::array({Json{{"type", "BurnCommunityToken"}, {"network_id", 10}, {"to", "0xAbc"}}, destruct(10, "0xAbc", "0xh1"),
+                    destruct(1, "0xabc", "0xh2")}),
+       2, {}},
+      {"a transfer to the contract is no burn; a destruction that lists its addresses alone",
+       Json::array({Json{{"type", "WalletTransfer"}, {"network_id", 1}, {"to", "0xAbc"}},
+                    Json{{"type", "RemoteDestructCollectible"}, {"network_id", 1}, {"to", "0xAbc"},
+                         {"additionalData", R"(["0xh3","0xh4"])"}}}),
+       2, {"0xh3", "0xh4"}},
+  };
+  // Each pending transaction as the backend lists it, with its value.
+  const auto listed = [](Json pending) {
+    for (Json& transaction : pending) transaction["value"] = "0";
+    return pending.dump();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake_backend::script("wallet_getPendingTransactions", listed(c.pending));
+    EXPECT_EQ(tokens->getCommunityTokenBurnState(1, "0xAbc"), c.burnState);
+    EXPECT_EQ(tokens->getRemoteDestructedAddresses(1, "0xAbc"), c.targets);
+  }
+  // Data that cannot be read is logged, and names no target.
+  fake_backend::script("wallet_getPendingTransactions",
+                       listed(Json::array({Json{{"type", "RemoteDestructCollectible"}, {"network_id", 1}, {"to", "0xAbc"},
+                                                {"additionalData", "not json"}}})));
+  EXPECT_TRUE(tokens->getRemoteDestructedAddresses(1, "0xAbc").empty());
+  EXPECT_EQ(logCount("Error getting contract owner"), 1u);
+  tokens->destroy();
 }
 
 }  // namespace

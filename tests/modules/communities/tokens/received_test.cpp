@@ -97,20 +97,27 @@ TEST_F(TokensModuleReceived, TheOwnerTokensHolderIsTakenOnlyForTheContractAskedA
             Json({{"symbol", "OWNCLU"}, {"chainName", ""}, {"accountName", "Main"}, {"accountAddress", "0xholder"},
                   {"chainId", 1}, {"contractAddress", kOwner}})
                 .dump());
-  // The same text again is news to the page that asked again.
+  // The same text again changes nothing, and says nothing.
   view().setOwnerTokenDetails(view().getOwnerTokenDetails());
-  EXPECT_EQ(details.count(), 2);
+  EXPECT_EQ(details.count(), 1);
 }
 
-// Without an owner token there is no holder to look for: the page hears so at once.
+// Without an owner token there is no holder to look for: the details are empty at once,
+// which is news only after another community's details.
 TEST_F(TokensModuleReceived, ACommunityWithoutOwnerTokenAnswersAtOnceWithNoDetails) {
   storeCommunity(communityJson("0xc1", "Club").dump());
   fake_backend::reset();
   QSignalSpy details(&view(), &communities::tokens::View::ownerTokenDetailsChanged);
   view().asyncGetOwnerTokenDetails("0xc1");
-  ASSERT_EQ(details.count(), 1);
+  EXPECT_EQ(details.count(), 0) << "nothing changed";
   EXPECT_EQ(view().getOwnerTokenDetails(), "");
   EXPECT_TRUE(fake_backend::requests().empty()) << "no lookup for an empty contract";
+
+  view().setOwnerTokenDetails(R"({"symbol":"OWNOTHER"})");
+  details.clear();
+  view().asyncGetOwnerTokenDetails("0xc1");
+  EXPECT_EQ(details.count(), 1);
+  EXPECT_EQ(view().getOwnerTokenDetails(), "");
 }
 
 TEST_F(TokensModuleReceived, ChangedCommunityTokensAreReadAgain) {

@@ -1,6 +1,6 @@
 // Communities that simulated peers own: made by the "peerCommunity" action (also from
 // Echo's "/peerCommunity Nova Club"), listed by the curated directory with their
-// featured marks, and answered by their owner when the user asks to join.
+// featured marks (only where the action asked for one), and answered by their owner when the user asks to join.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -33,7 +33,7 @@ class LocalPeerCommunities : public MessagingProfile {
   json runPeerCommunity(const json& args) { return runAction("peerCommunity", args); }
 };
 
-TEST_F(LocalPeerCommunities, EchosCommandMakesAFeaturedCommunityOfThePeerWithAGeneralChannel) {
+TEST_F(LocalPeerCommunities, EchosCommandMakesACommunityOfThePeerWithAGeneralChannelFeaturedWhenAsked) {
   EXPECT_EQ(curated(), json({{"communities", json::object()},
                              {"unknownCommunities", json::array()},
                              {"contractFeaturedCommunities", json::array()}}));
@@ -45,6 +45,8 @@ TEST_F(LocalPeerCommunities, EchosCommandMakesAFeaturedCommunityOfThePeerWithAGe
   ASSERT_FALSE(made.is_null());
   const std::string id = curatedId("Nova Club");
   ASSERT_EQ(made["communities"][0]["id"], id);
+  EXPECT_EQ(curated()["contractFeaturedCommunities"], json::array()) << "a community is featured only when asked";
+  runPeerCommunity({{"name", "Nova Club"}, {"featured", true}});
   const json listed = curated();
   EXPECT_EQ(listed["contractFeaturedCommunities"], json::array({id}));
   EXPECT_EQ(listed["unknownCommunities"], json::array());

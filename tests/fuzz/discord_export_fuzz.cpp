@@ -1,0 +1,38 @@
+// The local backend's reading of a Discord export file: any text is either read as a
+// channel with an id and a name or refused with a reason, never both; the oldest
+// message's time is one that a message of the file gives. A time text reads as seconds
+// exactly when writing those seconds back (in UTC) gives the same instant. The reader
+// depends on the JSON library only, so its source is compiled into this target.
+#include <cstddef>
+#include <cstdint>
+#include <ctime>
+#include <string>
+#include <string_view>
+
+#include "key_checks.h"
+#include "platform/backend/local/discord_export.cpp"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  namespace discord = local_backend::discord_export;
+  const std::string_view text = fuzz::asText(data, size);
+  const discord::Read read = discord::read(text);
+  fuzz::require(read.channel.has_value() != !read.error.empty(), "a channel or a reason, never both", text);
+  if (read.channel) {
+    fuzz::require(!read.channel->id.empty() && !read.channel->name.empty(), "a channel has an id and a name", text);
+    fuzz::require(read.channel->oldestMessageAt >= 0, "the oldest time is not before the epoch", text);
+    fuzz::require(read.channel->messageCount >= 0, "the message count is not negative", text);
+  }
+  // The same text as a time: seconds that write back to a time of the same instant.
+  if (const auto seconds = discord::secondsOf(text)) {
+    const std::time_t at = static_cast<std::time_t>(*seconds);
+    std::tm utc{};
+    fuzz::require(gmtime_r(&at, &utc) != nullptr, "the seconds name a time", text);
+    char written[32];
+    const std::size_t length = std::strftime(written, sizeof written, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    if (utc.tm_year + 1900 >= 0 && utc.tm_year + 1900 <= 9999 && length > 0) {
+      const auto again = discord::secondsOf(std::string_view(written, length));
+      fuzz::require(again && *again == *seconds, "the written time reads back as the same seconds", text);
+    }
+  }
+  return 0;
+}

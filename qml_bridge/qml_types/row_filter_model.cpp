@@ -1,5 +1,7 @@
 #include "qml_bridge/qml_types/row_filter_model.h"
 
+#include <algorithm>
+
 #include "qml_bridge/boundary_guard.h"
 #include "qml_bridge/qml_types/count_changes.h"
 
@@ -48,6 +50,21 @@ void RowFilterModel::setRoleValues(const QVariantMap& values) {
   };
 }
 
+QStringList RowFilterModel::anyTrueRoles() const {
+  BRIDGE_SLOT { return m_anyTrueRoles; };
+}
+
+void RowFilterModel::setAnyTrueRoles(const QStringList& names) {
+  BRIDGE_SLOT {
+    if (names == m_anyTrueRoles) return;
+    m_anyTrueRoles = names;
+    resolveRoles(sourceModel());
+    invalidateFilter();
+    emit anyTrueRolesChanged();
+    emit countChanged();
+  };
+}
+
 int RowFilterModel::count() const {
   BRIDGE_SLOT { return rowCount(); };
 }
@@ -57,6 +74,8 @@ void RowFilterModel::resolveRoles(const QAbstractItemModel* model) {
   const QHash<int, QByteArray> names = model ? model->roleNames() : QHash<int, QByteArray>();
   for (auto it = m_roleValues.cbegin(); it != m_roleValues.cend(); ++it)
     m_filters.push_back({names.key(it.key().toUtf8(), -1), it.value()});
+  m_anyTrue.clear();
+  for (const QString& name : m_anyTrueRoles) m_anyTrue.push_back(names.key(name.toUtf8(), -1));
 }
 
 bool RowFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
@@ -64,7 +83,9 @@ bool RowFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePa
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
     for (const auto& [role, wanted] : m_filters)
       if (role < 0 || !sameValue(index.data(role), wanted)) return false;
-    return true;
+    if (m_anyTrue.isEmpty()) return true;
+    return std::any_of(m_anyTrue.cbegin(), m_anyTrue.cend(),
+                       [&](int role) { return role >= 0 && index.data(role).toBool(); });
   });
 }
 

@@ -1,13 +1,16 @@
 // The rows of a list model whose roles hold given values, for a view that lists only some
 // of a model's rows (QML: import Veltrix.Chat, then
-// RowFilterModel { sourceModel: ...; roleValues: ({ isContact: true, isBlocked: false }) }).
+// RowFilterModel { sourceModel: ...; roleValues: ({ isContact: true, isBlocked: false }) },
+// or anyTrueRoles: ["joined", "spectated"] for the rows where one of those roles is true).
 // A view then makes delegates for the rows it shows, not for every row of the model behind
 // (a delegate hidden at height 0 still costs its whole item). A row stays while each named
-// role equals its value; a name the model does not declare keeps no row. Without values
-// every row stays. The model underneath is neither changed nor reordered.
+// role equals its value and, when anyTrueRoles names some, one of those roles is true; a
+// name the model does not declare keeps no row. Without values or names every row stays.
+// The model underneath is neither changed nor reordered.
 #pragma once
 
 #include <QSortFilterProxyModel>
+#include <QStringList>
 #include <QVariantMap>
 #include <QVector>
 #include <QtQml/qqmlregistration.h>
@@ -20,6 +23,7 @@ class RowFilterModel : public QSortFilterProxyModel {
   Q_OBJECT
   QML_ELEMENT
   Q_PROPERTY(QVariantMap roleValues READ roleValues WRITE setRoleValues NOTIFY roleValuesChanged FINAL)
+  Q_PROPERTY(QStringList anyTrueRoles READ anyTrueRoles WRITE setAnyTrueRoles NOTIFY anyTrueRolesChanged FINAL)
   Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 
  public:
@@ -29,10 +33,13 @@ class RowFilterModel : public QSortFilterProxyModel {
   void setSourceModel(QAbstractItemModel* model) override;
   QVariantMap roleValues() const;
   void setRoleValues(const QVariantMap& values);
+  QStringList anyTrueRoles() const;
+  void setAnyTrueRoles(const QStringList& names);
   int count() const;
 
  signals:
   void roleValuesChanged();
+  void anyTrueRolesChanged();
   void countChanged();
 
  protected:
@@ -43,8 +50,11 @@ class RowFilterModel : public QSortFilterProxyModel {
   void resolveRoles(const QAbstractItemModel* model);
 
   QVariantMap m_roleValues;
+  QStringList m_anyTrueRoles;
   // (role number, wanted value); a number of -1 for a name the model lacks.
   QVector<std::pair<int, QVariant>> m_filters;
+  // The numbers of the roles of which one must be true; -1 for a name the model lacks.
+  QVector<int> m_anyTrue;
 };
 
 }  // namespace qml_types

@@ -18,10 +18,10 @@ FocusScope {
     readonly property var communities: communitiesModule ? communitiesModule.model : null
     // The portal's model holds every community known; the user's own are those joined or
     // looked into.
-    AnyRoleFilterModel {
+    RowFilterModel {
         id: ownCommunities
         sourceModel: portal.communities
-        roleNames: ["joined", "spectated"]
+        anyTrueRoles: ["joined", "spectated"]
     }
     readonly property var curated: communitiesModule ? communitiesModule.curatedCommunities : null
 

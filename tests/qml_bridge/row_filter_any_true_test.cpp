@@ -1,13 +1,13 @@
 // The portal's own communities among every community it knows: the rows where one of
 // the named roles is true, in their order underneath, following a change of those
-// roles, and none without a role name or with names the model does not have.
+// roles; every row without a role name, none with names the model does not have.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 
-#include "qml_bridge/qml_types/any_role_filter_model.h"
+#include "qml_bridge/qml_types/row_filter_model.h"
 
 namespace {
 
@@ -33,18 +33,18 @@ QStringList names(const QAbstractItemModel& model) {
   return out;
 }
 
-TEST(AnyRoleFilterModel, KeepsTheRowsWithOneOfTheRolesAndFollowsTheirChanges) {
+TEST(AnyTrueRoleFilter, KeepsTheRowsWithOneOfTheRolesAndFollowsTheirChanges) {
   Communities communities;
-  qml_types::AnyRoleFilterModel mine;
+  qml_types::RowFilterModel mine;
   QAbstractItemModelTester tester(&mine, QAbstractItemModelTester::FailureReportingMode::Fatal);
-  QSignalSpy counted(&mine, &qml_types::AnyRoleFilterModel::countChanged);
+  QSignalSpy counted(&mine, &qml_types::RowFilterModel::countChanged);
   mine.setSourceModel(&communities);
   communities.add("Joined", true, false);
   communities.add("Listed", false, false);
   communities.add("Looked at", false, true);
-  EXPECT_TRUE(names(mine).isEmpty()) << "without a role name no row passes";
+  EXPECT_EQ(names(mine).size(), 3) << "without a role name every row passes";
 
-  mine.setRoleNameList({"joined", "spectated"});
+  mine.setAnyTrueRoles({"joined", "spectated"});
   EXPECT_EQ(names(mine), QStringList({"Joined", "Looked at"}));
   EXPECT_EQ(mine.count(), 2);
   EXPECT_GT(counted.count(), 0);
@@ -58,9 +58,9 @@ TEST(AnyRoleFilterModel, KeepsTheRowsWithOneOfTheRolesAndFollowsTheirChanges) {
   communities.item(1)->setText("Renamed");
   EXPECT_EQ(names(mine), QStringList({"Renamed", "Looked at"}));
 
-  mine.setRoleNameList({"spectated"});
+  mine.setAnyTrueRoles({"spectated"});
   EXPECT_EQ(names(mine), QStringList({"Looked at"}));
-  mine.setRoleNameList({"member"});
+  mine.setAnyTrueRoles({"member"});
   EXPECT_TRUE(names(mine).isEmpty()) << "a name the model does not have passes no row";
 }
 

@@ -24,8 +24,6 @@ namespace {
 using nlohmann::ordered_json;
 using namespace signal_records;
 
-constexpr vlog::Logger kLog("dapps-connector");
-
 // Only a web page (http or https, with a host) may ask to connect: a dapp at any other
 // address (javascript:, file:, data:) is refused before the user is asked.
 bool webPage(const std::string& url) {
@@ -73,7 +71,7 @@ void Controller::initConnectorEvents() {
   s.on(connector::kConnectorSendRequestAccounts, [this](const ConnectorSendRequestAccountsSignal& r) {
     guardHandler("error processing SIGNAL_CONNECTOR_SEND_REQUEST_ACCOUNTS", [&] {
       if (!webPage(r.url)) {
-        kLog.warn("a connect request from an address that is no web page is refused",
+        kControllerLog.warn("a connect request from an address that is no web page is refused",
                   {{"requestId", r.requestId}, {"size", static_cast<std::int64_t>(r.url.size())}});
         connector::requestAccountsRejectedFinishedRpc(r.requestId);
         return;

@@ -10,11 +10,9 @@ namespace {
 const vlog::Logger kLog{"wallet-account-service"};
 }  // namespace
 
-std::string normalColorId(const std::string& colorId) {
-  return QString::fromStdString(colorId).toUpper().toStdString();
+void completeWalletAccount(WalletAccountDto& account) {
+  if (!account.colorId.empty()) account.colorId = QString::fromStdString(account.colorId).toUpper().toStdString();
 }
-
-void completeWalletAccount(WalletAccountDto& account) { account.colorId = normalColorId(account.colorId); }
 
 void KeypairAccountsCodec::read(JsonReader& in, std::vector<std::shared_ptr<WalletAccountDto>>& value) {
   value.clear();

@@ -90,8 +90,6 @@ constexpr auto recordFields(Of<KeypairDto>) {
 }
 
 // The colour id upper-cased, code point by code point, after every read.
-// A colour id as the account records hold it: upper case ("primary" reads "PRIMARY").
-std::string normalColorId(const std::string& colorId);
 void completeWalletAccount(WalletAccountDto& account);
 
 // Never fail on a member: one of the wrong kind keeps the field empty.

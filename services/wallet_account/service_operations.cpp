@@ -57,9 +57,7 @@ void Service::updateAccountInLocalStoreAndNotify(const std::string& address, con
     const AccountRef account = getAccountByAddress(address);
     if (!account) return;
     if (changes(name, account->name)) account->name = name;
-    // Held as a read of the account would give it, whatever letter case the caller used.
-    const std::string color = records::accounts::normalColorId(colorId);
-    if (changes(color, account->colorId)) account->colorId = color;
+    if (changes(colorId, account->colorId)) account->colorId = colorId;
     if (changes(emoji, account->emoji)) account->emoji = emoji;
     if (changes(ens, account->ens)) account->ens = ens;
     if (changes(operable, account->operable) && (operable == "partially" || operable == "fully" || operable == "no"))

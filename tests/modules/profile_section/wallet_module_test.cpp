@@ -286,8 +286,9 @@ TEST_F(ProfileWalletModuleTest, TheWalletsEventsChangeTheItemsInPlace) {
   QSignalSpy selection(accountsView(), &profile_section::wallet::accounts::View::selectedAccountChanged);
 
   // An account's new look: its row names the changed roles, its keypair item follows.
+  // The colour stays the one its record reads (upper case).
   fake_backend::script("accounts_updateAccount", "null");
-  ASSERT_EQ(service->updateWalletAccount(kSeedB, "Seed B", "primary", "🦊"), "");
+  ASSERT_EQ(service->updateWalletAccount(kSeedB, "Seed B", "PRIMARY", "🦊"), "");
   ASSERT_EQ(changed.count(), 1);
   EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), QList<int>{Model::Emoji});
   EXPECT_EQ(accountItem(kSeedB)->getEmoji(), "🦊");

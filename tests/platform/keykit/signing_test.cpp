@@ -26,7 +26,7 @@ std::string addressOfKey(const Bytes& key) { return addressOf(publicKeyOf(key).v
 
 RlpItem str(const std::string& text) { return RlpItem::string(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size())); }
 
-TEST(KeykitRlp, EncodesTheSpecificationsExamplesAndReadsThemBack) {
+TEST(KeykitRlp, EncodesTheRlpExamplesAndReadsThemBack) {
   const RlpItem empty = RlpItem::list({});
   const struct {
     RlpItem item;

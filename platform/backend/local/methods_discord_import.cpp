@@ -148,11 +148,12 @@ ordered_json call(MethodContext& c, const char* method, const ordered_json& para
 // The channels of the selected export files, each once.
 std::vector<discord_export::Channel> channelsOf(const ordered_json& files) {
   std::vector<discord_export::Channel> channels;
-  for (const auto& [given, file] : exportsOf(files)) {
-    if (!file.read.channel) continue;
+  for (const auto& entry : exportsOf(files)) {
+    const auto& channel = entry.second.read.channel;
+    if (!channel) continue;
     if (std::none_of(channels.begin(), channels.end(),
-                     [&](const discord_export::Channel& known) { return known.id == file.read.channel->id; }))
-      channels.push_back(*file.read.channel);
+                     [&](const discord_export::Channel& known) { return known.id == channel->id; }))
+      channels.push_back(*channel);
   }
   return channels;
 }

@@ -15,8 +15,9 @@ Dialog {
                                       parent ? parent.width - 2 * Theme.padding : Infinity)
 
     modal: true
-    x: parent ? Math.round((parent.width - width) / 2) : 0
-    y: parent ? Math.round((parent.height - height) / 2) : 0
+    // Centred by the popup's own anchors: a place computed from the dialog's width could loop
+    // with the width while the window and a width that follows it change together.
+    anchors.centerIn: parent
     closePolicy: Popup.CloseOnEscape
     padding: Theme.padding
     onOpened: if (initialFocus) initialFocus.forceActiveFocus()

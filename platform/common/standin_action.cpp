@@ -244,6 +244,9 @@ std::optional<ordered_json> readStandinAction(std::string_view text, std::string
     if (std::string_view(error.what()).find("surrogate") != std::string_view::npos)
       return refuse(why, "it escapes a lone surrogate, which is not UTF-8");
     return refuse(why, "it is not JSON");
+  } catch (const ordered_json::out_of_range&) {
+    // A number such as 1e400 is JSON, but no double holds it.
+    return refuse(why, "a number of it is too large to read");
   }
   if (!action.is_object()) return refuse(why, "it is not a JSON object");
   const auto doIt = action.find("do");

@@ -17,6 +17,21 @@
 
 #include "fuzz_inputs.h"
 
+// The script engine keeps its values in pages of its own, mapped outside the heap, which
+// LeakSanitizer does not scan: the strings and arrays they point to look unreferenced while
+// the engine still holds them. What the engine allocates is therefore not checked for leaks;
+// the readers under test are script, which cannot leak on its own.
+#if defined(__SANITIZE_ADDRESS__)
+#define WALLET_CONNECT_FUZZ_LSAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define WALLET_CONNECT_FUZZ_LSAN 1
+#endif
+#endif
+#ifdef WALLET_CONNECT_FUZZ_LSAN
+#include <sanitizer/lsan_interface.h>
+#endif
+
 std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
   return {
       {"proposal-wide-chains",
@@ -78,6 +93,9 @@ void mustBeIcon(const QJSValue& value) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+#ifdef WALLET_CONNECT_FUZZ_LSAN
+  const __lsan::ScopedDisabler engineAllocations;
+#endif
   Script& s = script();
   const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
   mustBeIcon(s.safeIcon.call({text}));

@@ -53,6 +53,8 @@ TEST(StandinActionText, ARefusalNamesTheRuleItBroke) {
       {"a lone high surrogate escape", "{\"do\":\"peerMessage\",\"text\":\"a\\ud800b\"}",
        "it escapes a lone surrogate, which is not UTF-8"},
       {"not JSON", "{\"do\":", "it is not JSON"},
+      {"a number no double holds", "{\"do\":\"news\",\"at\":1e400}", "a number of it is too large to read"},
+      {"a huge exponent before the object", "922337e036854775808{\"do\":\"news\"}", "a number of it is too large to read"},
       {"an array", "[1]", "it is not a JSON object"},
       {"no name", "{\"text\":\"hi\"}", "its \"do\" is not a name of letters and digits"},
       {"a negative time", "{\"do\":\"news\",\"at\":-1}", "its \"at\" is not a non-negative integer"},

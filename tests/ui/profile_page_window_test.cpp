@@ -131,6 +131,11 @@ QString writePicture(const std::filesystem::path& folder) {
 
 TEST_F(ProfilePageWindow, NameBioAndACroppedPictureShowAtOnceAndAfterARestart) {
   EXPECT_TRUE(item("settingsPageEntry_profile")->property("highlighted").toBool()) << "Settings opens on the profile";
+  // A profile without a display name of its own shows the generated name it goes by,
+  // with nothing to save yet.
+  ASSERT_TRUE(user()->getDisplayName().isEmpty());
+  EXPECT_EQ(shown("displayNameField"), "Calm Red Heron");
+  EXPECT_FALSE(item("saveProfileButton")->isEnabled());
   typeInto("displayNameField", "Alice");
   typeInto("bioField", "hi");
   press(item("saveProfileButton"), Qt::Key_Return);

@@ -19,6 +19,9 @@ Column {
     property var mainModule: null
 
     readonly property string savedName: section.user ? section.user.displayName : ""
+    // The display name the profile goes by: one without a display name of its own goes
+    // by its generated name, which the name field then shows as the current name.
+    readonly property string shownName: section.savedName || (section.user ? section.user.username : "")
     readonly property string savedBio: section.profile ? section.profile.bio : ""
     // Pictures are shown only from files and https addresses. The large picture alone:
     // a removal clears it first, and the thumbnail's file is gone by then.
@@ -27,7 +30,7 @@ Column {
         return text.startsWith("file:") || text.startsWith("https://") ? text : ""
     }
     readonly property string picture: section.user ? shownImage(section.user.largeImage) : ""
-    readonly property bool edited: nameField.text !== section.savedName || bioField.text !== section.savedBio
+    readonly property bool edited: nameField.text !== section.shownName || bioField.text !== section.savedBio
     property string status: ""
 
     function save(changes) {
@@ -37,7 +40,7 @@ Column {
     }
     function saveNameAndBio() {
         const changes = {}
-        if (nameField.text !== section.savedName) changes.displayName = nameField.text
+        if (nameField.text !== section.shownName) changes.displayName = nameField.text
         if (bioField.text !== section.savedBio) changes.bio = bioField.text
         save(changes)
     }
@@ -57,7 +60,7 @@ Column {
         function onProfileIdentitySaveFailed() { section.status = qsTr("Your profile could not be saved.") }
     }
     // The fields start from what is saved and follow it while the user has not edited them.
-    onSavedNameChanged: if (!nameField.activeFocus) nameField.text = section.savedName
+    onShownNameChanged: if (!nameField.activeFocus) nameField.text = section.shownName
     onSavedBioChanged: if (!bioField.activeFocus) bioField.text = section.savedBio
 
     SettingsHeading {
@@ -148,7 +151,7 @@ Column {
             width: parent.width
             label: qsTr("Display name")
             maximumLength: 24
-            text: section.savedName
+            text: section.shownName
             onAccepted: if (saveButton.enabled) section.saveNameAndBio()
         }
         VLabel {

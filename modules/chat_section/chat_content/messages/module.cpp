@@ -65,7 +65,8 @@ bool Module::historyFullyFetched(const ChatDto& chat, std::int64_t syncedFrom) {
 }
 
 bool Module::hasOlderMessages(const ChatDto& chat) const {
-  return !historyFullyFetched(chat, chat.syncedFrom);
+  // The backend's last page also ends the history: an empty chat offers no "Load more".
+  return !historyFullyFetched(chat, chat.syncedFrom) && !m_services->messageHistoryEnded(chat.id);
 }
 
 void Module::viewDidLoad() {
@@ -134,6 +135,8 @@ void Module::newMessagesLoaded(const std::vector<MessageDto>& messages, const st
     model().removeItem(qt(kChatIdentifierId));
     model().insertItems(items);
     model().resetNewMessagesMarker();
+  } else if (!olderMessages) {
+    model().removeItem(qt(kFetchMoreMessagesId));
   }
   // Also after an empty page: the history has ended, so a jump waiting for an older
   // page learns that it cannot go on.

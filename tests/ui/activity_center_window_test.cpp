@@ -155,6 +155,42 @@ TEST_F(ActivityCenterWindow, ARequestNotAcceptedKeepsThePanelWhenItsRowIsChosen)
   EXPECT_NE(item("activityNotificationList"), nullptr);
 }
 
+// A request answered in the contact requests dialog is answered in the center too: its
+// row reads "Accepted" or "Declined" and offers neither Accept nor Decline any more.
+TEST_F(ActivityCenterWindow, ARequestAnsweredInTheRequestsDialogNoLongerOffersAcceptOrDecline) {
+  const QString nova = QString::fromStdString(local_backend::ChatStore::peerKey("Nova"));
+  const QString orion = QString::fromStdString(local_backend::ChatStore::peerKey("Orion"));
+  peerAction({{"do", "contactRequest"}, {"peer", "Orion"}, {"text", "Hi, it is Orion"}});
+  peerAction({{"do", "contactRequest"}, {"peer", "Nova"}, {"text", "Hi, it is Nova"}});
+  ASSERT_EVENTUALLY(rows() == 2);
+  ASSERT_TRUE(runEventsUntil([&] { return section().contactRequestsModel().getCount() == 2; }));
+  click(waitFor("contactRequestsButton"));
+  click(waitFor("acceptContactRequest_" + orion));
+  ASSERT_EVENTUALLY(!item("contactRequest_" + orion));
+  click(waitFor("dismissContactRequest_" + nova));
+  ASSERT_EVENTUALLY(!item("contactRequest_" + nova));
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+
+  const auto rowOf = [&](const QString& author) {
+    const auto& items = center().model().items();
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i]->author == author) return int(i);
+    return -1;
+  };
+  ASSERT_TRUE(runEventsUntil([&] {
+    const int o = rowOf(orion), n = rowOf(nova);
+    return o >= 0 && n >= 0 && center().model().items()[o]->accepted && center().model().items()[n]->dismissed;
+  }));
+  openCenter();
+  for (const auto& [author, state] : {std::pair{orion, QStringLiteral("Accepted")}, std::pair{nova, QStringLiteral("Declined")}}) {
+    const QString row = QString::number(rowOf(author));
+    ASSERT_EVENTUALLY(item("activityRequestState_" + row) && item("activityRequestState_" + row)->isVisible());
+    EXPECT_EQ(item("activityRequestState_" + row)->property("text").toString(), state);
+    EXPECT_FALSE(item("acceptActivity_" + row)->isVisible()) << state.toStdString();
+    EXPECT_FALSE(item("declineActivity_" + row)->isVisible()) << state.toStdString();
+  }
+}
+
 TEST_F(ActivityCenterWindow, TwentyFiveNotificationsComeTwentyThenAllAfterLoadMore) {
   for (int i = 0; i < 25; ++i) peerAction({{"do", "news"}, {"title", "item " + std::to_string(i)}});
   ASSERT_EVENTUALLY(rows() == 25);

@@ -75,6 +75,20 @@ void ActivityCenterStore::put(const ordered_json& notification) {
   setSeen(false);
 }
 
+std::vector<ordered_json> ActivityCenterStore::answerRequestsFrom(const std::string& author, bool accepted) {
+  std::vector<std::string> ids;
+  m_profile.db().run(
+      "SELECT id FROM activity_center WHERE type = 5 AND accepted = 0 AND dismissed = 0 AND deleted = 0 AND "
+      "json_extract(json, '$.author') = ?",
+      {author}, [&](const SqliteDb::Row& row) { ids.push_back(row.text(0)); });
+  std::vector<ordered_json> answered;
+  for (const std::string& id : ids) {
+    if (accepted ? accept(id) : dismiss(id))
+      if (auto record = find(id)) answered.push_back(std::move(*record));
+  }
+  return answered;
+}
+
 std::optional<ordered_json> ActivityCenterStore::find(const std::string& id) {
   std::optional<ordered_json> found;
   m_profile.db().run("SELECT json, read, accepted, dismissed FROM activity_center WHERE id = ?", {id},

@@ -42,6 +42,9 @@ class ActivityCenterStore {
   bool accept(const std::string& id);
   bool dismiss(const std::string& id);
   void remove(const std::vector<std::string>& ids);
+  // The contact requests (type 5) from `author` still waiting for an answer, marked
+  // accepted or dismissed as the user answered them elsewhere, as they now read.
+  std::vector<nlohmann::ordered_json> answerRequestsFrom(const std::string& author, bool accepted);
 
   bool hasSeen();
   void setSeen(bool seen);

@@ -4,7 +4,9 @@
 // answers for the rest of the chat and contact calls.
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
+#include "platform/backend/local/activity_center_store.h"
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/local/messaging.h"
 #include "platform/backend/local/method_table.h"
@@ -87,8 +89,12 @@ ordered_json sendText(MethodContext& c, const ordered_json& request) {
 
 // Changes the contact's flags and answers the reply of the request family; a
 // `relayed` action goes to a contact on another local profile.
-Method contactChange(bool byRequestObject, std::function<void(ordered_json&)> change, const char* relayed = nullptr) {
-  return [byRequestObject, change, relayed](MethodContext& c, const ordered_json& params) {
+// `answers` is set for an answer to the contact's request (true accepts it): the
+// activity center's notifications of that request follow, in the reply, so that the
+// center no longer offers Accept and Decline.
+Method contactChange(bool byRequestObject, std::function<void(ordered_json&)> change, const char* relayed = nullptr,
+                     std::optional<bool> answers = std::nullopt) {
+  return [byRequestObject, change, relayed, answers](MethodContext& c, const ordered_json& params) {
     ChatStore store = storeOf(c);
     const ordered_json& first = param(params, 0);
     std::string id;
@@ -102,7 +108,11 @@ Method contactChange(bool byRequestObject, std::function<void(ordered_json&)> ch
     change(contact);
     store.putContact(contact);
     if (relayed) relay::send(c, contact, ordered_json{{"do", relayed}});
-    return contactsReply(contact);
+    ordered_json reply = contactsReply(contact);
+    if (answers)
+      for (ordered_json& notification : ActivityCenterStore(c.profile()).answerRequestsFrom(id, *answers))
+        reply["activityCenterNotifications"].push_back(std::move(notification));
+    return reply;
   };
 }
 
@@ -225,11 +235,12 @@ const MethodRegistration kChats{
      }},
     {"zephelext_checkAllCommunityChannelsPermissions",
      [](MethodContext&, const ordered_json&) { return ordered_json{{"channels", ordered_json::object()}}; }},
-    {"zephelext_acceptContactRequest", contactChange(true, accept, "acceptRequest")},
-    {"zephelext_acceptLatestContactRequestForContact", contactChange(true, accept, "acceptRequest")},
-    {"zephelext_declineContactRequest", contactChange(true, [](ordered_json& c) { c["contactRequestState"] = 4; })},
+    {"zephelext_acceptContactRequest", contactChange(true, accept, "acceptRequest", true)},
+    {"zephelext_acceptLatestContactRequestForContact", contactChange(true, accept, "acceptRequest", true)},
+    {"zephelext_declineContactRequest",
+     contactChange(true, [](ordered_json& c) { c["contactRequestState"] = 4; }, nullptr, false)},
     {"zephelext_dismissLatestContactRequestForContact",
-     contactChange(true, [](ordered_json& c) { c["contactRequestState"] = 4; })},
+     contactChange(true, [](ordered_json& c) { c["contactRequestState"] = 4; }, nullptr, false)},
     {"zephelext_blockContact", contactChange(false, [](ordered_json& c) {
        c["blocked"] = true;
        c["added"] = false;

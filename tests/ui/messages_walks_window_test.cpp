@@ -6,10 +6,13 @@
 // from the members panel. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
+#include <QColor>
+
 #include <algorithm>
 
 #include <QMap>
 #include <QPointer>
+#include <QQmlContext>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -17,6 +20,8 @@
 #include "modules/chat_section/chat_content/messages/view.h"
 #include "records/contacts/contact_event_args.h"
 #include "services/global/global_events.h"
+#include "services/global/process_objects.h"
+#include "services/global/utils.h"
 #include "tests/ui/chat_section_window.h"
 #include "tests/support/eventually.h"
 #include "records/messages/message_events.h"
@@ -29,6 +34,11 @@ using json = nlohmann::ordered_json;
 class MessagesWalk : public ui_test::ChatSectionWindow {
  protected:
   MessagesWalk() : ChatSectionWindow("veltrix-messages-walk-ui") {}
+
+  // The program gives the window its utilities object, which knows the senders' colours.
+  void addContextProperties(QQmlContext& context) override {
+    context.setContextProperty("globalUtils", global::getUtils());
+  }
 
   chat_content::Module* content(const QString& chatId) {
     return m_module->personalChatSection()->chatContentModule(chatId);
@@ -121,6 +131,23 @@ TEST_F(MessagesWalk, NovasContactRequestShowsARowAndANotificationAcceptOpensTheC
   ASSERT_EVENTUALLY_EQ(item("activeChatName")->property("text").toString(), QStringLiteral("Nova"));
   EXPECT_EQ(notified.count(), 2);
   shot("contact-accepted");
+
+  // Nova has one colour: the same behind her letter in the chat list as beside what she
+  // writes.
+  peerAction({{"do", "peerMessage"}, {"peer", "Nova"}, {"text", "Glad we met"}});
+  chat_content::Module* content = m_module->personalChatSection()->chatContentModule(nova);
+  ASSERT_NE(content, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return rowWithText(content->messagesModule().model(), "Glad we met") != nullptr; }));
+  // The picture stands beside the first message of her run.
+  QQuickItem* messageAvatar = nullptr;
+  ASSERT_TRUE(runEventsUntil([&] {
+    for (const auto& row : content->messagesModule().model().items())
+      if (row->senderId == nova && (messageAvatar = item("messageAvatar_" + row->id))) return true;
+    return false;
+  }));
+  QQuickItem* rowAvatar = waitFor("chatAvatar_" + nova);
+  ASSERT_NE(rowAvatar, nullptr);
+  EXPECT_EQ(rowAvatar->property("color").value<QColor>(), messageAvatar->property("color").value<QColor>());
 }
 
 TEST_F(MessagesWalk, ANewChatShowsItsHeaderRowThenHiGoesToDeliveredAndEchoAnswers) {

@@ -89,6 +89,7 @@ Rectangle {
 
     Avatar {
         id: avatar
+        objectName: "chatAvatar_" + row.itemId
         visible: !row.isCategory
         anchors.left: parent.left
         anchors.leftMargin: Theme.spacing
@@ -96,7 +97,10 @@ Rectangle {
         size: 40
         name: row.name
         image: row.model.icon || ""
-        tint: row.model.color ? row.model.color : Theme.accent
+        // A person has one colour, the one beside their messages; a group or channel
+        // has the chat's own.
+        tint: row.type === ChatType.OneToOne ? Theme.userColor(row.model.colorId)
+            : row.model.color ? row.model.color : Theme.accent
     }
     Text {
         objectName: "rowName"

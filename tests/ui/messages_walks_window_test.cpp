@@ -138,6 +138,8 @@ TEST_F(MessagesWalk, NovasContactRequestShowsARowAndANotificationAcceptOpensTheC
   chat_content::Module* content = m_module->personalChatSection()->chatContentModule(nova);
   ASSERT_NE(content, nullptr);
   ASSERT_TRUE(runEventsUntil([&] { return rowWithText(content->messagesModule().model(), "Glad we met") != nullptr; }));
+  // While she writes, she reads as online.
+  ASSERT_EVENTUALLY(item("activeChatDescription")->property("text").toString().startsWith("Online"));
   // The picture stands beside the first message of her run.
   QQuickItem* messageAvatar = nullptr;
   ASSERT_TRUE(runEventsUntil([&] {

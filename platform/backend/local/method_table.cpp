@@ -1,6 +1,9 @@
 #include "platform/backend/local/method_table.h"
 
+#include <algorithm>
+
 #include "platform/backend/local/backend.h"
+#include "platform/backend/local/messaging.h"
 
 namespace local_backend {
 
@@ -61,7 +64,36 @@ ActionRegistration::ActionRegistration(std::initializer_list<std::pair<const cha
 ProfileDb& MethodContext::profile() { return m_backend.activeProfile(); }
 ProfileStore& MethodContext::profiles() { return m_backend.profiles(); }
 
+namespace {
+
+// The status type of someone online by their own activity.
+constexpr std::int64_t kOnlineStatus = 1;
+
+// The simulated peers publish their status as real ones do: whoever writes a message
+// is online, and the news of it comes with the message.
+void addWritersStatus(MethodContext& c, ordered_json& event) {
+  const auto messages = event.find("messages");
+  if (messages == event.end() || !messages->is_array() || messages->empty()) return;
+  const std::string self = messaging::ownKey(c);
+  ordered_json statuses = event.value("statusUpdates", ordered_json::array());
+  if (!statuses.is_array()) return;
+  const std::int64_t clock = messaging::nowMs() / 1000;
+  for (const auto& message : *messages) {
+    if (!message.is_object()) continue;
+    const std::string from = message.value("from", std::string());
+    if (from.empty() || from == self) continue;
+    const bool listed = std::any_of(statuses.begin(), statuses.end(), [&](const ordered_json& status) {
+      return status.is_object() && status.value("publicKey", std::string()) == from;
+    });
+    if (!listed) statuses.push_back({{"publicKey", from}, {"statusType", kOnlineStatus}, {"clock", clock}, {"text", ""}});
+  }
+  if (!statuses.empty()) event["statusUpdates"] = std::move(statuses);
+}
+
+}  // namespace
+
 void MethodContext::signal(const std::string& type, ordered_json event, std::chrono::milliseconds delay) {
+  if (type == "messages.new" && event.is_object()) addWritersStatus(*this, event);
   m_outbox.push_back({Backend::signalText(type, std::move(event)), delay});
 }
 

@@ -121,13 +121,21 @@ TEST_F(LocalPeers, EchoCommandsRunTheirActions) {
   EXPECT_EQ(fromNova["chats"][0]["name"], "Nova");
   EXPECT_EQ(fromNova["chats"][0]["chatType"], 1);
   EXPECT_EQ(fromNova["chats"][0]["unviewedMessagesCount"], 1);
+  // Nova is online while she writes, as a real peer's status would say.
+  ASSERT_EQ(fromNova["statusUpdates"].size(), 1u);
+  EXPECT_EQ(fromNova["statusUpdates"][0]["publicKey"], local_backend::ChatStore::peerKey("Nova"));
+  EXPECT_EQ(fromNova["statusUpdates"][0]["statusType"], 1);
 
   sendToEcho(R"(/signal {"type":"echo.test","event":{"n":2}})");
   EXPECT_EQ(waitFor("echo.test"), json({{"n", 2}}));
 
   // A command that names no action is echoed; one that fails says why.
   sendToEcho("/nosuchthing 1");
-  EXPECT_FALSE(messageSignal("echo: /nosuchthing 1").is_null());
+  const json echoed = messageSignal("echo: /nosuchthing 1");
+  ASSERT_FALSE(echoed.is_null());
+  // Echo's answer says that Echo is online, and nothing of the user's own status.
+  ASSERT_EQ(echoed["statusUpdates"].size(), 1u);
+  EXPECT_EQ(echoed["statusUpdates"][0]["publicKey"], echoed["messages"][0]["from"]);
   sendToEcho("/react");
   EXPECT_FALSE(messageSignal("echo: peerReaction failed: a reaction needs an emoji").is_null());
 }

@@ -70,13 +70,22 @@ void Module::forgetFlowSecrets() {
 
 void Module::endFlow(void (View::*success)()) {
   forgetFlowSecrets();
+  refreshCardKeypair();
   if (m_view) (m_view.get()->*success)();
+}
+
+void Module::refreshCardKeypair() {
+  if (!m_view) return;
+  const std::string keyUid = m_view->getKeyUid().toStdString();
+  if (keyUid.empty()) return m_view->setCardKeypair(false, false);
+  m_view->setCardKeypair(isKnownKeyUid(keyUid), isKeypairMigratedToColdWallet(keyUid));
 }
 
 void Module::emitError(const std::string& error) {
   kLog.error("emitting error", {{"err", error}});
   forgetFlowSecrets();
   if (!m_view) return;
+  refreshCardKeypair();
   const QString text = QString::fromStdString(dbBlockedByMigration() ? error + kRestartRequired : error);
   switch (m_flow) {
     case Flow::ImportingKeyPair: emit m_view->quilletImportKeyPairError(text); return;

@@ -133,6 +133,9 @@ class Module final : public AccessInterface {
   void forgetFlowSecrets();
   // Ends the running flow with one of the view's argument-less success signals.
   void endFlow(void (View::*success)());
+  // Asks again what the app knows of the card's keypair: on each report of the card and
+  // at each flow's end, as a flow changes the app's keypairs without a new report.
+  void refreshCardKeypair();
 
   Owner m_owner;
   std::unique_ptr<View> m_view;

@@ -59,6 +59,7 @@ void Module::onQuilletStateUpdated(const records::quillet::QuilletStatusArgs& ar
   m_view->setRemainingPukAttempts(status.quilletStatus.remainingAttemptsPUK);
   m_view->setAvailableSlots(status.quilletInfo.availableSlots);
   m_view->setKeyUid(qs(status.quilletInfo.keyUID));
+  refreshCardKeypair();
   m_view->setQuilletUid(qs(status.quilletInfo.instanceUID));
   m_view->setCardMetadataName(qs(status.metadata.name));
   m_view->setCardMetadataWalletAccountsJson(qs(buildMetadataWalletAccountsJson(status.metadata.wallets)));
@@ -78,6 +79,7 @@ void Module::onQuilletGetMetadataFinished(const records::quillet::QuilletMetadat
 
 void Module::onQuilletFactoryResetFinished(const records::quillet::QuilletArgs& args) {
   if (!m_view) return;
+  refreshCardKeypair();
   if (!args.error.empty()) {
     kLog.error("quillet factory reset error", {{"error", args.error}});
     emit m_view->quilletFactoryResetError(qs(args.error));

@@ -60,6 +60,10 @@ void View::setCardMetadataWalletAccountsJson(const QString& json) {
   m_cardMetadataWalletAccountsJson = json;
   emit cardMetadataWalletAccountsJsonChanged();
 }
+void View::setCardKeypair(bool known, bool onCard) {
+  const bool knownChanged = bridge::setIfChanged(m_cardKeypairKnown, known);
+  if (bridge::setIfChanged(m_cardKeypairOnCard, onCard) || knownChanged) emit cardKeypairChanged();
+}
 
 void View::setKeyPairModelItems(const std::vector<std::shared_ptr<shared_models::KeyPairItem>>& items) {
   if (!m_keyPairModel) {
@@ -215,6 +219,12 @@ QString View::getCardMetadataName() const {
 }
 QString View::getCardMetadataWalletAccountsJson() const {
   BRIDGE_SLOT { return m_cardMetadataWalletAccountsJson; };
+}
+bool View::getCardKeypairKnown() const {
+  BRIDGE_SLOT { return m_cardKeypairKnown; };
+}
+bool View::getCardKeypairOnCard() const {
+  BRIDGE_SLOT { return m_cardKeypairOnCard; };
 }
 
 }  // namespace quillet_management

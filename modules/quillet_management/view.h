@@ -33,6 +33,10 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(QString cardMetadataName READ getCardMetadataName NOTIFY cardMetadataNameChanged FINAL)
   Q_PROPERTY(QString cardMetadataWalletAccountsJson READ getCardMetadataWalletAccountsJson NOTIFY
                  cardMetadataWalletAccountsJsonChanged FINAL)
+  // Whether the app knows the keypair the card in the reader holds, and whether it keeps
+  // that keypair on a card (both false while the card holds none).
+  Q_PROPERTY(bool cardKeypairKnown READ getCardKeypairKnown NOTIFY cardKeypairChanged FINAL)
+  Q_PROPERTY(bool cardKeypairOnCard READ getCardKeypairOnCard NOTIFY cardKeypairChanged FINAL)
 
  public:
   explicit View(AccessInterface& delegate, QObject* parent = nullptr);
@@ -49,6 +53,8 @@ class View : public bridge::BridgeObject {
   void setKeyUid(const QString& keyUid);
   void setCardMetadataName(const QString& name);
   void setCardMetadataWalletAccountsJson(const QString& json);
+  // Announces only a change of either.
+  void setCardKeypair(bool known, bool onCard);
   // Makes the model on first use; announces keyPairModelChanged on every call.
   void setKeyPairModelItems(const std::vector<std::shared_ptr<shared_models::KeyPairItem>>& items);
 
@@ -93,6 +99,7 @@ class View : public bridge::BridgeObject {
   void keyUidChanged();
   void cardMetadataNameChanged();
   void cardMetadataWalletAccountsJsonChanged();
+  void cardKeypairChanged();
 
  public slots:
   void stopQuilletAction();
@@ -140,6 +147,8 @@ class View : public bridge::BridgeObject {
   QString getKeyUid() const;
   QString getCardMetadataName() const;
   QString getCardMetadataWalletAccountsJson() const;
+  bool getCardKeypairKnown() const;
+  bool getCardKeypairOnCard() const;
 
  private:
   AccessInterface& m_delegate;
@@ -152,6 +161,8 @@ class View : public bridge::BridgeObject {
   QString m_keyUid;
   QString m_cardMetadataName;
   QString m_cardMetadataWalletAccountsJson = QStringLiteral("[]");
+  bool m_cardKeypairKnown = false;
+  bool m_cardKeypairOnCard = false;
   std::unique_ptr<shared_models::KeyPairModel> m_keyPairModel;
   QVariant m_keyPairModelVariant;
   std::shared_ptr<shared_models::KeyPairItem> m_keyPairItem;

@@ -50,6 +50,21 @@ void RowFilterModel::setRoleValues(const QVariantMap& values) {
   };
 }
 
+QVariantMap RowFilterModel::excludedRoleValues() const {
+  BRIDGE_SLOT { return m_excludedRoleValues; };
+}
+
+void RowFilterModel::setExcludedRoleValues(const QVariantMap& values) {
+  BRIDGE_SLOT {
+    if (values == m_excludedRoleValues) return;
+    m_excludedRoleValues = values;
+    resolveRoles(sourceModel());
+    invalidateFilter();
+    emit excludedRoleValuesChanged();
+    emit countChanged();
+  };
+}
+
 QStringList RowFilterModel::anyTrueRoles() const {
   BRIDGE_SLOT { return m_anyTrueRoles; };
 }
@@ -74,6 +89,9 @@ void RowFilterModel::resolveRoles(const QAbstractItemModel* model) {
   const QHash<int, QByteArray> names = model ? model->roleNames() : QHash<int, QByteArray>();
   for (auto it = m_roleValues.cbegin(); it != m_roleValues.cend(); ++it)
     m_filters.push_back({names.key(it.key().toUtf8(), -1), it.value()});
+  m_exclusions.clear();
+  for (auto it = m_excludedRoleValues.cbegin(); it != m_excludedRoleValues.cend(); ++it)
+    m_exclusions.push_back({names.key(it.key().toUtf8(), -1), it.value()});
   m_anyTrue.clear();
   for (const QString& name : m_anyTrueRoles) m_anyTrue.push_back(names.key(name.toUtf8(), -1));
 }
@@ -83,6 +101,8 @@ bool RowFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourcePa
     const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
     for (const auto& [role, wanted] : m_filters)
       if (role < 0 || !sameValue(index.data(role), wanted)) return false;
+    for (const auto& [role, dropped] : m_exclusions)
+      if (role >= 0 && sameValue(index.data(role), dropped)) return false;
     if (m_anyTrue.isEmpty()) return true;
     return std::any_of(m_anyTrue.cbegin(), m_anyTrue.cend(),
                        [&](int role) { return role >= 0 && index.data(role).toBool(); });

@@ -86,4 +86,24 @@ TEST_F(RowFilterModelTest, NumbersFromQmlMatchIntsAndAMissingRoleOrNoValuesDecid
   EXPECT_EQ(filter.count(), 0);
 }
 
+// Excluded values drop the rows holding them, beside the values a row must hold; QML's
+// doubles match the model's ints there too, and a role the model lacks drops nothing.
+TEST_F(RowFilterModelTest, ExcludedValuesDropTheirRowsBesideTheWantedOnes) {
+  people.add("Echo", true, false, 1);
+  people.add("Dismissed", true, false, 4);
+  people.add("Troll", true, true, 1);
+  filter.setExcludedRoleValues({{"type", 4.0}});
+  EXPECT_EQ(names(filter), QStringList({"Echo"}));
+  people.item(0)->setData(4, kTypeRole);
+  EXPECT_EQ(names(filter), QStringList());
+  people.item(1)->setData(2, kTypeRole);
+  EXPECT_EQ(names(filter), QStringList({"Dismissed"}));
+  filter.setExcludedRoleValues({{"noSuchRole", true}});
+  EXPECT_EQ(names(filter), QStringList({"Echo", "Dismissed"}));
+  filter.setRoleValues({});
+  filter.setExcludedRoleValues({{"isBlocked", true}, {"type", 4}});
+  EXPECT_EQ(names(filter), QStringList({"Dismissed"}));
+  EXPECT_EQ(filter.count(), 1);
+}
+
 }  // namespace

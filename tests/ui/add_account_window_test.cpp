@@ -111,6 +111,8 @@ TEST_F(AddAccountWalk, NewKeypairsFromAPhraseAKeyAndANewPhraseAndAnEditStay) {
   // The standard test phrase as "Imported": its standard first address.
   openPopup();
   click(waitFor("addAccountOrigin_LABEL-IMPORT-NEW"));
+  ASSERT_NE(waitFor("addAccountImportPhraseButton"), nullptr);
+  shot("add_account_select_master_key");
   click(waitFor("addAccountImportPhraseButton"));
   typeInto("addAccountPhraseField", QString::fromStdString(kTestPhrase));
   typeInto("addAccountPhraseNameField", "Imported");
@@ -139,6 +141,7 @@ TEST_F(AddAccountWalk, NewKeypairsFromAPhraseAKeyAndANewPhraseAndAnEditStay) {
   ASSERT_TRUE(until([&] { return text("addAccountKeyAddress").toLower() == QString::fromStdString(keyAddress).toLower(); }))
       << text("addAccountKeyAddress").toStdString();
   typeInto("addAccountKeyNameField", "Key");
+  shot("add_account_enter_key");
   click(waitFor("addAccountKeyContinueButton"));
   ASSERT_NE(waitFor("addAccountMainPage"), nullptr);
   typeInto("addAccountNameField", "Key 1");
@@ -150,6 +153,8 @@ TEST_F(AddAccountWalk, NewKeypairsFromAPhraseAKeyAndANewPhraseAndAnEditStay) {
   // A new phrase, in six steps.
   openPopup();
   click(waitFor("addAccountOrigin_LABEL-OPTION-ADD-NEW-MASTER-KEY"));
+  ASSERT_NE(waitFor("addAccountNewPhraseContinueButton"), nullptr);
+  shot("add_account_confirm_new_phrase");
   click(waitFor("addAccountNewPhraseContinueButton"));
   ASSERT_NE(waitFor("addAccountPhraseWord_12"), nullptr);
   std::vector<QString> words;
@@ -161,11 +166,16 @@ TEST_F(AddAccountWalk, NewKeypairsFromAPhraseAKeyAndANewPhraseAndAnEditStay) {
   ASSERT_NE(waitFor("addAccountPhraseShownButton"), nullptr);
   click(waitFor("addAccountPhraseShownButton"));
   typeInto("addAccountWord1Field", words[3]);
+  shot("add_account_word1");
   click(waitFor("addAccountWord1Button"));
   typeInto("addAccountWord2Field", words[8]);
+  shot("add_account_word2");
   click(waitFor("addAccountWord2Button"));
+  ASSERT_NE(waitFor("addAccountBackupButton"), nullptr);
+  shot("add_account_backup");
   click(waitFor("addAccountBackupButton"));
   typeInto("addAccountKeypairNameField", "Fresh");
+  shot("add_account_keypair_name");
   click(waitFor("addAccountKeypairNameButton"));
   ASSERT_NE(waitFor("addAccountMainPage"), nullptr);
   QStringList phrase;

@@ -223,6 +223,7 @@ TEST_F(CardsKeypairsWalk, TheCardsKeypairIsAddedToTheAppAndItsRowOpensTheStopPag
   EXPECT_EQ(text("cardAddNameField"), "Travel card");
   EXPECT_EQ(item("cardAddPinField")->property("echoMode").toInt(), 2);  // TextInput.Password
   typeInto("cardAddPinField", "123456");
+  shot("cards_add_keypair");
   click(waitFor("cardSubmitAddButton"));
   EXPECT_TRUE(showsText("cardResultText", "The card's keypair was added to the app.")) << text("cardResultText").toStdString();
   EXPECT_TRUE(showsText("cardsKeypairName_" + cardUid, "Travel card"));
@@ -242,6 +243,7 @@ TEST_F(CardsKeypairsWalk, TheCardsKeypairIsAddedToTheAppAndItsRowOpensTheStopPag
   QTest::keyClick(window(), Qt::Key_Tab);
   ASSERT_TRUE(until([&] { return item("cardStopPasswordField")->hasActiveFocus(); }));
   typeKeys("cardStopPasswordField", ui_test::kPassword);
+  shot("cards_stop_using");
   QTest::keyClick(window(), Qt::Key_Return);
   EXPECT_TRUE(showsText("cardResultText", "The recovery phrase is not the keypair's.")) << text("cardResultText").toStdString();
   EXPECT_TRUE(showsText("cardsKeypairPlace_" + cardUid, "On a card"));
@@ -264,6 +266,7 @@ TEST_F(CardsKeypairsWalk, ABlockedCardIsUnblockedWithItsOwnRecoveryPhrase) {
     typeInto("cardRecoverPinField", "222222");
     EXPECT_EQ(item("cardRecoverPhraseField")->property("echoMode").toInt(), 2);  // TextInput.Password
     EXPECT_EQ(item("cardRecoverPinField")->property("echoMode").toInt(), 2);
+    shot("cards_recover");
     click(waitFor("cardSubmitRecoverButton"));
     EXPECT_TRUE(showsText("cardResultText", said)) << text("cardResultText").toStdString();
     backToOverview();

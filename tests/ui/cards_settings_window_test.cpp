@@ -89,6 +89,7 @@ class CardsSettingsWindow : public ui_test::LoggedInWindow {
   void runFlow(const QString& open, const std::vector<std::pair<QString, QString>>& fields, const QString& submit) {
     press(open);
     for (const auto& [field, value] : fields) typeInto(field, value);
+    shot(open);
     press(submit);
     ASSERT_NE(waitFor("cardResultText"), nullptr);
   }
@@ -126,6 +127,7 @@ TEST_F(CardsSettingsWindow, ManageCardRunsTheCardsFlows) {
           "cardSubmitPinButton");
   ASSERT_EVENTUALLY_EQ(text("cardResultText"), QStringLiteral("The PIN was changed."));
   ASSERT_EVENTUALLY_EQ(text("cardPinAttemptsText"), QStringLiteral("3"));
+  shot("cardResult");
   backToOverview();
 
   runFlow("cardRenameButton", {{"cardRenamePinField", "654321"}, {"cardNewNameField", "Holiday card"}},
@@ -167,6 +169,7 @@ TEST_F(CardsSettingsWindow, TheDialogAnswersTheKeyboard) {
   ASSERT_EVENTUALLY(item("cardChangePukButton")->hasActiveFocus());
   QTest::keyClick(m_window.get(), Qt::Key_Return);
   ASSERT_NE(waitFor("cardNewPukField"), nullptr);
+  shot("cardChangePukPage");
   EXPECT_EQ(item("cardNewPukField")->property("echoMode").toInt(), 2);  // TextInput.Password
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_EVENTUALLY(!drawn("cardChangePinButton") && !drawn("cardNewPukField"));

@@ -555,6 +555,7 @@ TEST_F(CommunityTokenListsWindow, APermissionAndAnAirdropNameATokenOfThePortalsL
   ASSERT_NE(channel, nullptr);
   ASSERT_TRUE(runEventsUntil([&] { return drawn("newPermissionChannel_" + general); }));
   EXPECT_EQ(channel->property("text").toString(), "#general");
+  shoot("community_tokens_permission_channels.png");
   EXPECT_FALSE(add->isEnabled()) << "no channel ticked";
   press(channel);
   ASSERT_TRUE(runEventsUntil([&] { return channel->property("checked").toBool(); }));

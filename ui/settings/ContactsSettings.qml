@@ -8,8 +8,9 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import Veltrix.Chat
 import "../controls"
-import "../chat_section/chat_keys.js" as ChatKeys
+import "contacts"
 
 Column {
     id: section
@@ -27,6 +28,16 @@ Column {
         { key: "blocked", label: qsTr("Blocked") }
     ]
 
+    // The rows each tab lists, by the values of their roles: the same rule as tabOf.
+    readonly property var tabFilters: [
+        { roleValues: { isBlocked: false, isContact: true }, excluded: {} },
+        { roleValues: { isBlocked: false, isContact: false, isRemoved: false, isContactRequestReceived: true,
+                        isContactRequestSent: false }, excluded: { contactRequest: 4 } },
+        { roleValues: { isBlocked: false, isContact: false, isRemoved: false, isContactRequestReceived: false,
+                        isContactRequestSent: true }, excluded: {} },
+        { roleValues: { isBlocked: true }, excluded: {} }
+    ]
+
     // The tab a person's row belongs in, or -1 for someone in none (a request taken back,
     // a removed or dismissed person).
     function tabOf(row) {
@@ -36,12 +47,6 @@ Column {
         if (row.isContactRequestReceived && !row.isContactRequestSent && row.contactRequest !== 4) return 1
         if (row.isContactRequestSent && !row.isContactRequestReceived) return 2
         return -1
-    }
-
-    // Images only from files or https.
-    function safeImage(source) {
-        const text = String(source || "")
-        return text.startsWith("file:") || text.startsWith("https:") ? text : ""
     }
 
     function copyText(text) {
@@ -64,6 +69,9 @@ Column {
     // the row has gone to another tab or away, to the tab shown, so that the keyboard
     // goes on from where it was.
     function restoreFocus(opener) {
+        // The list applies its model's changes once a frame: a row the action moved away
+        // goes first.
+        people.forceLayout()
         if (opener && opener.visible) opener.forceActiveFocus()
         else if (tabBar.currentItem) tabBar.currentItem.forceActiveFocus()
     }
@@ -108,7 +116,11 @@ Column {
         objectName: "contactsTabs"
         width: parent.width
         currentIndex: section.currentTab
-        onCurrentIndexChanged: section.currentTab = currentIndex
+        // The rows of the tab chosen replace the others at once, not at the next frame.
+        onCurrentIndexChanged: {
+            section.currentTab = currentIndex
+            people.forceLayout()
+        }
         Accessible.name: qsTr("Kinds of contacts")
         background: Rectangle {
             color: "transparent"
@@ -157,223 +169,43 @@ Column {
         height: Math.max(56, Math.min(360, contentHeight))
         clip: true
         interactive: contentHeight > height
-        model: section.contacts ? section.contacts.contactsModel : null
+        // Only the rows of the tab shown, filtered by their roles.
+        model: RowFilterModel {
+            sourceModel: section.contacts ? section.contacts.contactsModel : null
+            roleValues: section.tabFilters[section.currentTab].roleValues
+            excludedRoleValues: section.tabFilters[section.currentTab].excluded
+        }
         Accessible.role: Accessible.List
         Accessible.name: section.tabs[section.currentTab].label
 
-        delegate: ItemDelegate {
-            id: row
-            // The row's values; its picture's role shares a name with the delegate's icon.
-            required property var model
-            required property string pubKey
-            required property string preferredDisplayName
-            required property string localNickname
-            required property string compressedPubKey
-            required property bool isContact
-            required property bool isBlocked
-            required property bool isRemoved
-            required property bool isContactRequestReceived
-            required property bool isContactRequestSent
-            required property bool isUntrustworthy
-            required property bool isVerified
-            required property var contactRequest
-            required property var trustStatus
-            readonly property bool shown: section.tabOf(row) === section.currentTab
-
-            objectName: "contactRow_" + pubKey
-            visible: shown
-            width: ListView.view ? ListView.view.width : 0
-            height: shown ? 56 : 0
-            focusPolicy: Qt.NoFocus
-            Accessible.name: preferredDisplayName
-            Accessible.role: Accessible.ListItem
-            onClicked: section.openMenu(row, menuButton)
-            background: Rectangle {
-                radius: Theme.radius
-                color: row.hovered ? Theme.hover : "transparent"
-            }
-            contentItem: Item {
-                Avatar {
-                    id: picture
-                    anchors.verticalCenter: parent.verticalCenter
-                    size: 36
-                    name: row.preferredDisplayName
-                    image: section.safeImage(row.model.icon)
-                }
-                Column {
-                    anchors.left: picture.right
-                    anchors.leftMargin: Theme.spacing
-                    anchors.right: menuButton.left
-                    anchors.rightMargin: Theme.spacing
-                    anchors.verticalCenter: parent.verticalCenter
-                    Row {
-                        width: parent.width
-                        spacing: Theme.spacing
-                        Text {
-                            objectName: "contactName_" + row.pubKey
-                            width: Math.min(implicitWidth, parent.width - marks.width - Theme.spacing)
-                            text: row.preferredDisplayName
-                            textFormat: Text.PlainText
-                            elide: Text.ElideRight
-                            font.pixelSize: Theme.bodySize
-                            color: Theme.text
-                        }
-                        Row {
-                            id: marks
-                            spacing: Theme.spacing
-                            Text {
-                                objectName: "untrustworthyMark_" + row.pubKey
-                                visible: row.isUntrustworthy
-                                text: qsTr("Untrustworthy")
-                                textFormat: Text.PlainText
-                                font.pixelSize: Theme.smallSize
-                                color: Theme.danger
-                            }
-                            Text {
-                                objectName: "trustedMark_" + row.pubKey
-                                visible: row.isVerified
-                                text: qsTr("Trusted")
-                                textFormat: Text.PlainText
-                                font.pixelSize: Theme.smallSize
-                                color: Theme.success
-                            }
-                        }
-                    }
-                    Text {
-                        width: parent.width
-                        text: section.tabOf(row) === 1 ? qsTr("Wants to be your contact")
-                            : section.tabOf(row) === 2 ? qsTr("Waiting for an answer")
-                            : row.compressedPubKey
-                        textFormat: Text.PlainText
-                        elide: Text.ElideMiddle
-                        font.pixelSize: Theme.smallSize
-                        color: Theme.mutedText
-                    }
-                }
-                IconButton {
-                    id: menuButton
-                    objectName: "contactMenuButton_" + row.pubKey
-                    anchors.right: parent.right
-                    anchors.verticalCenter: parent.verticalCenter
-                    visible: row.shown
-                    glyph: "⋯"
-                    text: qsTr("Actions for %1").arg(row.preferredDisplayName)
-                    onClicked: section.openMenu(row, menuButton)
-                }
-            }
+        delegate: ContactRow {
+            id: contactRow
+            tab: section.currentTab
+            onMenuRequested: function(anchor) { section.openMenu(contactRow, anchor) }
         }
     }
 
-    Menu {
+    ContactMenu {
         id: contactMenu
-        objectName: "contactMenu"
-        // The person the menu acts on, as it stood when the menu opened.
-        property var person: ({})
-        readonly property string key: person.pubKey || ""
-        // The menu button it was opened from.
-        property Item opener: null
+        contacts: section.contacts
+        mainModule: section.mainModule
         // An entry that opens a dialog leaves the focus to the dialog.
         onClosed: if (!requestDialog.visible && !nicknameDialog.visible && !showcaseDialog.visible)
                       section.restoreFocus(contactMenu.opener)
-
-        VMenuItem {
-            objectName: "contactAction_accept"
-            visible: !!contactMenu.person.received
-            text: qsTr("Accept request")
-            onTriggered: section.contacts.acceptContactRequest(contactMenu.key, "")
+        onRequestAsked: function(key) {
+            requestDialog.presetKey = key
+            requestDialog.open()
         }
-        VMenuItem {
-            objectName: "contactAction_dismiss"
-            visible: !!contactMenu.person.received
-            text: qsTr("Dismiss request")
-            onTriggered: section.contacts.dismissContactRequest(contactMenu.key, "")
-        }
-        VMenuItem {
-            objectName: "contactAction_send"
-            visible: !contactMenu.person.isContact && !contactMenu.person.received && !contactMenu.person.sent
-                && !contactMenu.person.isBlocked
-            text: qsTr("Send contact request")
-            onTriggered: {
-                requestDialog.presetKey = contactMenu.key
-                requestDialog.open()
+        onNicknameAsked: function(key, current) { nicknameDialog.openFor(key, current) }
+        onShowcaseAsked: function(key, name) { showcaseDialog.openFor(key, name) }
+        onLinkCopyAsked: function(key) {
+            const link = section.contacts.shareUserUrlWithData(key)
+            if (link === "") {
+                failure.text = qsTr("The profile link could not be made.")
+            } else {
+                section.copyText(link)
+                failure.text = ""
             }
-        }
-        VMenuItem {
-            objectName: "contactAction_retract"
-            visible: !!contactMenu.person.sent
-            text: qsTr("Retract request")
-            onTriggered: section.contacts.removeContact(contactMenu.key)
-        }
-        VMenuItem {
-            objectName: "contactAction_openChat"
-            visible: !!contactMenu.person.isContact
-            text: qsTr("Open chat")
-            onTriggered: {
-                section.contacts.switchToOrCreateOneToOneChat(contactMenu.key)
-                if (section.mainModule) section.mainModule.setActiveSectionBySectionType(2)
-            }
-        }
-        VMenuItem {
-            objectName: "contactAction_nickname"
-            text: qsTr("Set nickname…")
-            onTriggered: nicknameDialog.openFor(contactMenu.key, contactMenu.person.localNickname || "")
-        }
-        VMenuItem {
-            objectName: "contactAction_showcase"
-            text: qsTr("Profile showcase…")
-            onTriggered: showcaseDialog.openFor(contactMenu.key, contactMenu.person.name || "")
-        }
-        VMenuItem {
-            objectName: "contactAction_copyLink"
-            text: qsTr("Copy profile link")
-            onTriggered: {
-                const link = section.contacts.shareUserUrlWithData(contactMenu.key)
-                if (link === "") {
-                    failure.text = qsTr("The profile link could not be made.")
-                } else {
-                    section.copyText(link)
-                    failure.text = ""
-                }
-            }
-        }
-        VMenuItem {
-            objectName: "contactAction_trust"
-            visible: contactMenu.person.trustStatus !== 1
-            text: qsTr("Mark as trusted")
-            onTriggered: section.contacts.markAsTrusted(contactMenu.key)
-        }
-        VMenuItem {
-            objectName: "contactAction_untrustworthy"
-            visible: contactMenu.person.trustStatus !== 2
-            text: qsTr("Mark as untrustworthy")
-            destructive: true
-            onTriggered: section.contacts.markUntrustworthy(contactMenu.key)
-        }
-        VMenuItem {
-            objectName: "contactAction_removeTrust"
-            visible: contactMenu.person.trustStatus === 1 || contactMenu.person.trustStatus === 2
-            text: qsTr("Remove trust mark")
-            onTriggered: section.contacts.removeTrustStatus(contactMenu.key)
-        }
-        VMenuItem {
-            objectName: "contactAction_remove"
-            visible: !!contactMenu.person.isContact
-            text: qsTr("Remove contact")
-            destructive: true
-            onTriggered: section.contacts.removeContact(contactMenu.key)
-        }
-        VMenuItem {
-            objectName: "contactAction_block"
-            visible: !contactMenu.person.isBlocked
-            text: qsTr("Block")
-            destructive: true
-            onTriggered: section.contacts.blockContact(contactMenu.key)
-        }
-        VMenuItem {
-            objectName: "contactAction_unblock"
-            visible: !!contactMenu.person.isBlocked
-            text: qsTr("Unblock")
-            onTriggered: section.contacts.unblockContact(contactMenu.key)
         }
     }
 
@@ -391,76 +223,13 @@ Column {
         }
     }
 
-    // A contact request to a chat key, with a message.
-    VDialog {
+    ContactRequestDialog {
         id: requestDialog
-        objectName: "contactRequestDialog"
-        property string presetKey: ""
-        parent: T.Overlay.overlay
-        title: qsTr("Send a contact request")
-        initialFocus: requestKey
-        onOpened: {
-            requestKey.text = presetKey
-            requestMessage.text = ""
-            requestError.text = ""
-        }
-        onClosed: {
-            if (presetKey === "") sendRequestButton.forceActiveFocus()
+        contacts: section.contacts
+        onRequestSent: failure.text = ""
+        onClosedFrom: function(fromMenu) {
+            if (!fromMenu) sendRequestButton.forceActiveFocus()
             else section.restoreFocus(contactMenu.opener)
-            presetKey = ""
-        }
-        function send() {
-            const key = requestKey.text.trim()
-            if (key === "" || !ChatKeys.isChatKey(key)) {
-                requestError.text = qsTr("This is not a chat key.")
-                requestKey.forceActiveFocus()
-                return
-            }
-            failure.text = ""
-            section.contacts.sendContactRequest(ChatKeys.toPublicKey(key), requestMessage.text)
-            requestDialog.close()
-        }
-        contentItem: Column {
-            spacing: Theme.spacing
-            Accessible.role: Accessible.Dialog
-            Accessible.name: requestDialog.title
-            VTextField {
-                id: requestKey
-                objectName: "contactRequestKeyField"
-                placeholderText: qsTr("Chat key")
-                KeyNavigation.tab: requestMessage
-                onAccepted: requestMessage.forceActiveFocus()
-            }
-            VTextField {
-                id: requestMessage
-                objectName: "contactRequestMessageField"
-                placeholderText: qsTr("Message (optional)")
-                maximumLength: 280
-                KeyNavigation.tab: requestSend
-                onAccepted: requestDialog.send()
-            }
-            ErrorText {
-                id: requestError
-                objectName: "contactRequestError"
-                width: requestKey.width
-            }
-            Row {
-                spacing: Theme.spacing
-                VButton {
-                    id: requestSend
-                    objectName: "contactRequestSend"
-                    primary: true
-                    text: qsTr("Send")
-                    KeyNavigation.tab: requestCancel
-                    onClicked: requestDialog.send()
-                }
-                VButton {
-                    id: requestCancel
-                    text: qsTr("Cancel")
-                    KeyNavigation.tab: requestKey
-                    onClicked: requestDialog.close()
-                }
-            }
         }
     }
 
@@ -515,87 +284,9 @@ Column {
         }
     }
 
-    // What the person chose to show on their profile.
-    VDialog {
+    ContactShowcaseDialog {
         id: showcaseDialog
-        objectName: "contactShowcaseDialog"
-        property string name: ""
-        parent: T.Overlay.overlay
-        title: qsTr("Showcase of %1").arg(name)
-        initialFocus: showcaseClose
+        contacts: section.contacts
         onClosed: section.restoreFocus(contactMenu.opener)
-        function openFor(publicKey, personName) {
-            name = personName
-            section.contacts.requestProfileShowcase(publicKey)
-            open()
-        }
-        contentItem: Column {
-            spacing: Theme.spacing
-            width: 360
-            Accessible.role: Accessible.Dialog
-            Accessible.name: showcaseDialog.title
-            VLabel {
-                objectName: "contactShowcaseLoading"
-                visible: !!section.contacts && section.contacts.showcaseForAContactLoading
-                text: qsTr("Loading…")
-                color: Theme.mutedText
-            }
-            // The groups with entries; none shown leaves it without height.
-            Column {
-                id: showcaseGroups
-                spacing: Theme.spacing
-                Repeater {
-                    model: section.contacts ? [
-                        { label: qsTr("Communities"), rows: section.contacts.showcaseContactCommunitiesModel, key: "communities" },
-                        { label: qsTr("Accounts"), rows: section.contacts.showcaseContactAccountsModel, key: "accounts" },
-                        { label: qsTr("Collectibles"), rows: section.contacts.showcaseContactCollectiblesModel, key: "collectibles" },
-                        { label: qsTr("Assets"), rows: section.contacts.showcaseContactAssetsModel, key: "assets" },
-                        { label: qsTr("Links"), rows: section.contacts.showcaseContactSocialLinksModel, key: "links" }
-                    ] : []
-                    delegate: Column {
-                        id: group
-                        required property var modelData
-                        width: 360
-                        visible: entries.count > 0
-                        VLabel {
-                            text: group.modelData.label
-                            font.pixelSize: Theme.smallSize
-                            color: Theme.mutedText
-                        }
-                        Repeater {
-                            id: entries
-                            objectName: "contactShowcase_" + group.modelData.key
-                            model: group.modelData.rows
-                            delegate: Text {
-                                required property var model
-                                width: 360
-                                // A key, an account's name and address, or a link's text and address.
-                                text: model.showcaseKey !== undefined ? model.showcaseKey
-                                    : model.address !== undefined ? (model.name ? model.name + " · " : "") + model.address
-                                    : model.text + " · " + model.url
-                                textFormat: Text.PlainText
-                                elide: Text.ElideRight
-                                font.pixelSize: Theme.bodySize
-                                color: Theme.text
-                            }
-                        }
-                    }
-                }
-            }
-            VLabel {
-                objectName: "contactShowcaseEmpty"
-                width: 360
-                visible: !!section.contacts && !section.contacts.showcaseForAContactLoading
-                         && showcaseGroups.implicitHeight === 0
-                text: qsTr("%1 shows nothing on their profile.").arg(showcaseDialog.name)
-                color: Theme.mutedText
-            }
-            VButton {
-                id: showcaseClose
-                objectName: "contactShowcaseClose"
-                text: qsTr("Close")
-                onClicked: showcaseDialog.close()
-            }
-        }
     }
 }

@@ -8,6 +8,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import "../controls"
+import "devices"
 
 Column {
     id: section
@@ -54,83 +55,13 @@ Column {
     Repeater {
         objectName: "devicesList"
         model: section.devicesModel
-        delegate: Rectangle {
-            id: row
-            required property string installationId
-            required property string name
-            required property string deviceType
-            required property var model
-            // "enabled" is also every item's own property: read through the row.
-            readonly property bool paired: row.model.enabled
-            required property bool isCurrentDevice
-            objectName: "deviceRow_" + installationId
+        delegate: DeviceRow {
             width: section.width
-            height: rowColumn.implicitHeight + 2 * Theme.padding
-            radius: Theme.radius
-            color: Theme.surface
-            border.color: row.isCurrentDevice ? Theme.focus : Theme.border
-            Accessible.role: Accessible.ListItem
-            Accessible.name: (row.name !== "" ? row.name : qsTr("Unnamed device"))
-                             + (row.isCurrentDevice ? " " + qsTr("(this device)") : "")
-
-            Column {
-                id: rowColumn
-                anchors.fill: parent
-                anchors.margins: Theme.padding
-                spacing: Theme.spacing
-                // The name and the type come from the devices themselves and may be
-                // long words: they are cut short so that the marks stay in the row.
-                Row {
-                    id: headRow
-                    width: parent.width
-                    spacing: Theme.spacing
-                    VLabel {
-                        objectName: "deviceName_" + row.installationId
-                        width: Math.min(implicitWidth, Math.max(0, headRow.width - typeLabel.width
-                                                                   - stateLabel.width - 2 * headRow.spacing))
-                        wrapMode: Text.NoWrap
-                        elide: Text.ElideRight
-                        font.bold: true
-                        text: row.name !== "" ? row.name : qsTr("Unnamed device")
-                    }
-                    VLabel {
-                        id: typeLabel
-                        width: Math.min(implicitWidth, headRow.width / 4)
-                        wrapMode: Text.NoWrap
-                        elide: Text.ElideRight
-                        color: Theme.mutedText
-                        text: row.deviceType
-                    }
-                    VLabel {
-                        id: stateLabel
-                        objectName: row.isCurrentDevice ? "thisDeviceMark_" + row.installationId : ""
-                        wrapMode: Text.NoWrap
-                        color: row.isCurrentDevice || row.paired ? Theme.success : Theme.mutedText
-                        text: row.isCurrentDevice ? qsTr("This device") : row.paired ? qsTr("Paired") : qsTr("Not paired")
-                    }
-                }
-                Row {
-                    visible: !row.isCurrentDevice
-                    spacing: Theme.spacing
-                    VButton {
-                        objectName: "pairDeviceButton_" + row.installationId
-                        compact: true
-                        text: row.paired ? qsTr("Unpair") : qsTr("Pair")
-                        onClicked: section.operationError = row.paired
-                                   ? section.devices.unpairDevice(row.installationId)
-                                   : section.devices.pairDevice(row.installationId)
-                    }
-                    VButton {
-                        objectName: "deleteDeviceButton_" + row.installationId
-                        compact: true
-                        destructive: true
-                        text: qsTr("Delete")
-                        onClicked: {
-                            deleteQuestion.installationId = row.installationId
-                            deleteQuestion.open()
-                        }
-                    }
-                }
+            devices: section.devices
+            onOperationDone: function(error) { section.operationError = error }
+            onDeleteAsked: function(installationId) {
+                deleteQuestion.installationId = installationId
+                deleteQuestion.open()
             }
         }
     }
@@ -322,76 +253,12 @@ Column {
         }
     }
 
-    VDialog {
+    ConnectionStringDialog {
         id: connectionDialog
-        objectName: "connectionStringDialog"
-        // Centred in the window, not on this page, which may have scrolled.
-        parent: T.Overlay.overlay
-        title: qsTr("Connection string")
-        initialFocus: closeConnection
-
-        contentItem: Column {
-            spacing: Theme.spacing
-            Accessible.role: Accessible.Dialog
-            Accessible.name: connectionDialog.title
-            VLabel {
-                width: 320
-                visible: section.connectionError === ""
-                text: section.connectionString !== ""
-                      ? qsTr("On the other device, choose to sync from another device and scan this code or enter the text below.")
-                      : qsTr("No connection string could be made.")
-            }
-            ErrorText {
-                objectName: "connectionStringErrorText"
-                width: 320
-                text: section.connectionError !== ""
-                      ? qsTr("No connection string could be made: %1.").arg(section.connectionError) : ""
-            }
-            Image {
-                objectName: "connectionStringQr"
-                visible: section.connectionString !== ""
-                width: 240
-                height: 240
-                sourceSize.width: 240
-                sourceSize.height: 240
-                fillMode: Image.PreserveAspectFit
-                // One pixel per module: scaled up sharp.
-                smooth: false
-                source: section.connectionString !== "" && section.devices ? section.devices.qrCode(section.connectionString) : ""
-                Accessible.role: Accessible.Graphic
-                Accessible.name: qsTr("QR code of the connection string")
-            }
-            TextEdit {
-                objectName: "connectionStringText"
-                width: 320
-                visible: section.connectionString !== ""
-                readOnly: true
-                selectByMouse: true
-                wrapMode: TextEdit.WrapAnywhere
-                textFormat: TextEdit.PlainText
-                font.family: "monospace"
-                font.pixelSize: Theme.smallSize
-                color: Theme.text
-                text: section.connectionString
-                Accessible.name: qsTr("Connection string")
-            }
-            VLabel {
-                objectName: "connectionDialogStateText"
-                width: 320
-                // A set-up that made no string has no pairing to follow.
-                visible: section.connectionError === ""
-                color: section.devices && section.devices.localPairingState === 2 ? Theme.danger : Theme.mutedText
-                text: section.devices ? section.stateNames[Math.max(0, Math.min(3, section.devices.localPairingState))]
-                                        + (section.devices.localPairingError !== "" ? ": " + section.devices.localPairingError : "")
-                                      : ""
-            }
-            VButton {
-                id: closeConnection
-                objectName: "closeConnectionStringButton"
-                text: qsTr("Close")
-                onClicked: connectionDialog.close()
-            }
-        }
+        devices: section.devices
+        connectionString: section.connectionString
+        connectionError: section.connectionError
+        stateNames: section.stateNames
     }
 
     Connections {

@@ -10,6 +10,7 @@
 import QtQuick
 import QtQuick.Templates as T
 import "../controls"
+import "privacy"
 
 Column {
     id: section
@@ -241,223 +242,17 @@ Column {
         onClosed: section.focusKeychainButton()
     }
 
-    // Keeping the login asks for the password first: what is kept must log in.
-    VDialog {
+    KeepLoginDialog {
         id: keepLoginDialog
-        objectName: "startKeychainLoginDialog"
-        parent: T.Overlay.overlay
-        title: qsTr("Keep my login in the keychain")
-        initialFocus: keepPasswordField
-
-        property string error: ""
-
-        function submit() {
-            if (keepPasswordField.text === "" || !section.privacy) return
-            const outcome = section.privacy.startKeepingLogin(keepPasswordField.text)
-            if (outcome === "") {
-                close()
-                return
-            }
-            error = outcome === "invalid password" ? qsTr("The password is wrong.")
-                  : outcome === "no keychain" ? qsTr("This system's keychain does not answer.")
-                  : qsTr("The keychain did not keep your login.")
-            keepPasswordField.selectAll()
-            keepPasswordField.forceActiveFocus()
-        }
-
-        onAboutToShow: error = ""
-        // The typed password does not outlive the dialog.
-        onClosed: {
-            keepPasswordField.clear()
-            section.focusKeychainButton()
-        }
-
-        contentItem: Column {
-            spacing: Theme.spacing
-            Accessible.role: Accessible.Dialog
-            Accessible.name: keepLoginDialog.title
-
-            VLabel {
-                width: 320
-                text: qsTr("Type your password. It is kept in this system's keychain, and the login screen then logs you in without it.")
-            }
-            VTextField {
-                id: keepPasswordField
-                objectName: "keepLoginPasswordField"
-                width: 320
-                secret: true
-                label: qsTr("Password")
-                placeholderText: label
-                KeyNavigation.tab: keepButton
-                onAccepted: keepLoginDialog.submit()
-            }
-            ErrorText {
-                objectName: "keepLoginErrorText"
-                width: 320
-                text: keepLoginDialog.error
-            }
-            Row {
-                spacing: Theme.spacing
-                VButton {
-                    id: keepButton
-                    objectName: "confirmStartKeychainLogin"
-                    primary: true
-                    enabled: keepPasswordField.text !== ""
-                    text: qsTr("Keep")
-                    KeyNavigation.tab: keepCancelButton
-                    onClicked: keepLoginDialog.submit()
-                }
-                VButton {
-                    id: keepCancelButton
-                    objectName: "cancelStartKeychainLogin"
-                    text: qsTr("Cancel")
-                    KeyNavigation.tab: keepPasswordField
-                    onClicked: keepLoginDialog.close()
-                }
-            }
-        }
+        privacy: section.privacy
+        onClosed: section.focusKeychainButton()
     }
 
-    VDialog {
+    ChangePasswordDialog {
         id: passwordDialog
-        objectName: "changePasswordDialog"
-        // Centred in the window, not on this page, which may have scrolled.
-        parent: T.Overlay.overlay
-        title: qsTr("Change password")
-        initialFocus: currentPasswordField
-
-        // A change was asked for and has not answered yet.
-        property bool busy: false
-        property string error: ""
-        readonly property bool mismatch: confirmPasswordField.text !== ""
-                                         && confirmPasswordField.text !== newPasswordField.text
-        readonly property bool ready: !busy && currentPasswordField.text !== "" && newPasswordField.text !== ""
-                                      && confirmPasswordField.text === newPasswordField.text
-        readonly property var strengthNames: [qsTr("Very weak"), qsTr("Weak"), qsTr("Fair"), qsTr("Good"), qsTr("Strong")]
-        property int strength: 0
-
-        function submit() {
-            if (!ready) return
-            busy = true
-            error = ""
-            section.privacy.changePassword(currentPasswordField.text, newPasswordField.text, false)
-        }
-
-        onAboutToShow: {
-            section.passwordWasChanged = false
-            error = ""
-            busy = false
-        }
-        // The typed passwords do not outlive the dialog.
-        onClosed: {
-            currentPasswordField.clear()
-            newPasswordField.clear()
-            confirmPasswordField.clear()
-            strength = 0
-            passwordOpener.forceActiveFocus()
-        }
-
-        contentItem: Column {
-            spacing: Theme.spacing
-            Accessible.role: Accessible.Dialog
-            Accessible.name: passwordDialog.title
-
-            VLabel {
-                width: 320
-                font.pixelSize: Theme.smallSize
-                color: Theme.mutedText
-                text: qsTr("Current password")
-            }
-            VTextField {
-                id: currentPasswordField
-                objectName: "currentPasswordField"
-                width: 320
-                secret: true
-                label: qsTr("Current password")
-                placeholderText: label
-                KeyNavigation.tab: newPasswordField
-                onAccepted: newPasswordField.forceActiveFocus()
-            }
-            VLabel {
-                width: 320
-                font.pixelSize: Theme.smallSize
-                color: Theme.mutedText
-                text: qsTr("New password")
-            }
-            VTextField {
-                id: newPasswordField
-                objectName: "newPasswordField"
-                width: 320
-                secret: true
-                label: qsTr("New password")
-                placeholderText: label
-                KeyNavigation.tab: confirmPasswordField
-                onAccepted: confirmPasswordField.forceActiveFocus()
-                onTextChanged: passwordDialog.strength = text === "" || !section.privacy
-                               ? 0 : section.privacy.getPasswordStrengthScore(text)
-            }
-            VLabel {
-                objectName: "passwordStrengthText"
-                width: 320
-                visible: newPasswordField.text !== ""
-                color: passwordDialog.strength >= 3 ? Theme.success : Theme.mutedText
-                text: qsTr("Strength: %1").arg(passwordDialog.strengthNames[Math.max(0, Math.min(4, passwordDialog.strength))])
-            }
-            VLabel {
-                width: 320
-                font.pixelSize: Theme.smallSize
-                color: Theme.mutedText
-                text: qsTr("Repeat the new password")
-            }
-            VTextField {
-                id: confirmPasswordField
-                objectName: "confirmPasswordField"
-                width: 320
-                secret: true
-                label: qsTr("Repeat the new password")
-                placeholderText: label
-                KeyNavigation.tab: changeButton
-                onAccepted: passwordDialog.submit()
-            }
-            ErrorText {
-                objectName: "passwordChangeErrorText"
-                width: 320
-                text: passwordDialog.mismatch ? qsTr("The new passwords do not match.") : passwordDialog.error
-            }
-            Row {
-                spacing: Theme.spacing
-                VButton {
-                    id: changeButton
-                    objectName: "confirmChangePasswordButton"
-                    primary: true
-                    enabled: passwordDialog.ready
-                    text: passwordDialog.busy ? qsTr("Changing…") : qsTr("Change password")
-                    KeyNavigation.tab: cancelButton
-                    onClicked: passwordDialog.submit()
-                }
-                VButton {
-                    id: cancelButton
-                    objectName: "cancelChangePasswordButton"
-                    enabled: !passwordDialog.busy
-                    text: qsTr("Cancel")
-                    KeyNavigation.tab: currentPasswordField
-                    onClicked: passwordDialog.close()
-                }
-            }
-        }
-    }
-
-    Connections {
-        target: section.privacy
-        function onPasswordChanged(success, errorMsg) {
-            passwordDialog.busy = false
-            if (success) {
-                section.passwordWasChanged = true
-                passwordDialog.close()
-                return
-            }
-            passwordDialog.error = errorMsg === "invalid password"
-                                   ? qsTr("The current password is wrong.") : errorMsg
-        }
+        privacy: section.privacy
+        onAboutToShow: section.passwordWasChanged = false
+        onClosed: passwordOpener.forceActiveFocus()
+        onPasswordChangeSucceeded: section.passwordWasChanged = true
     }
 }

@@ -10,7 +10,7 @@ import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import "../controls"
 import "../wallet_section"
-import "../wallet_section/amounts.js" as Amounts
+import "wallet"
 
 Column {
     id: section
@@ -47,89 +47,11 @@ Column {
     Repeater {
         objectName: "walletSettingsKeypairs"
         model: section.keyPairs
-        delegate: Rectangle {
-            id: keypairBox
-            required property var keyPair
-            required property int index
-            readonly property bool watchOnly: keyPair.pairType === 3
-            objectName: "walletSettingsKeypair_" + index
+        delegate: KeypairBox {
             width: section.width
-            height: keypairColumn.implicitHeight + 2 * Theme.padding
-            radius: Theme.radius
-            color: Theme.surface
-            border.color: Theme.border
-            Accessible.role: Accessible.Grouping
-            Accessible.name: keypairTitle.text
-
-            Column {
-                id: keypairColumn
-                x: Theme.padding
-                y: Theme.padding
-                width: parent.width - 2 * Theme.padding
-                spacing: Theme.spacing / 2
-
-                Row {
-                    width: parent.width
-                    spacing: Theme.spacing
-                    VLabel {
-                        id: keypairTitle
-                        objectName: "walletSettingsKeypairName"
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: Math.max(0, parent.width - keypairButtons.width - Theme.spacing)
-                        font.bold: true
-                        text: keypairBox.watchOnly ? qsTr("Watched addresses") : keypairBox.keyPair.name
-                    }
-                    Row {
-                        id: keypairButtons
-                        spacing: Theme.spacing / 2
-                        VButton {
-                            objectName: "walletSettingsImportKeysButton"
-                            compact: true
-                            visible: !keypairBox.watchOnly && keypairBox.keyPair.operability !== "fully"
-                            text: qsTr("Import keys")
-                            onClicked: section.wallet.runKeypairImportPopup(keypairBox.keyPair.keyUid, 2)
-                        }
-                        VButton {
-                            objectName: "walletSettingsRenameKeypairButton"
-                            compact: true
-                            visible: !keypairBox.watchOnly
-                            text: qsTr("Rename")
-                            Accessible.name: qsTr("Rename %1").arg(keypairBox.keyPair.name)
-                            onClicked: renameDialog.openFor(keypairBox.keyPair.keyUid, keypairBox.keyPair.name)
-                        }
-                        VButton {
-                            objectName: "walletSettingsDeleteKeypairButton"
-                            compact: true
-                            destructive: true
-                            // The profile's own keypair stays.
-                            visible: keypairBox.keyPair.pairType === 1 || keypairBox.keyPair.pairType === 2
-                            text: qsTr("Delete")
-                            Accessible.name: qsTr("Delete %1").arg(keypairBox.keyPair.name)
-                            onClicked: deleteDialog.openFor(keypairBox.keyPair.keyUid, keypairBox.keyPair.name)
-                        }
-                    }
-                }
-                Repeater {
-                    model: keypairBox.keyPair.accounts
-                    delegate: Row {
-                        required property var account
-                        width: keypairColumn.width
-                        spacing: Theme.spacing
-                        VLabel {
-                            objectName: "walletSettingsKeypairAccount"
-                            width: parent.width * 0.6
-                            text: account.name
-                        }
-                        VLabel {
-                            objectName: "walletSettingsAccountBalance"
-                            width: parent.width * 0.4 - Theme.spacing
-                            horizontalAlignment: Text.AlignRight
-                            color: Theme.mutedText
-                            text: account.balanceFetched ? Amounts.money(account.balance) : qsTr("…")
-                        }
-                    }
-                }
-            }
+            onImportKeysAsked: function(keyUid) { section.wallet.runKeypairImportPopup(keyUid, 2) }
+            onRenameAsked: function(keyUid, name) { renameDialog.openFor(keyUid, name) }
+            onDeleteAsked: function(keyUid, name) { deleteDialog.openFor(keyUid, name) }
         }
     }
 
@@ -263,137 +185,14 @@ Column {
         }
     }
 
-    VDialog {
+    RenameKeypairDialog {
         id: renameDialog
-        objectName: "walletSettingsRenameDialog"
-        parent: T.Overlay.overlay
-        property string keyUid: ""
-        property string oldName: ""
-        property bool failed: false
-        readonly property string newName: nameField.text.trim()
-        readonly property bool taken: newName !== oldName && !!section.accounts
-                                      && section.accounts.keypairNameExists(newName)
-
-        function openFor(uid, name) {
-            keyUid = uid
-            oldName = name
-            nameField.text = name
-            failed = false
-            open()
-        }
-        function confirm() {
-            if (newName === "" || taken || !section.accounts) return
-            failed = false
-            section.accounts.renameKeypair(keyUid, newName)
-            if (!failed) close()
-        }
-
-        title: qsTr("Rename keypair")
-        initialFocus: nameField
-
-        Column {
-            spacing: Theme.spacing
-            VTextField {
-                id: nameField
-                objectName: "walletSettingsKeypairNameField"
-                label: qsTr("Keypair name")
-                placeholderText: qsTr("Keypair name")
-                onAccepted: renameDialog.confirm()
-                onTextEdited: renameDialog.failed = false
-            }
-            ErrorText {
-                objectName: "walletSettingsRenameError"
-                width: nameField.width
-                text: renameDialog.taken ? qsTr("A keypair has this name already.")
-                                         : renameDialog.failed ? qsTr("The name was not kept.") : ""
-            }
-            Row {
-                spacing: Theme.spacing
-                VButton {
-                    objectName: "walletSettingsRenameConfirmButton"
-                    primary: true
-                    enabled: renameDialog.newName !== "" && !renameDialog.taken
-                    text: qsTr("Save")
-                    onClicked: renameDialog.confirm()
-                }
-                VButton {
-                    objectName: "walletSettingsRenameCancelButton"
-                    text: qsTr("Cancel")
-                    onClicked: renameDialog.close()
-                }
-            }
-        }
+        accounts: section.accounts
     }
 
-    VDialog {
+    DeleteKeypairDialog {
         id: deleteDialog
-        objectName: "walletSettingsDeleteKeypairDialog"
-        parent: T.Overlay.overlay
-        property string keyUid: ""
-        property string keypairName: ""
-        property bool failed: false
-
-        function openFor(uid, name) {
-            keyUid = uid
-            keypairName = name
-            passwordField.text = ""
-            failed = false
-            open()
-        }
-        function confirm() {
-            if (passwordField.text === "" || !section.accounts) return
-            failed = false
-            section.accounts.deleteKeypair(keyUid, passwordField.text)
-            passwordField.text = ""
-            // The answer came before the call returned.
-            if (failed) {
-                passwordField.forceActiveFocus()
-                return
-            }
-            close()
-        }
-
-        title: qsTr("Delete keypair")
-        initialFocus: passwordField
-        onClosed: passwordField.text = ""
-
-        Column {
-            spacing: Theme.spacing
-            VLabel {
-                objectName: "walletSettingsDeleteQuestion"
-                width: passwordField.width
-                text: qsTr("Delete %1 and its accounts? Enter your password to confirm.").arg(deleteDialog.keypairName)
-            }
-            VTextField {
-                id: passwordField
-                objectName: "walletSettingsDeletePasswordField"
-                secret: true
-                label: qsTr("Password")
-                placeholderText: qsTr("Password")
-                onAccepted: deleteDialog.confirm()
-                onTextEdited: deleteDialog.failed = false
-            }
-            ErrorText {
-                objectName: "walletSettingsDeleteError"
-                width: passwordField.width
-                text: deleteDialog.failed ? qsTr("Wrong password: the keypair was not deleted.") : ""
-            }
-            Row {
-                spacing: Theme.spacing
-                VButton {
-                    objectName: "walletSettingsDeleteConfirmButton"
-                    destructive: true
-                    enabled: passwordField.text !== ""
-                    text: qsTr("Delete")
-                    onClicked: deleteDialog.confirm()
-                }
-                VButton {
-                    objectName: "walletSettingsDeleteCancelButton"
-                    text: qsTr("Cancel")
-                    onClicked: deleteDialog.close()
-                }
-            }
-        }
+        accounts: section.accounts
     }
 
     // The keypair import popup, opened and closed by the page's module.

@@ -86,6 +86,38 @@ TEST_F(CardChainTest, MovingASeedKeypairLoadsTheCardThenMarksTheKeypair) {
     EXPECT_TRUE(consoleLinesWith(secret).empty()) << secret;
 }
 
+// What the app knows of the card's keypair follows each report of the card and each
+// flow's end, announced once per change: the card reports nothing new when a flow moves
+// its keypair in the app.
+TEST_F(CardChainTest, TheCardsKeypairIsAskedAgainAtEachReportAndAtAFlowsEnd) {
+  fake_backend::script("accounts_migrateNonProfileKeypairToColdWallet", "null");
+  start();
+  makeModule();
+  QSignalSpy changed(&view(), &quillet_management::View::cardKeypairChanged);
+  const auto state = [&] { return std::pair(view().getCardKeypairKnown(), view().getCardKeypairOnCard()); };
+  EXPECT_EQ(state(), std::pair(false, false));
+
+  reportCard("Card", 3, kSeedUid);
+  EXPECT_EQ(state(), std::pair(true, false));
+  EXPECT_EQ(changed.count(), 1);
+  reportCard("Card", 2, kSeedUid);
+  EXPECT_EQ(changed.count(), 1) << "an unchanged keypair stays quiet";
+
+  Json onCard = Json::parse(wallet_account_test::keypairsJson())[1];
+  onCard["cold-wallet"] = "veltrix-quillet";
+  fake_backend::script("accounts_getKeypairByKeyUID", onCard.dump());
+  view().startMigratingNonProfileKeypairToQuillet("app password", "123456", QString::fromStdString(kSeedPhrase));
+  ASSERT_TRUE(waitForResults(2));
+  EXPECT_EQ(state(), std::pair(true, true));
+  EXPECT_EQ(changed.count(), 2);
+
+  reportCard("Card", 2, "0xnobody");
+  EXPECT_EQ(state(), std::pair(false, false));
+  reportCard("Card", 2, "");
+  EXPECT_EQ(state(), std::pair(false, false));
+  EXPECT_EQ(changed.count(), 3);
+}
+
 TEST_F(CardChainTest, MovingTheProfileKeypairConvertsItWithTheCardsPairing) {
   writePairings({{kCardUid, {{"key", "pairing-key"}, {"index", 0}}}, {"other", {{"key", "x"}, {"index", 1}}}});
   start();

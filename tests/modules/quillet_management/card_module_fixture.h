@@ -134,12 +134,14 @@ class CardModuleTest : public wallet_account_test::WalletAccountTest {
   }
   quillet_management::View& view() const { return *module->view(); }
 
-  // The card in the reader reports itself: ready, 3 PIN and 5 PUK attempts, 4 slots.
-  void reportCard(const std::string& name = "Card", std::int64_t pinAttempts = 3) {
+  // The card in the reader reports itself: ready, 3 PIN and 5 PUK attempts, 4 slots,
+  // holding the keypair given.
+  void reportCard(const std::string& name = "Card", std::int64_t pinAttempts = 3,
+                  const std::string& keyUid = kCardKeyUid) {
     records::quillet::QuilletStatusArgs args;
     args.status.state = 16;
     args.status.quilletInfo.instanceUID = kCardUid;
-    args.status.quilletInfo.keyUID = kCardKeyUid;
+    args.status.quilletInfo.keyUID = keyUid;
     args.status.quilletInfo.availableSlots = 4;
     args.status.quilletStatus.remainingAttemptsPIN = pinAttempts;
     args.status.quilletStatus.remainingAttemptsPUK = 5;

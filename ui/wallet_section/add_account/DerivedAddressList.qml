@@ -1,0 +1,91 @@
+// A derivation path ending in "/": the button that asks for the addresses at its next
+// indexes, then those addresses to pick from, with their activity on request and
+// whether each is an account already; the rows whose answers came move to the top.
+import QtQuick
+import "../../controls"
+
+Column {
+    id: addresses
+
+    // The add-account module's view.
+    required property var module
+    // The path as typed, taken over before the addresses are asked for.
+    required property string pathText
+    // Whether the origin derives its accounts, and the path ends in "/".
+    required property bool derives
+    required property bool listPath
+    required property string selectedAddress
+    readonly property var derivedAddressModel: module ? module.derivedAddressModel : null
+    readonly property int derivedAddressCount: derivedAddressModel ? derivedAddressModel.count : 0
+    readonly property int loadedAddressCount: derivedAddressModel ? derivedAddressModel.loadedCount : 0
+    readonly property bool scanning: !!module && module.scanningForActivityIsOngoing
+
+    spacing: Theme.spacing
+
+    VButton {
+        objectName: "addAccountShowAddressesButton"
+        visible: addresses.listPath && addresses.derivedAddressCount === 0
+        compact: true
+        text: qsTr("Show the addresses")
+        onClicked: {
+            if (addresses.pathText.trim() !== addresses.module.derivationPath)
+                addresses.module.changeDerivationPath(addresses.pathText.trim())
+            addresses.module.authenticateForEditingDerivationPath()
+        }
+    }
+    Row {
+        visible: addresses.derives && addresses.derivedAddressCount > 0
+        spacing: Theme.spacing
+        VButton {
+            objectName: "addAccountScanButton"
+            compact: true
+            text: qsTr("Check their activity")
+            onClicked: addresses.module.startScanningForActivity()
+        }
+        VLabel {
+            objectName: "addAccountScanStatus"
+            anchors.verticalCenter: parent.verticalCenter
+            font.pixelSize: Theme.smallSize
+            color: Theme.mutedText
+            text: addresses.scanning ? qsTr("%1 of %2 checked").arg(addresses.loadedAddressCount)
+                                                               .arg(addresses.derivedAddressCount)
+                                     : ""
+        }
+    }
+    // Scrolls within the dialog: twenty rows would not fit the window.
+    ListView {
+        id: addressList
+        objectName: "addAccountAddressList"
+        visible: addresses.derives && addresses.derivedAddressCount > 0
+        width: parent.width
+        height: Math.min(contentHeight, 120)
+        clip: true
+        spacing: Theme.spacing / 4
+        boundsBehavior: Flickable.StopAtBounds
+        keyNavigationEnabled: true
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Addresses")
+        model: addresses.derivedAddressModel
+        delegate: VButton {
+            required property var addressDetails
+            required property int index
+            objectName: "addAccountDerived_" + addressDetails.order
+            // A row taking the focus is scrolled into view.
+            onActiveFocusChanged: if (activeFocus) ListView.view.currentIndex = index
+            width: addressList.width
+            compact: true
+            primary: addressDetails.address === addresses.selectedAddress
+            enabled: !addressDetails.alreadyCreated
+            // The marks before the address: a narrow row cuts the address's end, not them.
+            text: addressDetails.path
+                  + (addressDetails.alreadyCreated ? "  " + qsTr("(added)") : "")
+                  + (addressDetails.hasActivity ? "  " + qsTr("(active)")
+                     : addressDetails.detailsLoaded ? "  " + qsTr("(no activity)")
+                     : addressDetails.errorInScanningActivity ? "  " + qsTr("(activity unknown)") : "")
+                  + "  " + addressDetails.address
+            Accessible.name: text
+            Accessible.checked: primary
+            onClicked: addresses.module.changeSelectedDerivedAddress(addressDetails.address)
+        }
+    }
+}

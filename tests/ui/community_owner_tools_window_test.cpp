@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
+#include <QColor>
+#include <QFont>
 #include <QQuickItem>
 #include <QTest>
 
@@ -15,6 +17,7 @@
 #include "modules/chat_section/module.h"
 #include "modules/chat_section/view.h"
 #include "qml_bridge/messages_model.h"
+#include "tests/support/eventually.h"
 #include "tests/ui/community_window.h"
 #include "tests/ui/interface_settled.h"
 #include "records/messages/message_events.h"
@@ -113,6 +116,21 @@ TEST_F(CommunityOwnerToolsWindow, ChannelsMoveUpAndDownFromTheMenuAndTheKeyboard
   openRowMenu(general);
   EXPECT_FALSE(item("moveChannelUp")->isEnabled());
   EXPECT_TRUE(item("moveChannelDown")->isEnabled());
+  // The menu reads as a menu: the entry that cannot be used is dimmed, the one under the
+  // pointer is highlighted, and deleting stands in the danger colour, all in the text's
+  // size.
+  const auto label = [&](const char* entry) { return item(entry)->property("contentItem").value<QQuickItem*>(); };
+  EXPECT_LT(label("moveChannelUp")->opacity(), label("moveChannelDown")->opacity());
+  QQuickItem* down = item("moveChannelDown");
+  ASSERT_TRUE(settled(down));
+  QTest::mouseMove(m_window.get(), down->mapToScene(QPointF(down->width() / 2, down->height() / 2)).toPoint());
+  ASSERT_EVENTUALLY(down->property("highlighted").toBool());
+  EXPECT_FALSE(item("markAllMessagesRead")->property("highlighted").toBool());
+  EXPECT_NE(label("removeCommunityChat")->property("color").value<QColor>(),
+            label("markAllMessagesRead")->property("color").value<QColor>());
+  EXPECT_EQ(label("removeCommunityChat")->property("font").value<QFont>().pixelSize(),
+            label("moveChannelDown")->property("font").value<QFont>().pixelSize());
+  EXPECT_GE(label("moveChannelDown")->property("font").value<QFont>().pixelSize(), 15);
   closeMenu();
   openRowMenu(tips);
   EXPECT_TRUE(item("moveChannelUp")->isEnabled());

@@ -2,6 +2,7 @@
 // unmute its channels.
 import QtQuick
 import QtQuick.Controls.Basic
+import "../controls"
 
 Menu {
     id: menu
@@ -21,8 +22,8 @@ Menu {
         popup(item, item.width - width, item.height)
     }
 
-    MenuItem { objectName: "editCommunityCategory"; text: qsTr("Edit category"); visible: menu.section.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: menu.editRequested(menu.categoryId, menu.categoryName) }
-    MenuItem { objectName: "muteCategory"; text: qsTr("Mute category"); onTriggered: menu.section.sectionModule.muteCategory(menu.categoryId, 5) }
-    MenuItem { objectName: "unmuteCategory"; text: qsTr("Unmute category"); onTriggered: menu.section.sectionModule.unmuteCategory(menu.categoryId) }
-    MenuItem { objectName: "deleteCommunityCategory"; text: qsTr("Delete category"); visible: menu.section.canManageCommunity; height: visible ? implicitHeight : 0; onTriggered: menu.deleteRequested(menu.categoryId) }
+    VMenuItem { objectName: "editCommunityCategory"; text: qsTr("Edit category"); visible: menu.section.canManageCommunity; onTriggered: menu.editRequested(menu.categoryId, menu.categoryName) }
+    VMenuItem { objectName: "muteCategory"; text: qsTr("Mute category"); onTriggered: menu.section.sectionModule.muteCategory(menu.categoryId, 5) }
+    VMenuItem { objectName: "unmuteCategory"; text: qsTr("Unmute category"); onTriggered: menu.section.sectionModule.unmuteCategory(menu.categoryId) }
+    VMenuItem { objectName: "deleteCommunityCategory"; destructive: true; text: qsTr("Delete category"); visible: menu.section.canManageCommunity; onTriggered: menu.deleteRequested(menu.categoryId) }
 }

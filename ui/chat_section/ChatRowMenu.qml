@@ -4,6 +4,7 @@
 // section's question (confirmRequested).
 import QtQuick
 import QtQuick.Controls.Basic
+import "../controls"
 import Veltrix.Chat
 
 Menu {
@@ -34,69 +35,65 @@ Menu {
     }
 
 
-    MenuItem { objectName: "muteChat_2"; text: qsTr("Mute for 1 hour"); visible: !menu.chatMuted; height: visible ? implicitHeight : 0; onTriggered: menu.section.sectionModule.muteChat(menu.chatId, 2) }
-    MenuItem { objectName: "muteChat_3"; text: qsTr("Mute for 8 hours"); visible: !menu.chatMuted; height: visible ? implicitHeight : 0; onTriggered: menu.section.sectionModule.muteChat(menu.chatId, 3) }
-    MenuItem { objectName: "muteChat_4"; text: qsTr("Mute for a week"); visible: !menu.chatMuted; height: visible ? implicitHeight : 0; onTriggered: menu.section.sectionModule.muteChat(menu.chatId, 4) }
-    MenuItem { objectName: "muteChat_5"; text: qsTr("Mute until I unmute"); visible: !menu.chatMuted; height: visible ? implicitHeight : 0; onTriggered: menu.section.sectionModule.muteChat(menu.chatId, 5) }
-    MenuItem {
+    VMenuItem { objectName: "muteChat_2"; text: qsTr("Mute for 1 hour"); visible: !menu.chatMuted; onTriggered: menu.section.sectionModule.muteChat(menu.chatId, 2) }
+    VMenuItem { objectName: "muteChat_3"; text: qsTr("Mute for 8 hours"); visible: !menu.chatMuted; onTriggered: menu.section.sectionModule.muteChat(menu.chatId, 3) }
+    VMenuItem { objectName: "muteChat_4"; text: qsTr("Mute for a week"); visible: !menu.chatMuted; onTriggered: menu.section.sectionModule.muteChat(menu.chatId, 4) }
+    VMenuItem { objectName: "muteChat_5"; text: qsTr("Mute until I unmute"); visible: !menu.chatMuted; onTriggered: menu.section.sectionModule.muteChat(menu.chatId, 5) }
+    VMenuItem {
         objectName: "unmuteChat"
         text: qsTr("Unmute chat")
         visible: menu.chatMuted
-        height: visible ? implicitHeight : 0
         onTriggered: menu.section.sectionModule.unmuteChat(menu.chatId)
     }
-    MenuItem {
+    VMenuItem {
         objectName: "markAllMessagesRead"
         text: qsTr("Mark as read")
         onTriggered: menu.section.sectionModule.markAllMessagesRead(menu.chatId)
     }
-    MenuItem {
+    VMenuItem {
         objectName: "clearChatHistory"
+        destructive: true
         text: qsTr("Clear history")
         onTriggered: menu.section.sectionModule.clearChatHistory(menu.chatId)
     }
-    MenuItem {
+    VMenuItem {
         objectName: "groupSettings"
         text: qsTr("Group settings")
         visible: menu.chatType === ChatType.PrivateGroupChat
-        height: visible ? implicitHeight : 0
         onTriggered: menu.groupSettingsRequested(menu.chatId, menu.chatName)
     }
-    MenuItem {
+    VMenuItem {
         objectName: "editChannel"
         text: qsTr("Edit channel")
         visible: menu.chatType === ChatType.CommunityChat && menu.section.canManageCommunity
-        height: visible ? implicitHeight : 0
         onTriggered: menu.editChannelRequested(menu.chatId)
     }
-    MenuItem {
+    VMenuItem {
         objectName: "moveChannelUp"
         text: qsTr("Move up")
         visible: menu.chatType === ChatType.CommunityChat && menu.section.canManageCommunity
         enabled: menu.place.rank > 0
-        height: visible ? implicitHeight : 0
         onTriggered: menu.section.moveChannel(menu.chatId, -1)
     }
-    MenuItem {
+    VMenuItem {
         objectName: "moveChannelDown"
         text: qsTr("Move down")
         visible: menu.chatType === ChatType.CommunityChat && menu.section.canManageCommunity
         enabled: menu.place.rank >= 0 && menu.place.rank < menu.place.count - 1
-        height: visible ? implicitHeight : 0
         onTriggered: menu.section.moveChannel(menu.chatId, 1)
     }
-    MenuItem {
+    VMenuItem {
         objectName: "blockContact"
+        destructive: true
         text: qsTr("Block user")
         visible: menu.chatType === ChatType.OneToOne
-        height: visible ? implicitHeight : 0
         onTriggered: menu.section.sectionModule.blockContact(menu.chatId)
     }
-    MenuItem {
+    VMenuItem {
         objectName: "removeCommunityChat"
+        destructive: true
         text: qsTr("Delete channel")
         visible: menu.chatType === ChatType.CommunityChat && menu.section.canManageCommunity
-        height: visible ? implicitHeight : 0
         onTriggered: {
             const chatId = menu.chatId
             menu.confirmRequested(qsTr("Delete channel"),
@@ -104,11 +101,12 @@ Menu {
                                   qsTr("Delete"), () => menu.section.sectionModule.removeCommunityChat(chatId))
         }
     }
-    MenuItem {
+    VMenuItem {
         objectName: "leaveChat"
+        // Closing a one-to-one chat loses nothing; leaving a group does.
+        destructive: menu.chatType === ChatType.PrivateGroupChat
         text: menu.chatType === ChatType.PrivateGroupChat ? qsTr("Leave group") : qsTr("Close chat")
         visible: menu.chatType !== ChatType.CommunityChat
-        height: visible ? implicitHeight : 0
         onTriggered: {
             const chatId = menu.chatId
             if (menu.chatType !== ChatType.PrivateGroupChat) menu.section.sectionModule.leaveChat(chatId)

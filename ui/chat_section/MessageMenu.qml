@@ -19,50 +19,50 @@ Menu {
     onClosed: menu.view.keyboardBackAfterMenu()
 
     // The three quick reactions.
-    MenuItem {
+    VMenuItem {
         objectName: "reactMenuItem_👍"
         text: qsTr("React %1").arg("👍")
         enabled: !menu.row.deleted
         onTriggered: menu.view.toggleReaction(menu.row.messageId, "👍")
     }
-    MenuItem {
+    VMenuItem {
         objectName: "reactMenuItem_❤"
         text: qsTr("React %1").arg("❤")
         enabled: !menu.row.deleted
         onTriggered: menu.view.toggleReaction(menu.row.messageId, "❤")
     }
-    MenuItem {
+    VMenuItem {
         objectName: "reactMenuItem_😂"
         text: qsTr("React %1").arg("😂")
         enabled: !menu.row.deleted
         onTriggered: menu.view.toggleReaction(menu.row.messageId, "😂")
     }
-    MenuItem {
+    VMenuItem {
         objectName: "replyMenuItem"
         text: qsTr("Reply")
         enabled: !menu.row.deleted
         onTriggered: menu.view.replyRequested(menu.row.messageId, menu.row.senderDisplayName, menu.row.unparsedText)
     }
-    MenuItem {
+    VMenuItem {
         objectName: "editMenuItem"
         text: qsTr("Edit")
         enabled: menu.row.amISender && !menu.row.deleted && menu.row.messageImage === "" && menu.row.sticker === ""
         onTriggered: menu.view.messagesModule.setEditModeOn(menu.row.messageId)
     }
-    MenuItem {
+    VMenuItem {
         objectName: "pinMenuItem"
         text: menu.row.pinned ? qsTr("Unpin") : qsTr("Pin")
         enabled: !menu.row.deleted
         onTriggered: menu.row.pinned ? menu.view.messagesModule.unpinMessage(menu.row.messageId)
                                 : menu.view.messagesModule.pinMessage(menu.row.messageId)
     }
-    MenuItem {
+    VMenuItem {
         objectName: "markUnreadMenuItem"
         text: qsTr("Mark as unread")
         enabled: !menu.row.deleted
         onTriggered: menu.view.messagesModule.markMessageAsUnread(menu.row.messageId)
     }
-    MenuItem {
+    VMenuItem {
         objectName: "copyMenuItem"
         text: qsTr("Copy")
         enabled: menu.row.unparsedText !== ""
@@ -70,7 +70,7 @@ Menu {
     }
     // The program's link to this message (QML: sharedUrlsModule), for pasting anywhere;
     // nothing is copied when the backend made no link.
-    MenuItem {
+    VMenuItem {
         objectName: "copyLinkMenuItem"
         readonly property var sharedUrls: typeof sharedUrlsModule !== "undefined" ? sharedUrlsModule : null
         text: qsTr("Copy link")
@@ -81,14 +81,15 @@ Menu {
                 menu.view.copyText(link)
         }
     }
-    MenuItem {
+    VMenuItem {
         objectName: "resendMenuItem"
         text: qsTr("Resend")
         enabled: menu.row.amISender && menu.row.outgoingStatus === "expired"
         onTriggered: menu.view.messagesModule.resendMessage(menu.row.messageId)
     }
-    MenuItem {
+    VMenuItem {
         objectName: "deleteMenuItem"
+        destructive: true
         text: qsTr("Delete")
         enabled: menu.row.amISender && !menu.row.deleted
         onTriggered: menu.view.askToDelete(menu.row.messageId)

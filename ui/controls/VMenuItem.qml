@@ -1,5 +1,6 @@
 // An entry of a menu in the theme's colours; `destructive` draws an entry that removes or
-// leaves something in the danger colour. A hidden entry takes no room.
+// leaves something in the danger colour. A hidden entry takes no room, a disabled one is
+// dimmed, and the pointer moves the highlight as the arrow keys do.
 import QtQuick
 import QtQuick.Controls.Basic
 
@@ -9,6 +10,8 @@ MenuItem {
     property bool destructive: false
 
     height: visible ? implicitHeight : 0
+    // Whatever the platform's hover setting: the menu follows the pointer.
+    hoverEnabled: true
     Accessible.name: text
     contentItem: Text {
         leftPadding: entry.indicator && entry.checkable ? entry.indicator.width + entry.spacing : 0

@@ -191,6 +191,20 @@ TEST_F(SettingsPageWindow, EveryControlReachesTheServiceAndTheBackendKeepsIt) {
   fresh.destroy();
 }
 
+// In the narrowest window the program is made for, a choice shows its longest entry
+// whole ("Show name and message"), beside a label that wraps when it must.
+TEST_F(SettingsPageWindow, ChoicesShowTheirLongestEntryWholeInANarrowWindow) {
+  m_window->resize(1024, 720);
+  m_settings->setProperty("notificationMessagePreview", 2);
+  for (const char* setting : {"messagePreviewSetting", "oneToOneChatsSetting", "urlUnfurlingModeSetting"}) {
+    QQuickItem* choice = box(setting);
+    ASSERT_NE(choice, nullptr) << setting;
+    ASSERT_TRUE(settled(choice)) << setting;
+    EXPECT_GE(choice->width() + 0.5, choice->implicitWidth()) << setting << " is cut";
+    EXPECT_LE(choice->mapToScene(QPointF(choice->width(), 0)).x(), m_window->width()) << setting;
+  }
+}
+
 TEST_F(SettingsPageWindow, ChangesOnTheServiceSideShow) {
   m_settings->setProperty("volume", 30);
   m_settings->setProperty("notifSettingOneToOneChats", "TurnOff");

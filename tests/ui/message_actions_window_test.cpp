@@ -291,7 +291,9 @@ TEST_F(MessageActionsWindow, AReplyShowsItsQuoteAndTheKeyboardOpensTheMenu) {
   ASSERT_EVENTUALLY(item("messageList")->property("currentIndex").toInt() == m_model->findIndexForMessageId(answer));
 
   // From the keyboard: the list takes the focus (framed then), the current row's menu
-  // opens with the menu key, and its first entry reacts.
+  // opens with the menu key, and its first entry reacts. The pointer rests in a corner,
+  // away from where the menu opens: an entry under it would take the highlight.
+  QTest::mouseMove(m_window.get(), QPoint(1, 1));
   item("composerInput")->forceActiveFocus();
   ASSERT_EVENTUALLY(!visible("messageListFocusFrame"));
   QQuickItem* list = item("messageList");

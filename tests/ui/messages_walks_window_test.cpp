@@ -178,6 +178,15 @@ TEST_F(MessagesWalk, ANewChatShowsItsHeaderRowThenHiGoesToDeliveredAndEchoAnswer
   EXPECT_LT(model->findIndexForMessageId(answer->id), model->findIndexForMessageId(mine->id));
   // The header row stays the oldest row.
   EXPECT_EQ(int(model->items().back()->contentType), -1);
+  // In a wide window the messages keep a readable width, in the middle of the chat.
+  const QSize before = m_window->size();
+  m_window->resize(1920, 1080);
+  QQuickItem* list = item("messageList");
+  ASSERT_TRUE(runEventsUntil([&] { return list->parentItem()->width() > 1200; }));
+  ASSERT_TRUE(settled(list));
+  EXPECT_LE(list->width(), 960);
+  EXPECT_NEAR(list->x() + list->width() / 2, list->parentItem()->width() / 2, 1.0);
+  m_window->resize(before);
   EXPECT_NE(waitFor("messageRow_" + answer->id), nullptr);
   shot("hi-delivered");
 }

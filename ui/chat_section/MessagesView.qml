@@ -193,8 +193,8 @@ FocusScope {
         id: messageList
         objectName: messagesView.shown ? "messageList" : ""
         anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: parent.right
+        anchors.horizontalCenter: parent.horizontalCenter
+        width: Math.min(parent.width, Theme.messageListMaxWidth)
         anchors.bottom: reactionError.top
         clip: true
         focus: true

@@ -53,6 +53,8 @@ QtObject {
     readonly property int smallSize: 13
 
     // --- the message list ---
+    // The widest the message list grows: lines of text stay readable in a wide window.
+    readonly property int messageListMaxWidth: 960
     // The colours of people without a picture, by the colour id their key gives (0 to 11).
     readonly property var userColors: ["#4360df", "#887af9", "#d37ef4", "#51d0f0", "#26a69a", "#7cda00",
                                        "#f6af3c", "#ff7d46", "#e95460", "#c78f67", "#00897b", "#5c6bc0"]

@@ -7,6 +7,7 @@
 #include "core/events/event_subscriptions.h"
 #include "modules/communities/curated_load.h"
 #include "modules/communities/view.h"
+#include "modules/communities/wallet_accounts_view.h"
 #include "modules/communities/tokens/module.h"
 #include "modules/main_module/io_interface.h"
 #include "qml_bridge/curated_community_model.h"
@@ -45,6 +46,7 @@ Module::Module(std::shared_ptr<EventEmitter> events, main_module::AccessInterfac
       m_services(std::move(services)),
       m_view(std::make_unique<View>(*this)),
       m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))),
+      m_walletAccountsView(std::make_unique<WalletAccountsView>([this] { return walletAccountsJson(); })),
       m_tokensModule(std::make_unique<tokens::Module>(
           m_events, tokens::Module::Services{m_services.communityTokens, m_services.network, m_services.community,
                                              m_services.transaction})) {}
@@ -59,6 +61,8 @@ Module::~Module() {
 
 void Module::load() {
   global::setContextProperty("communitiesModule", m_viewVariant);
+  global::setContextProperty("communityWalletAccounts",
+                             QVariant::fromValue(static_cast<QObject*>(m_walletAccountsView.get())));
   subscribe();
   m_tokensModule->load();
   // The service may have read its data before this module loaded: what it holds is

@@ -60,6 +60,7 @@ struct TokenListItem;
 namespace communities {
 
 class View;
+class WalletAccountsView;
 struct TokenRowCache;
 
 // One request the backend composed for a shared address, and its signature once given.
@@ -131,6 +132,8 @@ class Module {
   // The portal is shown: the curated directory is read until an answer has come.
   void onActivated();
   View& view() { return *m_view; }
+  // The accounts the join dialog and the token page offer (QML: communityWalletAccounts).
+  WalletAccountsView& walletAccountsView() { return *m_walletAccountsView; }
   // The community tokens module, loaded with this one.
   tokens::Module& tokensModule() { return *m_tokensModule; }
   community::Service* communityService() const { return m_services.community.get(); }
@@ -217,6 +220,7 @@ class Module {
   Services m_services;
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;
+  std::unique_ptr<WalletAccountsView> m_walletAccountsView;
   std::unique_ptr<EventSubscriptions> m_subscriptions;
   std::unique_ptr<tokens::Module> m_tokensModule;
   JoinEditCommunityData m_joinEditData;

@@ -350,8 +350,5 @@ void View::promoteSelfToControlNode(const QString& communityId) {
     if (community::Service* service = m_delegate.communityService()) service->promoteSelfToControlNode(ss(communityId));
   };
 }
-QString View::getWalletAccounts() {
-  BRIDGE_SLOT { return m_delegate.walletAccountsJson(); };
-}
 
 }  // namespace communities

@@ -261,9 +261,6 @@ class View : public bridge::BridgeObject {
   bool getChannelsPermissionsCheckSuccessful() const;                    // 84
   QVariant getKeypairsSigningModel() const;                              // 85
   void promoteSelfToControlNode(const QString& communityId);             // 86
-  // Beyond the portal's own table: the user's wallet accounts as a JSON array of
-  // {"address","name","keyUid"}, from which the join dialog lets the user choose.
-  QString getWalletAccounts();
 
  private:
   // The export files of the selected channels, in row order (a file twice for two channels).

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/log/log.h"
+#include "core/utils/chat_key_checks.h"
 #include "records/messages/tree_values.h"
 
 namespace records::messages {
@@ -13,6 +15,8 @@ namespace records::messages {
 using Json = nlohmann::ordered_json;
 
 namespace {
+
+const vlog::Logger kLog{"chat-service"};
 
 MemberRole roleOfNumber(std::int64_t number) {
   return number >= 0 && number <= 5 ? static_cast<MemberRole>(number) : MemberRole::None;
@@ -187,6 +191,13 @@ std::vector<MemberContactInfo> toMemberContactInfos(const std::vector<ChatMember
   for (const auto& member : members)
     infos.push_back({member.id, member.alias, member.colorId, member.compressedKey, member.emojiHash});
   return infos;
+}
+
+bool takesChat(const ChatDto& chat, std::string_view from) {
+  // A chat without an id is never stored or announced: its readers pass it over.
+  if (chat.chatType != ChatType::OneToOne || chat.id.empty() || isChatKey(chat.id)) return true;
+  kLog.warn("a one-to-one chat whose id is not a chat key is left out", {{"chatId", chat.id}, {"from", from}});
+  return false;
 }
 
 }  // namespace records::messages

@@ -190,6 +190,11 @@ struct records::Codec<records::messages::ChatDto>
 namespace records::messages {
 
 ChatDto toChatDto(const nlohmann::ordered_json& node);
+// A one-to-one chat's id is the peer's chat key. One whose id is no chat key names no
+// peer: it cannot be opened, answered or shown with a contact. False for such a chat,
+// with one warning that names where it came from; true for every other chat (group
+// and community chats keep their own ids, a chat without an id is left to its readers).
+bool takesChat(const ChatDto& chat, std::string_view from);
 // A channel inside a community's JSON: typed a community chat of that community,
 // its id prefixed once, and the community's members (the same list, not a copy)
 // unless it is token-gated.

@@ -168,7 +168,9 @@ void DeletedMessagesCodec::read(JsonReader& in, std::map<std::string, std::vecto
   });
 }
 
-std::shared_ptr<Signal> decodeMessageSignal(SignalType type, std::string_view signalText) {
+namespace {
+
+std::shared_ptr<Signal> decodeMessageSignalRecord(SignalType type, std::string_view signalText) {
   // The quick road reads the event in text order and logs the messages once the
   // whole signal decoded; a failure retakes the slow road to raise the failure of
   // the fixed key order.
@@ -193,6 +195,17 @@ std::shared_ptr<Signal> decodeMessageSignal(SignalType type, std::string_view si
   }
   if (kLog.enabled(vlog::Level::Debug))
     for (const auto& message : record->messages) logReceived(message);
+  return record;
+}
+
+}  // namespace
+
+// A one-to-one chat whose id is no chat key is left out here, where every signal's
+// chats come in, so that no handler lists it.
+std::shared_ptr<Signal> decodeMessageSignal(SignalType type, std::string_view signalText) {
+  auto record = decodeMessageSignalRecord(type, signalText);
+  auto& chats = static_cast<MessageSignal&>(*record).chats;
+  std::erase_if(chats, [](const records::messages::ChatDto& chat) { return !records::messages::takesChat(chat, kMessagesNew); });
   return record;
 }
 

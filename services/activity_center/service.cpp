@@ -348,6 +348,7 @@ void Service::acceptActivityCenterNotification(const std::string& notificationId
     if (const Json* chats = arrayMember(reply.result, "chats")) {
       for (const auto& element : *chats) {
         const auto chat = records::messages::toChatDto(element);
+        if (!records::messages::takesChat(chat, "accepted notification")) continue;
         m_chatService->updateOrAddChat(chat);
         records::chat::ChatUpdateArgs args;
         args.chats = {chat};

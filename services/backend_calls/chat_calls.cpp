@@ -10,6 +10,7 @@
 #include "core/rpc/rpc_core.h"
 #include "core/rpc/rpc_response.h"
 #include "records/communities/cropped_image.h"
+#include "services/message/message_tasks.h"
 
 namespace backend_calls {
 
@@ -68,7 +69,7 @@ RpcResponse ChatBackend::sendChatMessages(const Json& imageMessages) {
 }
 
 RpcResponse ChatBackend::leaveGroupChat(std::string_view chatId) {
-  return callPrivateRPC(messengerMethodName("leaveGroupChat"), Json::array({chatId, true}));
+  return message::callLeavingOutTooDeepMessages(messengerMethodName("leaveGroupChat"), Json::array({chatId, true}));
 }
 
 RpcResponse ChatBackend::deactivateChat(std::string_view chatId, bool preserveHistory) {
@@ -81,8 +82,8 @@ RpcResponse ChatBackend::deactivateChat(std::string_view chatId, bool preserveHi
 RpcResponse ChatBackend::editChat(std::string_view communityId, std::string_view chatId, std::string_view name,
                                   std::string_view color, std::string_view imageJson) {
   const auto image = records::communities::parseCroppedImage(imageJson);
-  return callPrivateRPC("chat_editChat", Json::array({communityId, chatId, name, color,
-                                                      records::communities::croppedImageToJson(image)}));
+  return message::callLeavingOutTooDeepMessages(
+      "chat_editChat", Json::array({communityId, chatId, name, color, records::communities::croppedImageToJson(image)}));
 }
 
 RpcResponse ChatBackend::createOneToOneChat(std::string_view communityId, std::string_view chatId,

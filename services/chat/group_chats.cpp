@@ -15,6 +15,7 @@
 #include "services/backend_calls/chat_calls.h"
 #include "services/chat/pub_key_list.h"
 #include "services/global/utils.h"
+#include "services/message/message_tasks.h"
 #include "records/chat/chat_events.h"
 
 namespace chat {
@@ -117,7 +118,7 @@ std::optional<ChatDto> Service::createGroupChat(const std::string& communityId, 
   std::optional<ChatDto> created;
   logged("error while creating group chat", [&] {
     created = processCreatedChatResponse(
-        callPrivateRPC("chat_createGroupChat", Json::array({communityId, groupName, pubKeys})));
+        message::callLeavingOutTooDeepMessages("chat_createGroupChat", Json::array({communityId, groupName, pubKeys})));
     if (!created) return;
     ChatCreatedArgs args;
     args.chat = *created;

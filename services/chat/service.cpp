@@ -63,7 +63,9 @@ void asyncGetActiveChatsTask(std::string_view argText) {
     if (!reply.result.otherKind.empty()) throw ValueError("chats is not an array but " + reply.result.otherKind);
     result->chats.reserve(reply.result.chats.size());
     for (ChatTable::node_type& node : reply.result.chats)
-      if (node.mapped().active && node.mapped().chatType != ChatType::Unknown) result->chats.push_back(std::move(node));
+      if (node.mapped().active && node.mapped().chatType != ChatType::Unknown &&
+          records::messages::takesChat(node.mapped(), "active chats"))
+        result->chats.push_back(std::move(node));
   } catch (const std::exception& error) {
     result->error = error.what();
     if (result->error.empty()) result->error = "unknown error";

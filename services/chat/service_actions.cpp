@@ -27,6 +27,7 @@
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
 #include "platform/common/owner_only.h"
+#include "services/message/message_tasks.h"
 #include "core/utils/text_patterns.h"
 #include "records/chat/chat_event_args.h"
 #include "records/chat/chat_events.h"
@@ -75,7 +76,7 @@ std::string replyError(const RpcResponse& response) { return textMember(response
 void Service::addGroupMembers(const std::string& communityId, const std::string& chatId,
                               const std::vector<std::string>& members) {
   try {
-    const RpcResponse response = callPrivateRPC("chat_addMembers", Json::array({communityId, chatId, members}));
+    const RpcResponse response = message::callLeavingOutTooDeepMessages("chat_addMembers", Json::array({communityId, chatId, members}));
     if (const std::string error = replyError(response); !error.empty()) throw VeltrixError(error);
     auto args = std::make_shared<ChatMembersAddedArgs>();
     args->chatId = chatId;
@@ -90,7 +91,7 @@ void Service::addGroupMembers(const std::string& communityId, const std::string&
 void Service::removeMemberFromGroupChat(const std::string& communityId, const std::string& chatId,
                                         const std::string& member) {
   try {
-    const RpcResponse response = callPrivateRPC("chat_removeMember", Json::array({communityId, chatId, member}));
+    const RpcResponse response = message::callLeavingOutTooDeepMessages("chat_removeMember", Json::array({communityId, chatId, member}));
     if (const std::string error = replyError(response); !error.empty()) throw VeltrixError(error);
     auto args = std::make_shared<ChatMemberRemovedArgs>();
     args->chatId = chatId;

@@ -79,6 +79,7 @@ Service::ChatsAndMessages Service::parseGroupChatResponse(const RpcResponse& res
   if (result.contains("chats")) {
     for (const auto& element : arrayMember(result, "chats")) {
       ChatDto chat = records::messages::toChatDto(element);
+      if (!records::messages::takesChat(chat, "reply")) continue;
       keepNewerMessageState(chat);
       updateOrAddChat(chat);
       parsed.first.push_back(std::move(chat));
@@ -135,6 +136,7 @@ void Service::processGroupChatResponse(const RpcResponse& response) {
     kLog.error("Received an error in the ProcessGroupChatResponse: ", {{"errorDescription", error}});
     return;
   }
+  if (!records::messages::takesChat(chat, "reply")) return;
   keepNewerMessageState(chat);
   updateOrAddChat(chat);
   processChatsAndMessages({chat}, messages);
@@ -147,6 +149,7 @@ std::optional<ChatDto> Service::processCreatedChatResponse(const RpcResponse& re
     return std::nullopt;
   }
   ChatDto chat = records::messages::toChatDto(result.at("chat"));
+  if (!records::messages::takesChat(chat, "reply")) return std::nullopt;
   updateOrAddChat(chat);
   return chat;
 }

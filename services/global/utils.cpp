@@ -329,7 +329,7 @@ bool Utils::isHexFormat(const QString& value) {
 }
 
 bool Utils::isChatKey(const QString& value) {
-  BRIDGE_SLOT { return (value.size() == 132 && matchesHex(value)) || isCompressedChatKey(toStd(value)); };
+  BRIDGE_SLOT { return ::isChatKey(toStd(value)); };
 }
 
 bool Utils::isBase64DataUrl(const QString& str) {

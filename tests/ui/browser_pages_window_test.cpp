@@ -8,10 +8,15 @@
 // same host on another port gets no account and is asked anew; Withdraw on the permissions page leaves it no
 // account; another account, picked in the current-account menu, is not the page's until
 // the page asks and the user allows. The star's dialog adds, changes and removes the
-// page's bookmark, saving only web addresses.
+// page's bookmark, saving only web addresses. And in the whole program: after a page, a
+// collectible's picture and a restart on a data folder opened to others, nothing under
+// the folder is open to them.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QQmlContext>
 #include <QStandardPaths>
@@ -35,10 +40,12 @@
 #include "modules/browser_section/provider/provider.h"
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/test_dapp_server.h"
+#include "platform/backend/veltrix_backend.h"
 #include "services/bookmarks/service.h"
 #include "services/dapp_permissions/service.h"
 #include "tests/support/eventually.h"
 #include "tests/support/local_http_server.h"
+#include "tests/ui/program_window.h"
 #include "tests/ui/wallet_window_fixture.h"
 
 namespace {
@@ -568,6 +575,96 @@ TEST_F(BrowserPagesWindow, SwitchingTheAccountChangesWhatThePageReads) {
   click(waitFor("connectAllowButton"));
   ASSERT_EVENTUALLY(title(0) == QString("eth_requestAccounts [\"%1\"]").arg(QString::fromStdString(kSecondAccount)));
   EXPECT_TRUE(granted(kSecondAccount));
+}
+
+// The whole program on a data folder of its own: what a page and a collectible's
+// picture leave there is the owner's alone, also after a restart on a folder that
+// `chmod -R go+rX` opened.
+class OwnerOnlyDataWalk : public ProgramWindow {
+ protected:
+  void SetUp() override {
+    m_server.route("/page.html", test_http::LocalHttpServer::reply("HTTP/1.1 200 OK", "Content-Type: text/html\r\n", kOtherPage));
+    ProgramWindow::SetUp();
+  }
+  // A page opened in the browser, then the wallet's collectibles with a picture shown.
+  void visitAPageAndAPicture() {
+    click(waitFor("sectionButton_browser"));
+    ASSERT_NE(waitFor("addressField"), nullptr);
+    typeKeys("addressField", m_server.url("/page.html"));
+    QTest::keyClick(window(), Qt::Key_Return);
+    ASSERT_TRUE(until([&] {
+      QQuickItem* page = item("webPage_0");
+      return page && !page->property("loading").toBool() && page->property("title").toString() == "Second page";
+    }, 30000));
+    openWallet();
+    click(waitFor("walletTabCollectibles"));
+    ASSERT_TRUE(until([&] { return shownPicture(window()->contentItem()); }, 30000));
+  }
+  static bool shownPicture(QQuickItem* at) {
+    if (at->objectName().startsWith("collectibleImage_") && at->isVisible()) return true;
+    for (QQuickItem* child : at->childItems())
+      if (shownPicture(child)) return true;
+    return false;
+  }
+  static unsigned modeOf(const QString& path) {
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & 07777 : 0;
+  }
+  // Every entry below the folder; the folder itself is the test's.
+  static QStringList entriesBelow(const QString& root) {
+    QStringList entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) entries << it.next();
+    return entries;
+  }
+  test_http::LocalHttpServer m_server;
+};
+
+TEST_F(OwnerOnlyDataWalk, AfterAPageAPictureAndARestartOnAnOpenedFolderNothingIsOpenToOthers) {
+  // Under a umask that opens new files to everyone, as many users have.
+  struct Umask {
+    mode_t before = ::umask(022);
+    ~Umask() { ::umask(before); }
+  } openUmask;
+  start();
+  createProfile();
+  visitAPageAndAPicture();
+  if (HasFatalFailure()) return;
+  stop();
+  // chmod -R go+rX
+  QStringList opened;
+  for (const QString& path : entriesBelow(m_data.path())) {
+    if (QFileInfo(path).isSymLink()) continue;
+    const unsigned mode = modeOf(path);
+    const unsigned readable = 044 | (QFileInfo(path).isDir() || (mode & 0111) != 0 ? 011 : 0);
+    if (::chmod(QFile::encodeName(path).constData(), mode | readable) == 0 && (mode | readable) != mode) opened << path;
+  }
+  ASSERT_FALSE(opened.isEmpty());
+  // The backend lives on in this process; a new process starts it on no folder at all:
+  // it is started on another folder first, so that the next start takes the data
+  // folder as a new process does.
+  {
+    QTemporaryDir elsewhere;
+    std::string init = nlohmann::ordered_json{{"dataDir", elsewhere.path().toStdString()},
+                                              {"logDir", elsewhere.filePath("logs").toStdString()}}
+                           .dump();
+    Free(InitializeApplication(init.data()));
+  }
+  start();
+  logIn();
+  visitAPageAndAPicture();
+  if (HasFatalFailure()) return;
+  stop();
+  QStringList open;
+  const QStringList entries = entriesBelow(m_data.path());
+  for (const QString& path : entries)
+    if (!QFileInfo(path).isSymLink() && (modeOf(path) & 077) != 0) open << path;
+  EXPECT_EQ(open.join('\n').toStdString(), "");
+  // The walk went through what the page and the picture left.
+  for (const char* made : {"/browser/", "/held-downloads", "/collectibles/", "/qt/"})
+    EXPECT_TRUE(std::any_of(entries.begin(), entries.end(), [&](const QString& path) { return path.contains(made); }))
+        << made << "\n" << entries.join('\n').toStdString();
 }
 
 }  // namespace

@@ -83,6 +83,24 @@ TEST_F(ChatSectionWindow, TheRowMenuMutesUnmutesMarksReadClearsAndLeaves) {
   EXPECT_TRUE(echoRow());
 }
 
+// A peer's name is their own text: the request dialog shows a right-to-left override
+// in it as a visible mark, so that it cannot turn the rest of the name around.
+TEST_F(ChatSectionWindow, ARequestersNameShowsItsBidiOverrideAsAMark) {
+  const std::string name = "Eve\u202Elive";
+  const QString key = QString::fromStdString(local_backend::ChatStore::peerKey(name));
+  ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);
+  m_chat->sendChatMessage(m_echo, "/contactRequest " + name, "", 1, "", {}, {});
+  QQuickItem* requests = waitFor("contactRequestsButton");
+  ASSERT_NE(requests, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return section().contactRequestKeys().contains(key); }));
+  click(requests);
+  QQuickItem* shown = waitFor("contactRequestName_" + key);
+  ASSERT_NE(shown, nullptr);
+  ASSERT_EVENTUALLY_EQ(shown->property("text").toString(), QStringLiteral("Eve<U+202E>live"));
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!item("contactRequestsDialog") || !item("contactRequestsDialog")->isVisible());
+}
+
 TEST_F(ChatSectionWindow, APeersContactRequestIsTakenByAcceptAll) {
   const std::string nova = local_backend::ChatStore::peerKey("Nova");
   ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);

@@ -25,6 +25,7 @@
 
 #include "modules/communities/module.h"
 #include "modules/communities/view.h"
+#include "modules/communities/wallet_accounts_view.h"
 #include "qml_bridge/curated_community_model.h"
 #include "qml_bridge/discord_import_tasks_model.h"
 #include "qml_bridge/section_model.h"
@@ -61,6 +62,8 @@ class PortalWindow : public LoggedInWindow {
   }
   void addContextProperties(QQmlContext& root) override {
     root.setContextProperty("communitiesModule", QVariant::fromValue(static_cast<QObject*>(&m_portal->view())));
+    root.setContextProperty("communityWalletAccounts",
+                            QVariant::fromValue(static_cast<QObject*>(&m_portal->walletAccountsView())));
   }
   void TearDown() override {
     m_window.reset();
@@ -114,7 +117,7 @@ class PortalWindow : public LoggedInWindow {
     return openDialog("joinCommunityDialog");
   }
   QString defaultAddress() {
-    const QJsonArray accounts = QJsonDocument::fromJson(portal().getWalletAccounts().toUtf8()).array();
+    const QJsonArray accounts = QJsonDocument::fromJson(m_portal->walletAccountsView().getWalletAccounts().toUtf8()).array();
     return accounts.isEmpty() ? QString() : accounts.first().toObject().value("address").toString();
   }
   // Asks to join through the open join dialog, sharing no address.

@@ -25,6 +25,7 @@
 #include "modules/communities/tokens/module.h"
 #include "modules/communities/tokens/view.h"
 #include "modules/communities/view.h"
+#include "modules/communities/wallet_accounts_view.h"
 #include "modules/chat_section/module.h"
 #include "modules/chat_section/view.h"
 #include "qml_bridge/token_permissions_model.h"
@@ -105,6 +106,8 @@ class CommunityTokensWindow : public ui_test::CommunityWindow {
   }
   void addContextProperties(QQmlContext& root) override {
     root.setContextProperty("communitiesModule", QVariant::fromValue(static_cast<QObject*>(&m_portal->view())));
+    root.setContextProperty("communityWalletAccounts",
+                            QVariant::fromValue(static_cast<QObject*>(&m_portal->walletAccountsView())));
     // The wallet's networks as the page lists them: the two the backend always has.
     m_networks.setItemRoleNames({{Qt::UserRole + 1, "chainId"}, {Qt::UserRole + 2, "chainName"}});
     for (const auto& [chainId, name] : {std::pair{11155111, "Sepolia"}, std::pair{1, "Mainnet"}}) {

@@ -1,8 +1,10 @@
 // The contact requests waiting for an answer, each with its sender's name, short key and
-// the text the request came with: accept or decline each, or all at once.
+// the text the request came with: accept or decline each, or all at once. The sender's
+// name shows its control and formatting characters as visible marks (ShownText).
 // Tab goes through each row's buttons, then the dialog's own, and round again.
 import QtQuick
 import QtQuick.Controls.Basic
+import Veltrix.Chat
 import "../controls"
 
 VDialog {
@@ -61,8 +63,9 @@ VDialog {
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 2
                     Text {
+                        objectName: "contactRequestName_" + request.pubKey
                         width: parent.width
-                        text: request.preferredDisplayName
+                        text: ShownText.line(request.preferredDisplayName)
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.pixelSize: Theme.bodySize

@@ -1,6 +1,8 @@
-// The community's members; a member picked by chat key can be removed, banned or unbanned.
+// The community's members, their names with control and formatting characters as visible
+// marks (ShownText); a member picked by chat key can be removed, banned or unbanned.
 import QtQuick
 import QtQuick.Controls.Basic
+import Veltrix.Chat
 import "../controls"
 
 VDialog {
@@ -31,8 +33,8 @@ VDialog {
                 required property string pubKey
                 required property string preferredDisplayName
                 width: ListView.view ? ListView.view.width : 0
-                text: preferredDisplayName
-                Accessible.name: preferredDisplayName
+                text: ShownText.line(preferredDisplayName)
+                Accessible.name: text
                 onClicked: keyField.text = pubKey
             }
         }

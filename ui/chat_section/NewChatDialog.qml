@@ -1,7 +1,8 @@
 // Starts a one-to-one chat with a contact picked from the list of the user's contacts, or
 // with the person whose chat key is typed: the short form people share ("zQ3sh…") or the
 // public key. A text that is no chat key keeps the dialog open and says so. Names are
-// other people's texts: plain text only.
+// other people's texts: plain text, with their control and formatting characters as
+// visible marks (ShownText).
 import QtQuick
 import QtQuick.Controls.Basic
 import Veltrix.Chat
@@ -91,7 +92,7 @@ VDialog {
                 height: 48
                 highlighted: ListView.isCurrentItem && contactList.activeFocus
                 focusPolicy: Qt.NoFocus
-                Accessible.name: preferredDisplayName
+                Accessible.name: ShownText.line(preferredDisplayName)
                 Accessible.role: Accessible.ListItem
                 background: Rectangle {
                     radius: Theme.radius
@@ -110,7 +111,7 @@ VDialog {
                         width: contact.width - 32 - 3 * Theme.spacing
                         Text {
                             width: parent.width
-                            text: contact.preferredDisplayName
+                            text: ShownText.line(contact.preferredDisplayName)
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.pixelSize: Theme.bodySize

@@ -32,7 +32,7 @@ VDialog {
         errorMessage = ""
         signing = false
         passwordField.text = ""
-        accounts = communitiesModule ? JSON.parse(communitiesModule.getWalletAccounts()) : []
+        accounts = communityWalletAccounts ? JSON.parse(communityWalletAccounts.getWalletAccounts()) : []
         var picked = {}
         for (var i = 0; i < accounts.length; ++i) picked[accounts[i].address] = true
         chosen = picked

@@ -71,7 +71,7 @@ FocusScope {
     Component.onCompleted: readAccounts()
 
     function readAccounts() {
-        const json = typeof communitiesModule !== "undefined" && communitiesModule ? communitiesModule.getWalletAccounts() : "[]"
+        const json = typeof communityWalletAccounts !== "undefined" && communityWalletAccounts ? communityWalletAccounts.getWalletAccounts() : "[]"
         try {
             accounts = JSON.parse(json)
         } catch (e) {

@@ -9,6 +9,7 @@
 // is the router's paths, one row each.
 import QtQuick
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
 import "amounts.js" as Amounts
 import "addresses.js" as Addresses
@@ -274,7 +275,7 @@ FocusScope {
                 readonly property string savedName: savedNames.nameOf(root.recipientAddress)
                 visible: savedName !== ""
                 Layout.fillWidth: true
-                text: qsTr("Saved as %1").arg(savedName)
+                text: qsTr("Saved as %1").arg(ShownText.line(savedName))
                 color: Theme.mutedText
                 SavedNames { id: savedNames }
             }

@@ -178,6 +178,26 @@ TEST(ChatKeyChecks, CompressedChatKey) {
   EXPECT_FALSE(isCompressedChatKey("zQ3sH" + std::string(43, 'a')));
 }
 
+// Either form of a chat key: "0x" and 130 hexadecimal digits, or a compressed key.
+TEST(ChatKeyChecks, ChatKeyInEitherForm) {
+  const std::string hex = "0x04" + std::string(127, 'a') + "F";
+  const struct {
+    std::string text;
+    bool key;
+  } cases[] = {
+      {hex, true},
+      {"zQ3sh" + std::string(43, 'a'), true},
+      {hex.substr(0, 131), false},
+      {hex + "0", false},
+      {"0X04" + std::string(128, 'a'), false},
+      {"0x04" + std::string(127, 'a') + "g", false},
+      {"not-a-key", false},
+      {"c", false},
+      {"", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(isChatKey(c.text), c.key) << c.text;
+}
+
 TEST(ChatKeyChecks, ZeroXNumber) {
   EXPECT_TRUE(isZeroXNumber("0x12"));
   EXPECT_TRUE(isZeroXNumber("0x"));

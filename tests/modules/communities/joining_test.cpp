@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModelTester>
 
+#include "modules/communities/wallet_accounts_view.h"
 #include "modules/shared_models/key_pair_account_model.h"
 #include "modules/shared_models/key_pair_model.h"
 #include "qml_bridge/token_criteria_model.h"
@@ -69,6 +70,18 @@ class JoiningCommunity : public CommunitiesModuleTest {
   }
   QStringList lines;
 };
+
+// The join dialog offers the accounts of the user's keypairs from a view of their own,
+// beside the portal's view: the profile's keypair first, the chat account not among them.
+TEST_F(JoiningCommunity, TheDialogsAccountsViewListsTheKeypairsAccounts) {
+  const Json accounts = Json::parse(module->walletAccountsView().getWalletAccounts().toStdString());
+  std::vector<std::string> seen;
+  for (const auto& account : accounts)
+    seen.push_back(account.at("address").get<std::string>() + " " + account.at("name").get<std::string>() + " " +
+                   account.at("keyUid").get<std::string>());
+  EXPECT_EQ(seen, (std::vector<std::string>{kA + " acc m/2 0xprofile", kB + " acc m/3 0xprofile", kC + " acc m/0 0xseed",
+                                            kD + " acc m/1 0xseed"}));
+}
 
 TEST_F(JoiningCommunity, EachKeypairSignsItsAddressesInTurnAndTheRequestCarriesEverySignature) {
   // The backend asks for A and B (B in another case than chosen), for C, and for D,

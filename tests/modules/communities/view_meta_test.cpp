@@ -75,9 +75,8 @@ TEST(CommunitiesViewMeta, SignalsSlotsAndPropertiesInTheirOrder) {
   const QList<int> allowed{QMetaType::Bool, QMetaType::LongLong, QMetaType::QString, QMetaType::QVariant,
                            QMetaType::Void};
   EXPECT_EQ(signalsSeen, signalNames);
-  // The slots of the portal's table come first; the join dialog's account list after them.
-  EXPECT_EQ(slotsSeen.mid(0, 86), slotNames);
-  EXPECT_EQ(slotsSeen.mid(86), QStringList({"getWalletAccounts"}));
+  // The portal's table and nothing else: the dialogs' wallet accounts have a view of their own.
+  EXPECT_EQ(slotsSeen, slotNames);
   QStringList propertiesSeen;
   for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
     const QMetaProperty property = meta.property(i);

@@ -12,6 +12,9 @@
 namespace {
 
 using namespace records::messages;
+
+// Echo's chat key, as the send reply fixture holds it.
+const std::string kEchoKey = "0x04" + std::string(128, 'e');
 using Json = nlohmann::ordered_json;
 
 Json fixture(const std::string& name) {
@@ -27,7 +30,7 @@ TEST(MessageDtoTest, ReadsARecordedSendReply) {
   const Json reply = fixture("send_reply.json");
   const MessageDto message = toMessageDto(reply["messages"][0]);
   EXPECT_EQ(message.id, "0xm1");
-  EXPECT_EQ(message.chatId, "0x04e1");
+  EXPECT_EQ(message.chatId, kEchoKey);
   EXPECT_EQ(message.clock, 1767000000001);
   EXPECT_EQ(message.contentType, ContentType::Message);
   EXPECT_EQ(message.outgoingStatus, "sending");
@@ -42,8 +45,8 @@ TEST(MessageDtoTest, ReadsARecordedSendReply) {
   EXPECT_EQ(message.linkPreviews[2]->contactPreview->displayName, "Echo");
   ASSERT_EQ(message.paymentRequests.size(), 1u);
   EXPECT_EQ(message.paymentRequests[0].chainId, 1);
-  EXPECT_EQ(getMentionedUsersPks(message), std::vector<std::string>{"0x04e1"});
-  EXPECT_TRUE(isUserMentioned(message, "04e1"));
+  EXPECT_EQ(getMentionedUsersPks(message), std::vector<std::string>{kEchoKey});
+  EXPECT_TRUE(isUserMentioned(message, kEchoKey.substr(2)));
   EXPECT_FALSE(isEveryoneMentioned(message));
 }
 

@@ -14,6 +14,9 @@ using T = SignalType;
 
 namespace {
 
+// A one-to-one chat is named by its peer's chat key.
+const std::string kEchoKey = "0x04" + std::string(128, 'e');
+
 void expectEmpty(const MessageSignal& s) {
   EXPECT_THAT(s.messages, IsEmpty());
   EXPECT_THAT(s.chats, IsEmpty());
@@ -213,13 +216,13 @@ TEST_F(MessageSignalTest, MessageLinesAreDebugLines) {
 // records come through, and a status type outside 0..4 reads as 0.
 TEST_F(MessageSignalTest, AReplyFromAPeerReadsAsFullRecords) {
   auto s = decodeAs<MessageSignal>(T::MessagesNew, R"({
-      "chats":[{"id":"0x04e1","name":"Echo","chatType":1,"active":true,"unviewedMessagesCount":1,
+      "chats":[{"id":")" + kEchoKey + R"(","name":"Echo","chatType":1,"active":true,"unviewedMessagesCount":1,
                 "lastMessage":{"id":"m2","text":"echo: hi","contentType":1,"clock":7}}],
-      "messages":[{"id":"m2","chatId":"0x04e1","from":"0x04e1","text":"echo: hi","seen":false,"outgoingStatus":"",
+      "messages":[{"id":"m2","chatId":")" + kEchoKey + R"(","from":")" + kEchoKey + R"(","text":"echo: hi","seen":false,"outgoingStatus":"",
                    "contentType":1,"clock":7,"linkPreviews":[{"url":"u","hostname":"h"}],
                    "parsedText":[{"type":"paragraph","children":[{"type":"mention","literal":"0x04aa"}]}]}],
-      "contacts":[{"id":"0x04e1","displayName":"Echo","added":true,"hasAddedUs":true,"contactRequestState":1,"emojiHash":["a"]}],
-      "statusUpdates":[{"publicKey":"0x04e1","statusType":3,"clock":5},{"publicKey":"x","statusType":9}]})");
+      "contacts":[{"id":")" + kEchoKey + R"(","displayName":"Echo","added":true,"hasAddedUs":true,"contactRequestState":1,"emojiHash":["a"]}],
+      "statusUpdates":[{"publicKey":")" + kEchoKey + R"(","statusType":3,"clock":5},{"publicKey":"x","statusType":9}]})");
   ASSERT_EQ(s->chats.size(), 1u);
   EXPECT_EQ(s->chats[0].unviewedMessagesCount, 1);
   EXPECT_EQ(s->chats[0].chatType, records::messages::ChatType::OneToOne);
@@ -235,6 +238,21 @@ TEST_F(MessageSignalTest, AReplyFromAPeerReadsAsFullRecords) {
   ASSERT_EQ(s->statusUpdates.size(), 2u);
   EXPECT_EQ(s->statusUpdates[0].statusType, 3);
   EXPECT_EQ(s->statusUpdates[1].statusType, 0);
+}
+
+// A one-to-one chat is named by its peer's chat key: one whose id is no chat key is
+// left out of the signal with one warning; the chats beside it, group and community
+// chats with ids of their own among them, stay in their order.
+TEST_F(MessageSignalTest, AOneToOneChatWhoseIdIsNoChatKeyIsLeftOut) {
+  auto s = decodeAs<MessageSignal>(T::MessagesNew, R"({"chats":[{"id":"not-a-key","chatType":1,"active":true},)"
+                                                   R"({"id":")" + kEchoKey + R"(","chatType":1,"active":true},)"
+                                                   R"({"id":"0x04","chatType":1,"active":true},)"
+                                                   R"({"id":"g","chatType":3,"active":true},)"
+                                                   R"({"id":"ch","communityId":"0xc","chatType":6,"active":true}]})");
+  std::vector<std::string> ids;
+  for (const auto& chat : s->chats) ids.push_back(chat.id);
+  EXPECT_EQ(ids, (std::vector<std::string>{kEchoKey, "g", "0xcch"}));
+  EXPECT_EQ(consoleLinesWith("a one-to-one chat whose id is not a chat key is left out").size(), 2u) << console();
 }
 
 namespace {
@@ -263,14 +281,14 @@ TEST_F(MessageSignalTest, AMessageNestedTooDeepCostsOnlyItself) {
       {"far deeper than the stack", 100000, {"m1", "m3"}},
   };
   for (const auto& c : cases) {
-    const std::string event = R"({"chats":[{"id":"c","chatType":1,"active":true}],"messages":[{"id":"m1","chatId":"c"},)" +
+    const std::string event = R"({"chats":[{"id":")" + kEchoKey + R"(","chatType":1,"active":true}],"messages":[{"id":"m1","chatId":"c"},)" +
                               deepMessage("m2", c.levels) + R"(,{"id":"m3","chatId":"c","text":"after"}]})";
     auto s = decodeAs<MessageSignal>(T::MessagesNew, event);
     std::vector<std::string> ids;
     for (const auto& message : s->messages) ids.push_back(message.id);
     EXPECT_EQ(ids, c.ids) << c.name;
     ASSERT_EQ(s->chats.size(), 1u) << c.name;
-    EXPECT_EQ(s->chats[0].id, "c");
+    EXPECT_EQ(s->chats[0].id, kEchoKey);
     EXPECT_EQ(s->messages.back().text, "after") << c.name;
     const bool warned = console().find("a message nested too deep to read is left out") != std::string::npos;
     EXPECT_EQ(warned, c.ids.size() == 2) << c.name;

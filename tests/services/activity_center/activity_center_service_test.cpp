@@ -334,15 +334,20 @@ TEST_F(ActivityCenterServiceTest, MarkingAsSeenClearsTheUnseenFlagOnceTheBackend
   EXPECT_TRUE(logged("Error getting unseen activity center notifications"));
 }
 
+// The chat of an accepted request is stored and announced; a one-to-one chat whose id
+// is no chat key is neither.
 TEST_F(ActivityCenterServiceTest, AcceptingAContactRequestStoresAndAnnouncesItsChat) {
+  const std::string nova = "0x04" + std::string(128, 'b');
   fake_backend::script("zephelext_acceptActivityCenterNotifications",
-                       R"({"chats":[{"id":"0x04nova","name":"Nova","chatType":1,"active":true}],
+                       R"({"chats":[{"id":"not-a-key","name":"Bad","chatType":1,"active":true},)"
+                       R"({"id":")" + nova + R"(","name":"Nova","chatType":1,"active":true}],
                            "activityCenterState":{"hasSeen":true}})");
   service->acceptActivityCenterNotification("n1");
   EXPECT_EQ(seen, (std::vector<std::string>{"chatUpdate", "activityCenterNotificationsHasUnseenUpdated",
                                             "activityCenterNotificationsAccepted",
                                             "activityCenterNotificationsCountMayChanged"}));
-  EXPECT_EQ(chatService->getChatById("0x04nova", false).name, "Nova");
+  EXPECT_EQ(chatService->getChatById(nova, false).name, "Nova");
+  EXPECT_TRUE(chatService->getChatById("not-a-key", false).id.empty());
   EXPECT_EQ(notificationIds["activityCenterNotificationsAccepted"], std::vector<std::string>{"n1"});
 }
 

@@ -8,6 +8,7 @@
 #include "core/tasks/thread_pool.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
 #include "services/chat/pub_key_list.h"
 #include "services/chat/service.h"
 #include "services/contacts/service.h"
@@ -121,6 +122,56 @@ TEST_F(GroupChats, CreateStoresAndAnnouncesTheChat) {
   EXPECT_FALSE(service->createGroupChat("", "T", std::vector<std::string>{}));
   EXPECT_TRUE(logged("error while creating group chat"));
   EXPECT_EQ(seen.size(), 1u);
+}
+
+// A group chat's reply with one message nested past the reader's depth costs that
+// message only: the reply is read without it, with one warning, and the chat and
+// the other messages arrive, whichever group action brought it.
+TEST_F(GroupChats, AReplyWithAMessageNestedTooDeepLosesOnlyThatMessage) {
+  std::string deep = R"({"id":"m2","chatId":"g","parsedText":)";
+  for (int i = 0; i < 300; ++i) deep += R"([{"type":"paragraph","children":)";
+  deep += "[]";
+  for (int i = 0; i < 300; ++i) deep += "}]";
+  deep += "}";
+  const std::string messages =
+      R"("messages":[{"id":"m1","chatId":"g","text":"one"},)" + deep + R"(,{"id":"m3","chatId":"g","text":"three"}])";
+  const std::string chat = R"({"id":"g","chatType":3,"active":true,"name":"Read"})";
+  std::vector<std::string> sent;
+  events->on(records::chat::kMessageSendingSuccess, [&](const Args& args) {
+    sent.push_back(static_cast<const MessageSendingSuccessArgs&>(args).message.id);
+  });
+  const struct {
+    const char* method;
+    std::string reply;
+    std::function<void()> act;
+    std::vector<std::string> sent;
+  } cases[] = {
+      {"chat_addMembers", R"({"chat":)" + chat + "," + messages + "}",
+       [this] { service->addGroupMembers("", "g", {"0xc"}); }, {"m1", "m3"}},
+      {"chat_removeMember", R"({"chat":)" + chat + "," + messages + "}",
+       [this] { service->removeMemberFromGroupChat("", "g", "0xa"); }, {"m1", "m3"}},
+      {"chat_editChat", R"({"chats":[)" + chat + "]," + messages + "}",
+       [this] { service->updateGroupChatDetails("", "g", "Read", "#123", R"({"imagePath":"/a.png","cropRect":{"x":0,"y":0,"width":1,"height":1}})"); },
+       {"m1", "m3"}},
+      {"chat_createGroupChat", R"({"chat":)" + chat + "," + messages + "}",
+       [this] { service->createGroupChat("", "Read", std::vector<std::string>{"0xa"}); }, {}},
+      {"zephelext_leaveGroupChat", R"({"chats":[)" + chat + "]," + messages + "}",
+       [this] { service->leaveChat("g"); }, {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.method);
+    service->updateOrAddChat(records::messages::toChatDto(Json::parse(R"({"id":"g","name":"Old","chatType":3,"active":true})")));
+    fake_backend::script(c.method, c.reply);
+    fake_backend::script("zephelext_deactivateChat", "{}");
+    clearConsole();
+    sent.clear();
+    c.act();
+    EXPECT_EQ(sent, c.sent);
+    EXPECT_EQ(consoleLinesWith("a message nested too deep to read is left out").size(), 1u) << console();
+    EXPECT_EQ(consoleLinesWith("ERR").size(), 0u) << console();
+    if (std::string(c.method) != "zephelext_leaveGroupChat") EXPECT_EQ(service->getChatById("g").name, "Read");
+  }
+  EXPECT_TRUE(service->getChatById("g").id.empty());
 }
 
 TEST_F(GroupChats, KeyListsFromTheInterface) {

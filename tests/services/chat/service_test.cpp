@@ -38,6 +38,11 @@ using records::messages::toChatDto;
 
 const std::string kSelf = "0x04" + std::string(128, 'a');
 const std::string kEcho = "0x04" + std::string(128, 'e');
+// One-to-one chats, each named by its peer's chat key.
+const std::string kChatA = "0x04" + std::string(127, '1') + "a";
+const std::string kChatB = "0x04" + std::string(127, '1') + "b";
+const std::string kChatC = "0x04" + std::string(127, '1') + "c";
+const std::string kChatD = "0x04" + std::string(127, '1') + "d";
 
 std::string fixture(const std::string& name) {
   std::ifstream in(std::string(VELTRIX_SOURCE_DIR) + "/tests/records/messages/fixtures/" + name);
@@ -92,6 +97,67 @@ TEST_F(ChatServiceTest, LoadsOnlyActiveChatsOfAKnownType) {
   // A member without "admin" does not cost the chat.
   EXPECT_EQ(service->getChatById("m").members.size(), 1u);
   EXPECT_TRUE(service->getChatById("o", false).id.empty());
+}
+
+// A one-to-one chat's id is the peer's chat key: one whose id is no chat key is left
+// out with one warning, whichever road brought it, and the chats beside it arrive.
+// Group and community chats keep their own ids.
+TEST_F(ChatServiceTest, AOneToOneChatWhoseIdIsNoChatKeyIsLeftOutOnEveryRoad) {
+  const std::string compressed = "zQ3shPyZJnxZK4Bwyx9QsaksNKDYTPmpwPvGSjMYVHoXHeEgB";
+  const std::string chats = R"([{"id":"not-a-key","chatType":1,"active":true,"name":"Bad"},)"
+                            R"({"id":")" + kEcho + R"(","chatType":1,"active":true,"name":"Echo"},)"
+                            R"({"id":")" + compressed + R"(","chatType":1,"active":true},)"
+                            R"({"id":"g","chatType":3,"active":true}])";
+  const std::string chatsWithMessage = R"({"chats":)" + chats + R"(,"messages":[{"id":"m","chatId":"g"}]})";
+  const struct {
+    const char* road;
+    std::function<void()> bring;
+    std::vector<std::string> kept;
+  } cases[] = {
+      {"active chats",
+       [&] {
+         fake_backend::script("zephelext_activeChats", chats);
+         record({"activeChatsLoaded"});
+         service->init();
+         ASSERT_TRUE(runEventsUntil([&] { return !seen.empty(); }));
+       },
+       {kEcho, compressed, "g"}},
+      {"messages.new",
+       [&] {
+         fake_backend::script("zephelext_activeChats", "[]");
+         service->init();
+         const auto signal = signal_records::decodeMessageSignal(
+             SignalType::MessagesNew, R"({"type":"messages.new","event":)" + chatsWithMessage + "}");
+         events->emitEvent(signal_records::kMessagesNewSignal, static_cast<const signal_records::MessageSignal&>(*signal));
+       },
+       {kEcho, compressed, "g"}},
+      {"messenger reply", [&] { service->processMessengerResponse(reply(chatsWithMessage)); }, {kEcho, compressed, "g"}},
+      {"created chat",
+       [&] {
+         fake_backend::script("chat_createOneToOneChat", R"({"chat":{"id":"not-a-key","chatType":1,"active":true}})");
+         EXPECT_FALSE(service->createOneToOneChat("", "not-a-key", ""));
+       },
+       {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.road);
+    fake_backend::reset();
+    service = std::make_shared<chat::Service>(events, pool, contactsService);
+    std::vector<std::string> announced;
+    events->on(records::chat::kChatUpdate, [&](const Args& args) {
+      for (const auto& chat : argsAs<ChatUpdateArgs>(args).chats) announced.push_back(chat.id);
+    });
+    seen.clear();
+    ConsoleCapture console;
+    c.bring();
+    EXPECT_TRUE(service->getChatById("not-a-key", false).id.empty());
+    for (const auto& id : c.kept) EXPECT_EQ(service->getChatById(id, false).id, id);
+    EXPECT_EQ(std::count(announced.begin(), announced.end(), "not-a-key"), 0);
+    EXPECT_EQ(console.linesWith("a one-to-one chat whose id is not a chat key is left out").size(), 1u) << console.text();
+    EXPECT_TRUE(console.linesWith("ERR").empty()) << console.text();
+    service->destroy();
+    events = std::make_shared<EventEmitter>();
+  }
 }
 
 TEST_F(ChatServiceTest, AFailedLoadIsAnnounced) {
@@ -194,10 +260,10 @@ TEST_F(ChatServiceTest, KeptSectionCountsEqualTheSumsOverEveryChat) {
 
 // Loading the active chats replaces what the table held of the same chats.
 TEST_F(ChatServiceTest, LoadedChatsReplaceTheirCountsInTheSums) {
-  service->updateOrAddChat(toChatDto(Json::parse(R"({"id":"a","chatType":1,"active":true,"unviewedMessagesCount":4})")));
+  service->updateOrAddChat(toChatDto(Json::parse(R"({"id":")" + kChatA + R"(","chatType":1,"active":true,"unviewedMessagesCount":4})")));
   fake_backend::script("zephelext_activeChats",
-                       R"([{"id":"a","chatType":1,"active":true,"unviewedMessagesCount":1,"unviewedMentionsCount":1},
-                           {"id":"b","chatType":1,"active":true,"unviewedMessagesCount":2}])");
+                       R"([{"id":")" + kChatA + R"(","chatType":1,"active":true,"unviewedMessagesCount":1,"unviewedMentionsCount":1},
+                           {"id":")" + kChatB + R"(","chatType":1,"active":true,"unviewedMessagesCount":2}])");
   record({"activeChatsLoaded"});
   service->init();
   ASSERT_TRUE(runEventsUntil([&] { return !seen.empty(); }));
@@ -210,8 +276,8 @@ TEST_F(ChatServiceTest, ASendReplyStoresItsChatAndAnnouncesTheMessage) {
   EXPECT_EQ(chats.size(), 1u);
   EXPECT_EQ(messages.size(), 1u);
   EXPECT_EQ(seen, (std::vector<std::string>{"chatAddedOrUpdated", "messageSendingSuccess"}));
-  EXPECT_EQ(service->getChatById("0x04e1").name, "Echo");
-  EXPECT_EQ(service->getChatById("0x04e1").icon, "");  // a one-to-one chat shows no image of its own
+  EXPECT_EQ(service->getChatById(kEcho).name, "Echo");
+  EXPECT_EQ(service->getChatById(kEcho).icon, "");  // a one-to-one chat shows no image of its own
 }
 
 // A peer's message can reach the table before the reply to the user's own send,
@@ -222,17 +288,17 @@ TEST_F(ChatServiceTest, AStaleSendReplyKeepsTheNewerUnreadCountAndLastMessage) {
   service->init();
   signal_records::MessageSignal answer;
   answer.chats.push_back(toChatDto(Json::parse(
-      R"({"id":"c","chatType":1,"active":true,"name":"Echo","lastClockValue":20,"unviewedMessagesCount":1,
-          "unviewedMentionsCount":1,"lastMessage":{"id":"echo","chatId":"c","clock":20,"text":"echo: hi"}})")));
+      R"({"id":")" + kChatC + R"(","chatType":1,"active":true,"name":"Echo","lastClockValue":20,"unviewedMessagesCount":1,
+          "unviewedMentionsCount":1,"lastMessage":{"id":"echo","chatId":")" + kChatC + R"(","clock":20,"text":"echo: hi"}})")));
   events->emitEvent(signal_records::kMessagesNewSignal, answer);
   record({"messageSendingSuccess"});
-  const char* staleReply =
-      R"({"chats":[{"id":"c","chatType":1,"active":true,"name":"Echo","lastClockValue":10,"unviewedMessagesCount":0,
-                    "lastMessage":{"id":"mine","chatId":"c","clock":10,"text":"hi"}}],
-          "messages":[{"id":"mine","chatId":"c","clock":10,"text":"hi"}]})";
+  const std::string staleReply =
+      R"({"chats":[{"id":")" + kChatC + R"(","chatType":1,"active":true,"name":"Echo","lastClockValue":10,"unviewedMessagesCount":0,
+                    "lastMessage":{"id":"mine","chatId":")" + kChatC + R"(","clock":10,"text":"hi"}}],
+          "messages":[{"id":"mine","chatId":")" + kChatC + R"(","clock":10,"text":"hi"}]})";
   service->processMessengerResponse(reply(staleReply));
   EXPECT_EQ(seen, std::vector<std::string>{"messageSendingSuccess"});
-  const ChatDto& kept = service->getChatById("c");
+  const ChatDto& kept = service->getChatById(kChatC);
   EXPECT_EQ(kept.unviewedMessagesCount, 1);
   EXPECT_EQ(kept.unviewedMentionsCount, 1);
   EXPECT_EQ(kept.lastClockValue, 20);
@@ -240,11 +306,11 @@ TEST_F(ChatServiceTest, AStaleSendReplyKeepsTheNewerUnreadCountAndLastMessage) {
   EXPECT_EQ(service->getSectionUnviewedCounts(kSelf, false), (std::pair<std::int64_t, std::int64_t>{1, 1}));
   // A reply newer than the table is taken whole.
   service->processMessengerResponse(
-      reply(R"({"chats":[{"id":"c","chatType":1,"active":true,"lastClockValue":30,"unviewedMessagesCount":0,
-                          "lastMessage":{"id":"later","chatId":"c","clock":30}}],
-                "messages":[{"id":"later","chatId":"c","clock":30}]})"));
-  EXPECT_EQ(service->getChatById("c").unviewedMessagesCount, 0);
-  EXPECT_EQ(service->getChatById("c").lastMessage.id, "later");
+      reply(R"({"chats":[{"id":")" + kChatC + R"(","chatType":1,"active":true,"lastClockValue":30,"unviewedMessagesCount":0,
+                          "lastMessage":{"id":"later","chatId":")" + kChatC + R"(","clock":30}}],
+                "messages":[{"id":"later","chatId":")" + kChatC + R"(","clock":30}]})"));
+  EXPECT_EQ(service->getChatById(kChatC).unviewedMessagesCount, 0);
+  EXPECT_EQ(service->getChatById(kChatC).lastMessage.id, "later");
 }
 
 // Echo's answer can come before the reply to the send it answers: the reply's older
@@ -265,21 +331,21 @@ TEST_F(ChatServiceTest, AnOlderCopyOfAChatNeverOverwritesANewerOne) {
     held->changed.notify_all();
     held->changed.wait_for(guard, std::chrono::seconds(10), [&] { return held->released; });
     return R"({"jsonrpc":"2.0","id":)" + std::to_string(Json::parse(request)["id"].get<std::int64_t>()) +
-           R"(,"result":{"chats":[{"id":"c","chatType":1,"active":true,"lastClockValue":10,"timestamp":10,)"
-           R"("unviewedMessagesCount":0,"lastMessage":{"id":"mine","chatId":"c","clock":10}}],)"
-           R"("messages":[{"id":"mine","chatId":"c","clock":10}]}})";
+           R"(,"result":{"chats":[{"id":")" + kChatC + R"(","chatType":1,"active":true,"lastClockValue":10,"timestamp":10,)"
+           R"("unviewedMessagesCount":0,"lastMessage":{"id":"mine","chatId":")" + kChatC + R"(","clock":10}}],)"
+           R"("messages":[{"id":"mine","chatId":")" + kChatC + R"(","clock":10}]}})";
   });
   const auto answer = [&](std::int64_t clock, std::int64_t timestamp, int unread, const std::string& id) {
     signal_records::MessageSignal signal;
     signal.chats.push_back(toChatDto(Json::parse(
-        R"({"id":"c","chatType":1,"active":true,"lastClockValue":)" + std::to_string(clock) + R"(,"timestamp":)" +
+        R"({"id":")" + kChatC + R"(","chatType":1,"active":true,"lastClockValue":)" + std::to_string(clock) + R"(,"timestamp":)" +
         std::to_string(timestamp) + R"(,"unviewedMessagesCount":)" + std::to_string(unread) +
-        R"(,"lastMessage":{"id":")" + id + R"(","chatId":"c"}})")));
+        R"(,"lastMessage":{"id":")" + id + R"(","chatId":")" + kChatC + R"("}})")));
     events->emitEvent(signal_records::kMessagesNewSignal, signal);
   };
   int sent = 0;
   events->on(records::chat::kMessageSendingSuccess, [&](const Args&) { ++sent; });
-  service->sendChatMessage("c", "hi", "", 1, "", {}, {});
+  service->sendChatMessage(kChatC, "hi", "", 1, "", {}, {});
   {
     std::unique_lock guard(held->lock);
     ASSERT_TRUE(held->changed.wait_for(guard, std::chrono::seconds(10), [&] { return held->asked; }));
@@ -291,9 +357,9 @@ TEST_F(ChatServiceTest, AnOlderCopyOfAChatNeverOverwritesANewerOne) {
   }
   held->changed.notify_all();
   ASSERT_TRUE(runEventsUntil([&] { return sent == 1; }));
-  EXPECT_EQ(service->getChatById("c").unviewedMessagesCount, 1);
-  EXPECT_EQ(service->getChatById("c").lastMessage.id, "echo");
-  EXPECT_EQ(service->getChatById("c").timestamp, 11);
+  EXPECT_EQ(service->getChatById(kChatC).unviewedMessagesCount, 1);
+  EXPECT_EQ(service->getChatById(kChatC).lastMessage.id, "echo");
+  EXPECT_EQ(service->getChatById(kChatC).timestamp, 11);
 
   // Signals: an older one by clock, then one of the same clock and an earlier time,
   // change nothing; a later time at the same clock is taken.
@@ -306,8 +372,8 @@ TEST_F(ChatServiceTest, AnOlderCopyOfAChatNeverOverwritesANewerOne) {
   } cases[] = {{9, 20, 0, "old", 1, "echo"}, {11, 5, 0, "early", 1, "echo"}, {11, 12, 3, "same clock later", 3, "same clock later"}};
   for (const auto& c : cases) {
     answer(c.clock, c.timestamp, c.unread, c.id);
-    EXPECT_EQ(service->getChatById("c").unviewedMessagesCount, c.keptUnread) << c.id;
-    EXPECT_EQ(service->getChatById("c").lastMessage.id, c.keptId) << c.id;
+    EXPECT_EQ(service->getChatById(kChatC).unviewedMessagesCount, c.keptUnread) << c.id;
+    EXPECT_EQ(service->getChatById(kChatC).lastMessage.id, c.keptId) << c.id;
   }
 }
 
@@ -368,11 +434,11 @@ TEST_F(ChatServiceTest, SendsToOneChatReachTheBackendInOrderOneAtATime) {
     held->changed.wait_for(guard, std::chrono::seconds(5), [&] { return held->released; });
     --held->inside;
     return R"({"jsonrpc":"2.0","id":)" + std::to_string(parsed["id"].get<std::int64_t>()) +
-           R"(,"result":{"chats":[{"id":"c","chatType":1,"active":true}],"messages":[{"id":"m","chatId":"c"}]}})";
+           R"(,"result":{"chats":[{"id":")" + kChatC + R"(","chatType":1,"active":true}],"messages":[{"id":"m","chatId":")" + kChatC + R"("}]}})";
   });
   int done = 0;
   events->on(records::chat::kMessageSendingSuccess, [&](const Args&) { ++done; });
-  for (const char* text : {"a", "b", "c"}) service->sendChatMessage("c", text, "", 1, "", {}, {});
+  for (const char* text : {"a", "b", "c"}) service->sendChatMessage(kChatC, text, "", 1, "", {}, {});
   {
     std::unique_lock guard(held->lock);
     held->changed.wait_for(guard, std::chrono::milliseconds(200), [&] { return held->texts.size() > 1; });
@@ -407,7 +473,7 @@ TEST_F(ChatServiceTest, AFailedSendIsAnnouncedAndTheNextOneStillGoes) {
 // back (a text that is not UTF-8, from C++), and the chat's queue goes on after it.
 TEST_F(ChatServiceTest, ASendWhoseTextIsNotUtf8FailsAndTheQueueGoesOn) {
   fake_backend::script("zephelext_sendChatMessage",
-                       R"({"chats":[{"id":"c","active":true,"chatType":1}],"messages":[{"id":"m","chatId":"c"}]})");
+                       R"({"chats":[{"id":")" + kChatC + R"(","active":true,"chatType":1}],"messages":[{"id":"m","chatId":")" + kChatC + R"("}]})");
   struct Case {
     const char* name;
     std::string text, replyTo, username;
@@ -426,11 +492,11 @@ TEST_F(ChatServiceTest, ASendWhoseTextIsNotUtf8FailsAndTheQueueGoesOn) {
   for (const Case& c : cases) {
     sent = 0;
     failedChats.clear();
-    service->sendChatMessage("c", "before", "", 1, "", {}, {});
-    service->sendChatMessage("c", c.text, c.replyTo, 1, c.username, {}, {});
-    service->sendChatMessage("c", "after", "", 1, "", {}, {});
+    service->sendChatMessage(kChatC, "before", "", 1, "", {}, {});
+    service->sendChatMessage(kChatC, c.text, c.replyTo, 1, c.username, {}, {});
+    service->sendChatMessage(kChatC, "after", "", 1, "", {}, {});
     ASSERT_TRUE(runEventsUntil([&] { return sent == 2 && failedChats.size() == 1; })) << c.name;
-    EXPECT_EQ(failedChats, std::vector<std::string>{"c"}) << c.name;
+    EXPECT_EQ(failedChats, std::vector<std::string>{kChatC}) << c.name;
   }
 }
 
@@ -596,7 +662,7 @@ TEST_F(ChatServiceTest, ImagesGoThroughOwnerOnlyTemporaryFiles) {
                                           QFileDevice::WriteUser));
     }
     return R"({"jsonrpc":"2.0","id":)" + std::to_string(parsed["id"].get<std::int64_t>()) +
-           R"(,"result":{"chats":[{"id":"c","chatType":1,"active":true}],"messages":[{"id":"m","chatId":"c"}]}})";
+           R"(,"result":{"chats":[{"id":")" + kChatC + R"(","chatType":1,"active":true}],"messages":[{"id":"m","chatId":")" + kChatC + R"("}]}})";
   });
   int done = 0;
   std::vector<std::string> errors;
@@ -606,7 +672,7 @@ TEST_F(ChatServiceTest, ImagesGoThroughOwnerOnlyTemporaryFiles) {
   const std::string png = pngDataUrl();
   // A subtype that is no plain name is dropped; the plain path goes as it is.
   const std::string odd = "data:image/../../x" + png.substr(png.find(';'));
-  service->sendImages("c", Json::array({png, odd, "/no/such.jpg"}).dump(), "look", "", "", {}, {});
+  service->sendImages(kChatC, Json::array({png, odd, "/no/such.jpg"}).dump(), "look", "", "", {}, {});
   ASSERT_TRUE(runEventsUntil([&] { return done == 1; }));
   {
     std::lock_guard guard(seen->lock);
@@ -616,7 +682,7 @@ TEST_F(ChatServiceTest, ImagesGoThroughOwnerOnlyTemporaryFiles) {
     EXPECT_FALSE(QFile::exists(QString::fromStdString(seen->paths[0])));  // gone after the call
   }
   // A payload that is not strict base64 fails the send.
-  service->sendImages("c", Json::array({"data:image/png;base64,AA=A"}).dump(), "", "", "", {}, {});
+  service->sendImages(kChatC, Json::array({"data:image/png;base64,AA=A"}).dump(), "", "", "", {}, {});
   ASSERT_TRUE(runEventsUntil([&] { return !errors.empty(); }));
 }
 

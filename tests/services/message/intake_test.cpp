@@ -3,6 +3,8 @@
 // the signals and events that drop cursors.
 #include "tests/services/message/message_service_fixture.h"
 
+#include <map>
+
 #include "records/chat/chat_event_args.h"
 #include "records/contacts/contact_event_args.h"
 #include "records/messages/message_event_args.h"
@@ -30,7 +32,7 @@ class MessageIntakeTest : public MessageServiceTest {
 };
 
 TEST_F(MessageIntakeTest, OneSignalGivesEachOfItsEventsInOrder) {
-  knowChat(R"({"id":"c1","chatType":1,"active":true})");
+  knowChat(R"({"id":")" + kChatC1 + R"(","chatType":1,"active":true})");
   knowChat(R"({"id":"K-ch","chatType":6,"active":true,"communityId":"K"})");
   auto received = record<MessagesArgs>(records::messages::kNewMessageReceived);
   auto edited = record<MessageEditedArgs>(records::messages::kMessageEdited);
@@ -41,23 +43,23 @@ TEST_F(MessageIntakeTest, OneSignalGivesEachOfItsEventsInOrder) {
   recordNames({"newMessageReceived", "messageEdited", "messagePinned", "messageUnpinned", "messageRemoved",
                "messagesDeleted", "messageReactionFromOthers", "chatUpdate"});
   deliverMessagesNew(R"({
-    "chats":[{"id":"c1","chatType":1,"active":true,"timestamp":77,"unviewedMessagesCount":3,"unviewedMentionsCount":1},
+    "chats":[{"id":")" + kChatC1 + R"(","chatType":1,"active":true,"timestamp":77,"unviewedMessagesCount":3,"unviewedMentionsCount":1},
              {"id":"K-ch","chatType":6,"active":true,"communityId":"K"}],
-    "messages":[{"id":"m1","localChatId":"c1","clock":5,"text":"one"},
+    "messages":[{"id":"m1","localChatId":")" + kChatC1 + R"(","clock":5,"text":"one"},
                 {"id":"m2","localChatId":"K-ch","clock":6},
-                {"id":"m3","localChatId":"c1","clock":7,"editedAt":9},
+                {"id":"m3","localChatId":")" + kChatC1 + R"(","clock":7,"editedAt":9},
                 {"id":"m4","localChatId":"nowhere","clock":8}],
-    "pinMessages":[{"chat_id":"c1","localChatId":"c1","message_id":"m1","from":")" + kPeerKey + R"(","pinned":true}],
-    "removedMessages":[{"chatId":"c1","messageId":"m0","deletedBy":"x"}],
-    "deletedMessages":{"c1":["d1","d2"],"K-ch":["d3"]},
-    "emojiReactions":[{"id":"r1","localChatId":"c1","messageId":"m1","emoji":"1","from":")" + kPeerKey + R"("}]})");
+    "pinMessages":[{"chat_id":")" + kChatC1 + R"(","localChatId":")" + kChatC1 + R"(","message_id":"m1","from":")" + kPeerKey + R"(","pinned":true}],
+    "removedMessages":[{"chatId":")" + kChatC1 + R"(","messageId":"m0","deletedBy":"x"}],
+    "deletedMessages":{")" + kChatC1 + R"(":["d1","d2"],"K-ch":["d3"]},
+    "emojiReactions":[{"id":"r1","localChatId":")" + kChatC1 + R"(","messageId":"m1","emoji":"1","from":")" + kPeerKey + R"("}]})");
 
   EXPECT_EQ(order, (std::vector<std::string>{"messageEdited", "newMessageReceived", "newMessageReceived", "messagePinned",
                                              "messageRemoved", "messagesDeleted", "messageReactionFromOthers"}));
   ASSERT_EQ(received->size(), 2u);
   const auto& first = (*received)[0];
   EXPECT_EQ(first.sectionId, kSelfKey);
-  EXPECT_EQ(first.chatId, "c1");
+  EXPECT_EQ(first.chatId, kChatC1);
   EXPECT_EQ(first.chatType, ChatType::OneToOne);
   EXPECT_EQ(first.lastMessageTimestamp, 77);
   EXPECT_EQ(first.unviewedMessagesCount, 3);
@@ -68,33 +70,33 @@ TEST_F(MessageIntakeTest, OneSignalGivesEachOfItsEventsInOrder) {
   ASSERT_EQ((*received)[1].messages.size(), 1u);
   EXPECT_EQ((*received)[1].messages[0].id, "m2");
   ASSERT_EQ(edited->size(), 1u);
-  EXPECT_EQ((*edited)[0].chatId, "c1");
+  EXPECT_EQ((*edited)[0].chatId, kChatC1);
   EXPECT_EQ((*edited)[0].message.id, "m3");
   ASSERT_EQ(pinned->size(), 1u);
-  EXPECT_EQ((*pinned)[0].chatId, "c1");  // no count yet: the pin still names its chat
+  EXPECT_EQ((*pinned)[0].chatId, kChatC1);  // no count yet: the pin still names its chat
   EXPECT_EQ((*pinned)[0].messageId, "m1");
   EXPECT_EQ((*pinned)[0].changedBy, kPeerKey);
-  EXPECT_EQ(service->getPinnedMessagesCount("c1"), 0);  // and counts nothing
+  EXPECT_EQ(service->getPinnedMessagesCount(kChatC1), 0);  // and counts nothing
   ASSERT_EQ(removed->size(), 1u);
   EXPECT_EQ((*removed)[0].deletedBy, "x");
   ASSERT_EQ(deleted->size(), 1u);
   EXPECT_EQ((*deleted)[0].communityId, "");
   EXPECT_EQ((*deleted)[0].deletedMessages.size(), 2u);
   ASSERT_EQ(reactions->size(), 1u);
-  EXPECT_EQ((*reactions)[0].chatId, "c1");
+  EXPECT_EQ((*reactions)[0].chatId, kChatC1);
   EXPECT_EQ((*reactions)[0].reactionId, "r1");
   EXPECT_EQ((*reactions)[0].reactionFrom, kPeerKey);
 }
 
 TEST_F(MessageIntakeTest, OnlyInactiveChatsArePassedOver) {
-  knowChat(R"({"id":"a","chatType":1,"active":true})");
-  knowChat(R"({"id":"b","chatType":1,"active":true})");
+  knowChat(R"({"id":")" + kChatA + R"(","chatType":1,"active":true})");
+  knowChat(R"({"id":")" + kChatB + R"(","chatType":1,"active":true})");
   auto received = record<MessagesArgs>(records::messages::kNewMessageReceived);
   // The first chat of the list is inactive; the second one still gets its messages.
-  deliverMessagesNew(R"({"chats":[{"id":"a","chatType":1,"active":false},{"id":"b","chatType":1,"active":true}],
-                         "messages":[{"id":"m1","localChatId":"a","clock":1},{"id":"m2","localChatId":"b","clock":2}]})");
+  deliverMessagesNew(R"({"chats":[{"id":")" + kChatA + R"(","chatType":1,"active":false},{"id":")" + kChatB + R"(","chatType":1,"active":true}],
+                         "messages":[{"id":"m1","localChatId":")" + kChatA + R"(","clock":1},{"id":"m2","localChatId":")" + kChatB + R"(","clock":2}]})");
   ASSERT_EQ(received->size(), 1u);
-  EXPECT_EQ((*received)[0].chatId, "b");
+  EXPECT_EQ((*received)[0].chatId, kChatB);
   ASSERT_EQ((*received)[0].messages.size(), 1u);
   EXPECT_EQ((*received)[0].messages[0].id, "m2");
 }
@@ -110,11 +112,11 @@ TEST_F(MessageIntakeTest, SignalsWithoutMessagesOrChatsStillGiveTheirOtherEvents
 }
 
 TEST_F(MessageIntakeTest, ChatsOfUnknownTypeOrUnknownToTheChatServiceAreHandledApart) {
-  knowChat(R"({"id":"known","chatType":1,"active":true})");
+  knowChat(R"({"id":")" + kChatKnown + R"(","chatType":1,"active":true})");
   auto updates = record<records::chat::ChatUpdateArgs>(records::chat::kChatUpdate);
   auto received = record<MessagesArgs>(records::messages::kNewMessageReceived);
   deliverMessagesNew(R"({"chats":[{"id":"u","chatType":0,"active":true},{"id":"n1","chatType":3,"active":true},
-                                  {"id":"n2","chatType":3,"active":true},{"id":"known","chatType":1,"active":true}],
+                                  {"id":"n2","chatType":3,"active":true},{"id":")" + kChatKnown + R"(","chatType":1,"active":true}],
                          "messages":[{"id":"m","localChatId":"n1","clock":1}]})");
   EXPECT_TRUE(logged("error: new message with an unknown chat type received"));
   ASSERT_EQ(updates->size(), 2u);  // each unknown chat announces the whole list
@@ -126,14 +128,14 @@ TEST_F(MessageIntakeTest, ChatsOfUnknownTypeOrUnknownToTheChatServiceAreHandledA
 }
 
 TEST_F(MessageIntakeTest, MessagesNotNewerThanTheCursorAreSkippedAndReopenTheHistory) {
-  knowChat(R"({"id":"c","chatType":1,"active":true})");
-  loadPage("c", message::cursorValueOf("m5", 5));
-  const auto cursor = service->messageCursorFor("c");
+  knowChat(R"({"id":")" + kChatC + R"(","chatType":1,"active":true})");
+  loadPage(kChatC, message::cursorValueOf("m5", 5));
+  const auto cursor = service->messageCursorFor(kChatC);
   cursor->setExhausted(true);
   auto received = record<MessagesArgs>(records::messages::kNewMessageReceived);
-  deliverMessagesNew(R"({"chats":[{"id":"c","chatType":1,"active":true}],
-                         "messages":[{"id":"m5","localChatId":"c","clock":5},{"id":"m4","localChatId":"c","clock":4},
-                                     {"id":"m6","localChatId":"c","clock":6}]})");
+  deliverMessagesNew(R"({"chats":[{"id":")" + kChatC + R"(","chatType":1,"active":true}],
+                         "messages":[{"id":"m5","localChatId":")" + kChatC + R"(","clock":5},{"id":"m4","localChatId":")" + kChatC + R"(","clock":4},
+                                     {"id":"m6","localChatId":")" + kChatC + R"(","clock":6}]})");
   ASSERT_EQ(received->size(), 1u);
   ASSERT_EQ((*received)[0].messages.size(), 1u);  // equal is not older
   EXPECT_EQ((*received)[0].messages[0].id, "m6");
@@ -145,35 +147,41 @@ TEST_F(MessageIntakeTest, MessagesNotNewerThanTheCursorAreSkippedAndReopenTheHis
 // another, and closing up a chat's list keeps the order.
 TEST_F(MessageIntakeTest, EveryChatGetsItsMessagesWholeWhateverTheChatsList) {
   struct Case {
-    const char* event;
+    std::string event;
     std::vector<std::string> expected;  // "chat: id=text ..." per event, edits as "edited chat: id=text"
   };
   const Case cases[] = {
-      {R"({"chats":[{"id":"c","chatType":1,"active":true},{"id":"d","chatType":1,"active":true},
-                    {"id":"c","chatType":1,"active":true}],
-           "messages":[{"id":"m1","localChatId":"c","clock":1,"text":"one"},{"id":"m2","localChatId":"d","clock":2,"text":"two"},
-                       {"id":"m3","localChatId":"c","clock":3,"text":"three","editedAt":9},
-                       {"id":"m4","localChatId":"c","clock":4,"text":"four"}]})",
+      {R"({"chats":[{"id":")" + kChatC + R"(","chatType":1,"active":true},{"id":")" + kChatD + R"(","chatType":1,"active":true},
+                    {"id":")" + kChatC + R"(","chatType":1,"active":true}],
+           "messages":[{"id":"m1","localChatId":")" + kChatC + R"(","clock":1,"text":"one"},{"id":"m2","localChatId":")" + kChatD + R"(","clock":2,"text":"two"},
+                       {"id":"m3","localChatId":")" + kChatC + R"(","clock":3,"text":"three","editedAt":9},
+                       {"id":"m4","localChatId":")" + kChatC + R"(","clock":4,"text":"four"}]})",
        {"edited c: m3=three", "c: m1=one m4=four", "d: m2=two", "edited c: m3=three", "c: m1=one m4=four"}},
-      {R"({"chats":[{"id":"a","chatType":1,"active":true},{"id":"","chatType":1,"active":true}],
-           "messages":[{"id":"m1","localChatId":"a","clock":1,"text":"one"},{"id":"m2","localChatId":"a","clock":2,"text":"two"}]})",
+      {R"({"chats":[{"id":")" + kChatA + R"(","chatType":1,"active":true},{"id":"","chatType":1,"active":true}],
+           "messages":[{"id":"m1","localChatId":")" + kChatA + R"(","clock":1,"text":"one"},{"id":"m2","localChatId":")" + kChatA + R"(","clock":2,"text":"two"}]})",
        {"a: m1=one m2=two", ": "}},
-      {R"({"chats":[{"id":"a","chatType":1,"active":true},{"id":"b","chatType":1,"active":true}],
-           "messages":[{"id":"m1","localChatId":"b","clock":1,"text":"one"},{"id":"m2","localChatId":"a","clock":2,"text":"two"},
-                       {"id":"m3","localChatId":"b","clock":3,"text":"three","editedAt":5},
-                       {"id":"m4","localChatId":"b","clock":4,"text":"four"}]})",
+      {R"({"chats":[{"id":")" + kChatA + R"(","chatType":1,"active":true},{"id":")" + kChatB + R"(","chatType":1,"active":true}],
+           "messages":[{"id":"m1","localChatId":")" + kChatB + R"(","clock":1,"text":"one"},{"id":"m2","localChatId":")" + kChatA + R"(","clock":2,"text":"two"},
+                       {"id":"m3","localChatId":")" + kChatB + R"(","clock":3,"text":"three","editedAt":5},
+                       {"id":"m4","localChatId":")" + kChatB + R"(","clock":4,"text":"four"}]})",
        {"a: m2=two", "edited b: m3=three", "b: m1=one m4=four"}},
+  };
+  // The lines name the chats by the letters of their keys.
+  const std::map<std::string, std::string> letters{{kChatA, "a"}, {kChatB, "b"}, {kChatC, "c"}, {kChatD, "d"}};
+  const auto letterOf = [&](const std::string& id) {
+    const auto it = letters.find(id);
+    return it == letters.end() ? id : it->second;
   };
   std::vector<std::string> seen;
   events->on(records::messages::kNewMessageReceived, [&](const Args& args) {
     const auto& received = argsAs<MessagesArgs>(args);
-    std::string line = received.chatId + ":";
+    std::string line = letterOf(received.chatId) + ":";
     for (const auto& message : received.messages) line += " " + message.id + "=" + message.text;
     seen.push_back(line.back() == ':' ? line + " " : line);
   });
   events->on(records::messages::kMessageEdited, [&](const Args& args) {
     const auto& edited = argsAs<MessageEditedArgs>(args);
-    seen.push_back("edited " + edited.chatId + ": " + edited.message.id + "=" + edited.message.text);
+    seen.push_back("edited " + letterOf(edited.chatId) + ": " + edited.message.id + "=" + edited.message.text);
   });
   for (const Case& c : cases) {
     seen.clear();

@@ -24,6 +24,13 @@
 
 inline const std::string kSelfKey = "0x04" + std::string(128, 'a');
 inline const std::string kPeerKey = "0x04" + std::string(128, 'b');
+// One-to-one chats, each named by its peer's chat key.
+inline const std::string kChatA = "0x04" + std::string(127, '1') + "a";
+inline const std::string kChatB = "0x04" + std::string(127, '1') + "b";
+inline const std::string kChatC = "0x04" + std::string(127, '1') + "c";
+inline const std::string kChatC1 = "0x04" + std::string(126, '1') + "c1";
+inline const std::string kChatD = "0x04" + std::string(127, '1') + "d";
+inline const std::string kChatKnown = "0x04" + std::string(126, '1') + "f0";
 
 class MessageServiceTest : public LogCapture {
  protected:

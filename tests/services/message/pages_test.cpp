@@ -125,7 +125,7 @@ TEST_F(MessagePagesTest, AChatPagesToItsEndAndANewerMessageStillShows) {
   auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
   std::size_t got = 0;
   std::size_t pages = 0;
-  while (service->asyncLoadMoreMessagesForChat("c", 20)) {
+  while (service->asyncLoadMoreMessagesForChat(kChatC, 20)) {
     ASSERT_TRUE(runEventsUntil([&] { return loaded->size() == pages + 1; }));
     got += loaded->back().messages.size();
     ++pages;
@@ -137,16 +137,16 @@ TEST_F(MessagePagesTest, AChatPagesToItsEndAndANewerMessageStillShows) {
   EXPECT_EQ(sent[0][1], "");
   EXPECT_EQ(sent[1][1], message::cursorValueOf("m26", 26));
   EXPECT_EQ(sent[2][1], message::cursorValueOf("m6", 6));
-  EXPECT_TRUE(service->messageCursorFor("c")->exhausted());
-  EXPECT_FALSE(service->asyncLoadMoreMessagesForChat("c", 20));
+  EXPECT_TRUE(service->messageCursorFor(kChatC)->exhausted());
+  EXPECT_FALSE(service->asyncLoadMoreMessagesForChat(kChatC, 20));
   runEventsFor(30);
   EXPECT_EQ(fake_backend::requests("zephelext_chatMessages").size(), 3u);
   // Only the first page asked for pinned messages.
   EXPECT_EQ(fake_backend::requests("zephelext_chatPinnedMessages").size(), 1u);
 
-  chatService->updateOrAddChat(toChatDto(Json::parse(R"({"id":"c","chatType":1,"active":true})")));
+  chatService->updateOrAddChat(toChatDto(Json::parse(R"({"id":")" + kChatC + R"(","chatType":1,"active":true})")));
   auto received = record<MessagesArgs>(records::messages::kNewMessageReceived);
-  deliverMessagesNew(R"({"chats":[{"id":"c","chatType":1,"active":true}],"messages":[{"id":"m46","localChatId":"c","clock":46}]})");
+  deliverMessagesNew(R"({"chats":[{"id":")" + kChatC + R"(","chatType":1,"active":true}],"messages":[{"id":"m46","localChatId":")" + kChatC + R"(","clock":46}]})");
   ASSERT_EQ(received->size(), 1u);
   ASSERT_EQ((*received)[0].messages.size(), 1u);
   EXPECT_EQ((*received)[0].messages[0].id, "m46");

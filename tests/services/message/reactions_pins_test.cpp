@@ -108,29 +108,29 @@ TEST_F(PinTest, PinsAndUnpinsFollowTheReply) {
   auto unpinned = record<MessagePinnedArgs>(records::messages::kMessageUnpinned);
   auto sent = record<records::chat::MessageSendingSuccessArgs>(records::chat::kMessageSendingSuccess);
   const std::string pinReply = R"({"pinMessages":[{"from":")" + kSelfKey + R"(","pinned":true},{"pinned":false}],
-      "chats":[{"id":"c","chatType":1,"active":true}],"messages":[{"id":"sys","chatId":"c"}]})";
+      "chats":[{"id":")" + kChatC + R"(","chatType":1,"active":true}],"messages":[{"id":"sys","chatId":")" + kChatC + R"("}]})";
   reply(pinReply);
-  service->pinUnpinMessage("c", "m", true);
+  service->pinUnpinMessage(kChatC, "m", true);
   EXPECT_EQ(params("zephelext_sendPinMessage")[0],
-            Json::parse(R"([{"message_id":"m","pinned":true,"chat_id":"c"}])"));
+            Json::parse(R"([{"message_id":"m","pinned":true,"chat_id":")" + kChatC + R"("}])"));
   ASSERT_EQ(pinned->size(), 1u);
-  EXPECT_EQ((*pinned)[0].chatId, "c");
+  EXPECT_EQ((*pinned)[0].chatId, kChatC);
   EXPECT_EQ((*pinned)[0].messageId, "m");
   EXPECT_EQ((*pinned)[0].changedBy, kSelfKey);
-  EXPECT_EQ(service->getPinnedMessagesCount("c"), 1);
+  EXPECT_EQ(service->getPinnedMessagesCount(kChatC), 1);
   EXPECT_EQ(sent->size(), 1u);  // the reply's chat and message go to the chat service
-  EXPECT_EQ(chatService->getChatById("c").id, "c");
+  EXPECT_EQ(chatService->getChatById(kChatC).id, kChatC);
 
   reply(R"({"pinMessages":[{"from":7}],"chats":[],"messages":[]})");
-  service->pinUnpinMessage("c", "m", false);
+  service->pinUnpinMessage(kChatC, "m", false);
   ASSERT_EQ(unpinned->size(), 1u);
   EXPECT_EQ((*unpinned)[0].changedBy, "");
-  EXPECT_EQ(service->getPinnedMessagesCount("c"), 0);
+  EXPECT_EQ(service->getPinnedMessagesCount(kChatC), 0);
 
   // Unpinning in a chat without pins leaves the count at none.
-  service->pinUnpinMessage("c", "m", false);
+  service->pinUnpinMessage(kChatC, "m", false);
   EXPECT_EQ(unpinned->size(), 2u);
-  EXPECT_EQ(service->getPinnedMessagesCount("c"), 0);
+  EXPECT_EQ(service->getPinnedMessagesCount(kChatC), 0);
   service->pinUnpinMessage("fresh", "m", false);
   EXPECT_EQ(service->getPinnedMessagesCount("fresh"), 0);
 }
@@ -140,29 +140,29 @@ TEST_F(PinTest, RepliesThatConfirmNothingChangeNothing) {
   auto unpinned = record<MessagePinnedArgs>(records::messages::kMessageUnpinned);
   auto sent = record<records::chat::MessageSendingSuccessArgs>(records::chat::kMessageSendingSuccess);
   const struct {
-    const char* reply;
+    std::string reply;
     bool pin;
     bool toChatService;
   } cases[] = {
-      {R"({"pinMessages":[{"pinned":false}],"chats":[{"id":"c","chatType":1,"active":true}],"messages":[{"id":"s","chatId":"c"}]})", false, true},
-      {R"({"pinMessages":[{}],"chats":[{"id":"c","chatType":1,"active":true}],"messages":[{"id":"s","chatId":"c"}]})", true, true},
-      {R"({"pinMessages":[],"chats":[{"id":"c","chatType":1,"active":true}],"messages":[{"id":"s","chatId":"c"}]})", true, false},
-      {R"({"chats":[{"id":"c","chatType":1,"active":true}],"messages":[{"id":"s","chatId":"c"}]})", false, false},
+      {R"({"pinMessages":[{"pinned":false}],"chats":[{"id":")" + kChatC + R"(","chatType":1,"active":true}],"messages":[{"id":"s","chatId":")" + kChatC + R"("}]})", false, true},
+      {R"({"pinMessages":[{}],"chats":[{"id":")" + kChatC + R"(","chatType":1,"active":true}],"messages":[{"id":"s","chatId":")" + kChatC + R"("}]})", true, true},
+      {R"({"pinMessages":[],"chats":[{"id":")" + kChatC + R"(","chatType":1,"active":true}],"messages":[{"id":"s","chatId":")" + kChatC + R"("}]})", true, false},
+      {R"({"chats":[{"id":")" + kChatC + R"(","chatType":1,"active":true}],"messages":[{"id":"s","chatId":")" + kChatC + R"("}]})", false, false},
   };
   for (const auto& c : cases) {
     sent->clear();
     reply(c.reply);
-    service->pinUnpinMessage("c", "m", c.pin);
+    service->pinUnpinMessage(kChatC, "m", c.pin);
     EXPECT_EQ(sent->size(), c.toChatService ? 1u : 0u) << c.reply;
   }
   EXPECT_TRUE(pinned->empty());
   EXPECT_TRUE(unpinned->empty());
-  EXPECT_EQ(service->getPinnedMessagesCount("c"), 0);
+  EXPECT_EQ(service->getPinnedMessagesCount(kChatC), 0);
 
   fake_backend::scriptError("zephelext_sendPinMessage", -1, "offline");
-  service->pinUnpinMessage("c", "m", true);
+  service->pinUnpinMessage(kChatC, "m", true);
   reply(R"({"error":"not allowed","pinMessages":[{"pinned":true}]})");
-  service->pinUnpinMessage("c", "m", true);
+  service->pinUnpinMessage(kChatC, "m", true);
   EXPECT_TRUE(pinned->empty());
   EXPECT_EQ(loggedCount("procName=pinUnpinMessage"), 2u);
   EXPECT_TRUE(logged("errDesription=\"not allowed\""));

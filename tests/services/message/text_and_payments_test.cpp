@@ -153,10 +153,10 @@ TEST_F(PaymentRequestTest, AChainWhoseTokensDoNotLoadLeavesRequestsUnresolved) {
 TEST_F(PaymentRequestTest, MessagesOfSignalsAndPagesAreCompleted) {
   fake_backend::script("wallet_getTokensByChain",
                        R"([{"address":"0xabc","name":"Token","symbol":"TKN","decimals":6,"chainId":10,"logoUri":"local"}])");
-  chatService->updateOrAddChat(toChatDto(Json::parse(R"({"id":"c","chatType":1,"active":true})")));
+  chatService->updateOrAddChat(toChatDto(Json::parse(R"({"id":")" + kChatC + R"(","chatType":1,"active":true})")));
   auto received = record<MessagesArgs>(records::messages::kNewMessageReceived);
-  deliverMessagesNew(R"({"chats":[{"id":"c","chatType":1,"active":true}],
-                         "messages":[{"id":"m","localChatId":"c","clock":1,"paymentRequests":[{"symbol":"tkn","chainId":10}]}]})");
+  deliverMessagesNew(R"({"chats":[{"id":")" + kChatC + R"(","chatType":1,"active":true}],
+                         "messages":[{"id":"m","localChatId":")" + kChatC + R"(","clock":1,"paymentRequests":[{"symbol":"tkn","chainId":10}]}]})");
   ASSERT_EQ(received->size(), 1u);
   EXPECT_EQ((*received)[0].messages[0].paymentRequests[0].tokenKey, "10-0xabc");
 
@@ -165,7 +165,7 @@ TEST_F(PaymentRequestTest, MessagesOfSignalsAndPagesAreCompleted) {
   fake_backend::script("zephelext_emojiReactionsByChatID", "[]");
   fake_backend::script("zephelext_chatPinnedMessages", R"({"cursor":"","pinnedMessages":[]})");
   auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
-  service->asyncLoadInitialMessagesForChat("c");
+  service->asyncLoadInitialMessagesForChat(kChatC);
   ASSERT_TRUE(runEventsUntil([&] { return !loaded->empty(); }));
   EXPECT_EQ((*loaded)[0].messages[0].paymentRequests[0].logoUri, "local");
 }

@@ -23,15 +23,17 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kSentReply =
-    R"({"chats":[{"id":"chat","chatType":1,"active":true}],"messages":[{"id":"m1","chatId":"chat"}]})";
+// The chat of these sends: one-to-one, named by its peer's chat key.
+const std::string kChat = "0x04" + std::string(128, 'c');
+const std::string kSentReply =
+    R"({"chats":[{"id":")" + kChat + R"(","chatType":1,"active":true}],"messages":[{"id":"m1","chatId":")" + kChat + R"("}]})";
 
 class SendingTest : public InputAreaTest {
  protected:
   void SetUp() override {
     InputAreaTest::SetUp();
     global::getUserProfile()->setPreferredName("alice.veltrix.eth");
-    makeModule("chat");
+    makeModule(kChat);
     QObject::connect(&view(), &View::sendingInProgressChanged, [this] { ++busySignals; });
   }
   // The parameter object of the n-th send that reached the backend.
@@ -54,7 +56,7 @@ TEST_F(SendingTest, ATextGoesOutAndItsChatsResultEndsTheBusyState) {
   ASSERT_EQ(services->planRequests.size(), 1u);
   EXPECT_EQ(services->planRequests[0].text, "  hi @everyone\n");
   const Json params = sent("zephelext_sendChatMessage");
-  EXPECT_EQ(params["chatId"], "chat");
+  EXPECT_EQ(params["chatId"], kChat);
   EXPECT_EQ(params["text"], "  hi @0x00001\n");  // sent as typed, mentions rewritten
   EXPECT_EQ(params["responseTo"], "m0");
   EXPECT_EQ(params["communityId"], "");
@@ -90,7 +92,7 @@ TEST_F(SendingTest, UnfurledPreviewsGoWithTheMessageAndAreResetForTheNext) {
   setStoredMode(UrlUnfurlingMode::EnableAll);
   module->destroy();
   module.reset();
-  makeModule("chat");
+  makeModule(kChat);
   view().setText("see https://a.example and https://b.example");
   answerPlan({{"https://a.example", 0, false}, {"https://b.example", 0, false}});
   ASSERT_EQ(services->unfurlRequests.size(), 1u);
@@ -135,7 +137,7 @@ TEST_F(SendingTest, OnlyThisChatsResultsEndTheBusyState) {
   EXPECT_TRUE(view().getSendingInProgress());
   EXPECT_EQ(busySignals, 1);
   records::chat::MessageSendingFailureArgs failed;
-  failed.chatId = "chat";
+  failed.chatId = kChat;
   events->emitEvent(records::chat::kMessageSendingFailed, failed);
   events->emitEvent(records::chat::kMessageSendingFailed, failed);  // announced again, though already idle
   EXPECT_FALSE(view().getSendingInProgress());
@@ -209,12 +211,12 @@ TEST_F(SendingTest, AFailureAmongWaitingSendsStaysShownAndTheRestGoOut) {
   view().sendMessage("two", "", 1);
   view().sendMessage("three", "", 1);
   records::chat::MessageSendingFailureArgs failed;
-  failed.chatId = "chat";
+  failed.chatId = kChat;
   failed.error = "peer gone";
   events->emitEvent(records::chat::kMessageSendingFailed, failed);
   EXPECT_TRUE(view().getSendingInProgress());
   records::chat::MessageSendingSuccessArgs done;
-  done.chat.id = "chat";
+  done.chat.id = kChat;
   events->emitEvent(records::chat::kMessageSendingSuccess, done);
   EXPECT_TRUE(view().getSendingInProgress());
   events->emitEvent(records::chat::kMessageSendingSuccess, done);

@@ -200,6 +200,11 @@ FocusScope {
             sourceComponent: WalletPage {
                 walletSection: mainView.walletModule
                 walletSectionOverview: mainView.walletOverviewModule
+                accountsView: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
+                assetsView: typeof walletSectionAssetsView !== "undefined" ? walletSectionAssetsView : null
+                collectiblesView: typeof walletSectionAllCollectibles !== "undefined" ? walletSectionAllCollectibles : null
+                followingView: typeof walletSectionFollowingAddresses !== "undefined" ? walletSectionFollowingAddresses : null
+                buyView: typeof walletSectionBuySellCrypto !== "undefined" ? walletSectionBuySellCrypto : null
             }
         }
 

@@ -7,6 +7,7 @@
 // Names come from the user and are shown as plain text.
 import QtQuick
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
 import "amounts.js" as Amounts
 import "dapps"
@@ -16,7 +17,15 @@ FocusScope {
     objectName: "walletPage"
 
     // The wallet section's view (QML: walletSection).
-    required property var walletSection
+    required property WalletSectionView walletSection
+    // The views of the pages below (QML: walletSectionAccounts, walletSectionAssetsView,
+    // walletSectionAllCollectibles, walletSectionFollowingAddresses,
+    // walletSectionBuySellCrypto); null while a module is not loaded.
+    required property WalletAccountsView accountsView
+    required property WalletAssetsView assetsView
+    required property WalletCollectiblesView collectiblesView
+    required property WalletFollowingView followingView
+    required property WalletBuyView buyView
     // The header's view (QML: walletSectionOverview).
     required property var walletSectionOverview
     // The page's body, for the accounts list, the networks page and the banners.
@@ -30,8 +39,7 @@ FocusScope {
     readonly property string currentCurrency: walletSection ? walletSection.currentCurrency : "USD"
     // The dapp connector and the accounts a dapp may see.
     readonly property var dappsConnector: walletSection ? walletSection.dappsConnectorController : null
-    readonly property var walletAccounts: typeof walletSectionAccounts !== "undefined" && walletSectionAccounts
-                                          ? walletSectionAccounts.accounts : null
+    readonly property var walletAccounts: accountsView ? accountsView.accounts : null
 
     // An amount in its format: grouped digits, its decimals, its symbol before a sign
     // ("$", "€") and after a code ("CHF").
@@ -336,7 +344,7 @@ FocusScope {
                 }
                 VButton {
                     objectName: "walletTabCollectibles"
-                    visible: typeof walletSectionAllCollectibles !== "undefined"
+                    visible: !!root.collectiblesView
                     text: qsTr("Collectibles")
                     primary: body.showing === 6
                     Accessible.role: Accessible.PageTab
@@ -344,7 +352,7 @@ FocusScope {
                 }
                 VButton {
                     objectName: "walletTabActivity"
-                    visible: typeof walletSection !== "undefined"
+                    visible: !!root.walletSection
                     text: qsTr("Activity")
                     primary: body.showing === 7
                     Accessible.role: Accessible.PageTab
@@ -360,7 +368,7 @@ FocusScope {
                 }
                 VButton {
                     objectName: "walletTabFollowing"
-                    visible: typeof walletSectionFollowingAddresses !== "undefined"
+                    visible: !!root.followingView
                     text: qsTr("Following")
                     primary: body.showing === 9
                     Accessible.role: Accessible.PageTab
@@ -376,7 +384,7 @@ FocusScope {
                 }
                 VButton {
                     objectName: "walletTabBuy"
-                    visible: typeof walletSectionBuySellCrypto !== "undefined"
+                    visible: !!root.buyView
                     text: qsTr("Buy")
                     primary: body.showing === 10
                     Accessible.role: Accessible.PageTab
@@ -385,6 +393,8 @@ FocusScope {
             }
             AccountsList {
                 objectName: "accountsList"
+                accountsView: root.accountsView
+                sectionView: root.walletSection
                 visible: body.showing === 0
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -400,11 +410,14 @@ FocusScope {
             }
             Loader {
                 objectName: "assetsViewLoader"
-                active: body.showing === 2 && typeof walletSectionAssetsView !== "undefined"
+                active: body.showing === 2 && !!root.assetsView
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: AssetsView {}
+                sourceComponent: AssetsView {
+                    assetsView: root.assetsView
+                    walletView: root.walletSection
+                }
             }
             Loader {
                 objectName: "sendViewLoader"
@@ -432,35 +445,46 @@ FocusScope {
             }
             Loader {
                 objectName: "collectiblesViewLoader"
-                active: body.showing === 6 && typeof walletSectionAllCollectibles !== "undefined"
+                active: body.showing === 6 && !!root.collectiblesView
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: CollectiblesView {}
+                sourceComponent: CollectiblesView {
+                    collectiblesView: root.collectiblesView
+                    walletView: root.walletSection
+                }
             }
             Loader {
                 objectName: "followingViewLoader"
-                active: body.showing === 9 && typeof walletSectionFollowingAddresses !== "undefined"
+                active: body.showing === 9 && !!root.followingView
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: FollowingView {}
+                sourceComponent: FollowingView {
+                    followingView: root.followingView
+                    accountsView: root.accountsView
+                }
             }
             Loader {
                 objectName: "buyViewLoader"
-                active: body.showing === 10 && typeof walletSectionBuySellCrypto !== "undefined"
+                active: body.showing === 10 && !!root.buyView
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: BuyView {}
+                sourceComponent: BuyView {
+                    buyView: root.buyView
+                    accountsView: root.accountsView
+                }
             }
             Loader {
                 objectName: "activityViewLoader"
-                active: body.showing === 7 && typeof walletSection !== "undefined"
+                active: body.showing === 7 && !!root.walletSection
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: ActivityView {}
+                sourceComponent: ActivityView {
+                    walletView: root.walletSection
+                }
             }
             // The Dapps tab's two parts: the dapps connected through the browser, and
             // WalletConnect's pairing and sessions.

@@ -10,7 +10,11 @@
 #include "modules/wallet_section/buy_sell/view.h"
 #include "modules/wallet_section/collectibles/view.h"
 #include "modules/wallet_section/followed_addresses/view.h"
+#include "modules/wallet_section/all_tokens/view.h"
+#include "modules/wallet_section/send/send_view.h"
 #include "modules/wallet_section/view.h"
+#include "qml_bridge/wallet_networks_view.h"
+#include "qml_bridge/wallet_saved_addresses_view.h"
 
 namespace qml_views {
 
@@ -48,6 +52,31 @@ struct WalletBuyViewType {
   Q_GADGET
   QML_FOREIGN(wallet_buy_sell::View)
   QML_NAMED_ELEMENT(WalletBuyView)
+  QML_UNCREATABLE("the wallet section makes it")
+};
+
+struct WalletTokensViewType {
+  Q_GADGET
+  QML_FOREIGN(all_tokens::View)
+  QML_NAMED_ELEMENT(WalletTokensView)
+  QML_UNCREATABLE("the wallet section makes it")
+};
+struct WalletSendViewType {
+  Q_GADGET
+  QML_FOREIGN(send::View)
+  QML_NAMED_ELEMENT(WalletSendView)
+  QML_UNCREATABLE("the wallet section makes it")
+};
+struct WalletNetworksViewType {
+  Q_GADGET
+  QML_FOREIGN(bridge::WalletNetworksView)
+  QML_NAMED_ELEMENT(WalletNetworksView)
+  QML_UNCREATABLE("the wallet section makes it")
+};
+struct WalletSavedAddressesViewType {
+  Q_GADGET
+  QML_FOREIGN(bridge::WalletSavedAddressesView)
+  QML_NAMED_ELEMENT(WalletSavedAddressesView)
   QML_UNCREATABLE("the wallet section makes it")
 };
 

@@ -205,6 +205,10 @@ FocusScope {
                 collectiblesView: typeof walletSectionAllCollectibles !== "undefined" ? walletSectionAllCollectibles : null
                 followingView: typeof walletSectionFollowingAddresses !== "undefined" ? walletSectionFollowingAddresses : null
                 buyView: typeof walletSectionBuySellCrypto !== "undefined" ? walletSectionBuySellCrypto : null
+                tokensView: typeof walletSectionAllTokens !== "undefined" ? walletSectionAllTokens : null
+                sendView: typeof walletSectionSend !== "undefined" ? walletSectionSend : null
+                networksView: typeof networksModule !== "undefined" ? networksModule : null
+                savedAddressesView: typeof walletSectionSavedAddresses !== "undefined" ? walletSectionSavedAddresses : null
             }
         }
 

@@ -26,6 +26,13 @@ FocusScope {
     required property WalletCollectiblesView collectiblesView
     required property WalletFollowingView followingView
     required property WalletBuyView buyView
+    // And the views that only say whether their pages are offered (QML:
+    // walletSectionAllTokens, walletSectionSend, networksModule) and the saved addresses'
+    // (walletSectionSavedAddresses).
+    required property WalletTokensView tokensView
+    required property WalletSendView sendView
+    required property WalletNetworksView networksView
+    required property WalletSavedAddressesView savedAddressesView
     // The header's view (QML: walletSectionOverview).
     required property var walletSectionOverview
     // The page's body, for the accounts list, the networks page and the banners.
@@ -320,7 +327,7 @@ FocusScope {
                 }
                 VButton {
                     objectName: "walletTabTokens"
-                    visible: typeof walletSectionAllTokens !== "undefined"
+                    visible: !!root.tokensView
                     text: qsTr("Tokens")
                     primary: body.showing === 3
                     Accessible.role: Accessible.PageTab
@@ -328,7 +335,7 @@ FocusScope {
                 }
                 VButton {
                     objectName: "walletTabTokenSettings"
-                    visible: typeof walletSectionAllTokens !== "undefined"
+                    visible: !!root.tokensView
                     text: qsTr("Token settings")
                     primary: body.showing === 4
                     Accessible.role: Accessible.PageTab
@@ -336,7 +343,7 @@ FocusScope {
                 }
                 VButton {
                     objectName: "walletTabSend"
-                    visible: typeof walletSectionSend !== "undefined"
+                    visible: !!root.sendView
                     text: qsTr("Send")
                     primary: body.showing === 5
                     Accessible.role: Accessible.PageTab
@@ -360,7 +367,7 @@ FocusScope {
                 }
                 VButton {
                     objectName: "walletTabSavedAddresses"
-                    visible: typeof walletSectionSavedAddresses !== "undefined"
+                    visible: !!root.savedAddressesView
                     text: qsTr("Saved addresses")
                     primary: body.showing === 8
                     Accessible.role: Accessible.PageTab
@@ -402,7 +409,7 @@ FocusScope {
             // The networks page is made while it shows.
             Loader {
                 objectName: "networksPageLoader"
-                active: body.showing === 1 && typeof networksModule !== "undefined"
+                active: body.showing === 1 && !!root.networksView
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -421,7 +428,7 @@ FocusScope {
             }
             Loader {
                 objectName: "sendViewLoader"
-                active: body.showing === 5 && typeof walletSectionSend !== "undefined"
+                active: body.showing === 5 && !!root.sendView
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -429,7 +436,7 @@ FocusScope {
             }
             Loader {
                 objectName: "tokenCatalogueLoader"
-                active: body.showing === 3 && typeof walletSectionAllTokens !== "undefined"
+                active: body.showing === 3 && !!root.tokensView
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -437,7 +444,7 @@ FocusScope {
             }
             Loader {
                 objectName: "tokenPreferencesLoader"
-                active: body.showing === 4 && typeof walletSectionAllTokens !== "undefined"
+                active: body.showing === 4 && !!root.tokensView
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -533,11 +540,14 @@ FocusScope {
             }
             Loader {
                 objectName: "savedAddressesViewLoader"
-                active: body.showing === 8 && typeof walletSectionSavedAddresses !== "undefined"
+                active: body.showing === 8 && !!root.savedAddressesView
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: SavedAddressesView {}
+                sourceComponent: SavedAddressesView {
+                    savedView: root.savedAddressesView
+                    networks: root.networksView
+                }
             }
         }
     }

@@ -12,9 +12,11 @@
 #include "modules/wallet_section/followed_addresses/view.h"
 #include "modules/wallet_section/all_tokens/view.h"
 #include "modules/wallet_section/send/send_view.h"
+#include "modules/wallet_section/send_new/view.h"
 #include "modules/wallet_section/view.h"
 #include "qml_bridge/wallet_networks_view.h"
 #include "qml_bridge/wallet_saved_addresses_view.h"
+#include "qml_bridge/wallet_token_selector_view.h"
 
 namespace qml_views {
 
@@ -77,6 +79,19 @@ struct WalletSavedAddressesViewType {
   Q_GADGET
   QML_FOREIGN(bridge::WalletSavedAddressesView)
   QML_NAMED_ELEMENT(WalletSavedAddressesView)
+  QML_UNCREATABLE("the wallet section makes it")
+};
+
+struct WalletSendNewViewType {
+  Q_GADGET
+  QML_FOREIGN(wallet_send_new::View)
+  QML_NAMED_ELEMENT(WalletSendNewView)
+  QML_UNCREATABLE("the wallet section makes it")
+};
+struct WalletTokenSelectorViewType {
+  Q_GADGET
+  QML_FOREIGN(bridge::WalletTokenSelectorView)
+  QML_NAMED_ELEMENT(WalletTokenSelectorView)
   QML_UNCREATABLE("the wallet section makes it")
 };
 

@@ -209,6 +209,9 @@ FocusScope {
                 sendView: typeof walletSectionSend !== "undefined" ? walletSectionSend : null
                 networksView: typeof networksModule !== "undefined" ? networksModule : null
                 savedAddressesView: typeof walletSectionSavedAddresses !== "undefined" ? walletSectionSavedAddresses : null
+                sendNewView: typeof walletSectionSendNew !== "undefined" ? walletSectionSendNew : null
+                tokenSelectorView: typeof walletSectionTokenSelector !== "undefined" ? walletSectionTokenSelector : null
+                mainModuleView: mainView.mainModule
             }
         }
 

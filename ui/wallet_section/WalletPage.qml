@@ -33,6 +33,11 @@ FocusScope {
     required property WalletSendView sendView
     required property WalletNetworksView networksView
     required property WalletSavedAddressesView savedAddressesView
+    // What the send form needs besides (QML: walletSectionSendNew,
+    // walletSectionTokenSelector, mainModule).
+    required property WalletSendNewView sendNewView
+    required property WalletTokenSelectorView tokenSelectorView
+    required property MainModuleView mainModuleView
     // The header's view (QML: walletSectionOverview).
     required property var walletSectionOverview
     // The page's body, for the accounts list, the networks page and the banners.
@@ -432,7 +437,14 @@ FocusScope {
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: SendView {}
+                sourceComponent: SendView {
+                    sendView: root.sendView
+                    sendNew: root.sendNewView
+                    accountsView: root.accountsView
+                    networks: root.networksView
+                    tokenSelector: root.tokenSelectorView
+                    mainModuleView: root.mainModuleView
+                }
             }
             Loader {
                 objectName: "tokenCatalogueLoader"

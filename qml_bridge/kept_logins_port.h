@@ -10,7 +10,7 @@
 
 namespace bridge {
 
-class KeptLoginsPort : public BridgeObject {
+class KeptLoginsPort : public bridge::BridgeObject {
   Q_OBJECT
 
  public:

@@ -255,7 +255,16 @@ FocusScope {
         anchors.fill: sectionView
         active: mainView.mainModule && mainView.mainModule.activeSection
             && mainView.mainModule.activeSection.sectionType === SectionType.ProfileSettings
-        sourceComponent: SettingsPage { mainModule: mainView.mainModule }
+        sourceComponent: SettingsPage {
+            mainModule: mainView.mainModule
+            settings: typeof appSettings !== "undefined" ? appSettings : null
+            profileSection: typeof profileSectionModule !== "undefined" ? profileSectionModule : null
+            user: typeof userProfile !== "undefined" ? userProfile : null
+            appearance: typeof appearanceSettings !== "undefined" ? appearanceSettings : null
+            accountSettings: typeof localAccountSettings !== "undefined" ? localAccountSettings : null
+            keychain: typeof systemKeychain !== "undefined" ? systemKeychain : null
+            about: typeof aboutModule !== "undefined" ? aboutModule : null
+        }
     }
 
     // The activity center, profiles and outside links that links and notifications

@@ -1,6 +1,6 @@
 // What the settings pages are handed, as QML types of Veltrix.Chat: the profile section's
 // view and its about page's, the app's and the window's settings, the signed-in user and
-// the system keychain. QML never makes one.
+// the system keychain, and the program's text helpers. QML never makes one.
 #pragma once
 
 #include <QtQml/qqml.h>
@@ -10,6 +10,7 @@
 #include "services/global/appearance_settings.h"
 #include "services/global/local_account_settings.h"
 #include "services/global/user_profile.h"
+#include "services/global/utils.h"
 #include "services/keychain_credential/kept_logins.h"
 #include "services/settings/service.h"
 
@@ -55,6 +56,13 @@ struct SystemKeychainType {
   Q_GADGET
   QML_FOREIGN(keychain_credential::KeptLogins)
   QML_NAMED_ELEMENT(SystemKeychain)
+  QML_UNCREATABLE("the program makes it")
+};
+
+struct GlobalUtilsType {
+  Q_GADGET
+  QML_FOREIGN(global::Utils)
+  QML_NAMED_ELEMENT(GlobalUtils)
   QML_UNCREATABLE("the program makes it")
 };
 

@@ -164,6 +164,9 @@ FocusScope {
             visible: !mainView.chatSectionModule && !mainView.portalShown && !mainView.marketShown
                 && !mainView.walletShown
             profileName: mainView.profileName
+            profileSection: typeof profileSectionModule !== "undefined" ? profileSectionModule : null
+            user: typeof userProfile !== "undefined" ? userProfile : null
+            utils: typeof globalUtils !== "undefined" ? globalUtils : null
         }
 
         // The Communities Portal section: the user's communities and the directory.
@@ -264,6 +267,8 @@ FocusScope {
             accountSettings: typeof localAccountSettings !== "undefined" ? localAccountSettings : null
             keychain: typeof systemKeychain !== "undefined" ? systemKeychain : null
             about: typeof aboutModule !== "undefined" ? aboutModule : null
+            sendNew: typeof walletSectionSendNew !== "undefined" ? walletSectionSendNew : null
+            networks: typeof networksModule !== "undefined" ? networksModule : null
         }
     }
 

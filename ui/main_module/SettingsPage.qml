@@ -26,6 +26,10 @@ FocusScope {
     required property LocalAccountSettings accountSettings
     required property SystemKeychain keychain
     required property AboutView about
+    // And for registering a name: the second send form's view and the networks'
+    // (walletSectionSendNew, networksModule).
+    required property WalletSendNewView sendNew
+    required property WalletNetworksView networks
 
     // The item with the keyboard focus shows in full, also when rows that come in later
     // (lists filling as the wallet's data arrives) lay the page out again.
@@ -88,7 +92,10 @@ FocusScope {
                         user: page.user } },
         { key: "ensUsernames", name: qsTr("ENS usernames"), file: "EnsUsernamesSettings.qml",
           properties: { ens: page.profileSection && page.profileSection.ensUsernamesModule || null,
-                        profile: page.user } },
+                        profile: page.user,
+                        sendForm: page.sendNew,
+                        mainModuleView: page.mainModule,
+                        networks: page.networks } },
         { key: "wallet", name: qsTr("Wallet"), file: "WalletSettings.qml",
           properties: { wallet: page.profileSection && page.profileSection.walletModule || null } },
         { key: "communities", name: qsTr("Communities"), file: "CommunitiesSettings.qml",
@@ -99,7 +106,8 @@ FocusScope {
         { key: "cards", name: qsTr("Cards"), file: "CardsSettings.qml",
           properties: { mainModule: page.mainModule,
                         cards: page.profileSection && page.profileSection.quilletNewModule || null,
-                        wallet: page.profileSection && page.profileSection.walletModule || null } },
+                        wallet: page.profileSection && page.profileSection.walletModule || null,
+                        user: page.user } },
         { key: "backup", name: qsTr("Backup"), file: "BackupSettings.qml", properties: { settings: page.settings } },
         { key: "sync", name: qsTr("Sync"), file: "SyncSettings.qml",
           properties: { sync: page.profileSection && page.profileSection.syncModule || null } },

@@ -16,6 +16,8 @@ Column {
     property var mainModule: null
     property var cards: null
     property var wallet: null
+    // The signed-in user (QML: userProfile), whose keypair the card dialog tells apart.
+    property UserProfile user: null
     readonly property var management: !!mainModule && mainModule.quilletManagementModule || null
     readonly property var keyPairs: wallet && wallet.accountsModule ? wallet.accountsModule.keyPairModel : null
 
@@ -154,7 +156,7 @@ Column {
         id: dialog
         parent: section.Window.window ? section.Window.window.contentItem : section
         module: section.management
-        profileKeyUid: typeof userProfile !== "undefined" && userProfile ? userProfile.keyUid : ""
+        profileKeyUid: section.user ? section.user.keyUid : ""
         onClosed: if (section.mainModule) section.mainModule.destroyQuilletManagementModule()
     }
 }

@@ -269,6 +269,9 @@ FocusScope {
             about: typeof aboutModule !== "undefined" ? aboutModule : null
             sendNew: typeof walletSectionSendNew !== "undefined" ? walletSectionSendNew : null
             networks: typeof networksModule !== "undefined" ? networksModule : null
+            walletAccounts: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
+            walletCollectibles: typeof walletSectionAllCollectibles !== "undefined" ? walletSectionAllCollectibles : null
+            walletAssets: typeof walletSectionAssetsView !== "undefined" ? walletSectionAssetsView : null
         }
     }
 

@@ -30,6 +30,11 @@ FocusScope {
     // (walletSectionSendNew, networksModule).
     required property WalletSendNewView sendNew
     required property WalletNetworksView networks
+    // And for the profile's showcase: the wallet's accounts, collectibles and assets views
+    // (walletSectionAccounts, walletSectionAllCollectibles, walletSectionAssetsView).
+    required property WalletAccountsView walletAccounts
+    required property WalletCollectiblesView walletCollectibles
+    required property WalletAssetsView walletAssets
 
     // The item with the keyboard focus shows in full, also when rows that come in later
     // (lists filling as the wallet's data arrives) lay the page out again.
@@ -74,7 +79,10 @@ FocusScope {
         { key: "profile", name: qsTr("Profile"), file: "ProfileSettings.qml",
           properties: { profile: page.profileSection && page.profileSection.profileModule || null,
                         user: page.user,
-                        mainModule: page.mainModule } },
+                        mainModule: page.mainModule,
+                        walletAccounts: page.walletAccounts,
+                        walletCollectibles: page.walletCollectibles,
+                        walletAssets: page.walletAssets } },
         { key: "contacts", name: qsTr("Contacts"), file: "ContactsSettings.qml",
           properties: { contacts: page.profileSection && page.profileSection.contactsModule || null,
                         mainModule: page.mainModule } },

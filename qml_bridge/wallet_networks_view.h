@@ -32,7 +32,7 @@ class WalletNetworksDelegate {
   ~WalletNetworksDelegate() = default;
 };
 
-class WalletNetworksView : public BridgeObject {
+class WalletNetworksView : public bridge::BridgeObject {
   Q_OBJECT
   Q_PROPERTY(QVariant areTestNetworksEnabled READ getAreTestNetworksEnabled NOTIFY areTestNetworksEnabledChanged)
   Q_PROPERTY(QVariant flatNetworks READ getFlatNetworks NOTIFY flatNetworksChanged)

@@ -37,7 +37,7 @@ class SavedAddressesModuleAccess {
 // integer answers 0 without a log line. Used by the saved address service.
 std::int64_t fetchRemainingCapacityForSavedAddresses(bool testNetworksEnabled);
 
-class WalletSavedAddressesView : public BridgeObject {
+class WalletSavedAddressesView : public bridge::BridgeObject {
   Q_OBJECT
   Q_PROPERTY(QVariant model READ getModelVariant NOTIFY modelChanged)
   // The saved name of each address (lower case) of the networks in use; announced

@@ -26,7 +26,7 @@ std::unique_ptr<KeptLogins> g_keptLogins;
 }  // namespace
 
 KeptLogins::KeptLogins(std::unique_ptr<keychain::Keychain> keychain, QObject* parent)
-    : BridgeObject(parent), m_keychain(std::move(keychain)) {}
+    : KeptLoginsPort(parent), m_keychain(std::move(keychain)) {}
 
 KeptLogins::~KeptLogins() = default;
 
@@ -42,7 +42,6 @@ bool KeptLogins::keep(const std::string& keyUid, const std::string& credential) 
   }
   kLog.info("login kept in the keychain", {{"keyUid", keyUid}});
   global::getLocalAccountSettings()->setStoreToKeychainValue(QStringLiteral("store"));
-  ++m_revision;
   emit keptChanged();
   return true;
 }
@@ -51,7 +50,6 @@ bool KeptLogins::forget(const std::string& keyUid) {
   if (keyUid.empty() || !isAvailable()) return false;
   const bool removed = m_keychain->remove(keyUid);
   if (!removed) kLog.error("the keychain did not delete the kept login", {{"keyUid", keyUid}});
-  ++m_revision;
   emit keptChanged();
   return removed;
 }
@@ -67,10 +65,6 @@ bool KeptLogins::isAvailable() {
     if (!m_available) m_available = m_keychain && m_keychain->available();
     return *m_available;
   };
-}
-
-qlonglong KeptLogins::getRevision() const {
-  BRIDGE_SLOT { return m_revision; };
 }
 
 bool KeptLogins::isKept(const QString& keyUid) {

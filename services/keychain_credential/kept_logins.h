@@ -15,7 +15,7 @@
 #include <optional>
 #include <string>
 
-#include "qml_bridge/bridge_object.h"
+#include "qml_bridge/kept_logins_port.h"
 
 namespace keychain {
 class Keychain;
@@ -23,11 +23,9 @@ class Keychain;
 
 namespace keychain_credential {
 
-class KeptLogins : public bridge::BridgeObject {
+class KeptLogins : public bridge::KeptLoginsPort {
   Q_OBJECT
   Q_PROPERTY(bool available READ isAvailable NOTIFY keptChanged FINAL)
-  // Changes with every credential kept or deleted, so that bindings on isKept follow.
-  Q_PROPERTY(qlonglong revision READ getRevision NOTIFY keptChanged FINAL)
 
  public:
   // A login from the keychain: the profile's key UID, the login method (1 password,
@@ -50,14 +48,9 @@ class KeptLogins : public bridge::BridgeObject {
   void setLoginHandler(LoginHandler handler) { m_loginHandler = std::move(handler); }
   void setCardProfileCheck(CardProfileCheck check) { m_isCardProfile = std::move(check); }
 
- signals:
-  void keptChanged();
-
  public slots:
   bool isAvailable();
-  qlonglong getRevision() const;
-  // Whether a credential is kept for the profile.
-  bool isKept(const QString& keyUid);
+  bool isKept(const QString& keyUid) override;
   // Logs in with the kept credential: a card profile's as the card's PIN, a "dek:"
   // credential as the data-encryption key, any other as the password. False when none could be read (the keychain is gone or
   // locked): the login screen then asks for the password.
@@ -66,7 +59,6 @@ class KeptLogins : public bridge::BridgeObject {
  private:
   std::unique_ptr<keychain::Keychain> m_keychain;
   std::optional<bool> m_available;
-  qlonglong m_revision = 0;
   LoginHandler m_loginHandler;
   CardProfileCheck m_isCardProfile;
 };

@@ -7,6 +7,7 @@
 // error fails the test.
 #include <gtest/gtest.h>
 
+#include <QQmlContext>
 #include <QQuickView>
 
 #include <nlohmann/json.hpp>
@@ -52,6 +53,14 @@ class AccountsListWindow : public ui_test::ProgramWindow {
     m_list = std::make_unique<QQuickView>(&global::getEngine(), nullptr);
     m_list->setResizeMode(QQuickView::SizeRootObjectToView);
     m_list->resize(720, 520);
+    // The list is handed its views as the wallet page hands them: the accounts' view
+    // this module published, and the program's wallet section where there is one.
+    const auto published = [](const char* name) {
+      const QVariant view = global::getEngine().rootContext()->contextProperty(QString::fromLatin1(name));
+      return view.isValid() ? view : QVariant::fromValue<QObject*>(nullptr);
+    };
+    m_list->setInitialProperties(
+        {{"accountsView", published("walletSectionAccounts")}, {"sectionView", published("walletSection")}});
     m_list->setSource(QUrl(QStringLiteral("qrc:/wallet_section/AccountsList.qml")));
     ASSERT_EQ(m_list->status(), QQuickView::Ready) << m_list->errors().value(0).toString().toStdString();
     m_list->show();

@@ -35,12 +35,10 @@ FocusScope {
     readonly property var currentTab: tabRepeater.count > 0 ? tabRepeater.itemAt(tabBar.currentIndex) : null
     readonly property var currentPage: currentTab ? currentTab.page : null
 
-    // Whether the current page has a bookmark; read again whenever the bookmarks change.
-    property int bookmarksRevision: 0
+    // Whether the current page has a bookmark; the bookmarks' urls follow every change.
     readonly property bool pageBookmarked: {
         const model = bookmarks ? bookmarks.model : null
-        return bookmarksRevision >= 0 && !!model && !!currentPage
-               && Number(model.getBookmarkIndexByUrl(String(currentPage.url))) >= 0
+        return !!model && !!currentPage && model.urls.indexOf(String(currentPage.url)) >= 0
     }
 
     // Account requests waiting for the user: {channel, host, address}.
@@ -170,13 +168,6 @@ FocusScope {
         }
     }
 
-    Connections {
-        target: root.bookmarks ? root.bookmarks.model : null
-        function onRowsInserted() { root.bookmarksRevision++ }
-        function onRowsRemoved() { root.bookmarksRevision++ }
-        function onDataChanged() { root.bookmarksRevision++ }
-        function onModelReset() { root.bookmarksRevision++ }
-    }
     Connections {
         target: root.provider
         function onConnectRequested(channel, host, address) {

@@ -25,16 +25,9 @@ FocusScope {
     }
     readonly property var curated: communitiesModule ? communitiesModule.curatedCommunities : null
 
-    // Whether the user's own request to join a community waits for an answer is asked of
-    // the module again each time such a request goes out or fails, and whenever the
-    // module reports a community changed (a request taken back or answered among them).
-    property int requestRevision: 0
-    Connections {
-        target: portal.communitiesModule
-        function onCommunityAccessRequested(communityId) { portal.requestRevision++ }
-        function onCommunityAccessFailed(communityId, error) { portal.requestRevision++ }
-        function onCommunityChanged(communityId) { portal.requestRevision++ }
-    }
+    // The communities where the user's own request to join waits for an answer; the
+    // module announces the list with each request sent, failed, answered or taken back.
+    readonly property var myPendingRequests: communitiesModule ? communitiesModule.myPendingRequests : []
 
     // The window's dialog of a community to fetch, which links use too, opens for a key.
     signal openByKeyRequested()
@@ -179,11 +172,7 @@ FocusScope {
                     required property int members
                     // A request of the user's own that waits: the row says so and offers no
                     // second one.
-                    readonly property bool requestPending: {
-                        portal.requestRevision
-                        return !joined && !!portal.communitiesModule
-                            && portal.communitiesModule.isMyCommunityRequestPending(id)
-                    }
+                    readonly property bool requestPending: !joined && portal.myPendingRequests.indexOf(id) >= 0
                     objectName: "curatedCommunity_" + id
                     width: column.width
                     height: 76

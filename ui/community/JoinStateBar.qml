@@ -19,14 +19,10 @@ Rectangle {
     // The section's request-to-join state: 0 none, 1 being sent, 2 waiting for an answer.
     property int requestToJoinState: 0
 
-    // With the portal, whether the user's own request waits is asked of it again after
-    // each request, answer and cancel.
-    property int portalRevision: 0
-    readonly property bool ownRequestPending: {
-        portalRevision
-        return portalModule && communityId !== "" ? portalModule.isMyCommunityRequestPending(communityId)
-                                                  : requestPending
-    }
+    // With the portal, whether the user's own request waits is read from its list, which
+    // follows each request, answer and cancel.
+    readonly property bool ownRequestPending: portalModule && communityId !== ""
+        ? portalModule.myPendingRequests.indexOf(communityId) >= 0 : requestPending
 
     // "joined", "requesting", "pending" or "spectating".
     readonly property string joinState: joined ? "joined"
@@ -34,15 +30,6 @@ Rectangle {
         : ownRequestPending ? "pending"
         : !portalModule && requestToJoinState === 2 ? "pending"
         : "spectating"
-
-    Connections {
-        target: bar.portalModule
-        function onCommunityAccessRequested(communityId) { bar.portalRevision++ }
-        function onCommunityAccessFailed(communityId, error) { bar.portalRevision++ }
-        function onCommunityChanged(communityId) { bar.portalRevision++ }
-        function onCommunityAdded(communityId) { bar.portalRevision++ }
-    }
-    onRequestToJoinStateChanged: portalRevision++
 
     // The community is the active section; the portal's join dialog asks to join it
     // with the addresses the user shares.
@@ -108,10 +95,7 @@ Rectangle {
         implicitWidth: 140
         text: qsTr("Cancel request")
         Accessible.name: text
-        onClicked: {
-            bar.portalModule.cancelRequestToJoinCommunity(bar.communityId)
-            bar.portalRevision++
-        }
+        onClicked: bar.portalModule.cancelRequestToJoinCommunity(bar.communityId)
     }
 
     JoinCommunityDialog {

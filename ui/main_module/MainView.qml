@@ -164,6 +164,9 @@ FocusScope {
             visible: !mainView.chatSectionModule && !mainView.portalShown && !mainView.marketShown
                 && !mainView.walletShown
             profileName: mainView.profileName
+            profileSection: typeof profileSectionModule !== "undefined" ? profileSectionModule : null
+            user: typeof userProfile !== "undefined" ? userProfile : null
+            utils: typeof globalUtils !== "undefined" ? globalUtils : null
         }
 
         // The Communities Portal section: the user's communities and the directory.
@@ -200,6 +203,18 @@ FocusScope {
             sourceComponent: WalletPage {
                 walletSection: mainView.walletModule
                 walletSectionOverview: mainView.walletOverviewModule
+                accountsView: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
+                assetsView: typeof walletSectionAssetsView !== "undefined" ? walletSectionAssetsView : null
+                collectiblesView: typeof walletSectionAllCollectibles !== "undefined" ? walletSectionAllCollectibles : null
+                followingView: typeof walletSectionFollowingAddresses !== "undefined" ? walletSectionFollowingAddresses : null
+                buyView: typeof walletSectionBuySellCrypto !== "undefined" ? walletSectionBuySellCrypto : null
+                tokensView: typeof walletSectionAllTokens !== "undefined" ? walletSectionAllTokens : null
+                sendView: typeof walletSectionSend !== "undefined" ? walletSectionSend : null
+                networksView: typeof networksModule !== "undefined" ? networksModule : null
+                savedAddressesView: typeof walletSectionSavedAddresses !== "undefined" ? walletSectionSavedAddresses : null
+                sendNewView: typeof walletSectionSendNew !== "undefined" ? walletSectionSendNew : null
+                tokenSelectorView: typeof walletSectionTokenSelector !== "undefined" ? walletSectionTokenSelector : null
+                mainModuleView: mainView.mainModule
             }
         }
 
@@ -243,7 +258,21 @@ FocusScope {
         anchors.fill: sectionView
         active: mainView.mainModule && mainView.mainModule.activeSection
             && mainView.mainModule.activeSection.sectionType === SectionType.ProfileSettings
-        sourceComponent: SettingsPage { mainModule: mainView.mainModule }
+        sourceComponent: SettingsPage {
+            mainModule: mainView.mainModule
+            settings: typeof appSettings !== "undefined" ? appSettings : null
+            profileSection: typeof profileSectionModule !== "undefined" ? profileSectionModule : null
+            user: typeof userProfile !== "undefined" ? userProfile : null
+            appearance: typeof appearanceSettings !== "undefined" ? appearanceSettings : null
+            accountSettings: typeof localAccountSettings !== "undefined" ? localAccountSettings : null
+            keychain: typeof systemKeychain !== "undefined" ? systemKeychain : null
+            about: typeof aboutModule !== "undefined" ? aboutModule : null
+            sendNew: typeof walletSectionSendNew !== "undefined" ? walletSectionSendNew : null
+            networks: typeof networksModule !== "undefined" ? networksModule : null
+            walletAccounts: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
+            walletCollectibles: typeof walletSectionAllCollectibles !== "undefined" ? walletSectionAllCollectibles : null
+            walletAssets: typeof walletSectionAssetsView !== "undefined" ? walletSectionAssetsView : null
+        }
     }
 
     // The activity center, profiles and outside links that links and notifications

@@ -3,6 +3,7 @@
 // a chat with the user, selectable and copied by a button) and, for a new profile, its
 // recovery phrase, shown until the user has written it down.
 import QtQuick
+import Veltrix.Chat
 import "../controls"
 import "../onboarding" as Onboarding
 
@@ -10,13 +11,16 @@ FocusScope {
     id: profileHome
 
     required property string profileName
-    readonly property var privacy: typeof profileSectionModule !== "undefined" && !!profileSectionModule
-        ? profileSectionModule.privacyModule : null
+    // The profile section's view (QML: profileSectionModule), the signed-in user
+    // (userProfile) and the program's text helpers (globalUtils); null where there is none.
+    required property ProfileSectionView profileSection
+    required property UserProfile user
+    required property GlobalUtils utils
+    readonly property var privacy: profileSection ? profileSection.privacyModule : null
     readonly property bool showPhrase: !!privacy && !privacy.mnemonicBackedUp
     readonly property string phrase: showPhrase ? privacy.getMnemonic() : ""
-    readonly property string publicKey: typeof userProfile !== "undefined" && !!userProfile ? userProfile.pubKey : ""
-    readonly property string chatKey: publicKey !== "" && typeof globalUtils !== "undefined" && !!globalUtils
-        ? globalUtils.getCompressedPk(publicKey) : ""
+    readonly property string publicKey: user ? user.pubKey : ""
+    readonly property string chatKey: publicKey !== "" && !!utils ? utils.getCompressedPk(publicKey) : ""
     // Set once the phrase is confirmed: when the phrase goes, the keyboard focus it held
     // moves on to the chat key's Copy, the control the home keeps, instead of to nothing.
     property bool focusAfterPhrase: false

@@ -6,6 +6,7 @@
 // view.
 import QtQuick
 import QtQuick.Controls.Basic
+import Veltrix.Chat
 import "../controls"
 import "../settings"
 
@@ -15,9 +16,25 @@ FocusScope {
 
     // The main module's view, for signing out.
     property var mainModule: null
-    readonly property var settings: typeof appSettings !== "undefined" && !!appSettings ? appSettings : null
-    readonly property var profileSection: typeof profileSectionModule !== "undefined" && !!profileSectionModule
-        ? profileSectionModule : null
+    // What the pages are made with (QML: appSettings, profileSectionModule, userProfile,
+    // appearanceSettings, localAccountSettings, systemKeychain, aboutModule); null where
+    // the program has none.
+    required property AppSettings settings
+    required property ProfileSectionView profileSection
+    required property UserProfile user
+    required property AppAppearance appearance
+    required property LocalAccountSettings accountSettings
+    required property SystemKeychain keychain
+    required property AboutView about
+    // And for registering a name: the second send form's view and the networks'
+    // (walletSectionSendNew, networksModule).
+    required property WalletSendNewView sendNew
+    required property WalletNetworksView networks
+    // And for the profile's showcase: the wallet's accounts, collectibles and assets views
+    // (walletSectionAccounts, walletSectionAllCollectibles, walletSectionAssetsView).
+    required property WalletAccountsView walletAccounts
+    required property WalletCollectiblesView walletCollectibles
+    required property WalletAssetsView walletAssets
 
     // The item with the keyboard focus shows in full, also when rows that come in later
     // (lists filling as the wallet's data arrives) lay the page out again.
@@ -61,13 +78,16 @@ FocusScope {
     readonly property var pages: [
         { key: "profile", name: qsTr("Profile"), file: "ProfileSettings.qml",
           properties: { profile: page.profileSection && page.profileSection.profileModule || null,
-                        user: typeof userProfile !== "undefined" && userProfile || null,
-                        mainModule: page.mainModule } },
+                        user: page.user,
+                        mainModule: page.mainModule,
+                        walletAccounts: page.walletAccounts,
+                        walletCollectibles: page.walletCollectibles,
+                        walletAssets: page.walletAssets } },
         { key: "contacts", name: qsTr("Contacts"), file: "ContactsSettings.qml",
           properties: { contacts: page.profileSection && page.profileSection.contactsModule || null,
                         mainModule: page.mainModule } },
         { key: "appearance", name: qsTr("Appearance"), file: "AppearanceSettings.qml",
-          properties: { settings: typeof appearanceSettings !== "undefined" && appearanceSettings || null } },
+          properties: { settings: page.appearance } },
         { key: "notifications", name: qsTr("Notifications"), file: "NotificationSettings.qml",
           properties: { settings: page.settings,
                         notifications: page.profileSection && page.profileSection.notificationsModule || null } },
@@ -75,12 +95,15 @@ FocusScope {
         { key: "privacy", name: qsTr("Privacy"), file: "PrivacySettings.qml",
           properties: { settings: page.settings,
                         privacy: page.profileSection && page.profileSection.privacyModule || null,
-                        accountSettings: typeof localAccountSettings !== "undefined" && localAccountSettings || null,
-                        keychain: typeof systemKeychain !== "undefined" && systemKeychain || null,
-                        user: typeof userProfile !== "undefined" && userProfile || null } },
+                        accountSettings: page.accountSettings,
+                        keychain: page.keychain,
+                        user: page.user } },
         { key: "ensUsernames", name: qsTr("ENS usernames"), file: "EnsUsernamesSettings.qml",
           properties: { ens: page.profileSection && page.profileSection.ensUsernamesModule || null,
-                        profile: typeof userProfile !== "undefined" && userProfile || null } },
+                        profile: page.user,
+                        sendForm: page.sendNew,
+                        mainModuleView: page.mainModule,
+                        networks: page.networks } },
         { key: "wallet", name: qsTr("Wallet"), file: "WalletSettings.qml",
           properties: { wallet: page.profileSection && page.profileSection.walletModule || null } },
         { key: "communities", name: qsTr("Communities"), file: "CommunitiesSettings.qml",
@@ -91,7 +114,8 @@ FocusScope {
         { key: "cards", name: qsTr("Cards"), file: "CardsSettings.qml",
           properties: { mainModule: page.mainModule,
                         cards: page.profileSection && page.profileSection.quilletNewModule || null,
-                        wallet: page.profileSection && page.profileSection.walletModule || null } },
+                        wallet: page.profileSection && page.profileSection.walletModule || null,
+                        user: page.user } },
         { key: "backup", name: qsTr("Backup"), file: "BackupSettings.qml", properties: { settings: page.settings } },
         { key: "sync", name: qsTr("Sync"), file: "SyncSettings.qml",
           properties: { sync: page.profileSection && page.profileSection.syncModule || null } },
@@ -100,7 +124,7 @@ FocusScope {
         { key: "network", name: qsTr("Network"), file: "NetworkSettings.qml",
           properties: { network: page.profileSection && page.profileSection.orvaneNetworkModule || null } },
         { key: "about", name: qsTr("About"), file: "AboutSettings.qml",
-          properties: { about: typeof aboutModule !== "undefined" && aboutModule || null } },
+          properties: { about: page.about } },
         { key: "account", name: qsTr("Account"), file: "AccountSettings.qml", properties: { mainModule: page.mainModule } }
     ]
     property int currentPage: 0

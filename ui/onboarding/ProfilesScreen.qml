@@ -5,6 +5,7 @@
 // from the keychain without typing.
 import QtQuick
 import QtQuick.Controls.Basic
+import Veltrix.Chat
 import "../controls"
 
 FocusScope {
@@ -41,9 +42,13 @@ FocusScope {
     // A password login can keep its login; a card profile's PIN is kept only when the
     // profile is set up from its card, and logs in from the keychain all the same.
     readonly property bool keychainOffered: keepLoginBox.offered && !selectedIsCard
-    // Reading the revision ties the binding to every credential kept or deleted.
-    readonly property bool keychainKept: keepLoginBox.offered && keychain.revision >= 0 && selectedKeyUid !== ""
-        && keychain.isKept(selectedKeyUid)
+    readonly property bool keychainKept: keepLoginBox.offered && selectedKeyUid !== "" && selectedKept.kept
+    // Follows every credential kept or deleted for the selected profile.
+    KeptLogin {
+        id: selectedKept
+        logins: screen.keychain
+        keyUid: screen.selectedKeyUid
+    }
     property string keychainError: ""
     signal loginStarted()
     // A login from the keychain that could not start: the screen asks for the password.

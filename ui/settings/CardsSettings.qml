@@ -2,6 +2,7 @@
 // and the card in the reader, managed in its own dialog. Keypair names come from the
 // user and are shown as plain text.
 import QtQuick
+import Veltrix.Chat
 import "../controls"
 import "../quillet"
 
@@ -15,43 +16,34 @@ Column {
     property var mainModule: null
     property var cards: null
     property var wallet: null
+    // The signed-in user (QML: userProfile), whose keypair the card dialog tells apart.
+    property UserProfile user: null
     readonly property var management: !!mainModule && mainModule.quilletManagementModule || null
     readonly property var keyPairs: wallet && wallet.accountsModule ? wallet.accountsModule.keyPairModel : null
-    // Counts the changes of the keypair list, so that what is asked of the card module
-    // about all keypairs is asked again after each.
-    property int keyPairsRevision: 0
 
     spacing: Theme.spacing
 
-    // Counts the rows made and let go, so that what is read from the rows is read again.
-    property int rowsRevision: 0
     // What the listed rows show: how many keypairs besides the profile's, whether the
-    // profile's is among them, and whether it lives on a card.
+    // profile's is among them, and whether it lives on a card. The keypair list announces
+    // each new set of rows with its count, and each keypair its own changes, so a binding
+    // that calls this follows both.
     function listedRows() {
-        section.rowsRevision
         let besidesProfile = 0
         let profileListed = false
         let profileOnCard = false
-        for (let i = 0; i < keyPairRows.count; ++i) {
-            const row = keyPairRows.itemAt(i)
-            if (!row || !row.listed) continue
-            if (row.ofProfile) {
+        const keyPairs = section.keyPairs && section.keyPairs.count > 0 ? ModelRows.values(section.keyPairs, "keyPair") : []
+        for (let i = 0; i < keyPairs.length; ++i) {
+            const keyPair = keyPairs[i]
+            // Watched addresses have no keys to keep anywhere.
+            if (!keyPair || keyPair.pairType === 3) continue
+            if (keyPair.pairType === 0) {
                 profileListed = true
-                profileOnCard = row.onCard
+                profileOnCard = keyPair.migratedToColdWallet
             } else {
                 ++besidesProfile
             }
         }
         return { besidesProfile: besidesProfile, profileListed: profileListed, profileOnCard: profileOnCard }
-    }
-
-    Connections {
-        target: section.keyPairs || null
-        ignoreUnknownSignals: true
-        function onModelReset() { section.keyPairsRevision++ }
-        function onRowsInserted() { section.keyPairsRevision++ }
-        function onRowsRemoved() { section.keyPairsRevision++ }
-        function onDataChanged() { section.keyPairsRevision++ }
     }
 
     SettingsHeading {
@@ -63,7 +55,6 @@ Column {
         width: parent.width
         wrapMode: Text.Wrap
         text: {
-            section.keyPairsRevision
             if (!section.cards) return ""
             // With the profile's keypair alone, "every keypair besides the profile's" would
             // speak of keypairs that are not there: the line says where the one keypair is.
@@ -90,8 +81,6 @@ Column {
         Repeater {
             id: keyPairRows
             model: section.keyPairs
-            onItemAdded: section.rowsRevision++
-            onItemRemoved: section.rowsRevision++
             delegate: Rectangle {
                 id: row
                 required property var keyPair
@@ -167,7 +156,7 @@ Column {
         id: dialog
         parent: section.Window.window ? section.Window.window.contentItem : section
         module: section.management
-        profileKeyUid: typeof userProfile !== "undefined" && userProfile ? userProfile.keyUid : ""
+        profileKeyUid: section.user ? section.user.keyUid : ""
         onClosed: if (section.mainModule) section.mainModule.destroyQuilletManagementModule()
     }
 }

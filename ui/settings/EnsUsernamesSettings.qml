@@ -9,6 +9,7 @@
 // pending until its transaction is confirmed.
 import QtQuick
 import QtQuick.Templates as T
+import Veltrix.Chat
 import "../controls"
 import "../controls/route_errors.js" as RouteErrors
 import "../wallet_section" as Wallet
@@ -32,9 +33,11 @@ Column {
 
     // The registration under way: its name, the route's uuid and fee, and where it
     // stands ("", "routing", "ready", "sending", "sent", "done", "failed").
-    readonly property var sendForm: typeof walletSectionSendNew !== "undefined" ? walletSectionSendNew : null
-    readonly property var mainModuleView: typeof mainModule !== "undefined" ? mainModule : null
-    readonly property var networks: typeof networksModule !== "undefined" ? networksModule : null
+    // The send form that registers (QML: walletSectionSendNew), the main module's view
+    // that signs, and the networks' view; null where there is none.
+    property WalletSendNewView sendForm: null
+    property MainModuleView mainModuleView: null
+    property WalletNetworksView networks: null
     property string registerName: ""
     property string registerUuid: ""
     // The router's paths for the registration, one fee each.

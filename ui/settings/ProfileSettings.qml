@@ -7,6 +7,7 @@ import QtQuick
 import QtQuick.Templates as T
 import QtQuick.Controls.Basic
 import QtQuick.Dialogs
+import Veltrix.Chat
 import "../controls"
 
 Column {
@@ -17,6 +18,10 @@ Column {
     property var user: null
     // The main module's view, whose sections list the user's communities.
     property var mainModule: null
+    // The wallet's accounts, collectibles and assets views, which the showcase lists.
+    property WalletAccountsView walletAccounts: null
+    property WalletCollectiblesView walletCollectibles: null
+    property WalletAssetsView walletAssets: null
 
     readonly property string savedName: section.user ? section.user.displayName : ""
     // The display name the profile goes by: one without a display name of its own goes
@@ -218,6 +223,9 @@ Column {
         sourceComponent: ShowcaseSettings {
             profile: section.profile
             mainModule: section.mainModule
+            accounts: section.walletAccounts
+            collectiblesView: section.walletCollectibles
+            assetsView: section.walletAssets
         }
     }
 

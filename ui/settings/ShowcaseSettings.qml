@@ -21,12 +21,12 @@ Column {
     property var profile: null
     property var mainModule: null
     // The wallet's accounts view (QML: walletSectionAccounts); null lists no accounts.
-    property var accounts: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
+    property WalletAccountsView accounts: null
     readonly property var accountsModel: accounts ? accounts.accounts : null
     // The wallet's collectibles (QML: walletSectionAllCollectibles) and assets (QML:
     // walletSectionAssetsView); null lists none.
-    property var collectiblesView: typeof walletSectionAllCollectibles !== "undefined" ? walletSectionAllCollectibles : null
-    property var assetsView: typeof walletSectionAssetsView !== "undefined" ? walletSectionAssetsView : null
+    property WalletCollectiblesView collectiblesView: null
+    property WalletAssetsView assetsView: null
     readonly property var heldCollectibles: collectiblesView ? collectiblesView.allCollectiblesModel : null
     readonly property var heldAssets: assetsView ? assetsView.assetsModel : null
     // What the two lists show, {key, text} in the wallet's order: taken afresh whenever

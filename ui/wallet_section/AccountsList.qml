@@ -8,6 +8,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
+import Veltrix.Chat
 import "../controls"
 import "account_colors.js" as AccountColors
 
@@ -15,10 +16,11 @@ FocusScope {
     id: root
     objectName: "accountsList"
 
-    readonly property var accountsView: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
+    // The accounts' view (QML: walletSectionAccounts).
+    required property WalletAccountsView accountsView
     readonly property int count: accountsView && accountsView.accounts ? accountsView.accounts.count : 0
     // The wallet section's view, whose filter a row's click sets to its account.
-    readonly property var sectionView: typeof walletSection !== "undefined" ? walletSection : null
+    required property WalletSectionView sectionView
 
     function showAccount(address) {
         if (sectionView) sectionView.setFilterAddress(address)

@@ -9,6 +9,7 @@
 // and names come from others and are shown as plain text.
 import QtQuick
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
 
 FocusScope {
@@ -17,7 +18,9 @@ FocusScope {
 
     NetworkNames { id: networkNames }
 
-    readonly property var walletView: typeof walletSection !== "undefined" ? walletSection : null
+    // The wallet section's view (QML: walletSection); none where a section gives its own
+    // controller.
+    property WalletSectionView walletView: null
     // The wallet's controller unless a section gives its own.
     property var controller: walletView ? walletView.activityController : null
     readonly property var entries: controller ? controller.model : null

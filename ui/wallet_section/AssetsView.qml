@@ -8,14 +8,16 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
 
 FocusScope {
     id: root
     objectName: "assetsView"
 
-    readonly property var assetsView: typeof walletSectionAssetsView !== "undefined" ? walletSectionAssetsView : null
-    readonly property var walletView: typeof walletSection !== "undefined" ? walletSection : null
+    // The assets' view (QML: walletSectionAssetsView) and the wallet section's.
+    required property WalletAssetsView assetsView
+    required property WalletSectionView walletView
     readonly property var assets: assetsView ? assetsView.assetsModel : null
     readonly property string currency: walletView ? walletView.currentCurrency : "USD"
     // The sort as the model takes it: a role name and 1 for descending, 0 for ascending.

@@ -7,14 +7,16 @@
 // fetched.
 import QtQuick
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
 
 FocusScope {
     id: root
     objectName: "buyView"
 
-    readonly property var buyView: typeof walletSectionBuySellCrypto !== "undefined" ? walletSectionBuySellCrypto : null
-    readonly property var accountsView: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
+    // The buying view (QML: walletSectionBuySellCrypto) and the accounts'.
+    required property WalletBuyView buyView
+    required property WalletAccountsView accountsView
     readonly property var providers: buyView ? buyView.model : null
     readonly property bool fetching: !!buyView && buyView.isFetching
     // The account that receives what is bought; the first account until one is picked.

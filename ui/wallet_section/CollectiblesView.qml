@@ -8,15 +8,16 @@
 // or file URLs.
 import QtQuick
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
 
 FocusScope {
     id: root
     objectName: "collectiblesView"
 
-    readonly property var collectiblesView: typeof walletSectionAllCollectibles !== "undefined"
-        ? walletSectionAllCollectibles : null
-    readonly property var walletView: typeof walletSection !== "undefined" ? walletSection : null
+    // The collectibles' view (QML: walletSectionAllCollectibles) and the wallet section's.
+    required property WalletCollectiblesView collectiblesView
+    required property WalletSectionView walletView
     readonly property var collectibles: collectiblesView ? collectiblesView.allCollectiblesModel : null
     readonly property var detailsController: walletView ? walletView.collectibleDetailsController : null
     readonly property var entry: detailsController ? detailsController.detailedEntry : null

@@ -5,15 +5,17 @@
 // shown as plain text; pictures they point to are not fetched.
 import QtQuick
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
 
 FocusScope {
     id: root
     objectName: "followingView"
 
-    readonly property var followingView: typeof walletSectionFollowingAddresses !== "undefined"
-        ? walletSectionFollowingAddresses : null
-    readonly property var accountsView: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
+    // The followed addresses' view (QML: walletSectionFollowingAddresses) and the accounts'.
+    // Held untyped: the linter of Qt 6.4 knows no qlonglong, the type of its total.
+    required property var followingView
+    required property WalletAccountsView accountsView
     readonly property var rows: followingView ? followingView.model : null
     readonly property int total: followingView ? followingView.totalFollowingCount : 0
     readonly property int shownCount: rows ? rows.count : 0

@@ -6,15 +6,18 @@
 // rows; Enter edits the current one and Delete asks to delete it.
 import QtQuick
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
 
 FocusScope {
     id: root
     objectName: "savedAddressesView"
 
-    readonly property var savedView: typeof walletSectionSavedAddresses !== "undefined" ? walletSectionSavedAddresses : null
+    // The saved addresses' view (QML: walletSectionSavedAddresses) and the networks'
+    // (networksModule).
+    required property WalletSavedAddressesView savedView
+    required property WalletNetworksView networks
     readonly property var entries: savedView ? savedView.model : null
-    readonly property var networks: typeof networksModule !== "undefined" ? networksModule : null
     readonly property bool testMode: !!networks && networks.areTestNetworksEnabled === true
     // How many more entries the backend takes; asked again after each change.
     property int capacity: savedView ? savedView.remainingCapacityForSavedAddresses() : 0

@@ -21,11 +21,15 @@ FocusScope {
 
     NetworkNames { id: networkNames }
 
-    readonly property var sendView: typeof walletSectionSend !== "undefined" ? walletSectionSend : null
-    readonly property var sendNew: typeof walletSectionSendNew !== "undefined" ? walletSectionSendNew : null
-    readonly property var accountsView: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
+    // The send form's view (QML: walletSectionSend), the second form's
+    // (walletSectionSendNew), the accounts', the networks' and the token selector's.
+    required property WalletSendView sendView
+    required property WalletSendNewView sendNew
+    required property WalletAccountsView accountsView
+    required property WalletNetworksView networks
+    required property WalletTokenSelectorView tokenSelector
     // The main module's view, for signing with the password.
-    readonly property var mainModuleView: typeof mainModule !== "undefined" ? mainModule : null
+    required property MainModuleView mainModuleView
 
     property string assetKey: ""
     property string assetSymbol: ""
@@ -44,7 +48,6 @@ FocusScope {
     property bool throughPaths: false
     property var pathModel: null
     property int pathCount: 0
-    readonly property var networks: typeof networksModule !== "undefined" ? networksModule : null
     // The chain of the first suggested route, where fee changes apply.
     property int routeChain: 0
 
@@ -240,7 +243,7 @@ FocusScope {
                 objectName: "sendAssetSelector"
                 Layout.fillWidth: true
                 Layout.preferredHeight: 200
-                active: typeof walletSectionTokenSelector !== "undefined"
+                active: !!root.tokenSelector
                 sourceComponent: TokenSelector {
                     id: assetPicker
                     kind: 0

@@ -7,6 +7,7 @@
 // Names come from the user and are shown as plain text.
 import QtQuick
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
 import "amounts.js" as Amounts
 import "dapps"
@@ -16,7 +17,27 @@ FocusScope {
     objectName: "walletPage"
 
     // The wallet section's view (QML: walletSection).
-    required property var walletSection
+    required property WalletSectionView walletSection
+    // The views of the pages below (QML: walletSectionAccounts, walletSectionAssetsView,
+    // walletSectionAllCollectibles, walletSectionFollowingAddresses,
+    // walletSectionBuySellCrypto); null while a module is not loaded.
+    required property WalletAccountsView accountsView
+    required property WalletAssetsView assetsView
+    required property WalletCollectiblesView collectiblesView
+    required property WalletFollowingView followingView
+    required property WalletBuyView buyView
+    // And the views that only say whether their pages are offered (QML:
+    // walletSectionAllTokens, walletSectionSend, networksModule) and the saved addresses'
+    // (walletSectionSavedAddresses).
+    required property WalletTokensView tokensView
+    required property WalletSendView sendView
+    required property WalletNetworksView networksView
+    required property WalletSavedAddressesView savedAddressesView
+    // What the send form needs besides (QML: walletSectionSendNew,
+    // walletSectionTokenSelector, mainModule).
+    required property WalletSendNewView sendNewView
+    required property WalletTokenSelectorView tokenSelectorView
+    required property MainModuleView mainModuleView
     // The header's view (QML: walletSectionOverview).
     required property var walletSectionOverview
     // The page's body, for the accounts list, the networks page and the banners.
@@ -30,8 +51,7 @@ FocusScope {
     readonly property string currentCurrency: walletSection ? walletSection.currentCurrency : "USD"
     // The dapp connector and the accounts a dapp may see.
     readonly property var dappsConnector: walletSection ? walletSection.dappsConnectorController : null
-    readonly property var walletAccounts: typeof walletSectionAccounts !== "undefined" && walletSectionAccounts
-                                          ? walletSectionAccounts.accounts : null
+    readonly property var walletAccounts: accountsView ? accountsView.accounts : null
 
     // An amount in its format: grouped digits, its decimals, its symbol before a sign
     // ("$", "€") and after a code ("CHF").
@@ -312,7 +332,7 @@ FocusScope {
                 }
                 VButton {
                     objectName: "walletTabTokens"
-                    visible: typeof walletSectionAllTokens !== "undefined"
+                    visible: !!root.tokensView
                     text: qsTr("Tokens")
                     primary: body.showing === 3
                     Accessible.role: Accessible.PageTab
@@ -320,7 +340,7 @@ FocusScope {
                 }
                 VButton {
                     objectName: "walletTabTokenSettings"
-                    visible: typeof walletSectionAllTokens !== "undefined"
+                    visible: !!root.tokensView
                     text: qsTr("Token settings")
                     primary: body.showing === 4
                     Accessible.role: Accessible.PageTab
@@ -328,7 +348,7 @@ FocusScope {
                 }
                 VButton {
                     objectName: "walletTabSend"
-                    visible: typeof walletSectionSend !== "undefined"
+                    visible: !!root.sendView
                     text: qsTr("Send")
                     primary: body.showing === 5
                     Accessible.role: Accessible.PageTab
@@ -336,7 +356,7 @@ FocusScope {
                 }
                 VButton {
                     objectName: "walletTabCollectibles"
-                    visible: typeof walletSectionAllCollectibles !== "undefined"
+                    visible: !!root.collectiblesView
                     text: qsTr("Collectibles")
                     primary: body.showing === 6
                     Accessible.role: Accessible.PageTab
@@ -344,7 +364,7 @@ FocusScope {
                 }
                 VButton {
                     objectName: "walletTabActivity"
-                    visible: typeof walletSection !== "undefined"
+                    visible: !!root.walletSection
                     text: qsTr("Activity")
                     primary: body.showing === 7
                     Accessible.role: Accessible.PageTab
@@ -352,7 +372,7 @@ FocusScope {
                 }
                 VButton {
                     objectName: "walletTabSavedAddresses"
-                    visible: typeof walletSectionSavedAddresses !== "undefined"
+                    visible: !!root.savedAddressesView
                     text: qsTr("Saved addresses")
                     primary: body.showing === 8
                     Accessible.role: Accessible.PageTab
@@ -360,7 +380,7 @@ FocusScope {
                 }
                 VButton {
                     objectName: "walletTabFollowing"
-                    visible: typeof walletSectionFollowingAddresses !== "undefined"
+                    visible: !!root.followingView
                     text: qsTr("Following")
                     primary: body.showing === 9
                     Accessible.role: Accessible.PageTab
@@ -376,7 +396,7 @@ FocusScope {
                 }
                 VButton {
                     objectName: "walletTabBuy"
-                    visible: typeof walletSectionBuySellCrypto !== "undefined"
+                    visible: !!root.buyView
                     text: qsTr("Buy")
                     primary: body.showing === 10
                     Accessible.role: Accessible.PageTab
@@ -385,6 +405,8 @@ FocusScope {
             }
             AccountsList {
                 objectName: "accountsList"
+                accountsView: root.accountsView
+                sectionView: root.walletSection
                 visible: body.showing === 0
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -392,7 +414,7 @@ FocusScope {
             // The networks page is made while it shows.
             Loader {
                 objectName: "networksPageLoader"
-                active: body.showing === 1 && typeof networksModule !== "undefined"
+                active: body.showing === 1 && !!root.networksView
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -400,23 +422,33 @@ FocusScope {
             }
             Loader {
                 objectName: "assetsViewLoader"
-                active: body.showing === 2 && typeof walletSectionAssetsView !== "undefined"
+                active: body.showing === 2 && !!root.assetsView
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: AssetsView {}
+                sourceComponent: AssetsView {
+                    assetsView: root.assetsView
+                    walletView: root.walletSection
+                }
             }
             Loader {
                 objectName: "sendViewLoader"
-                active: body.showing === 5 && typeof walletSectionSend !== "undefined"
+                active: body.showing === 5 && !!root.sendView
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: SendView {}
+                sourceComponent: SendView {
+                    sendView: root.sendView
+                    sendNew: root.sendNewView
+                    accountsView: root.accountsView
+                    networks: root.networksView
+                    tokenSelector: root.tokenSelectorView
+                    mainModuleView: root.mainModuleView
+                }
             }
             Loader {
                 objectName: "tokenCatalogueLoader"
-                active: body.showing === 3 && typeof walletSectionAllTokens !== "undefined"
+                active: body.showing === 3 && !!root.tokensView
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -424,7 +456,7 @@ FocusScope {
             }
             Loader {
                 objectName: "tokenPreferencesLoader"
-                active: body.showing === 4 && typeof walletSectionAllTokens !== "undefined"
+                active: body.showing === 4 && !!root.tokensView
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
@@ -432,35 +464,46 @@ FocusScope {
             }
             Loader {
                 objectName: "collectiblesViewLoader"
-                active: body.showing === 6 && typeof walletSectionAllCollectibles !== "undefined"
+                active: body.showing === 6 && !!root.collectiblesView
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: CollectiblesView {}
+                sourceComponent: CollectiblesView {
+                    collectiblesView: root.collectiblesView
+                    walletView: root.walletSection
+                }
             }
             Loader {
                 objectName: "followingViewLoader"
-                active: body.showing === 9 && typeof walletSectionFollowingAddresses !== "undefined"
+                active: body.showing === 9 && !!root.followingView
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: FollowingView {}
+                sourceComponent: FollowingView {
+                    followingView: root.followingView
+                    accountsView: root.accountsView
+                }
             }
             Loader {
                 objectName: "buyViewLoader"
-                active: body.showing === 10 && typeof walletSectionBuySellCrypto !== "undefined"
+                active: body.showing === 10 && !!root.buyView
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: BuyView {}
+                sourceComponent: BuyView {
+                    buyView: root.buyView
+                    accountsView: root.accountsView
+                }
             }
             Loader {
                 objectName: "activityViewLoader"
-                active: body.showing === 7 && typeof walletSection !== "undefined"
+                active: body.showing === 7 && !!root.walletSection
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: ActivityView {}
+                sourceComponent: ActivityView {
+                    walletView: root.walletSection
+                }
             }
             // The Dapps tab's two parts: the dapps connected through the browser, and
             // WalletConnect's pairing and sessions.
@@ -509,11 +552,14 @@ FocusScope {
             }
             Loader {
                 objectName: "savedAddressesViewLoader"
-                active: body.showing === 8 && typeof walletSectionSavedAddresses !== "undefined"
+                active: body.showing === 8 && !!root.savedAddressesView
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: SavedAddressesView {}
+                sourceComponent: SavedAddressesView {
+                    savedView: root.savedAddressesView
+                    networks: root.networksView
+                }
             }
         }
     }

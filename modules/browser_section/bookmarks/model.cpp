@@ -14,12 +14,22 @@ qlonglong Model::getBookmarkIndexByUrl(const QString& url) const {
   BRIDGE_SLOT -> qlonglong { return indexOf(url); };
 }
 
+QStringList Model::urls() const {
+  BRIDGE_SLOT {
+    QStringList urls;
+    urls.reserve(static_cast<qsizetype>(m_items.size()));
+    for (const BookmarkItem& item : m_items) urls.append(item.url);
+    return urls;
+  };
+}
+
 void Model::addItem(BookmarkItem item) {
   if (indexOf(item.url) >= 0) return;
   const int row = static_cast<int>(m_items.size());
   notifyBeginInsert(row, row);
   m_items.push_back(std::move(item));
   notifyEndInsert();
+  emit urlsChanged();
 }
 
 void Model::removeItem(const QString& url) {
@@ -28,6 +38,7 @@ void Model::removeItem(const QString& url) {
   notifyBeginRemove(row, row);
   m_items.erase(m_items.begin() + row);
   notifyEndRemove();
+  emit urlsChanged();
 }
 
 void Model::updateItem(const QString& oldUrl, const QString& newUrl, const QString& newName,
@@ -49,6 +60,7 @@ void Model::updateItem(const QString& oldUrl, const QString& newUrl, const QStri
     changed.append(ImageUrl);
   }
   if (!changed.isEmpty()) notifyDataChanged(row, row, changed);
+  if (changed.contains(Url)) emit urlsChanged();
 }
 
 QVariant Model::dataImpl(int row, int role) const {

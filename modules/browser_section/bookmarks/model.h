@@ -1,9 +1,12 @@
 // The browser's bookmarks as a list (QML: bookmarkModule.model): name, url and icon
 // address per row, one row per url. New rows go last; every change touches one row, and
 // a data change names only the roles whose values differ. The list is never reset.
+// `urls` follows every row added, removed or moved to another url, so that whether a
+// page has a bookmark is a binding.
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -19,6 +22,8 @@ struct BookmarkItem {
 
 class Model : public bridge::BridgeListModel {
   Q_OBJECT
+  // Every bookmark's url, in row order.
+  Q_PROPERTY(QStringList urls READ urls NOTIFY urlsChanged FINAL)
 
  public:
   enum Role { Name = bridge::kFirstRole, Url, ImageUrl };
@@ -31,7 +36,11 @@ class Model : public bridge::BridgeListModel {
   void updateItem(const QString& oldUrl, const QString& newUrl, const QString& newName, const QString& newImageUrl);
   const std::vector<BookmarkItem>& items() const { return m_items; }
 
+ signals:
+  void urlsChanged();
+
  public slots:
+  QStringList urls() const;
   // The first row with exactly that url, -1 when there is none.
   qlonglong getBookmarkIndexByUrl(const QString& url) const;
 

@@ -109,9 +109,13 @@ TEST_F(BookmarksModuleTest, ChangesShowOnlyWhenTheServiceTakesThem) {
   module->view()->addBookmark("   ", "Blank");
   EXPECT_TRUE(fake_backend::requests("zephelext_addBookmark").empty());
   EXPECT_EQ(rows().size(), 3u);
+  // The urls a page's star reads follow the rows' urls, and only them.
+  QSignalSpy urlsChanged(&model(), &Model::urlsChanged);
+  EXPECT_EQ(model().urls(), (QStringList{"c", "b", "a"}));
   // Stored again, a listed bookmark's row takes the new name and icon.
   module->view()->addBookmark("c", "C again");
   EXPECT_EQ(rows().size(), 3u);
+  EXPECT_EQ(urlsChanged.count(), 0) << "a new name is no new url";
   EXPECT_EQ(rows()[static_cast<std::size_t>(model().getBookmarkIndexByUrl("c"))], "c=C again@icon");
 
   QSignalSpy changed(&model(), &QAbstractItemModel::dataChanged);
@@ -120,13 +124,20 @@ TEST_F(BookmarksModuleTest, ChangesShowOnlyWhenTheServiceTakesThem) {
   ASSERT_EQ(changed.count(), 1);
   EXPECT_EQ(changed.at(0).at(2).value<QList<int>>(), (QList<int>{Model::Name, Model::Url, Model::ImageUrl}));
   EXPECT_EQ(model().getBookmarkIndexByUrl("a2"), row);
+  EXPECT_EQ(urlsChanged.count(), 1);
+  EXPECT_EQ(model().urls(), (QStringList{"c", "b", "a2"}));
 
   fake_backend::scriptError("zephelext_removeBookmark", -32000, "locked");
   module->view()->deleteBookmark("a2");
   EXPECT_GE(model().getBookmarkIndexByUrl("a2"), 0) << "a refused delete keeps the row";
+  EXPECT_EQ(urlsChanged.count(), 1);
   fake_backend::script("zephelext_removeBookmark", "null");
   module->view()->deleteBookmark("a2");
   EXPECT_EQ(model().getBookmarkIndexByUrl("a2"), -1);
+  EXPECT_EQ(urlsChanged.count(), 2);
+  module->view()->addBookmark("e", "E");
+  EXPECT_EQ(urlsChanged.count(), 3);
+  EXPECT_EQ(model().urls(), (QStringList{"c", "b", "e"}));
 }
 
 TEST_F(BookmarksModuleTest, OtherDevicesChangesTouchOneRow) {

@@ -145,6 +145,31 @@ TEST_F(JoiningCommunity, EachKeypairSignsItsAddressesInTurnAndTheRequestCarriesE
                 .dump());
 }
 
+// The communities whose answer to the user's own request waits are a property that the
+// join bar and the directory bind to: it is announced when a request goes out and when it
+// is taken back, and lists the community only in between.
+TEST_F(JoiningCommunity, TheUsersPendingRequestsFollowARequestSentAndTakenBack) {
+  QSignalSpy pendingChanged(&view(), &communities::View::myPendingRequestsChanged);
+  EXPECT_EQ(view().getMyPendingRequests().toStringList(), QStringList());
+  const Json mine{{"id", "0xr1"}, {"publicKey", kSelfKey}, {"communityId", "0xc"}, {"state", 1}};
+  fake_backend::script("zephelext_generateJoiningCommunityRequestsForSigning", "[" + request(kA) + "]");
+  fake_backend::script("zephelext_requestToJoinCommunity",
+                       Json{{"requestsToJoinCommunity", Json::array({mine})}, {"communities", Json::array()}}.dump());
+  const QString chosen = QString::fromStdString(Json::array({kA}).dump());
+  view().prepareKeypairsForSigning("0xc", "", chosen, QString::fromStdString(kA), false);
+  view().signSharedAddressesForKeypair("0xprofile");
+  view().onSigningResult(QString::fromStdString(kSignature), QString::fromStdString(kA));
+  view().joinCommunityOrEditSharedAddresses();
+  ASSERT_TRUE(runEventsUntil([&] { return view().getMyPendingRequests().toStringList() == QStringList{"0xc"}; }));
+  EXPECT_GE(pendingChanged.count(), 1) << "the request sent is announced";
+
+  pendingChanged.clear();
+  fake_backend::script("zephelext_cancelRequestToJoinCommunity", "{}");
+  view().cancelRequestToJoinCommunity("0xc");
+  EXPECT_EQ(view().getMyPendingRequests().toStringList(), QStringList());
+  EXPECT_GE(pendingChanged.count(), 1) << "the request taken back is announced";
+}
+
 TEST_F(JoiningCommunity, AddressTextsAndFailuresOfThePreparation) {
   struct Case {
     const char* what;

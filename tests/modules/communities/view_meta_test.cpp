@@ -1,5 +1,5 @@
-// The portal view's meta object as QML sees it: the 40 signals, then the 86 slots, then
-// the 37 properties, each in its place, with only the five boundary types.
+// The portal view's meta object as QML sees it: the 41 signals, then the 86 slots, then
+// the 38 properties, each in its place, with only the five boundary types.
 #include <gtest/gtest.h>
 
 #include <QMetaMethod>
@@ -25,7 +25,7 @@ TEST(CommunitiesViewMeta, SignalsSlotsAndPropertiesInTheirOrder) {
       "discordImportChannelChanged", "tokenListLoadingChanged", "myRevealedAirdropAddressesForCurrentCommunityChanged",
       "checkingPermissionsInProgressChanged", "checkingPermissionToJoinInProgressChanged",
       "joinPermissionsCheckSuccessfulChanged", "channelsPermissionsCheckSuccessfulChanged",
-      "keypairsSigningModelChanged", "allSharedAddressesSigned"};
+      "keypairsSigningModelChanged", "allSharedAddressesSigned", "myPendingRequestsChanged"};
   const QStringList slotNames{
       "cleanJoinEditCommunityData", "setDiscordOldestMessageTimestamp", "getDiscordOldestMessageTimestamp",
       "getDownloadingCommunityHistoryArchives", "getDiscordImportHasCommunityImage", "getDiscordImportWarningsCount",
@@ -65,18 +65,20 @@ TEST(CommunitiesViewMeta, SignalsSlotsAndPropertiesInTheirOrder) {
       "discordImportChannelId", "discordImportChannelName", "tokenList", "tokenListLoading", "collectiblesModel",
       "myRevealedAddressesStringForCurrentCommunity", "myRevealedAirdropAddressForCurrentCommunity",
       "requirementsCheckPending", "checkingPermissionToJoinInProgress", "joinPermissionsCheckCompletedWithoutErrors",
-      "channelsPermissionsCheckSuccessful", "keypairsSigningModel"};
-  ASSERT_EQ(signalNames.size(), 40);
+      "channelsPermissionsCheckSuccessful", "keypairsSigningModel", "myPendingRequests"};
+  ASSERT_EQ(signalNames.size(), 41);
   ASSERT_EQ(slotNames.size(), 86);
-  ASSERT_EQ(propertyNames.size(), 37);
+  ASSERT_EQ(propertyNames.size(), 38);
 
   const QMetaObject& meta = communities::View::staticMetaObject;
   const auto [signalsSeen, slotsSeen] = communities_test::viewMethods(meta);
   const QList<int> allowed{QMetaType::Bool, QMetaType::LongLong, QMetaType::QString, QMetaType::QVariant,
                            QMetaType::Void};
   EXPECT_EQ(signalsSeen, signalNames);
-  // The portal's table and nothing else: the dialogs' wallet accounts have a view of their own.
-  EXPECT_EQ(slotsSeen, slotNames);
+  // The slots of the portal's table come first, then the user's pending requests, which
+  // the portal and the join bar follow; the dialogs' wallet accounts have a view of their own.
+  EXPECT_EQ(slotsSeen.mid(0, 86), slotNames);
+  EXPECT_EQ(slotsSeen.mid(86), QStringList({"getMyPendingRequests"}));
   QStringList propertiesSeen;
   for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
     const QMetaProperty property = meta.property(i);

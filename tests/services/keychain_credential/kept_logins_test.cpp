@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "qml_bridge/guard_check.h"
+#include "qml_bridge/qml_types/kept_login.h"
 #include "tests/services/keychain_credential/memory_keychain.h"
 #include "tests/services/signal_count.h"
 
@@ -73,13 +74,43 @@ TEST(KeptLoginsTest, ForgettingDeletesAndTheLoginIsNoLongerOffered) {
   logins.setLoginHandler([&](const QString&, std::int64_t, const QString&) { ++sent; });
   ASSERT_TRUE(logins.keep("0xada", "pw"));
   ASSERT_TRUE(logins.keep("0xbob", "pw2"));
-  const qlonglong before = logins.getRevision();
+  SignalCount changed(&logins, &KeptLogins::keptChanged);
   EXPECT_TRUE(logins.forget("0xada"));
-  EXPECT_NE(logins.getRevision(), before);
+  EXPECT_EQ(changed.count(), 1);
   EXPECT_FALSE(logins.isKept("0xada"));
   EXPECT_TRUE(logins.isKept("0xbob"));
   EXPECT_FALSE(logins.logIn("0xada"));
   EXPECT_EQ(sent, 0);
+}
+
+// What the login screen reads of the selected profile follows each keep and delete, of
+// that profile only, and a change of the profile asked about.
+TEST(KeptLoginsTest, OneProfilesKeptLoginFollowsKeepingAndDeleting) {
+  std::map<std::string, std::string> kept;
+  KeptLogins logins(std::make_unique<MemoryKeychain>(true, &kept));
+  qml_types::KeptLogin watched;
+  SignalCount keptChanged(&watched, &qml_types::KeptLogin::keptChanged);
+  watched.setLogins(&logins);
+  watched.setKeyUid("0xada");
+  EXPECT_FALSE(watched.isKept());
+  EXPECT_EQ(keptChanged.count(), 0);
+
+  ASSERT_TRUE(logins.keep("0xbob", "pw2"));
+  EXPECT_FALSE(watched.isKept());
+  EXPECT_EQ(keptChanged.count(), 0) << "another profile's login changes nothing here";
+  ASSERT_TRUE(logins.keep("0xada", "pw"));
+  EXPECT_TRUE(watched.isKept());
+  EXPECT_EQ(keptChanged.count(), 1);
+  ASSERT_TRUE(logins.forget("0xada"));
+  EXPECT_FALSE(watched.isKept());
+  EXPECT_EQ(keptChanged.count(), 2);
+
+  watched.setKeyUid("0xbob");
+  EXPECT_TRUE(watched.isKept());
+  EXPECT_EQ(keptChanged.count(), 3);
+  watched.setLogins(nullptr);
+  EXPECT_FALSE(watched.isKept());
+  EXPECT_EQ(keptChanged.count(), 4);
 }
 
 TEST(KeptLoginsTest, WithoutAKeychainNothingIsKeptOrOffered) {

@@ -3,7 +3,7 @@
 // the assets list and comes back when shown again; "Hide assets below the threshold"
 // with 300 USD takes USDX's 250 off at once and the switch turned off brings it back.
 // Enter on a row, and a click on one, open the group's market details (ETH at 2,000 USD,
-// +2.50 % in 24 h); Escape closes them. Any QML warning fails the test.
+// +1.80 % in 24 h); Escape closes them. Any QML warning fails the test.
 #include <QTest>
 
 #include "tests/support/eventually.h"
@@ -114,7 +114,7 @@ TEST_F(AssetsFollowWindow, EnterOrAClickOnARowOpensItsMarketDetails) {
   ASSERT_EVENTUALLY(drawn("assetDetailsPane"));
   EXPECT_EQ(text("assetDetailsTitle"), "Ether");
   ASSERT_EVENTUALLY_EQ(text("assetDetailsPrice"), QString("Price $2,000.00"));
-  EXPECT_EQ(text("assetDetailsChange"), "24 h +2.50%");
+  EXPECT_EQ(text("assetDetailsChange"), "24 h +1.80%");
   shot("assets_details_eth");
   // Escape closes them, and the list keeps the keyboard.
   QTest::keyClick(m_window.get(), Qt::Key_Escape);

@@ -161,6 +161,13 @@ bool MarketStore::setPrice(const std::string& id, double priceUsd, std::optional
   return true;
 }
 
+std::optional<ordered_json> MarketStore::record(const std::string& id) {
+  std::optional<ordered_json> found;
+  m_db.run("SELECT record FROM market_leaderboard WHERE id = ?", {id},
+           [&](const SqliteDb::Row& row) { found = ordered_json::parse(row.text(0)); });
+  return found;
+}
+
 ordered_json MarketStore::priceOf(const std::string& id, const std::string& currency) {
   ordered_json price;
   m_db.run("SELECT record FROM market_leaderboard WHERE id = ?", {id}, [&](const SqliteDb::Row& row) {

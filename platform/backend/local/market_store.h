@@ -41,6 +41,8 @@ class MarketStore {
   bool setPrice(const std::string& id, double priceUsd, std::optional<double> change24h);
   // One entry's price figures in a currency, as a prices update lists them.
   nlohmann::ordered_json priceOf(const std::string& id, const std::string& currency);
+  // The stored record of an id ({"priceUsd","supply","volumeUsd","change24h",...}), or none.
+  std::optional<nlohmann::ordered_json> record(const std::string& id);
 
   void subscribe(const Subscription& subscription);
   void unsubscribe();

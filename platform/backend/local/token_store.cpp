@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "platform/backend/local/market_store.h"
 #include "platform/backend/local/sqlite_db.h"
 #include "platform/common/wallet_token_settings.h"
 
@@ -33,10 +34,12 @@ struct SeedFigures {
   const char* website;
 };
 
+// Ether's and USDX's figures are the market leaderboard's (see prices and marketValues):
+// their rows here give only their texts.
 constexpr std::array<SeedFigures, 4> kFigures{{
-    {"eth-native", 2000.0, 240000000000.0, 2.5, "Ether is the native currency of Ethereum and its layer-2 networks.",
+    {"eth-native", 0.0, 0.0, 0.0, "Ether is the native currency of Ethereum and its layer-2 networks.",
      "https://ethereum.org"},
-    {"usdx", 1.0, 90000000000.0, 0.01, "USDX is a dollar-backed stable token.", "https://usdx.invalid"},
+    {"usdx", 0.0, 0.0, 0.0, "USDX is a dollar-backed stable token.", "https://usdx.invalid"},
     {"veltrix", 0.05, 50000000.0, -1.2, "The Veltrix token.", "https://veltrix.invalid"},
     {"veltrix-test-token", 0.0, 0.0, 0.0, "The Veltrix test token.", "https://veltrix.invalid"},
 }};
@@ -173,11 +176,37 @@ std::vector<std::string> TokenStore::keys() {
   return out;
 }
 
+std::optional<ordered_json> TokenStore::marketRecordOf(const std::string& key) {
+  const ordered_json token = oneRecord(m_db, "SELECT record FROM tokens WHERE key = ?", {key});
+  if (!token.is_object() || !token.contains("crossChainId") || !token["crossChainId"].is_string()) return std::nullopt;
+  return MarketStore(m_db).record(token["crossChainId"].get<std::string>());
+}
+
+// A currency on the market's leaderboard has its figures there, the one place the Market
+// page and the wallet both read (and where a price change lands); the token's own seed
+// figures serve the rest.
 ordered_json TokenStore::prices(const std::string& key) {
+  if (const auto market = marketRecordOf(key)) {
+    const double usd = market->value("priceUsd", 0.0);
+    return ordered_json{{"USD", usd}, {"EUR", usd * MarketStore::rate("EUR").value_or(kEurPerUsd)}};
+  }
   return oneRecord(m_db, "SELECT record FROM token_prices WHERE key = ?", {key});
 }
 
 ordered_json TokenStore::marketValues(const std::string& key, const std::string& currency) {
+  if (const auto market = marketRecordOf(key)) {
+    const auto rate = MarketStore::rate(currency);
+    if (!rate) return nullptr;
+    const double price = market->value("priceUsd", 0.0) * *rate;
+    const double change = market->value("change24h", 0.0);
+    return ordered_json{{"MKTCAP", price * market->value("supply", 0.0)},
+                        {"HIGHDAY", price * 1.03},
+                        {"LOWDAY", price * 0.97},
+                        {"CHANGEPCTHOUR", change / 24.0},
+                        {"CHANGEPCTDAY", change},
+                        {"CHANGEPCT24HOUR", change},
+                        {"CHANGE24HOUR", price * change / 100.0}};
+  }
   return oneRecord(m_db, "SELECT record FROM token_market_values WHERE key = ? AND currency = ?", {key, currency});
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -47,6 +48,9 @@ class TokenStore {
   void addCommunityToken(std::int64_t chainId, const nlohmann::ordered_json& record);
 
  private:
+  // The market leaderboard's record of the key's currency, when it lists it.
+  std::optional<nlohmann::ordered_json> marketRecordOf(const std::string& key);
+
   SqliteDb& m_db;
 };
 

@@ -79,6 +79,14 @@ TEST_F(LocalTokens, FiguresComeInTheAskedCurrency) {
   // The figures stay with the profile.
   reopen();
   EXPECT_EQ(result("wallet_fetchPrices", json::array({json::array(), json::array({"usd", "eur", "xyz"})})), prices);
+  // One source for each figure: the wallet's price and 24 h change of Ether are the
+  // Market page's (its seed says +1.8 %), also after the market moves.
+  EXPECT_DOUBLE_EQ(usd[kEthOn1]["CHANGEPCT24HOUR"].get<double>(), 1.8);
+  runAction("marketPrice", {{"id", "eth-native"}, {"price", 2100}, {"change24h", -3.0}});
+  const json moved = result("wallet_fetchMarketValues", json::array({json::array({kEthOn1}), "USD"}));
+  EXPECT_DOUBLE_EQ(moved[kEthOn1]["CHANGEPCT24HOUR"].get<double>(), -3.0);
+  EXPECT_EQ(result("wallet_fetchPrices", json::array({json::array({kEthOn1}), json::array({"USD"})}))[kEthOn1]["USD"],
+            2100.0);
 }
 
 }  // namespace

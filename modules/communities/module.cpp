@@ -6,6 +6,7 @@
 #include "core/events/event_emitter.h"
 #include "core/events/event_subscriptions.h"
 #include "modules/communities/curated_load.h"
+#include "modules/communities/join_requests_view.h"
 #include "modules/communities/view.h"
 #include "modules/communities/wallet_accounts_view.h"
 #include "modules/communities/tokens/module.h"
@@ -47,9 +48,31 @@ Module::Module(std::shared_ptr<EventEmitter> events, main_module::AccessInterfac
       m_view(std::make_unique<View>(*this)),
       m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))),
       m_walletAccountsView(std::make_unique<WalletAccountsView>([this] { return walletAccountsJson(); })),
+      m_joinRequestsView(std::make_unique<JoinRequestsView>([this] { return myPendingRequests(); })),
       m_tokensModule(std::make_unique<tokens::Module>(
           m_events, tokens::Module::Services{m_services.communityTokens, m_services.network, m_services.community,
-                                             m_services.transaction})) {}
+                                             m_services.transaction})) {
+  // The view tells of every change of a pending request: a request sent or failed, and
+  // a community changed or added for one answered or taken back.
+  View* view = m_view.get();
+  JoinRequestsView* requests = m_joinRequestsView.get();
+  const auto changed = &JoinRequestsView::myPendingRequestsChanged;
+  QObject::connect(view, &View::communityAccessRequested, requests, changed);
+  QObject::connect(view, &View::communityAccessFailed, requests, changed);
+  QObject::connect(view, &View::communityChanged, requests, changed);
+  QObject::connect(view, &View::communityAdded, requests, changed);
+}
+
+QStringList Module::myPendingRequests() const {
+  QStringList ids;
+  if (!m_services.community) return ids;
+  for (const auto& known : m_services.community->getAllCommunities()) {
+    const QString id = QString::fromStdString(known->id);
+    if (m_services.community->isMyCommunityRequestPending(id)) ids.append(id);
+  }
+  ids.sort();
+  return ids;
+}
 
 // The handlers go before the view they write to. The engine that showed the view is
 // gone by now (the application destroys it first), so nothing is said to it.
@@ -63,6 +86,8 @@ void Module::load() {
   global::setContextProperty("communitiesModule", m_viewVariant);
   global::setContextProperty("communityWalletAccounts",
                              QVariant::fromValue(static_cast<QObject*>(m_walletAccountsView.get())));
+  global::setContextProperty("communityJoinRequests",
+                             QVariant::fromValue(static_cast<QObject*>(m_joinRequestsView.get())));
   subscribe();
   m_tokensModule->load();
   // The service may have read its data before this module loaded: what it holds is

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <cstdint>
@@ -60,6 +61,7 @@ struct TokenListItem;
 namespace communities {
 
 class View;
+class JoinRequestsView;
 class WalletAccountsView;
 struct TokenRowCache;
 
@@ -134,6 +136,8 @@ class Module {
   View& view() { return *m_view; }
   // The accounts the join dialog and the token page offer (QML: communityWalletAccounts).
   WalletAccountsView& walletAccountsView() { return *m_walletAccountsView; }
+  // The communities where the user's own request waits (QML: communityJoinRequests).
+  JoinRequestsView& joinRequestsView() { return *m_joinRequestsView; }
   // The community tokens module, loaded with this one.
   tokens::Module& tokensModule() { return *m_tokensModule; }
   community::Service* communityService() const { return m_services.community.get(); }
@@ -170,6 +174,8 @@ class Module {
   void cleanJoinEditCommunityData();
   void communityAccessFailed(const QString& communityId, const QString& error);
   // The wallet's accounts (address, name, key UID), chat accounts left out.
+  // The ids of the communities where the user's own request to join waits, sorted.
+  QStringList myPendingRequests() const;
   QString walletAccountsJson() const;
 
   // --- the portal's token lists (module_tokens.cpp) ---
@@ -221,6 +227,7 @@ class Module {
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;
   std::unique_ptr<WalletAccountsView> m_walletAccountsView;
+  std::unique_ptr<JoinRequestsView> m_joinRequestsView;
   std::unique_ptr<EventSubscriptions> m_subscriptions;
   std::unique_ptr<tokens::Module> m_tokensModule;
   JoinEditCommunityData m_joinEditData;

@@ -23,6 +23,8 @@
 #include "core/rpc/rpc_core.h"
 #include "core/rpc/rpc_response.h"
 #include "modules/communities/module.h"
+
+#include "modules/communities/join_requests_view.h"
 #include "modules/communities/view.h"
 #include "modules/main_module/io_interface.h"
 #include "modules/shared_models/key_pair_account_model.h"
@@ -439,6 +441,7 @@ void Module::cancelRequestToJoinCommunity(const QString& communityId) {
   if (!m_services.community) return;
   m_services.community->cancelRequestToJoinCommunity(ss(communityId));
   if (!m_services.community->isMyCommunityRequestPending(communityId)) m_mainModule.updateRequestToJoinState(communityId, 0);
+  emit m_joinRequestsView->myPendingRequestsChanged();
 }
 
 }  // namespace communities

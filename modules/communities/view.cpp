@@ -62,12 +62,6 @@ View::View(Module& delegate)
       m_discordChannelsModelVariant(objectValue(m_discordChannelsModel.get())),
       m_discordImportTasksModel(std::make_unique<bridge::DiscordImportTasksModel>()),
       m_discordImportTasksModelVariant(objectValue(m_discordImportTasksModel.get())) {
-  // The module tells of every change of a pending request through these: a request sent
-  // or failed, and communityChanged for one answered or taken back.
-  connect(this, &View::communityAccessRequested, this, &View::myPendingRequestsChanged);
-  connect(this, &View::communityAccessFailed, this, &View::myPendingRequestsChanged);
-  connect(this, &View::communityChanged, this, &View::myPendingRequestsChanged);
-  connect(this, &View::communityAdded, this, &View::myPendingRequestsChanged);
 }
 
 View::~View() = default;
@@ -253,7 +247,6 @@ void View::createCommunity(const QString& name, const QString& description, cons
 void View::cancelRequestToJoinCommunity(const QString& communityId) {
   BRIDGE_SLOT {
     m_delegate.cancelRequestToJoinCommunity(communityId);
-    emit myPendingRequestsChanged();
   };
 }
 void View::requestCommunityInfo(const QString& communityId, bool importing) {
@@ -358,18 +351,6 @@ QVariant View::getKeypairsSigningModel() const {
 void View::promoteSelfToControlNode(const QString& communityId) {
   BRIDGE_SLOT {
     if (community::Service* service = m_delegate.communityService()) service->promoteSelfToControlNode(ss(communityId));
-  };
-}
-QVariant View::getMyPendingRequests() const {
-  BRIDGE_SLOT -> QVariant {
-    QStringList ids;
-    if (community::Service* service = m_delegate.communityService())
-      for (const auto& known : service->getAllCommunities()) {
-        const QString id = QString::fromStdString(known->id);
-        if (service->isMyCommunityRequestPending(id)) ids.append(id);
-      }
-    ids.sort();
-    return ids;
   };
 }
 

@@ -74,9 +74,6 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(bool joinPermissionsCheckCompletedWithoutErrors READ getJoinPermissionsCheckSuccessful NOTIFY joinPermissionsCheckSuccessfulChanged FINAL)
   Q_PROPERTY(bool channelsPermissionsCheckSuccessful READ getChannelsPermissionsCheckSuccessful NOTIFY channelsPermissionsCheckSuccessfulChanged FINAL)
   Q_PROPERTY(QVariant keypairsSigningModel READ getKeypairsSigningModel NOTIFY keypairsSigningModelChanged FINAL)
-  // The ids of the communities where the user's own request to join waits for an answer
-  // (a list of texts), announced with each request sent, failed, answered or taken back.
-  Q_PROPERTY(QVariant myPendingRequests READ getMyPendingRequests NOTIFY myPendingRequestsChanged FINAL)
 
  public:
   explicit View(Module& delegate);
@@ -165,7 +162,6 @@ class View : public bridge::BridgeObject {
   void channelsPermissionsCheckSuccessfulChanged();
   void keypairsSigningModelChanged();
   void allSharedAddressesSigned();
-  void myPendingRequestsChanged();
 
  public slots:
   void cleanJoinEditCommunityData();                                    // 1
@@ -265,9 +261,6 @@ class View : public bridge::BridgeObject {
   bool getChannelsPermissionsCheckSuccessful() const;                    // 84
   QVariant getKeypairsSigningModel() const;                              // 85
   void promoteSelfToControlNode(const QString& communityId);             // 86
-  // Beyond the portal's table: the communities whose join request of the user's is
-  // waiting for an answer.
-  QVariant getMyPendingRequests() const;
 
  private:
   // The export files of the selected channels, in row order (a file twice for two channels).

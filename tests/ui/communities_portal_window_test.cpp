@@ -25,6 +25,7 @@
 
 #include "modules/communities/module.h"
 #include "modules/communities/view.h"
+#include "modules/communities/join_requests_view.h"
 #include "modules/communities/wallet_accounts_view.h"
 #include "qml_bridge/curated_community_model.h"
 #include "qml_bridge/discord_import_tasks_model.h"
@@ -64,6 +65,8 @@ class PortalWindow : public LoggedInWindow {
     root.setContextProperty("communitiesModule", QVariant::fromValue(static_cast<QObject*>(&m_portal->view())));
     root.setContextProperty("communityWalletAccounts",
                             QVariant::fromValue(static_cast<QObject*>(&m_portal->walletAccountsView())));
+    root.setContextProperty("communityJoinRequests",
+                            QVariant::fromValue(static_cast<QObject*>(&m_portal->joinRequestsView())));
   }
   void TearDown() override {
     m_window.reset();

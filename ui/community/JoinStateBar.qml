@@ -21,8 +21,8 @@ Rectangle {
 
     // With the portal, whether the user's own request waits is read from its list, which
     // follows each request, answer and cancel.
-    readonly property bool ownRequestPending: portalModule && communityId !== ""
-        ? portalModule.myPendingRequests.indexOf(communityId) >= 0 : requestPending
+    readonly property bool ownRequestPending: portalModule && joinRequests && communityId !== ""
+        ? joinRequests.myPendingRequests.indexOf(communityId) >= 0 : requestPending
 
     // "joined", "requesting", "pending" or "spectating".
     readonly property string joinState: joined ? "joined"
@@ -34,6 +34,8 @@ Rectangle {
     // The community is the active section; the portal's join dialog asks to join it
     // with the addresses the user shares.
     readonly property var portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
+    // The communities where the user's own request waits, beside the portal's view.
+    readonly property var joinRequests: typeof communityJoinRequests !== "undefined" ? communityJoinRequests : null
     readonly property var mainModuleView: typeof mainModule !== "undefined" ? mainModule : null
     // Only a community section's id is a community's: the personal chats' (the user's
     // key) and another section's, while this bar is on its way out, are not asked about.

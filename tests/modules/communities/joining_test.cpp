@@ -8,6 +8,7 @@
 
 #include <QAbstractItemModelTester>
 
+#include "modules/communities/join_requests_view.h"
 #include "modules/communities/wallet_accounts_view.h"
 #include "modules/shared_models/key_pair_account_model.h"
 #include "modules/shared_models/key_pair_model.h"
@@ -149,8 +150,8 @@ TEST_F(JoiningCommunity, EachKeypairSignsItsAddressesInTurnAndTheRequestCarriesE
 // join bar and the directory bind to: it is announced when a request goes out and when it
 // is taken back, and lists the community only in between.
 TEST_F(JoiningCommunity, TheUsersPendingRequestsFollowARequestSentAndTakenBack) {
-  QSignalSpy pendingChanged(&view(), &communities::View::myPendingRequestsChanged);
-  EXPECT_EQ(view().getMyPendingRequests().toStringList(), QStringList());
+  QSignalSpy pendingChanged(&module->joinRequestsView(), &communities::JoinRequestsView::myPendingRequestsChanged);
+  EXPECT_EQ(module->joinRequestsView().getMyPendingRequests().toStringList(), QStringList());
   const Json mine{{"id", "0xr1"}, {"publicKey", kSelfKey}, {"communityId", "0xc"}, {"state", 1}};
   fake_backend::script("zephelext_generateJoiningCommunityRequestsForSigning", "[" + request(kA) + "]");
   fake_backend::script("zephelext_requestToJoinCommunity",
@@ -160,13 +161,13 @@ TEST_F(JoiningCommunity, TheUsersPendingRequestsFollowARequestSentAndTakenBack) 
   view().signSharedAddressesForKeypair("0xprofile");
   view().onSigningResult(QString::fromStdString(kSignature), QString::fromStdString(kA));
   view().joinCommunityOrEditSharedAddresses();
-  ASSERT_TRUE(runEventsUntil([&] { return view().getMyPendingRequests().toStringList() == QStringList{"0xc"}; }));
+  ASSERT_TRUE(runEventsUntil([&] { return module->joinRequestsView().getMyPendingRequests().toStringList() == QStringList{"0xc"}; }));
   EXPECT_GE(pendingChanged.count(), 1) << "the request sent is announced";
 
   pendingChanged.clear();
   fake_backend::script("zephelext_cancelRequestToJoinCommunity", "{}");
   view().cancelRequestToJoinCommunity("0xc");
-  EXPECT_EQ(view().getMyPendingRequests().toStringList(), QStringList());
+  EXPECT_EQ(module->joinRequestsView().getMyPendingRequests().toStringList(), QStringList());
   EXPECT_GE(pendingChanged.count(), 1) << "the request taken back is announced";
 }
 

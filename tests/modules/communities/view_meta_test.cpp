@@ -25,7 +25,7 @@ TEST(CommunitiesViewMeta, SignalsSlotsAndPropertiesInTheirOrder) {
       "discordImportChannelChanged", "tokenListLoadingChanged", "myRevealedAirdropAddressesForCurrentCommunityChanged",
       "checkingPermissionsInProgressChanged", "checkingPermissionToJoinInProgressChanged",
       "joinPermissionsCheckSuccessfulChanged", "channelsPermissionsCheckSuccessfulChanged",
-      "keypairsSigningModelChanged", "allSharedAddressesSigned", "myPendingRequestsChanged"};
+      "keypairsSigningModelChanged", "allSharedAddressesSigned"};
   const QStringList slotNames{
       "cleanJoinEditCommunityData", "setDiscordOldestMessageTimestamp", "getDiscordOldestMessageTimestamp",
       "getDownloadingCommunityHistoryArchives", "getDiscordImportHasCommunityImage", "getDiscordImportWarningsCount",
@@ -65,20 +65,19 @@ TEST(CommunitiesViewMeta, SignalsSlotsAndPropertiesInTheirOrder) {
       "discordImportChannelId", "discordImportChannelName", "tokenList", "tokenListLoading", "collectiblesModel",
       "myRevealedAddressesStringForCurrentCommunity", "myRevealedAirdropAddressForCurrentCommunity",
       "requirementsCheckPending", "checkingPermissionToJoinInProgress", "joinPermissionsCheckCompletedWithoutErrors",
-      "channelsPermissionsCheckSuccessful", "keypairsSigningModel", "myPendingRequests"};
-  ASSERT_EQ(signalNames.size(), 41);
+      "channelsPermissionsCheckSuccessful", "keypairsSigningModel"};
+  ASSERT_EQ(signalNames.size(), 40);
   ASSERT_EQ(slotNames.size(), 86);
-  ASSERT_EQ(propertyNames.size(), 38);
+  ASSERT_EQ(propertyNames.size(), 37);
 
   const QMetaObject& meta = communities::View::staticMetaObject;
   const auto [signalsSeen, slotsSeen] = communities_test::viewMethods(meta);
   const QList<int> allowed{QMetaType::Bool, QMetaType::LongLong, QMetaType::QString, QMetaType::QVariant,
                            QMetaType::Void};
   EXPECT_EQ(signalsSeen, signalNames);
-  // The slots of the portal's table come first, then the user's pending requests, which
-  // the portal and the join bar follow; the dialogs' wallet accounts have a view of their own.
-  EXPECT_EQ(slotsSeen.mid(0, 86), slotNames);
-  EXPECT_EQ(slotsSeen.mid(86), QStringList({"getMyPendingRequests"}));
+  // The portal's table and nothing else: the dialogs' wallet accounts and the user's
+  // pending requests have views of their own.
+  EXPECT_EQ(slotsSeen, slotNames);
   QStringList propertiesSeen;
   for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
     const QMetaProperty property = meta.property(i);

@@ -9,6 +9,7 @@
 // and names come from others and are shown as plain text.
 import QtQuick
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
 
 FocusScope {
@@ -42,13 +43,6 @@ FocusScope {
     // else its token id.
     function collectibleText(entry) {
         return entry.nftName !== "" ? entry.nftName : qsTr("Collectible %1").arg(entry.tokenID)
-    }
-    function formatAmount(amount) {
-        if (!amount) return ""
-        const decimals = Math.max(0, amount.displayDecimals)
-        let text = Number(amount.amount).toLocaleString(Qt.locale("en_US"), 'f', decimals)
-        if (amount.stripTrailingZeroes && text.indexOf(".") >= 0) text = text.replace(/\.?0+$/, "")
-        return amount.symbol.length > 1 ? text + " " + amount.symbol : amount.symbol + text
     }
     function statusText(code) {
         if (code === 0) return qsTr("Failed")
@@ -190,7 +184,7 @@ FocusScope {
                             id: amountText
                             objectName: "activityRowAmount_" + row.index
                             text: !row.entry ? "" : row.entry.isNFT ? root.collectibleText(row.entry)
-                                                                    : root.formatAmount(row.entry.amountCurrency)
+                                                                    : WalletText.money(row.entry.amountCurrency)
                         }
                         Item { Layout.fillWidth: true }
                         VLabel {

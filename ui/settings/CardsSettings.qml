@@ -2,6 +2,7 @@
 // and the card in the reader, managed in its own dialog. Keypair names come from the
 // user and are shown as plain text.
 import QtQuick
+import Veltrix.Chat
 import "../controls"
 import "../quillet"
 
@@ -97,9 +98,9 @@ Column {
                 required property var keyPair
                 required property int index
                 // Watched addresses have no keys to keep anywhere.
-                readonly property bool listed: keyPair.pairType !== 3
+                readonly property bool listed: keyPair.pairType !== PairType.WatchOnly
                 readonly property bool onCard: keyPair.migratedToColdWallet
-                readonly property bool ofProfile: keyPair.pairType === 0
+                readonly property bool ofProfile: keyPair.pairType === PairType.Profile
                 objectName: "cardsKeypair_" + keyPair.keyUid
                 visible: listed
                 width: section.width

@@ -45,8 +45,8 @@ FocusScope {
         return entry.nftName !== "" ? entry.nftName : qsTr("Collectible %1").arg(entry.tokenID)
     }
     function statusText(code) {
-        if (code === 0) return qsTr("Failed")
-        if (code === 1) return qsTr("Pending")
+        if (code === ActivityStatus.Failed) return qsTr("Failed")
+        if (code === ActivityStatus.Pending) return qsTr("Pending")
         return qsTr("Confirmed")
     }
     function localTime(seconds) {
@@ -191,7 +191,7 @@ FocusScope {
                             id: statusLabel
                             objectName: "activityRowStatus_" + row.index
                             text: row.entry ? root.statusText(row.entry.status) : ""
-                            color: row.entry && row.entry.status === 1 ? Theme.warning : Theme.mutedText
+                            color: row.entry && row.entry.status === ActivityStatus.Pending ? Theme.warning : Theme.mutedText
                         }
                     }
                     RowLayout {

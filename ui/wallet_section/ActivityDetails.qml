@@ -23,7 +23,7 @@ Rectangle {
         spacing: Theme.spacing
         VLabel {
             objectName: "activityDetailsTitle"
-            text: details.view.detailed ? (details.view.detailed.txType === 1 ? qsTr("Received") : qsTr("Sent")) + " "
+            text: details.view.detailed ? (WalletText.isIncomingType(details.view.detailed.txType) ? qsTr("Received") : qsTr("Sent")) + " "
                                 + (details.view.detailed.isNFT ? details.view.collectibleText(details.view.detailed)
                                    : WalletText.money(details.view.detailed.amountCurrency)) : ""
             font.pixelSize: Theme.titleSize

@@ -53,7 +53,7 @@ FocusScope {
         return Qt.formatDateTime(new Date(seconds * 1000), "yyyy-MM-dd hh:mm")
     }
     function counterpartyOf(entry) {
-        return entry.txType === 1 ? entry.sender : entry.recipient
+        return WalletText.isIncomingType(entry.txType) ? entry.sender : entry.recipient
     }
     function applyFilter() {
         if (!controller)
@@ -177,7 +177,7 @@ FocusScope {
                         VLabel {
                             id: typeText
                             objectName: "activityRowType_" + row.index
-                            text: row.entry && row.entry.txType === 1 ? qsTr("Received") : qsTr("Sent")
+                            text: row.entry && WalletText.isIncomingType(row.entry.txType) ? qsTr("Received") : qsTr("Sent")
                             font.bold: true
                         }
                         VLabel {
@@ -202,7 +202,7 @@ FocusScope {
                             textFormat: Text.PlainText
                             wrapMode: Text.NoWrap
                             elide: Text.ElideMiddle
-                            text: (row.entry && row.entry.txType === 1 ? qsTr("From ") : qsTr("To "))
+                            text: (row.entry && WalletText.isIncomingType(row.entry.txType) ? qsTr("From ") : qsTr("To "))
                                   + (row.partyName !== "" ? row.partyName : row.party)
                         }
                         VLabel {

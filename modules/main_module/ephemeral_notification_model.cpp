@@ -1,8 +1,14 @@
 #include "modules/main_module/ephemeral_notification_model.h"
 
+#include "qml_bridge/qml_types/ephemeral_notification_type_enum.h"
 #include "qml_bridge/role_table.h"
 
 namespace main_module {
+
+// QML names these values (EphemeralNotificationType.Danger); both lists stay one.
+static_assert(int(qml_types::EphemeralNotificationTypes::Default) == int(EphemeralNotificationType::Default) &&
+              int(qml_types::EphemeralNotificationTypes::Success) == int(EphemeralNotificationType::Success) &&
+              int(qml_types::EphemeralNotificationTypes::Danger) == int(EphemeralNotificationType::Danger));
 namespace {
 
 using Item = EphemeralNotificationItem;

@@ -2,8 +2,15 @@
 
 #include "modules/shared_models/key_pair_account_model.h"
 #include "modules/shared_models/qml_shared.h"
+#include "qml_bridge/qml_types/pair_type_enum.h"
 
 namespace shared_models {
+
+// QML names these values (PairType.WatchOnly); both lists stay one.
+static_assert(int(qml_types::PairTypes::Unset) == Unset && int(qml_types::PairTypes::Profile) == Profile &&
+              int(qml_types::PairTypes::SeedImport) == SeedImport &&
+              int(qml_types::PairTypes::PrivateKeyImport) == PrivateKeyImport &&
+              int(qml_types::PairTypes::WatchOnly) == WatchOnly);
 
 namespace {
 

@@ -6,7 +6,8 @@
 // without a reload, and its details show its hash. The collectible filter is reached
 // by Tab from the assets; the one collectible the seeded history received, picked,
 // leaves its row alone. A recipient of the history picked by keyboard or mouse leaves
-// the rows with that counterparty; "All time" starts at the oldest activity.
+// the rows with that counterparty; "All time" starts at the oldest activity. A receipt
+// of type 6 reads "Received" from its sender, as one of type 1 does.
 #include <QAbstractItemModel>
 #include <QDateTime>
 #include <QQmlContext>
@@ -200,6 +201,35 @@ TEST_F(ActivityWalk, TheSeededHistoryPagesAndFilters) {
   EXPECT_EQ(text("activityDetailsHash"), entryAt(0)->property("transaction").value<QObject*>()->property("hash").toString());
   QTest::keyClick(window(), Qt::Key_Escape);
   EXPECT_TRUE(until([&] { return !shown("activityDetails"); }));
+}
+
+// A receipt of type 6, which the wallet reads from its incoming side as it does type 1:
+// its row and its details say "Received" from its sender, never "Sent" to the account.
+TEST_F(ActivityWalk, AReceiptOfTypeSixReadsReceivedFromItsSender) {
+  start();
+  createProfile();
+  startChatWithEcho();
+  send("/incomingTransfer 0.5 ETH 1 6");
+  // The next run's session starts with the receipt in its first page.
+  stop();
+  start();
+  logIn();
+  openWallet();
+  openActivity();
+  int found = -1;
+  ASSERT_TRUE(until([&] {
+    for (int row = 0; !loading() && row < count() && found < 0; ++row)
+      if (entryAt(row)->property("txType").toInt() == 6) found = row;
+    return found >= 0;
+  }, 30000)) << count() << " rows";
+  const QString row = QString::number(found);
+  EXPECT_TRUE(showsText("activityRowType_" + row, "Received")) << text("activityRowType_" + row).toStdString();
+  EXPECT_EQ(text("activityRowCounterparty_" + row), "From 0x7e57a11ce0000000000000000000000000000005");
+  EXPECT_EQ(text("activityRowAmount_" + row), "0.5 ETH");
+  shot("activity_type_6_received");
+  click(waitFor("activityRow_" + row));
+  ASSERT_NE(waitFor("activityDetails"), nullptr);
+  EXPECT_TRUE(showsText("activityDetailsTitle", "Received 0.5 ETH")) << text("activityDetailsTitle").toStdString();
 }
 
 // The counterparty of an entry: its sender when received, else its recipient.

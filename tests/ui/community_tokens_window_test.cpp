@@ -109,11 +109,13 @@ class CommunityTokensWindow : public ui_test::CommunityWindow {
     root.setContextProperty("communityWalletAccounts",
                             QVariant::fromValue(static_cast<QObject*>(&m_portal->walletAccountsView())));
     // The wallet's networks as the page lists them: the two the backend always has.
-    m_networks.setItemRoleNames({{Qt::UserRole + 1, "chainId"}, {Qt::UserRole + 2, "chainName"}});
+    m_networks.setItemRoleNames(
+        {{Qt::UserRole + 1, "chainId"}, {Qt::UserRole + 2, "chainName"}, {Qt::UserRole + 3, "nativeCurrencySymbol"}});
     for (const auto& [chainId, name] : {std::pair{11155111, "Sepolia"}, std::pair{1, "Mainnet"}}) {
       auto* row = new QStandardItem();
       row->setData(chainId, Qt::UserRole + 1);
       row->setData(QString::fromLatin1(name), Qt::UserRole + 2);
+      row->setData(QStringLiteral("ETH"), Qt::UserRole + 3);
       m_networks.appendRow(row);
     }
     m_networksModule.insert("flatNetworks", QVariant::fromValue(static_cast<QObject*>(&m_networks)));

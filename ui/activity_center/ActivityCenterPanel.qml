@@ -5,6 +5,7 @@
 // which arrives after the window: without it the panel shows that nothing is there.
 import QtQuick
 import QtQuick.Controls.Basic
+import Veltrix.Chat
 import "../controls"
 
 FocusScope {
@@ -177,8 +178,8 @@ FocusScope {
                         required property string newsLinkLabel
                         required property var message
 
-                        readonly property bool isNews: notificationType === 29
-                        readonly property bool isRequest: notificationType === 5
+                        readonly property bool isNews: notificationType === NotificationType.News
+                        readonly property bool isRequest: notificationType === NotificationType.ContactRequest
                         readonly property bool withoutChat: isRequest && !accepted
                         readonly property string authorName: isNews ? qsTr("News")
                             : message && message.senderDisplayName !== "" ? message.senderDisplayName : author

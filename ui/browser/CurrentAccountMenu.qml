@@ -6,7 +6,7 @@ import QtQml
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import "../controls"
-import "../wallet_section/amounts.js" as Amounts
+import Veltrix.Chat
 
 RowLayout {
     id: root
@@ -34,7 +34,7 @@ RowLayout {
         objectName: "currentAccountBalance"
         readonly property var balance: root.currentAccount ? root.currentAccount.currencyBalance : null
         // In the wallet's own form, so that both show one balance alike.
-        text: balance && balance.symbol !== undefined && balance.amount !== undefined ? Amounts.money(balance) : ""
+        text: balance && balance.symbol !== undefined && balance.amount !== undefined ? WalletText.money(balance) : ""
         color: Theme.mutedText
     }
     VButton {

@@ -92,7 +92,7 @@ FocusScope {
     readonly property bool canManageCommunity: isCommunity && !!standing.privileged
     // The owner, a token master or the control node acts on the community's tokens.
     readonly property bool controlsCommunity: isCommunity
-        && (!!community.isControlNode || community.memberRole === 1 || community.memberRole === 5)
+        && (!!community.isControlNode || community.memberRole === MemberRole.Owner || community.memberRole === MemberRole.TokenMaster)
     // A community the section does not know (yet) says nothing about joining.
     readonly property bool communityJoined: !isCommunity || standing.joined === undefined || !!standing.joined
     readonly property string communityName: isCommunity && standing.name !== undefined ? standing.name : ""

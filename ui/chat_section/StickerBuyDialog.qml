@@ -8,9 +8,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Templates as T
 import "../controls"
-import "../controls/route_errors.js" as RouteErrors
 import "../wallet_section" as Wallet
-import "../wallet_section/amounts.js" as Amounts
+import Veltrix.Chat
 
 VDialog {
     id: dialog
@@ -48,7 +47,7 @@ VDialog {
         paths = null
         failure = ""
         open()
-        const amount = Amounts.baseUnits(wholePrice, 18)
+        const amount = WalletText.baseUnits(wholePrice, 18)
         payer = stickers ? stickers.getWalletDefaultAddress() : ""
         const market = stickers ? stickers.getStickersMarketAddress() : ""
         if (!sendForm || amount === "" || payer === "" || market === "") {
@@ -91,7 +90,7 @@ VDialog {
             if (uuid !== dialog.uuid || dialog.buyState !== "routing") return
             const rows = pathModel ? pathModel.rowCount() : 0
             if (errCode !== "" || rows === 0) {
-                dialog.failure = RouteErrors.routeErrorText(errCode, errDescription, qsTr("no route"))
+                dialog.failure = WalletText.routeErrorText(errCode, errDescription, qsTr("no route"))
                 dialog.buyState = "failed"
                 return
             }
@@ -110,7 +109,7 @@ VDialog {
                 dialog.buyState = ""
                 dialog.close()
             } else {
-                dialog.failure = error === "authenticationCanceled" ? qsTr("cancelled") : error
+                dialog.failure = WalletText.sendFailure(error) === SendFailure.Cancelled ? qsTr("cancelled") : error
                 dialog.buyState = "failed"
             }
         }
@@ -146,7 +145,8 @@ VDialog {
                 required property int estimatedTime
                 objectName: "stickerBuyFee_" + index
                 width: parent ? parent.width : 0
-                text: qsTr("Fee on %1: %2 ETH, about %3 s").arg(networkNames.name(fromChain)).arg(Amounts.ether(txFee)).arg(estimatedTime)
+                text: qsTr("Fee on %1: %2, about %3 s").arg(networkNames.name(fromChain))
+                              .arg(WalletText.fee(txFee, networkNames.nativeSymbol(fromChain))).arg(estimatedTime)
             }
         }
         Row {

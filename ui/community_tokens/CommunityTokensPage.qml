@@ -9,8 +9,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQml.Models
+import Veltrix.Chat
 import "../controls"
-import "../controls/route_errors.js" as RouteErrors
 import "../main_module"
 
 FocusScope {
@@ -92,12 +92,6 @@ FocusScope {
         feeText = qsTr("Computing the fee…")
         call(activeUuid)
     }
-    function amountText(amount) {
-        if (!amount) return ""
-        const shown = Number(amount.amount).toFixed(Math.max(0, Math.min(8, amount.displayDecimals)))
-        const trimmed = amount.stripTrailingZeroes && shown.indexOf(".") >= 0 ? shown.replace(/\.?0+$/, "") : shown
-        return amount.symbol !== "" ? trimmed + " " + amount.symbol : trimmed
-    }
     function sign() {
         if (!tokensModule || !feeReady || busy) return
         busy = true
@@ -175,11 +169,11 @@ FocusScope {
             if (errCode !== "") {
                 page.feeReady = false
                 page.feeText = ""
-                page.errorText = RouteErrors.routeErrorText(errCode, errDescription)
+                page.errorText = WalletText.routeErrorText(errCode, errDescription)
                 return
             }
-            const fiat = page.amountText(fiatCurrency)
-            page.feeText = qsTr("Fee: %1").arg(page.amountText(nativeCryptoCurrency)) + (fiat !== "" ? " (" + fiat + ")" : "")
+            const fiat = WalletText.money(fiatCurrency)
+            page.feeText = qsTr("Fee: %1").arg(WalletText.money(nativeCryptoCurrency)) + (fiat !== "" ? " (" + fiat + ")" : "")
             page.feeReady = true
         }
         function onSigningRequested(keyUid, txHash, path, address) {

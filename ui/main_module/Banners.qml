@@ -8,6 +8,7 @@
 // notification's place.
 import QtQuick
 import QtQuick.Controls.Basic
+import Veltrix.Chat
 import "../controls"
 
 Column {
@@ -48,8 +49,8 @@ Column {
 
             background: Rectangle {
                 radius: Theme.radius
-                color: banner.model.ephNotifType === 2 ? Theme.errorFill
-                     : banner.model.ephNotifType === 1 ? Theme.successFill : Theme.surface
+                color: banner.model.ephNotifType === EphemeralNotificationType.Danger ? Theme.errorFill
+                     : banner.model.ephNotifType === EphemeralNotificationType.Success ? Theme.successFill : Theme.surface
                 border.width: banner.activeFocus ? 2 : 1
                 border.color: banner.activeFocus ? Theme.focus : Theme.border
                 // A soft edge below, so that the banner reads as standing over the content.

@@ -3,6 +3,7 @@
 // of the program's own, which open in the browser only when they are web links
 // (http or https); any other kind is refused with a banner.
 import QtQuick
+import Veltrix.Chat
 import "../activity_center"
 import "../controls"
 
@@ -117,7 +118,7 @@ Item {
                     anchors.rightMargin: Theme.spacing
                     anchors.verticalCenter: parent.verticalCenter
                     font.bold: true
-                    text: targets.activityCenterGroup === 5 ? qsTr("Contact requests")
+                    text: targets.activityCenterGroup === ActivityCenterGroup.ContactRequests ? qsTr("Contact requests")
                         : targets.activityCenterGroup >= 0 ? qsTr("Notifications")
                         : targets.migration >= 0 ? qsTr("Your profile keypair moved")
                         : qsTr("Profile")

@@ -3,6 +3,7 @@
 // banners show and time them). Names come from other people's records: the banners
 // show them as plain text.
 import QtQuick
+import Veltrix.Chat
 
 QtObject {
     id: toasts
@@ -131,13 +132,15 @@ QtObject {
             toasts.show(newsTitle, qsTr("Veltrix news"), "news", 0)
         }
         function onCommunityMemberStatusEphemeralNotification(communityName, memberName, membershipState) {
-            const banned = membershipState === 8 || membershipState === 14
+            const banned = membershipState === MembershipState.Banned
+                || membershipState === MembershipState.BannedWithAllMessagesDelete
             const text = banned ? qsTr("%1 was banned from %2")
-                : membershipState === 9 ? qsTr("%1 was kicked from %2")
-                : membershipState === 13 ? qsTr("%1 was unbanned from %2")
+                : membershipState === MembershipState.Kicked ? qsTr("%1 was kicked from %2")
+                : membershipState === MembershipState.Unbanned ? qsTr("%1 was unbanned from %2")
                 : ""
             if (text !== "")
-                toasts.show(text.arg(memberName).arg(communityName), "", "communities", banned ? 2 : 0)
+                toasts.show(text.arg(memberName).arg(communityName), "", "communities",
+                            banned ? EphemeralNotificationType.Danger : EphemeralNotificationType.Default)
         }
         function onShowToastPairingFallbackCompleted() {
             toasts.show(qsTr("Device paired"), qsTr("The pairing has completed"), "checkmark-circle", 1)

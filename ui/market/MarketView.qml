@@ -4,6 +4,7 @@
 // when it is left. PageUp and PageDown turn the pages; Tab walks the controls.
 import QtQuick
 import QtQuick.Controls.Basic
+import Veltrix.Chat
 import "../controls"
 
 FocusScope {
@@ -36,7 +37,7 @@ FocusScope {
         return /^(https|file):\/\//i.test(url) ? url : ""
     }
     function grouped(value, decimals) {
-        return Number(value).toLocaleString(Qt.locale("en_US"), 'f', decimals)
+        return WalletText.number(value, decimals, false)
     }
     function price(value) {
         const v = Math.abs(value)

@@ -5,6 +5,7 @@
 // never written anywhere.
 import QtQuick
 import QtQuick.Controls.Basic
+import Veltrix.Chat
 import "../controls"
 
 FocusScope {
@@ -58,10 +59,10 @@ FocusScope {
         // Only the pairing this screen started counts; its state starts from nothing.
         function onSyncStateChanged() {
             if (screen.phase !== "receiving") return
-            if (screen.module.syncState === 3) {
+            if (screen.module.syncState === LocalPairingState.Finished) {
                 screen.phase = "received"
                 screen.logIn()
-            } else if (screen.module.syncState === 2) {
+            } else if (screen.module.syncState === LocalPairingState.Error) {
                 screen.phase = "failed"
                 stringField.forceActiveFocus()
             }

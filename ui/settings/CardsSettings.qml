@@ -86,9 +86,9 @@ Column {
                 required property var keyPair
                 required property int index
                 // Watched addresses have no keys to keep anywhere.
-                readonly property bool listed: keyPair.pairType !== 3
+                readonly property bool listed: keyPair.pairType !== PairType.WatchOnly
                 readonly property bool onCard: keyPair.migratedToColdWallet
-                readonly property bool ofProfile: keyPair.pairType === 0
+                readonly property bool ofProfile: keyPair.pairType === PairType.Profile
                 objectName: "cardsKeypair_" + keyPair.keyUid
                 visible: listed
                 width: section.width

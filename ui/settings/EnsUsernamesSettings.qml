@@ -11,9 +11,8 @@ import QtQuick
 import QtQuick.Templates as T
 import Veltrix.Chat
 import "../controls"
-import "../controls/route_errors.js" as RouteErrors
 import "../wallet_section" as Wallet
-import "../wallet_section/amounts.js" as Amounts
+import Veltrix.Chat
 
 Column {
     id: section
@@ -132,7 +131,7 @@ Column {
             if (uuid !== section.registerUuid || section.registerState !== "routing") return
             const rows = pathModel ? pathModel.rowCount() : 0
             if (errCode !== "" || rows === 0) {
-                section.registerError = RouteErrors.routeErrorText(errCode, errDescription, qsTr("no route"))
+                section.registerError = WalletText.routeErrorText(errCode, errDescription, qsTr("no route"))
                 section.registerState = "failed"
                 return
             }
@@ -149,7 +148,7 @@ Column {
                 section.registerHash = txHash
                 section.registerState = "sent"
             } else {
-                section.registerError = error === "authenticationCanceled" ? qsTr("cancelled") : error
+                section.registerError = WalletText.sendFailure(error) === SendFailure.Cancelled ? qsTr("cancelled") : error
                 section.registerState = "failed"
             }
         }
@@ -304,7 +303,8 @@ Column {
             required property int estimatedTime
             objectName: "ensRegisterFee_" + index
             width: section.width
-            text: qsTr("Fee on %1: %2 ETH, about %3 s").arg(networkNames.name(fromChain)).arg(Amounts.ether(txFee)).arg(estimatedTime)
+            text: qsTr("Fee on %1: %2, about %3 s").arg(networkNames.name(fromChain))
+                      .arg(WalletText.fee(txFee, networkNames.nativeSymbol(fromChain))).arg(estimatedTime)
         }
     }
     VButton {

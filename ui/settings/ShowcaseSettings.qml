@@ -172,7 +172,7 @@ Column {
         const communities = []
         const model = mainModule ? mainModule.sectionsModel : null
         for (let i = 0; model && i < model.rowCount(); ++i) {
-            if (model.roleValue(i, "sectionType") !== 3) continue
+            if (model.roleValue(i, "sectionType") !== SectionType.Community) continue
             const id = model.roleValue(i, "id")
             communities.push({ showcaseKey: id, showcaseVisibility: visibilityOf(id), showcasePosition: communities.length })
         }

@@ -3,6 +3,7 @@
 // back from a file. `sync` is the sync module's view.
 import QtQuick
 import QtQuick.Dialogs
+import Veltrix.Chat
 import "../controls"
 
 Column {
@@ -42,7 +43,7 @@ Column {
         spacing: Theme.spacing
         VButton {
             objectName: "exportBackupButton"
-            enabled: !!section.sync && section.sync.backupDataState !== 1
+            enabled: !!section.sync && section.sync.backupDataState !== BackupState.InProgress
             text: qsTr("Back up now")
             onClicked: section.sync.performLocalBackup()
         }
@@ -50,8 +51,8 @@ Column {
             objectName: "exportBackupStateText"
             anchors.verticalCenter: parent.verticalCenter
             color: section.sync && section.sync.backupDataError !== "" ? Theme.danger : Theme.text
-            text: !section.sync || section.sync.backupDataState === 0 ? ""
-                  : section.sync.backupDataState === 1 ? qsTr("Backing up…")
+            text: !section.sync || section.sync.backupDataState === BackupState.None ? ""
+                  : section.sync.backupDataState === BackupState.InProgress ? qsTr("Backing up…")
                   : section.sync.backupDataError !== "" ? qsTr("Backup failed: %1").arg(section.sync.backupDataError)
                   : qsTr("Backup written.")
         }
@@ -77,7 +78,7 @@ Column {
             id: importButton
             objectName: "importBackupButton"
             compact: true
-            enabled: !!section.sync && importPath.text !== "" && section.sync.backupImportState !== 1
+            enabled: !!section.sync && importPath.text !== "" && section.sync.backupImportState !== BackupState.InProgress
             text: qsTr("Import")
             // Enter in the field comes here too, also while the button is disabled.
             onClicked: if (enabled) section.sync.importLocalBackupFile(importPath.text)
@@ -88,8 +89,8 @@ Column {
         width: parent.width
         visible: text !== ""
         color: section.sync && section.sync.backupImportError !== "" ? Theme.danger : Theme.text
-        text: !section.sync || section.sync.backupImportState === 0 ? ""
-              : section.sync.backupImportState === 1 ? qsTr("Importing…")
+        text: !section.sync || section.sync.backupImportState === BackupState.None ? ""
+              : section.sync.backupImportState === BackupState.InProgress ? qsTr("Importing…")
               : section.sync.backupImportError !== "" ? qsTr("Import failed: %1").arg(section.sync.backupImportError)
               : qsTr("Backup imported.")
     }

@@ -26,15 +26,6 @@ FocusScope {
         if (sectionView) sectionView.setFilterAddress(address)
     }
 
-    // "$3,750.00": the amount in its format; a symbol of more than one letter follows it.
-    function formatAmount(amount) {
-        if (!amount) return ""
-        const decimals = Math.max(0, amount.displayDecimals)
-        let text = Number(amount.amount).toLocaleString(Qt.locale("en_US"), 'f', decimals)
-        if (amount.stripTrailingZeroes && text.indexOf(".") >= 0) text = text.replace(/\.?0+$/, "")
-        return amount.symbol.length > 1 ? text + " " + amount.symbol : amount.symbol + text
-    }
-
     implicitWidth: 640
     implicitHeight: 480
 
@@ -99,7 +90,7 @@ FocusScope {
             Keys.onReturnPressed: root.showAccount(address)
             Keys.onEnterPressed: root.showAccount(address)
             Accessible.role: Accessible.ListItem
-            Accessible.name: name + ", " + (assetsLoading ? qsTr("loading") : root.formatAmount(currencyBalance))
+            Accessible.name: name + ", " + (assetsLoading ? qsTr("loading") : WalletText.money(currencyBalance))
             Accessible.description: qsTr("Enter shows this account alone")
 
             // Beneath the row's controls, so that they keep their own clicks.
@@ -158,7 +149,7 @@ FocusScope {
                         VLabel {
                             id: balance
                             objectName: "accountBalance_" + row.address
-                            text: root.formatAmount(row.currencyBalance)
+                            text: WalletText.money(row.currencyBalance)
                             wrapMode: Text.NoWrap
                             color: row.hideFromTotalBalance ? Theme.mutedText : Theme.text
                         }

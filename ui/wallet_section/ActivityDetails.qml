@@ -3,6 +3,7 @@
 // or Close returns. Addresses are shown as plain text.
 import QtQuick
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
 
 Rectangle {
@@ -22,9 +23,9 @@ Rectangle {
         spacing: Theme.spacing
         VLabel {
             objectName: "activityDetailsTitle"
-            text: details.view.detailed ? (details.view.detailed.txType === 1 ? qsTr("Received") : qsTr("Sent")) + " "
+            text: details.view.detailed ? (WalletText.isIncomingType(details.view.detailed.txType) ? qsTr("Received") : qsTr("Sent")) + " "
                                 + (details.view.detailed.isNFT ? details.view.collectibleText(details.view.detailed)
-                                   : details.view.formatAmount(details.view.detailed.amountCurrency)) : ""
+                                   : WalletText.money(details.view.detailed.amountCurrency)) : ""
             font.pixelSize: Theme.titleSize
         }
         VLabel {

@@ -46,23 +46,16 @@ FocusScope {
     function collectibleText(entry) {
         return entry.nftName !== "" ? entry.nftName : qsTr("Collectible %1").arg(entry.tokenID)
     }
-    function formatAmount(amount) {
-        if (!amount) return ""
-        const decimals = Math.max(0, amount.displayDecimals)
-        let text = Number(amount.amount).toLocaleString(Qt.locale("en_US"), 'f', decimals)
-        if (amount.stripTrailingZeroes && text.indexOf(".") >= 0) text = text.replace(/\.?0+$/, "")
-        return amount.symbol.length > 1 ? text + " " + amount.symbol : amount.symbol + text
-    }
     function statusText(code) {
-        if (code === 0) return qsTr("Failed")
-        if (code === 1) return qsTr("Pending")
+        if (code === ActivityStatus.Failed) return qsTr("Failed")
+        if (code === ActivityStatus.Pending) return qsTr("Pending")
         return qsTr("Confirmed")
     }
     function localTime(seconds) {
         return Qt.formatDateTime(new Date(seconds * 1000), "yyyy-MM-dd hh:mm")
     }
     function counterpartyOf(entry) {
-        return entry.txType === 1 ? entry.sender : entry.recipient
+        return WalletText.isIncomingType(entry.txType) ? entry.sender : entry.recipient
     }
     function applyFilter() {
         if (!controller)
@@ -186,21 +179,21 @@ FocusScope {
                         VLabel {
                             id: typeText
                             objectName: "activityRowType_" + row.index
-                            text: row.entry && row.entry.txType === 1 ? qsTr("Received") : qsTr("Sent")
+                            text: row.entry && WalletText.isIncomingType(row.entry.txType) ? qsTr("Received") : qsTr("Sent")
                             font.bold: true
                         }
                         VLabel {
                             id: amountText
                             objectName: "activityRowAmount_" + row.index
                             text: !row.entry ? "" : row.entry.isNFT ? root.collectibleText(row.entry)
-                                                                    : root.formatAmount(row.entry.amountCurrency)
+                                                                    : WalletText.money(row.entry.amountCurrency)
                         }
                         Item { Layout.fillWidth: true }
                         VLabel {
                             id: statusLabel
                             objectName: "activityRowStatus_" + row.index
                             text: row.entry ? root.statusText(row.entry.status) : ""
-                            color: row.entry && row.entry.status === 1 ? Theme.warning : Theme.mutedText
+                            color: row.entry && row.entry.status === ActivityStatus.Pending ? Theme.warning : Theme.mutedText
                         }
                     }
                     RowLayout {
@@ -211,7 +204,7 @@ FocusScope {
                             textFormat: Text.PlainText
                             wrapMode: Text.NoWrap
                             elide: Text.ElideMiddle
-                            text: (row.entry && row.entry.txType === 1 ? qsTr("From ") : qsTr("To "))
+                            text: (row.entry && WalletText.isIncomingType(row.entry.txType) ? qsTr("From ") : qsTr("To "))
                                   + (row.partyName !== "" ? row.partyName : row.party)
                         }
                         VLabel {

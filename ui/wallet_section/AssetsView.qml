@@ -39,24 +39,14 @@ FocusScope {
         if (assetsView)
             assetsView.sortBy(sortRole, sortOrder)
     }
-    // An amount in the format the section gives for its key: grouped digits, its decimals,
-    // a sign before ("$") and a code after ("1.75 ETH").
+    // An amount in the format the section gives for its key.
     function formatted(amount, key) {
-        if (!walletView)
-            return ""
-        const format = JSON.parse(walletView.getCurrencyAmount(amount, key))
-        let digits = Number(format.amount).toLocaleString(Qt.locale("en_US"), 'f', Math.max(0, format.displayDecimals))
-        if (format.stripTrailingZeroes && digits.indexOf(".") >= 0)
-            digits = digits.replace(/\.?0+$/, "")
-        const symbol = format.symbol
-        if (!symbol)
-            return digits
-        return /^[A-Za-z]{2,}$/.test(symbol) ? digits + " " + symbol : symbol + digits
+        return walletView ? WalletText.money(JSON.parse(walletView.getCurrencyAmount(amount, key))) : ""
     }
     function change(pct) {
         if (!isFinite(pct))
             return ""
-        return (pct >= 0 ? "+" : "") + Number(pct).toLocaleString(Qt.locale("en_US"), 'f', 2) + "%"
+        return (pct >= 0 ? "+" : "") + WalletText.number(pct, 2, false) + "%"
     }
     // Only pictures the program may show: https from the web, or local files.
     function safeLogo(url) {

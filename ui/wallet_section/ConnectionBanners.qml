@@ -5,6 +5,7 @@
 // and the button waits; the next rebuild either clears the banner or shows the
 // failure again. Reads only the module's context property, networkConnectionModule.
 import QtQuick
+import Veltrix.Chat
 import "../controls"
 
 Column {
@@ -26,7 +27,7 @@ Column {
     // "Blockchain data could not be loaded on chain 10.", and while a retry runs the
     // same with "Retrying…" after it, so the chains stay named.
     function describe(title, connection) {
-        if (!connection || connection.connectionState === 0) return ""
+        if (!connection || connection.connectionState === ConnectionState.Successful) return ""
         const chains = chainList(connection.chainIds)
         let failure = qsTr("%1 could not be loaded.").arg(title)
         if (chains !== "" && connection.completelyDown)
@@ -34,7 +35,7 @@ Column {
         else if (chains !== "")
             failure = (chains.indexOf(",") < 0 ? qsTr("%1 could not be loaded on chain %2.")
                                                : qsTr("%1 could not be loaded on chains %2.")).arg(title).arg(chains)
-        return connection.connectionState === 2 ? qsTr("%1 Retrying…").arg(failure) : failure
+        return connection.connectionState === ConnectionState.Retrying ? qsTr("%1 Retrying…").arg(failure) : failure
     }
 
     // One source's banner: shown while it is not successful.
@@ -46,9 +47,9 @@ Column {
         property string retryName: ""
         signal retry()
 
-        readonly property bool retrying: connection !== null && connection.connectionState === 2
+        readonly property bool retrying: connection !== null && connection.connectionState === ConnectionState.Retrying
         readonly property string message: root.describe(title, connection)
-        readonly property string detail: connection && connection.connectionState === 1
+        readonly property string detail: connection && connection.connectionState === ConnectionState.Failure
                                          ? root.downSince(connection.lastCheckedAt) : ""
 
         width: root.width

@@ -10,6 +10,7 @@
 // Cancel closes without a change. The keypair's name comes from the user and is plain
 // text; the phrase and key fields show nothing of what is typed in a log.
 import QtQuick
+import Veltrix.Chat
 import "../controls"
 
 VDialog {
@@ -81,7 +82,7 @@ VDialog {
                 objectName: "keypairImportOwnSecretButton"
                 width: parent.width
                 primary: true
-                text: dialog.pairType === 2 ? qsTr("Enter its private key") : qsTr("Enter its recovery phrase")
+                text: dialog.pairType === PairType.PrivateKeyImport ? qsTr("Enter its private key") : qsTr("Enter its recovery phrase")
                 onClicked: dialog.step.doSecondaryAction()
             }
             VButton {

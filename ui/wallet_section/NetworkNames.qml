@@ -1,7 +1,8 @@
 // The names of the wallet's networks by chain id, from the networks module's list of every
 // network it knows (main and test): "Mainnet" for 1 on the local backend. A chain the list
-// does not hold, or a list not loaded yet, reads "Chain <id>". A binding that asks name()
-// follows the list, as it reads the count of its rows.
+// does not hold, or a list not loaded yet, reads "Chain <id>"; its own currency's symbol
+// ("ETH", "POL") is "" then. A binding that asks name() or nativeSymbol() follows the
+// list, as it reads the count of its rows.
 import QtQml
 
 Instantiator {
@@ -11,6 +12,7 @@ Instantiator {
     delegate: QtObject {
         required property var chainId
         required property string chainName
+        required property string nativeCurrencySymbol
     }
 
     function name(chainId) {
@@ -20,5 +22,13 @@ Instantiator {
                 return network.chainName
         }
         return qsTr("Chain %1").arg(chainId)
+    }
+    function nativeSymbol(chainId) {
+        for (let i = 0; i < count; ++i) {
+            const network = objectAt(i)
+            if (network && Number(network.chainId) === Number(chainId))
+                return network.nativeCurrencySymbol
+        }
+        return ""
     }
 }

@@ -11,9 +11,8 @@ import QtQuick
 import QtQuick.Layouts
 import Veltrix.Chat
 import "../controls"
-import "amounts.js" as Amounts
+import Veltrix.Chat
 import "addresses.js" as Addresses
-import "../controls/route_errors.js" as RouteErrors
 
 FocusScope {
     id: root
@@ -54,14 +53,12 @@ FocusScope {
     readonly property string sender: sendView ? sendView.selectedSenderAccountAddress : ""
     // Only a whole address is sent to: the router would route to anything typed.
     readonly property bool recipientValid: Addresses.isAddress(recipientAddress)
-    readonly property string amountInBase: toBaseUnits(amountField.text, assetDecimals)
+    readonly property string amountInBase: WalletText.baseUnits(amountField.text, assetDecimals)
     readonly property var routeModel: routes ? routes.suggestedRoutes : null
     readonly property var estimate: routes ? routes.gasTimeEstimate : null
     readonly property bool canConfirm: (throughPaths ? pathCount > 0 : !!routeModel && routeModel.count > 0)
                                       && routeError === "" && statusKind !== "sending" && statusKind !== "done"
 
-    function toBaseUnits(text, decimals) { return Amounts.baseUnits(text, decimals) }
-    function fromWei(wei) { return Amounts.ether(wei) }
     // The first enabled network, the one chain the second form's request names.
     function firstChain() {
         const ids = networks ? String(networks.enabledChainIds).split(":").filter(s => s !== "") : []
@@ -129,7 +126,7 @@ FocusScope {
             sentHashes = sentHashes.concat([txHash])
             status = qsTr("Sending")
             statusKind = "sending"
-        } else if (error === "authenticationCanceled") {
+        } else if (WalletText.sendFailure(error) === SendFailure.Cancelled) {
             status = qsTr("Cancelled: nothing was sent.")
             statusKind = "failed"
         } else {
@@ -165,7 +162,7 @@ FocusScope {
         function onSuggestedRoutesReady(suggestedRoutes, errCode, errDescription) {
             if (!suggestedRoutes || suggestedRoutes.uuid !== root.uuid) return
             root.routes = suggestedRoutes
-            root.routeError = errCode === "" ? "" : RouteErrors.routeErrorText(errCode, errDescription)
+            root.routeError = errCode === "" ? "" : WalletText.routeErrorText(errCode, errDescription)
         }
         function onSigningRequested(keyUid, txHash, path, address) {
             if (root.throughPaths) return
@@ -186,7 +183,7 @@ FocusScope {
             if (!root.throughPaths || uuid !== root.uuid) return
             root.pathModel = pathModel
             root.pathCount = pathModel ? pathModel.rowCount() : 0
-            root.routeError = errCode === "" ? "" : RouteErrors.routeErrorText(errCode, errDescription)
+            root.routeError = errCode === "" ? "" : WalletText.routeErrorText(errCode, errDescription)
         }
         function onSigningRequested(keyUid, txHash, path, address) {
             if (!root.throughPaths) return
@@ -377,8 +374,9 @@ FocusScope {
                         anchors.fill: parent
                         anchors.margins: Theme.spacing / 2
                         text: routeRow.route
-                              ? qsTr("%1: fee %2 ETH, about %3 s").arg(networkNames.name(routeRow.route.fromNetwork))
-                                    .arg(root.fromWei(routeRow.route.txFeeInWei)).arg(routeRow.seconds)
+                              ? qsTr("%1: fee %2, about %3 s").arg(networkNames.name(routeRow.route.fromNetwork))
+                                    .arg(WalletText.fee(routeRow.route.txFeeInWei, networkNames.nativeSymbol(routeRow.route.fromNetwork)))
+                                    .arg(routeRow.seconds)
                               : ""
                     }
                 }
@@ -406,8 +404,9 @@ FocusScope {
                         objectName: "sendPathText"
                         anchors.fill: parent
                         anchors.margins: Theme.spacing / 2
-                        text: qsTr("%1: fee %2 ETH, about %3 s").arg(networkNames.name(pathRow.fromChain))
-                              .arg(root.fromWei(pathRow.txFee)).arg(pathRow.estimatedTime)
+                        text: qsTr("%1: fee %2, about %3 s").arg(networkNames.name(pathRow.fromChain))
+                              .arg(WalletText.fee(pathRow.txFee, networkNames.nativeSymbol(pathRow.fromChain)))
+                              .arg(pathRow.estimatedTime)
                     }
                 }
             }
@@ -452,8 +451,9 @@ FocusScope {
                 objectName: "sendTotal"
                 visible: !!root.estimate && root.amountInBase !== ""
                 text: root.estimate
-                      ? qsTr("Total: %1 %2 + %3 ETH in fees").arg(amountField.text).arg(root.assetSymbol)
-                            .arg(root.estimate.totalFeesInNativeCrypto.toLocaleString(Qt.locale("en_US"), 'f', 6).replace(/\.?0+$/, ""))
+                      ? qsTr("Total: %1 %2 + %3 in fees").arg(amountField.text).arg(root.assetSymbol)
+                            .arg(WalletText.moneyOf(root.estimate.totalFeesInNativeCrypto,
+                                                    networkNames.nativeSymbol(root.routeChain), 6, true))
                       : ""
             }
 

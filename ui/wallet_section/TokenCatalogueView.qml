@@ -8,6 +8,7 @@ import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import QtQml.Models
+import Veltrix.Chat
 import "../controls"
 
 FocusScope {
@@ -101,21 +102,12 @@ FocusScope {
         }
         return null
     }
-    function money(amount) {
-        if (!amount)
-            return ""
-        let digits = Number(amount.amount).toLocaleString(Qt.locale("en_US"), 'f', Math.min(amount.displayDecimals, 8))
-        if (amount.stripTrailingZeroes && digits.indexOf(".") >= 0)
-            digits = digits.replace(/\.?0+$/, "")
-        return amount.symbol ? digits + " " + amount.symbol : digits
-    }
     function nameOf(key) {
         const row = rows.find(r => r.key === key)
         return row ? row.name : key
     }
     function percent(value) {
-        const n = Number(value)
-        return (n > 0 ? "+" : "") + n.toLocaleString(Qt.locale("en_US"), 'f', 2) + " %"
+        return (value > 0 ? "+" : "") + WalletText.number(value, 2, false) + " %"
     }
 
     onKeywordChanged: {
@@ -312,7 +304,7 @@ FocusScope {
                 }
                 VLabel {
                     objectName: "tokenDetailsPrice"
-                    text: detailsPane.market ? qsTr("Price %1").arg(view.money(detailsPane.market.currencyPrice))
+                    text: detailsPane.market ? qsTr("Price %1").arg(WalletText.money(detailsPane.market.currencyPrice))
                                              : qsTr("No market data")
                 }
                 VLabel {

@@ -5,6 +5,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
 
 FocusScope {
@@ -15,21 +16,14 @@ FocusScope {
     // The stored threshold, read again when it changed. It is kept in billionths of the
     // currency (the assets list divides it by 10^9), and shown and typed in the currency.
     readonly property var threshold: walletSectionAllTokens.displayAssetsBelowBalanceThreshold
-    readonly property string thresholdText: threshold ? inCurrency(threshold.amount) : ""
+    readonly property string thresholdText: threshold ? WalletText.plainUnits(Math.round(threshold.amount), 9) : ""
     readonly property string currencySymbol: threshold ? threshold.symbol : ""
 
-    // Billionths to the currency's text: "300", "1.5".
-    function inCurrency(billionths) {
-        const text = (Number(billionths) / 1e9).toFixed(9)
-        return text.indexOf(".") >= 0 ? text.replace(/\.?0+$/, "") : text
-    }
     // The typed amount ("300", "1.5") to billionths as decimal digits, without rounding
-    // through a float; the validator keeps it within what the setting holds.
+    // through a float; the validator keeps it within what the setting holds, so that
+    // only a zero has no base units ("0" then).
     function toBillionths(text) {
-        const parts = text.split(".")
-        const fraction = ((parts[1] || "") + "000000000").substring(0, 9)
-        const digits = (parts[0] + fraction).replace(/^0+(?=\d)/, "")
-        return digits
+        return WalletText.baseUnits(text, 9) || "0"
     }
     function saveThreshold() {
         if (thresholdField.acceptableInput)

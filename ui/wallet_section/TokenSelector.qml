@@ -11,6 +11,7 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
 
 FocusScope {
@@ -174,8 +175,7 @@ FocusScope {
                     VLabel {
                         objectName: "tokenSelectorBalance_" + row.key
                         text: row.currentBalance > 0
-                              ? Number(row.currentBalance).toLocaleString(Qt.locale("en_US"), 'f', 4).replace(/\.?0+$/, "")
-                                + " " + row.symbol
+                              ? WalletText.number(row.currentBalance, 4, true) + " " + row.symbol
                               : row.symbol
                         textFormat: Text.PlainText
                         color: Theme.mutedText

@@ -9,7 +9,7 @@ import QtQuick
 import QtQuick.Layouts
 import Veltrix.Chat
 import "../controls"
-import "amounts.js" as Amounts
+import Veltrix.Chat
 import "dapps"
 
 FocusScope {
@@ -55,7 +55,6 @@ FocusScope {
 
     // An amount in its format: grouped digits, its decimals, its symbol before a sign
     // ("$", "€") and after a code ("CHF").
-    function money(amount) { return Amounts.money(amount) }
     // The wallet's colour ids to colours, whatever their letter case (the records carry
     // them upper-cased); an unknown id gets the accent.
     function accountColor(colorId) {
@@ -203,7 +202,7 @@ FocusScope {
                         spacing: Theme.spacing
                         VLabel {
                             objectName: "walletHeaderBalance"
-                            text: root.walletSectionOverview ? root.money(root.walletSectionOverview.currencyBalance) : ""
+                            text: root.walletSectionOverview ? WalletText.money(root.walletSectionOverview.currencyBalance) : ""
                             // Before the first balances arrive a bare 0 would read as an
                             // empty wallet: the loading note stands alone then.
                             visible: text !== "" && !(root.walletSectionOverview.balanceLoading

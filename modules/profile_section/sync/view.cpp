@@ -3,8 +3,14 @@
 #include "modules/profile_section/sync/mailservers_model.h"
 #include "modules/profile_section/sync/module.h"
 #include "qml_bridge/boundary_guard.h"
+#include "qml_bridge/qml_types/backup_state_enum.h"
 
 namespace profile_section::sync {
+
+// QML names these values (BackupState.InProgress); both lists stay one.
+static_assert(int(qml_types::BackupStates::None) == int(BackupState::None) &&
+              int(qml_types::BackupStates::InProgress) == int(BackupState::InProgress) &&
+              int(qml_types::BackupStates::Completed) == int(BackupState::Completed));
 
 View::View(Module& delegate, QObject* parent)
     : BridgeObject(parent),

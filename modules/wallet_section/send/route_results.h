@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "records/router/no_gas_error.h"
+
 namespace transaction { struct RoutesReadyArgs; }
 
 namespace send {
@@ -17,14 +19,10 @@ class TransactionRoutes;
 class NetworkRouteModel;
 class SuggestedRouteModel;
 
-// The chains the router found no gas on, each with the token it named, in the order
-// found; only the chain ids are used.
-using ChainsWithNoGas = std::vector<std::pair<std::int64_t, std::string>>;
-
-// The chain and token of an errCode "WR-002" answer, whose description is JSON
-// {"token": text, "chainId": integer}; nothing for any other code. A description that
-// is not such JSON is logged and gives what was read before it failed.
-ChainsWithNoGas getChainsWithNoGasFromError(const std::string& errCode, const std::string& errDescription);
+// The chains the router found no gas on (records/router/no_gas_error.h), read where a
+// route answer is.
+using records::router::ChainsWithNoGas;
+using records::router::getChainsWithNoGasFromError;
 
 // The view's route rows brought in line with a result's paths: both models' path data
 // cleared, then each path's amount in, destination and gas on the rows of its source

@@ -6,6 +6,7 @@
 
 #include "core/log/log.h"
 #include "core/utils/signature.h"
+#include "records/wallet/send_failure.h"
 #include "records/router/send_details_dto.h"
 #include "records/wallet/transaction_event_args.h"
 #include "services/backend_calls/router_calls.h"
@@ -131,7 +132,7 @@ void SendFlow::sendSignedTransactions() {
 
 void SendFlow::onSigningResult(const std::string& signature) {
   if (signature.empty()) {
-    fail(m_data.uuid, "authenticationCanceled");
+    fail(m_data.uuid, std::string(records::wallet::kAuthenticationCanceled));
     return;
   }
   if (m_data.txHashBeingSigned.empty()) return;

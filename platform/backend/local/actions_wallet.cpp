@@ -4,6 +4,7 @@
 #include <chrono>
 #include <string>
 
+#include "platform/backend/local/activity_history.h"
 #include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/peer_actions.h"
@@ -39,8 +40,10 @@ std::int64_t integerOf(const ordered_json& args, const char* name, std::int64_t 
   return it != args.end() && it->is_number_integer() ? it->get<std::int64_t>() : fallback;
 }
 
-// {amount, token, chainId}: "0.5" of the token of that symbol (ETH unless named) on
-// the chain (1 unless named) arrives at the default account; then the tick.
+// {amount, token, chainId, activityType?}: "0.5" of the token of that symbol (ETH unless
+// named) on the chain (1 unless named) arrives at the default account; then the tick.
+// With an activity type the receipt is also an activity row of that type ("/incomingTransfer
+// 0.5 ETH 1 6" is a receipt of type 6).
 void incomingTransfer(MethodContext& c, const ordered_json& args) {
   ProfileDb& profile = c.profile();
   const std::string amount = peers::textOf(args, "amount");
@@ -54,6 +57,9 @@ void incomingTransfer(MethodContext& c, const ordered_json& args) {
     const auto raw = wallet_amounts::rawAmountOf(amount, static_cast<int>(token.value("decimals", std::int64_t{0})));
     if (!raw) throw RpcFailure(kInvalidParams, "not an amount of " + symbol + ": " + amount);
     wallet_balances::add(profile, account, chainId, token.value("address", std::string()), *raw);
+    if (const auto type = args.find("activityType"); type != args.end() && type->is_number_integer())
+      activity_history::insertIncoming(profile, account, chainId, type->get<int>(), symbol,
+                                       token.value("address", std::string()), *raw, nowMs());
     tick(c, ordered_json::array({account}), chainId);
     return;
   }

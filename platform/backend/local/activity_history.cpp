@@ -287,6 +287,19 @@ void insert(ProfileDb& profile, const Transfer& t) {
        lowerCase(t.counterparty), t.symbol, lowerCase(t.tokenAddress), t.amountHex, t.tokenId});
 }
 
+void insertIncoming(ProfileDb& profile, const std::string& account, std::int64_t chainId, int activityType,
+                    const std::string& symbol, const std::string& tokenAddress, const std::string& decimalAmount,
+                    std::int64_t nowMs) {
+  ensure(profile, nowMs);
+  // One hash per millisecond: decimal digits are hexadecimal ones too.
+  const std::string time = std::to_string(nowMs);
+  const std::string hash = "0x1c" + std::string(62 - time.size(), '0') + time;
+  insert(profile, Transfer{account, chainId, nowMs / 1000, activityType, nowMs, hash,
+                           "0x7e57a11ce0000000000000000000000000000005", symbol,
+                           tokenAddress.empty() ? std::string(kZeroAddress) : tokenAddress,
+                           hexOfDecimal(decimalAmount)});
+}
+
 ordered_json entryJson(std::int64_t id, const Transfer& t, std::int64_t nowMs, bool reverted) {
   const bool pending = t.confirmedAtMs > nowMs;
   const bool native = t.tokenAddress == kZeroAddress;

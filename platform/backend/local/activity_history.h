@@ -62,6 +62,12 @@ struct Page {
 void ensure(ProfileDb& profile, std::int64_t nowMs);
 // Stores one row (kept once per hash and account).
 void insert(ProfileDb& profile, const Transfer& transfer);
+// A confirmed receipt of `decimalAmount` base units of a token (the zero address for a
+// chain's coin) by the account, of the activity type given (a receipt need not be of
+// type kTypeReceive), from a peer's address, at the time given.
+void insertIncoming(ProfileDb& profile, const std::string& account, std::int64_t chainId, int activityType,
+                    const std::string& symbol, const std::string& tokenAddress, const std::string& decimalAmount,
+                    std::int64_t nowMs);
 // `limit` entries of the filter from `offset` on, newest first.
 Page page(ProfileDb& profile, const Filter& filter, std::int64_t offset, std::int64_t limit, std::int64_t nowMs);
 // The entry of a stored hash as one account sees it, with the status it has at `atMs`.

@@ -16,6 +16,7 @@
 #include "modules/wallet_section/send/suggested_route_model.h"
 #include "modules/wallet_section/send/transaction_routes.h"
 #include "modules/wallet_section/send/send_view.h"
+#include "qml_bridge/route_error_text.h"
 #include "services/wallet_common/currency_amount.h"
 
 namespace {
@@ -232,6 +233,8 @@ TEST_F(NetworkRouteModelTest, PathsLandOnTheirChainsRowsWithGasFromTheError) {
   EXPECT_EQ(to.data(to.index(1), 263).toString(), "");
 }
 
+// The chain a WR-002 answer names, and the one text every form shows for the answer:
+// that chain in words, else the router's words, its code, or the form's fallback.
 TEST(RouteErrors, OnlyAWr002AnswerNamesAChainWithoutGas) {
   struct Case {
     const char* code;
@@ -239,16 +242,26 @@ TEST(RouteErrors, OnlyAWr002AnswerNamesAChainWithoutGas) {
     std::size_t chains;
     std::int64_t chain;
     const char* token;
+    const char* shown;
   };
   const Case cases[] = {
-      {"WR-002", R"({"token":"ETH","chainId":10})", 1, 10, "ETH"},
-      {"WR-002", R"({"token":5,"chainId":"10"})", 1, 0, ""},
-      {"WR-001", R"({"token":"ETH","chainId":10})", 0, 0, ""},
-      {"WR-002", "not json", 0, 0, ""},
-      {"WR-002", R"({"token":"ETH"})", 0, 0, ""},
-      {"WR-002", "[1]", 0, 0, ""},
+      {"WR-002", R"({"token":"ETH","chainId":10})", 1, 10, "ETH", "not enough ETH to pay the fees on chain 10"},
+      {"WR-002", R"({"token":5,"chainId":"10"})", 1, 0, "", R"({"token":5,"chainId":"10"})"},
+      {"WR-001", R"({"token":"ETH","chainId":10})", 0, 0, "", R"({"token":"ETH","chainId":10})"},
+      {"WR-002", "not json", 0, 0, "", "not json"},
+      {"WR-002", R"({"token":"ETH"})", 0, 0, "", R"({"token":"ETH"})"},
+      {"WR-002", "[1]", 0, 0, "", "[1]"},
+      {"WR-002", "", 0, 0, "", "WR-002"},
+      {"WR-007", "", 0, 0, "", "WR-007"},
+      {"", "", 0, 0, "", "no route"},
+      {"WR-005", "insufficient balance", 0, 0, "", "insufficient balance"},
+      {"WR-002", R"({"token":"ETH","chainId":11155111})", 1, 11155111, "ETH",
+       "not enough ETH to pay the fees on chain 11155111"},
+      {"WR-002", "insufficient balance", 0, 0, "", "insufficient balance"},
+      {"WR-002", R"({"chainId":10})", 0, 0, "", R"({"chainId":10})"},
   };
   for (const Case& c : cases) {
+    EXPECT_EQ(bridge::routeErrorText(c.code, c.description, "no route").toStdString(), c.shown) << c.code << " " << c.description;
     const auto chains = getChainsWithNoGasFromError(c.code, c.description);
     ASSERT_EQ(chains.size(), c.chains) << c.description;
     if (c.chains == 0) continue;

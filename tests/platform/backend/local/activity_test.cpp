@@ -1,7 +1,8 @@
 // The local backend's wallet activity: the default account's seeded history in filter
 // sessions (pages newest first, the filter's types, statuses, period, counterparties
 // and assets), session ids and unknown sessions, a sent transfer reaching an open
-// session on top and then confirmed, and the history's recipients and oldest time.
+// session on top and then confirmed, a transfer paid in with an activity type, and the
+// history's recipients and oldest time.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -78,6 +79,21 @@ TEST_F(LocalActivity, TheSeededHistoryPagesNewestFirst) {
   EXPECT_EQ(result("wallet_resetActivityFilterSession", json::array({session})), json());
   EXPECT_EQ(pageOf(session)["offset"], 0);
   EXPECT_EQ(start(), 2);
+}
+
+// A transfer a peer pays in with an activity type is a row of that type on top, read
+// from its incoming side: from the peer to the default account.
+TEST_F(LocalActivity, AnIncomingTransferWithATypeIsARowOfThatType) {
+  runAction("incomingTransfer", json{{"amount", "0.5"}, {"token", "ETH"}, {"chainId", 1}, {"activityType", 6}});
+  const json page = pageOf(start());
+  ASSERT_FALSE(page["activities"].empty()) << page.dump();
+  const json& received = page["activities"][0];
+  EXPECT_EQ(received["activityType"], 6);
+  EXPECT_EQ(received["activityStatus"], 2);
+  EXPECT_EQ(received["sender"], "0x7e57a11ce0000000000000000000000000000005");
+  EXPECT_EQ(received["recipient"], kDefaultLower);
+  EXPECT_EQ(received["amountIn"], "0x6f05b59d3b20000");
+  EXPECT_EQ(received["tokenIn"], (json{{"tokenType", 0}, {"chainId", 1}}));
 }
 
 TEST_F(LocalActivity, TheFilterNarrowsThePage) {

@@ -155,6 +155,8 @@ TEST_F(LocalWallet, TheChainsHealthAndTheMarketsState) {
 TEST_F(LocalWallet, WordsFillTheWalletActions) {
   EXPECT_EQ(platform::actionFromWords({"incomingTransfer", "0.5", "ETH", "10"}),
             (json{{"do", "incomingTransfer"}, {"amount", "0.5"}, {"token", "ETH"}, {"chainId", 10}}));
+  EXPECT_EQ(platform::actionFromWords({"incomingTransfer", "0.5", "ETH", "1", "6"}),
+            (json{{"do", "incomingTransfer"}, {"amount", "0.5"}, {"token", "ETH"}, {"chainId", 1}, {"activityType", 6}}));
   EXPECT_EQ(platform::actionFromWords({"syncAccount", "Savings", "0xabc", "true"}),
             (json{{"do", "syncAccount"}, {"name", "Savings"}, {"address", "0xabc"}, {"removed", true}}));
   EXPECT_EQ(platform::actionFromWords({"chainHealth", "10", "up"}), (json{{"do", "chainHealth"}, {"chainId", 10}, {"status", "up"}}));

@@ -1,0 +1,74 @@
+#include "qml_bridge/qml_types/wallet_text.h"
+
+#include <QVariantMap>
+
+#include "qml_bridge/amount_format.h"
+#include "qml_bridge/boundary_guard.h"
+#include "qml_bridge/qml_types/send_failure_enum.h"
+#include "qml_bridge/route_error_text.h"
+#include "records/wallet/send_failure.h"
+#include "records/activity/activity_entry.h"
+
+namespace qml_types {
+
+namespace {
+
+// A member of an amount, whether QML hands over the program's object or a plain one.
+QVariant memberOf(const QVariant& amount, const char* name) {
+  if (QObject* object = amount.value<QObject*>()) return object->property(name);
+  return amount.toMap().value(QLatin1String(name));
+}
+
+}  // namespace
+
+WalletText::WalletText(QObject* parent) : QObject(parent) {}
+WalletText::~WalletText() = default;
+
+QString WalletText::money(const QVariant& amount) const {
+  BRIDGE_SLOT {
+    const QVariant value = memberOf(amount, "amount");
+    if (!value.isValid()) return QString();
+    return bridge::moneyText(value.toDouble(), memberOf(amount, "symbol").toString(),
+                             memberOf(amount, "displayDecimals").toInt(),
+                             memberOf(amount, "stripTrailingZeroes").toBool());
+  };
+}
+QString WalletText::moneyOf(double amount, const QString& symbol, int decimals, bool stripTrailingZeroes) const {
+  BRIDGE_SLOT { return bridge::moneyText(amount, symbol, decimals, stripTrailingZeroes); };
+}
+QString WalletText::number(double value, int decimals, bool stripTrailingZeroes) const {
+  BRIDGE_SLOT { return bridge::groupedNumber(value, decimals, stripTrailingZeroes); };
+}
+QString WalletText::units(const QString& baseUnits, int decimals, int shownDecimals) const {
+  BRIDGE_SLOT { return bridge::unitsText(baseUnits, decimals, shownDecimals); };
+}
+QString WalletText::plainUnits(const QString& baseUnits, int decimals) const {
+  BRIDGE_SLOT { return bridge::unitsText(baseUnits, decimals, -1, false); };
+}
+QString WalletText::ether(const QString& wei) const {
+  BRIDGE_SLOT { return bridge::etherText(wei); };
+}
+QString WalletText::fee(const QString& wei, const QString& nativeSymbol) const {
+  BRIDGE_SLOT { return bridge::feeText(wei, nativeSymbol); };
+}
+QString WalletText::baseUnits(const QString& wholeUnits, int decimals) const {
+  BRIDGE_SLOT { return bridge::baseUnitsText(wholeUnits, decimals); };
+}
+QString WalletText::routeErrorText(const QString& errCode, const QString& errDescription,
+                                   const QString& fallback) const {
+  BRIDGE_SLOT { return bridge::routeErrorText(errCode.toStdString(), errDescription.toStdString(), fallback); };
+}
+int WalletText::sendFailure(const QString& error) const {
+  BRIDGE_SLOT {
+    if (error.isEmpty()) return int(SendFailures::None);
+    return int(error.toStdString() == records::wallet::kAuthenticationCanceled ? SendFailures::Cancelled
+                                                                            : SendFailures::Other);
+  };
+}
+bool WalletText::isIncomingType(int activityType) const {
+  BRIDGE_SLOT {
+    return activityType >= 0 && activityType <= 255 && activity::isIncomingType(std::uint8_t(activityType));
+  };
+}
+
+}  // namespace qml_types

@@ -2,6 +2,8 @@
 
 #include <QJSEngine>
 
+#include "qml_bridge/set_if_changed.h"
+
 namespace bridge {
 
 namespace {
@@ -33,13 +35,6 @@ const RoleTable<CuratedCommunityItem>& curatedRoles() {
   return table;
 }
 
-template <class T>
-void take(T& stored, const T& given, int role, QList<int>& changed) {
-  if (!valuesDiffer(stored, given)) return;
-  stored = given;
-  changed.push_back(role);
-}
-
 }  // namespace
 
 std::shared_ptr<TokenPermissionsModel> makeCuratedPermissionsModel() {
@@ -69,20 +64,20 @@ void CuratedCommunityModel::addOrUpdateItem(const CuratedCommunityItem& item) {
   }
   CuratedCommunityItem& stored = m_items[row];
   QList<int> changed;
-  take(stored.id, item.id, Id, changed);
-  take(stored.available, item.available, Available, changed);
-  take(stored.name, item.name, Name, changed);
-  take(stored.description, item.description, Description, changed);
-  take(stored.icon, item.icon, Icon, changed);
-  take(stored.banner, item.banner, Banner, changed);
-  take(stored.featured, item.featured, Featured, changed);
-  take(stored.members, item.members, Members, changed);
-  take(stored.activeMembers, item.activeMembers, ActiveMembers, changed);
-  take(stored.color, item.color, Color, changed);
-  take(stored.tags, item.tags, Tags, changed);
-  take(stored.amIBanned, item.amIBanned, AmIBanned, changed);
-  take(stored.joined, item.joined, Joined, changed);
-  take(stored.encrypted, item.encrypted, Encrypted, changed);
+  setIfChanged(stored.id, item.id, Id, changed);
+  setIfChanged(stored.available, item.available, Available, changed);
+  setIfChanged(stored.name, item.name, Name, changed);
+  setIfChanged(stored.description, item.description, Description, changed);
+  setIfChanged(stored.icon, item.icon, Icon, changed);
+  setIfChanged(stored.banner, item.banner, Banner, changed);
+  setIfChanged(stored.featured, item.featured, Featured, changed);
+  setIfChanged(stored.members, item.members, Members, changed);
+  setIfChanged(stored.activeMembers, item.activeMembers, ActiveMembers, changed);
+  setIfChanged(stored.color, item.color, Color, changed);
+  setIfChanged(stored.tags, item.tags, Tags, changed);
+  setIfChanged(stored.amIBanned, item.amIBanned, AmIBanned, changed);
+  setIfChanged(stored.joined, item.joined, Joined, changed);
+  setIfChanged(stored.encrypted, item.encrypted, Encrypted, changed);
   if (stored.permissionsModel != item.permissionsModel) {
     stored.permissionsModel = item.permissionsModel;
     changed.push_back(PermissionsModel);

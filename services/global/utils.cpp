@@ -1,6 +1,6 @@
 #include "services/global/utils.h"
 
-#include "services/accounts/backend_calls.h"
+#include "services/backend_calls/accounts_calls.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -316,7 +316,7 @@ bool Utils::isCompressedPubKey(const QString& publicKey) {
 
 QString Utils::changeCommunityKeyCompression(const QString& publicKey) {
   BRIDGE_SLOT {
-    return toQt(accounts::backend::switchCommunityKeyCompression(toStd(publicKey)));
+    return toQt(backend_calls::switchCommunityKeyCompression(toStd(publicKey)));
   };
 }
 

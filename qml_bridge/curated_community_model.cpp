@@ -14,23 +14,25 @@ QVariant permissionsOf(const CuratedCommunityItem& item) {
 
 // "popularity" is the row itself (dataImpl answers it); the table gives its name.
 const RoleTable<CuratedCommunityItem>& curatedRoles() {
+  using M = CuratedCommunityModel;
   static const RoleTable<CuratedCommunityItem> table{
-      role<&CuratedCommunityItem::id>("id"),
-      role<&CuratedCommunityItem::available>("available"),
-      role<&CuratedCommunityItem::name>("name"),
-      role<&CuratedCommunityItem::description>("description"),
-      role<&CuratedCommunityItem::icon>("icon"),
-      role<&CuratedCommunityItem::banner>("banner"),
-      role<&CuratedCommunityItem::featured>("featured"),
-      role<&CuratedCommunityItem::members>("members"),
-      role<&CuratedCommunityItem::activeMembers>("activeMembers"),
-      role("popularity", +[](const CuratedCommunityItem&) { return QVariant(); }),
-      role<&CuratedCommunityItem::color>("color"),
-      role<&CuratedCommunityItem::tags>("tags"),
-      role("permissionsModel", +[](const CuratedCommunityItem& item) { return permissionsOf(item); }),
-      role<&CuratedCommunityItem::amIBanned>("amIBanned"),
-      role<&CuratedCommunityItem::joined>("joined"),
-      role<&CuratedCommunityItem::encrypted>("encrypted"),
+      role<M::Id, &CuratedCommunityItem::id>("id"),
+      role<M::Available, &CuratedCommunityItem::available>("available"),
+      role<M::Name, &CuratedCommunityItem::name>("name"),
+      role<M::Description, &CuratedCommunityItem::description>("description"),
+      role<M::Icon, &CuratedCommunityItem::icon>("icon"),
+      role<M::Banner, &CuratedCommunityItem::banner>("banner"),
+      role<M::Featured, &CuratedCommunityItem::featured>("featured"),
+      role<M::Members, &CuratedCommunityItem::members>("members"),
+      role<M::ActiveMembers, &CuratedCommunityItem::activeMembers>("activeMembers"),
+      role<M::Popularity>("popularity", +[](const CuratedCommunityItem&) { return QVariant(); }),
+      role<M::Color, &CuratedCommunityItem::color>("color"),
+      role<M::Tags, &CuratedCommunityItem::tags>("tags"),
+      role<M::PermissionsModel>(
+          "permissionsModel", +[](const CuratedCommunityItem& item) { return permissionsOf(item); }),
+      role<M::AmIBanned, &CuratedCommunityItem::amIBanned>("amIBanned"),
+      role<M::Joined, &CuratedCommunityItem::joined>("joined"),
+      role<M::Encrypted, &CuratedCommunityItem::encrypted>("encrypted"),
   };
   return table;
 }

@@ -16,26 +16,30 @@ bool equalsIgnoringAsciiCase(const QString& a, const QString& b) {
   return true;
 }
 
-// In the order of Model::Role.
+// Each role with its Model::Role value, in that order.
 const bridge::RoleTable<Item>& accountRoles() {
   using bridge::role;
+  using M = Model;
   static const bridge::RoleTable<Item> table{
-      role("name", +[](const Item& item) { return QVariant(item.fields().name); }),
-      role("address", +[](const Item& item) { return QVariant(item.fields().address); }),
-      role("mixedcaseAddress", +[](const Item& item) { return QVariant(item.fields().mixedcaseAddress); }),
-      role("path", +[](const Item& item) { return QVariant(item.fields().path); }),
-      role("colorId", +[](const Item& item) { return QVariant(item.fields().colorId); }),
-      role("walletType", +[](const Item& item) { return QVariant(item.fields().walletType); }),
-      role<&Item::getCurrencyBalanceAsQVariant>("currencyBalance"),
-      role("emoji", +[](const Item& item) { return QVariant(item.fields().emoji); }),
-      role("keyUid", +[](const Item& item) { return QVariant(item.fields().keyUid); }),
-      role<&Item::createdAt>("createdAt"),
-      role("position", +[](const Item& item) { return QVariant(item.fields().position); }),
-      role("migratedToColdWallet", +[](const Item& item) { return QVariant(item.fields().migratedToColdWallet); }),
-      role<&Item::assetsLoading>("assetsLoading"),
-      role<&Item::isWallet>("isWallet"),
-      role("hideFromTotalBalance", +[](const Item& item) { return QVariant(item.fields().hideFromTotalBalance); }),
-      role<&Item::canSend>("canSend"),
+      role<M::Name>("name", +[](const Item& item) { return QVariant(item.fields().name); }),
+      role<M::Address>("address", +[](const Item& item) { return QVariant(item.fields().address); }),
+      role<M::MixedcaseAddress>(
+          "mixedcaseAddress", +[](const Item& item) { return QVariant(item.fields().mixedcaseAddress); }),
+      role<M::Path>("path", +[](const Item& item) { return QVariant(item.fields().path); }),
+      role<M::ColorId>("colorId", +[](const Item& item) { return QVariant(item.fields().colorId); }),
+      role<M::WalletType>("walletType", +[](const Item& item) { return QVariant(item.fields().walletType); }),
+      role<M::CurrencyBalance, &Item::getCurrencyBalanceAsQVariant>("currencyBalance"),
+      role<M::Emoji>("emoji", +[](const Item& item) { return QVariant(item.fields().emoji); }),
+      role<M::KeyUid>("keyUid", +[](const Item& item) { return QVariant(item.fields().keyUid); }),
+      role<M::CreatedAt, &Item::createdAt>("createdAt"),
+      role<M::Position>("position", +[](const Item& item) { return QVariant(item.fields().position); }),
+      role<M::MigratedToColdWallet>(
+          "migratedToColdWallet", +[](const Item& item) { return QVariant(item.fields().migratedToColdWallet); }),
+      role<M::AssetsLoading, &Item::assetsLoading>("assetsLoading"),
+      role<M::IsWallet, &Item::isWallet>("isWallet"),
+      role<M::HideFromTotalBalance>(
+          "hideFromTotalBalance", +[](const Item& item) { return QVariant(item.fields().hideFromTotalBalance); }),
+      role<M::CanSend, &Item::canSend>("canSend"),
   };
   return table;
 }

@@ -26,7 +26,6 @@
 #include "core/utils/amounts.h"
 #include "core/utils/chat_key_checks.h"
 #include "core/utils/hex.h"
-#include "core/utils/html_escape.h"
 #include "core/utils/text_patterns.h"
 #include "core/utils/uint256.h"
 #include "platform/backend/veltrix_backend.h"
@@ -283,7 +282,7 @@ QString Utils::plainText(const QString& text) {
 }
 
 QString Utils::escapeHtml(const QString& text) {
-  BRIDGE_SLOT { return toQt(::escapeHtml(toStd(text))); };
+  BRIDGE_SLOT { return text.toHtmlEscaped(); };
 }
 
 QString Utils::getEmojiHashAsJson(const QString& publicKey) {

@@ -5,14 +5,15 @@ namespace bridge {
 namespace {
 
 const RoleTable<BalanceItem>& balanceItemRoles() {
+  using M = BalancesModel;
   static const RoleTable<BalanceItem> table{
-      role<&BalanceItem::account>("account"),
-      role<&BalanceItem::groupKey>("groupKey"),
-      role<&BalanceItem::tokenKey>("tokenKey"),
-      role<&BalanceItem::chainId>("chainId"),
-      role<&BalanceItem::tokenAddress>("tokenAddress"),
-      role<&BalanceItem::balanceText>("balance"),
-      role<&BalanceItem::loading>("loading"),
+      role<M::Account, &BalanceItem::account>("account"),
+      role<M::GroupKey, &BalanceItem::groupKey>("groupKey"),
+      role<M::TokenKey, &BalanceItem::tokenKey>("tokenKey"),
+      role<M::ChainId, &BalanceItem::chainId>("chainId"),
+      role<M::TokenAddress, &BalanceItem::tokenAddress>("tokenAddress"),
+      role<M::Balance, &BalanceItem::balanceText>("balance"),
+      role<M::Loading, &BalanceItem::loading>("loading"),
   };
   return table;
 }

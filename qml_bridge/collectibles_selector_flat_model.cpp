@@ -7,27 +7,28 @@ namespace {
 using Flat = CollectiblesSelectorFlatItem;
 
 const RoleTable<Flat>& flatRoles() {
+  using M = CollectiblesSelectorFlatModel;
   static const RoleTable<Flat> table{
-      role<&Flat::key>("key"),
-      role<&Flat::key>("uid"),
-      role<&Flat::chainId>("chainId"),
-      role<&Flat::collectionUid>("collectionUid"),
-      role<&Flat::contractAddress>("contractAddress"),
-      role<&Flat::tokenId>("tokenId"),
-      role<&Flat::tokenType>("tokenType"),
-      role<&Flat::name>("name"),
-      role<&Flat::collectionName>("collectionName"),
-      role<&Flat::mediaUrl>("mediaUrl"),
-      role<&Flat::imageUrl>("imageUrl"),
-      role<&Flat::thumbnailUrl>("thumbnailUrl"),
-      role<&Flat::icon>("icon"),
-      role<&Flat::iconUrl>("iconUrl"),
-      role<&Flat::chainName>("chainName"),
-      role<&Flat::communityId>("communityId"),
-      role<&Flat::communityName>("communityName"),
-      role<&Flat::communityImage>("communityImage"),
-      role<&Flat::communityPrivilegesLevel>("communityPrivilegesLevel"),
-      role<&Flat::balance>("balance"),
+      role<M::Key, &Flat::key>("key"),
+      role<M::Uid, &Flat::key>("uid"),
+      role<M::ChainId, &Flat::chainId>("chainId"),
+      role<M::CollectionUid, &Flat::collectionUid>("collectionUid"),
+      role<M::ContractAddress, &Flat::contractAddress>("contractAddress"),
+      role<M::TokenId, &Flat::tokenId>("tokenId"),
+      role<M::TokenType, &Flat::tokenType>("tokenType"),
+      role<M::Name, &Flat::name>("name"),
+      role<M::CollectionName, &Flat::collectionName>("collectionName"),
+      role<M::MediaUrl, &Flat::mediaUrl>("mediaUrl"),
+      role<M::ImageUrl, &Flat::imageUrl>("imageUrl"),
+      role<M::ThumbnailUrl, &Flat::thumbnailUrl>("thumbnailUrl"),
+      role<M::Icon, &Flat::icon>("icon"),
+      role<M::IconUrl, &Flat::iconUrl>("iconUrl"),
+      role<M::ChainName, &Flat::chainName>("chainName"),
+      role<M::CommunityId, &Flat::communityId>("communityId"),
+      role<M::CommunityName, &Flat::communityName>("communityName"),
+      role<M::CommunityImage, &Flat::communityImage>("communityImage"),
+      role<M::CommunityPrivilegesLevel, &Flat::communityPrivilegesLevel>("communityPrivilegesLevel"),
+      role<M::Balance, &Flat::balance>("balance"),
   };
   return table;
 }

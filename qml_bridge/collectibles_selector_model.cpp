@@ -18,16 +18,17 @@ using Group = CollectiblesSelectorItem;
 QVariant nestedRole(const Group&) { return QVariant(); }  // answered from the table
 
 const RoleTable<Group>& groupRoles() {
+  using M = CollectiblesSelectorModel;
   static const RoleTable<Group> table{
-      role<&Group::key>("key"),
-      role<&Group::groupName>("groupName"),
-      role<&Group::icon>("icon"),
-      role<&Group::iconUrl>("iconUrl"),
-      role<&Group::thumbnailUrl>("thumbnailUrl"),
-      role<&Group::imageUrl>("imageUrl"),
-      role<&Group::mediaUrl>("mediaUrl"),
-      role<&Group::type>("type"),
-      role("subitems", &nestedRole),
+      role<M::Key, &Group::key>("key"),
+      role<M::GroupName, &Group::groupName>("groupName"),
+      role<M::Icon, &Group::icon>("icon"),
+      role<M::IconUrl, &Group::iconUrl>("iconUrl"),
+      role<M::ThumbnailUrl, &Group::thumbnailUrl>("thumbnailUrl"),
+      role<M::ImageUrl, &Group::imageUrl>("imageUrl"),
+      role<M::MediaUrl, &Group::mediaUrl>("mediaUrl"),
+      role<M::Type, &Group::type>("type"),
+      role<M::Subitems>("subitems", &nestedRole),
   };
   return table;
 }

@@ -5,12 +5,13 @@ namespace bridge {
 namespace {
 
 const RoleTable<CollectiblesSelectorSubitem>& subitemRoles() {
+  using M = CollectiblesSelectorSubitemsModel;
   static const RoleTable<CollectiblesSelectorSubitem> table{
-      role<&CollectiblesSelectorSubitem::key>("key"),
-      role<&CollectiblesSelectorSubitem::name>("name"),
-      role<&CollectiblesSelectorSubitem::balance>("balance"),
-      role<&CollectiblesSelectorSubitem::icon>("icon"),
-      role<&CollectiblesSelectorSubitem::iconUrl>("iconUrl"),
+      role<M::Key, &CollectiblesSelectorSubitem::key>("key"),
+      role<M::Name, &CollectiblesSelectorSubitem::name>("name"),
+      role<M::Balance, &CollectiblesSelectorSubitem::balance>("balance"),
+      role<M::Icon, &CollectiblesSelectorSubitem::icon>("icon"),
+      role<M::IconUrl, &CollectiblesSelectorSubitem::iconUrl>("iconUrl"),
   };
   return table;
 }

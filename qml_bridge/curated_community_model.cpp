@@ -2,6 +2,8 @@
 
 #include <QJSEngine>
 
+#include "qml_bridge/set_if_changed.h"
+
 namespace bridge {
 
 namespace {
@@ -12,32 +14,27 @@ QVariant permissionsOf(const CuratedCommunityItem& item) {
 
 // "popularity" is the row itself (dataImpl answers it); the table gives its name.
 const RoleTable<CuratedCommunityItem>& curatedRoles() {
+  using M = CuratedCommunityModel;
   static const RoleTable<CuratedCommunityItem> table{
-      role<&CuratedCommunityItem::id>("id"),
-      role<&CuratedCommunityItem::available>("available"),
-      role<&CuratedCommunityItem::name>("name"),
-      role<&CuratedCommunityItem::description>("description"),
-      role<&CuratedCommunityItem::icon>("icon"),
-      role<&CuratedCommunityItem::banner>("banner"),
-      role<&CuratedCommunityItem::featured>("featured"),
-      role<&CuratedCommunityItem::members>("members"),
-      role<&CuratedCommunityItem::activeMembers>("activeMembers"),
-      role("popularity", +[](const CuratedCommunityItem&) { return QVariant(); }),
-      role<&CuratedCommunityItem::color>("color"),
-      role<&CuratedCommunityItem::tags>("tags"),
-      role("permissionsModel", +[](const CuratedCommunityItem& item) { return permissionsOf(item); }),
-      role<&CuratedCommunityItem::amIBanned>("amIBanned"),
-      role<&CuratedCommunityItem::joined>("joined"),
-      role<&CuratedCommunityItem::encrypted>("encrypted"),
+      role<M::Id, &CuratedCommunityItem::id>("id"),
+      role<M::Available, &CuratedCommunityItem::available>("available"),
+      role<M::Name, &CuratedCommunityItem::name>("name"),
+      role<M::Description, &CuratedCommunityItem::description>("description"),
+      role<M::Icon, &CuratedCommunityItem::icon>("icon"),
+      role<M::Banner, &CuratedCommunityItem::banner>("banner"),
+      role<M::Featured, &CuratedCommunityItem::featured>("featured"),
+      role<M::Members, &CuratedCommunityItem::members>("members"),
+      role<M::ActiveMembers, &CuratedCommunityItem::activeMembers>("activeMembers"),
+      role<M::Popularity>("popularity", +[](const CuratedCommunityItem&) { return QVariant(); }),
+      role<M::Color, &CuratedCommunityItem::color>("color"),
+      role<M::Tags, &CuratedCommunityItem::tags>("tags"),
+      role<M::PermissionsModel>(
+          "permissionsModel", +[](const CuratedCommunityItem& item) { return permissionsOf(item); }),
+      role<M::AmIBanned, &CuratedCommunityItem::amIBanned>("amIBanned"),
+      role<M::Joined, &CuratedCommunityItem::joined>("joined"),
+      role<M::Encrypted, &CuratedCommunityItem::encrypted>("encrypted"),
   };
   return table;
-}
-
-template <class T>
-void take(T& stored, const T& given, int role, QList<int>& changed) {
-  if (!valuesDiffer(stored, given)) return;
-  stored = given;
-  changed.push_back(role);
 }
 
 }  // namespace
@@ -69,20 +66,20 @@ void CuratedCommunityModel::addOrUpdateItem(const CuratedCommunityItem& item) {
   }
   CuratedCommunityItem& stored = m_items[row];
   QList<int> changed;
-  take(stored.id, item.id, Id, changed);
-  take(stored.available, item.available, Available, changed);
-  take(stored.name, item.name, Name, changed);
-  take(stored.description, item.description, Description, changed);
-  take(stored.icon, item.icon, Icon, changed);
-  take(stored.banner, item.banner, Banner, changed);
-  take(stored.featured, item.featured, Featured, changed);
-  take(stored.members, item.members, Members, changed);
-  take(stored.activeMembers, item.activeMembers, ActiveMembers, changed);
-  take(stored.color, item.color, Color, changed);
-  take(stored.tags, item.tags, Tags, changed);
-  take(stored.amIBanned, item.amIBanned, AmIBanned, changed);
-  take(stored.joined, item.joined, Joined, changed);
-  take(stored.encrypted, item.encrypted, Encrypted, changed);
+  setIfChanged(stored.id, item.id, Id, changed);
+  setIfChanged(stored.available, item.available, Available, changed);
+  setIfChanged(stored.name, item.name, Name, changed);
+  setIfChanged(stored.description, item.description, Description, changed);
+  setIfChanged(stored.icon, item.icon, Icon, changed);
+  setIfChanged(stored.banner, item.banner, Banner, changed);
+  setIfChanged(stored.featured, item.featured, Featured, changed);
+  setIfChanged(stored.members, item.members, Members, changed);
+  setIfChanged(stored.activeMembers, item.activeMembers, ActiveMembers, changed);
+  setIfChanged(stored.color, item.color, Color, changed);
+  setIfChanged(stored.tags, item.tags, Tags, changed);
+  setIfChanged(stored.amIBanned, item.amIBanned, AmIBanned, changed);
+  setIfChanged(stored.joined, item.joined, Joined, changed);
+  setIfChanged(stored.encrypted, item.encrypted, Encrypted, changed);
   if (stored.permissionsModel != item.permissionsModel) {
     stored.permissionsModel = item.permissionsModel;
     changed.push_back(PermissionsModel);

@@ -7,10 +7,11 @@ namespace bridge {
 namespace {
 
 const RoleTable<DiscordCategoryItem>& categoryRoles() {
+  using M = DiscordCategoriesModel;
   static const RoleTable<DiscordCategoryItem> table{
-      role<&DiscordCategoryItem::id>("id"),
-      role<&DiscordCategoryItem::name>("name"),
-      role<&DiscordCategoryItem::selected>("selected"),
+      role<M::Id, &DiscordCategoryItem::id>("id"),
+      role<M::Name, &DiscordCategoryItem::name>("name"),
+      role<M::Selected, &DiscordCategoryItem::selected>("selected"),
   };
   return table;
 }

@@ -7,13 +7,14 @@ namespace bridge {
 namespace {
 
 const RoleTable<DiscordChannelItem>& channelRoles() {
+  using M = DiscordChannelsModel;
   static const RoleTable<DiscordChannelItem> table{
-      role<&DiscordChannelItem::id>("id"),
-      role<&DiscordChannelItem::categoryId>("categoryId"),
-      role<&DiscordChannelItem::name>("name"),
-      role<&DiscordChannelItem::description>("description"),
-      role<&DiscordChannelItem::filePath>("filePath"),
-      role<&DiscordChannelItem::selected>("selected"),
+      role<M::Id, &DiscordChannelItem::id>("id"),
+      role<M::CategoryId, &DiscordChannelItem::categoryId>("categoryId"),
+      role<M::Name, &DiscordChannelItem::name>("name"),
+      role<M::Description, &DiscordChannelItem::description>("description"),
+      role<M::FilePath, &DiscordChannelItem::filePath>("filePath"),
+      role<M::Selected, &DiscordChannelItem::selected>("selected"),
   };
   return table;
 }

@@ -7,12 +7,13 @@ namespace bridge {
 namespace {
 
 const RoleTable<DiscordFileItem>& fileRoles() {
+  using M = DiscordFileListModel;
   static const RoleTable<DiscordFileItem> table{
-      role<&DiscordFileItem::filePath>("filePath"),
-      role<&DiscordFileItem::errorMessage>("errorMessage"),
-      role<&DiscordFileItem::errorCode>("errorCode"),
-      role<&DiscordFileItem::selected>("selected"),
-      role<&DiscordFileItem::validated>("validated"),
+      role<M::FilePath, &DiscordFileItem::filePath>("filePath"),
+      role<M::ErrorMessage, &DiscordFileItem::errorMessage>("errorMessage"),
+      role<M::ErrorCode, &DiscordFileItem::errorCode>("errorCode"),
+      role<M::Selected, &DiscordFileItem::selected>("selected"),
+      role<M::Validated, &DiscordFileItem::validated>("validated"),
   };
   return table;
 }

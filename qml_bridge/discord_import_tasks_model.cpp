@@ -10,25 +10,27 @@ namespace bridge {
 namespace {
 
 const RoleTable<DiscordImportErrorItem>& errorRoles() {
+  using M = DiscordImportErrorsModel;
   static const RoleTable<DiscordImportErrorItem> table{
-      role<&DiscordImportErrorItem::taskId>("taskId"),
-      role<&DiscordImportErrorItem::code>("code"),
-      role<&DiscordImportErrorItem::message>("message"),
+      role<M::TaskId, &DiscordImportErrorItem::taskId>("taskId"),
+      role<M::Code, &DiscordImportErrorItem::code>("code"),
+      role<M::Message, &DiscordImportErrorItem::message>("message"),
   };
   return table;
 }
 
 const RoleTable<DiscordImportTaskItem>& taskRoles() {
+  using M = DiscordImportTasksModel;
   static const RoleTable<DiscordImportTaskItem> table{
-      role<&DiscordImportTaskItem::type>("type"),
-      role<&DiscordImportTaskItem::progress>("progress"),
-      role<&DiscordImportTaskItem::state>("state"),
-      role("errors", +[](const DiscordImportTaskItem& item) {
+      role<M::Type, &DiscordImportTaskItem::type>("type"),
+      role<M::Progress, &DiscordImportTaskItem::progress>("progress"),
+      role<M::State, &DiscordImportTaskItem::state>("state"),
+      role<M::Errors>("errors", +[](const DiscordImportTaskItem& item) {
         return QVariant::fromValue(static_cast<QObject*>(item.errors.get()));
       }),
-      role<&DiscordImportTaskItem::stopped>("stopped"),
-      role<&DiscordImportTaskItem::errorsCount>("errorsCount"),
-      role<&DiscordImportTaskItem::warningsCount>("warningsCount"),
+      role<M::Stopped, &DiscordImportTaskItem::stopped>("stopped"),
+      role<M::ErrorsCount, &DiscordImportTaskItem::errorsCount>("errorsCount"),
+      role<M::WarningsCount, &DiscordImportTaskItem::warningsCount>("warningsCount"),
   };
   return table;
 }

@@ -12,9 +12,10 @@ using GroupRef = std::shared_ptr<Group>;
 QVariant nestedRole(const Group&) { return QVariant(); }  // answered from the table
 
 const RoleTable<Group>& groupRoles() {
+  using M = GroupedAccountAssetsModel;
   static const RoleTable<Group> table{
-      role<&Group::key>("key"),
-      role("balances", &nestedRole),
+      role<M::Key, &Group::key>("key"),
+      role<M::Balances>("balances", &nestedRole),
   };
   return table;
 }

@@ -276,46 +276,55 @@ QVariant object(const Pointer& pointer) {
   return pointer ? toQmlValue(pointer) : QVariant();
 }
 
-// In the order of LinkPreviewModel::Role.
+// Each role with its LinkPreviewModel::Role value, in that order.
 const RoleTable<LinkPreviewItem>& previewRoles() {
   using Item = LinkPreviewItem;
+  using M = LinkPreviewModel;
   static const RoleTable<Item> table{
-      role("url", +[](const Item& item) { return QVariant(QString::fromStdString(previewOf(item).url)); }),
-      role<&Item::unfurled>("unfurled"),
-      role<&Item::immutable>("immutable"),
-      role<&Item::isLocalData>("isLocalData"),
-      role<&Item::loadingLocalData>("loadingLocalData"),
-      role("empty", +[](const Item& item) { return QVariant(records::messages::isEmpty(previewOf(item))); }),
-      role("previewType", +[](const Item& item) { return QVariant(qlonglong(previewOf(item).previewType)); }),
-      role("standardPreview", +[](const Item& item) { return object(previewOf(item).standardPreview); }),
-      role("standardPreviewThumbnail", +[](const Item& item) {
+      role<M::Url>("url", +[](const Item& item) { return QVariant(QString::fromStdString(previewOf(item).url)); }),
+      role<M::Unfurled, &Item::unfurled>("unfurled"),
+      role<M::Immutable, &Item::immutable>("immutable"),
+      role<M::IsLocalData, &Item::isLocalData>("isLocalData"),
+      role<M::LoadingLocalData, &Item::loadingLocalData>("loadingLocalData"),
+      role<M::Empty>("empty", +[](const Item& item) { return QVariant(records::messages::isEmpty(previewOf(item))); }),
+      role<M::PreviewType>(
+          "previewType", +[](const Item& item) { return QVariant(qlonglong(previewOf(item).previewType)); }),
+      role<M::StandardPreview>(
+          "standardPreview", +[](const Item& item) { return object(previewOf(item).standardPreview); }),
+      role<M::StandardPreviewThumbnail>("standardPreviewThumbnail", +[](const Item& item) {
         const auto& standard = previewOf(item).standardPreview;
         return standard ? object(standard->thumbnail) : QVariant();
       }),
-      role("veltrixContactPreview", +[](const Item& item) { return object(previewOf(item).contactPreview); }),
-      role("veltrixContactPreviewThumbnail", +[](const Item& item) {
+      role<M::VeltrixContactPreview>(
+          "veltrixContactPreview", +[](const Item& item) { return object(previewOf(item).contactPreview); }),
+      role<M::VeltrixContactPreviewThumbnail>("veltrixContactPreviewThumbnail", +[](const Item& item) {
         const auto& contact = previewOf(item).contactPreview;
         return contact ? object(contact->icon) : QVariant();
       }),
-      role("veltrixCommunityPreview", +[](const Item& item) { return object(previewOf(item).communityPreview); }),
-      role("veltrixCommunityPreviewIcon", +[](const Item& item) {
+      role<M::VeltrixCommunityPreview>(
+          "veltrixCommunityPreview", +[](const Item& item) { return object(previewOf(item).communityPreview); }),
+      role<M::VeltrixCommunityPreviewIcon>("veltrixCommunityPreviewIcon", +[](const Item& item) {
         const auto& community = previewOf(item).communityPreview;
         return community ? object(community->icon) : QVariant();
       }),
-      role("veltrixCommunityPreviewBanner", +[](const Item& item) {
+      role<M::VeltrixCommunityPreviewBanner>("veltrixCommunityPreviewBanner", +[](const Item& item) {
         const auto& community = previewOf(item).communityPreview;
         return community ? object(community->banner) : QVariant();
       }),
-      role("veltrixCommunityChannelPreview", +[](const Item& item) { return object(previewOf(item).channelPreview); }),
-      role("veltrixCommunityChannelCommunityPreview", +[](const Item& item) {
+      role<M::VeltrixCommunityChannelPreview>(
+          "veltrixCommunityChannelPreview", +[](const Item& item) { return object(previewOf(item).channelPreview); }),
+      role<M::VeltrixCommunityChannelCommunityPreview>(
+          "veltrixCommunityChannelCommunityPreview", +[](const Item& item) {
         const auto& channel = previewOf(item).channelPreview;
         return channel ? object(channel->community) : QVariant();
       }),
-      role("veltrixCommunityChannelCommunityPreviewIcon", +[](const Item& item) {
+      role<M::VeltrixCommunityChannelCommunityPreviewIcon>(
+          "veltrixCommunityChannelCommunityPreviewIcon", +[](const Item& item) {
         const auto& channel = previewOf(item).channelPreview;
         return channel && channel->community ? object(channel->community->icon) : QVariant();
       }),
-      role("veltrixCommunityChannelCommunityPreviewBanner", +[](const Item& item) {
+      role<M::VeltrixCommunityChannelCommunityPreviewBanner>(
+          "veltrixCommunityChannelCommunityPreviewBanner", +[](const Item& item) {
         const auto& channel = previewOf(item).channelPreview;
         return channel && channel->community ? object(channel->community->banner) : QVariant();
       }),

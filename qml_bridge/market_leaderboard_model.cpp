@@ -7,15 +7,16 @@ namespace bridge {
 namespace {
 
 const RoleTable<MarketLeaderboardItem>& leaderboardRoles() {
+  using M = MarketLeaderboardModel;
   static const RoleTable<MarketLeaderboardItem> table{
-      role<&MarketLeaderboardItem::key>("key"),
-      role<&MarketLeaderboardItem::name>("name"),
-      role<&MarketLeaderboardItem::symbol>("symbol"),
-      role<&MarketLeaderboardItem::image>("image"),
-      role<&MarketLeaderboardItem::currentPrice>("currentPrice"),
-      role<&MarketLeaderboardItem::marketCap>("marketCap"),
-      role<&MarketLeaderboardItem::totalVolume>("totalVolume"),
-      role<&MarketLeaderboardItem::priceChangePercentage24h>("priceChangePercentage24h"),
+      role<M::Key, &MarketLeaderboardItem::key>("key"),
+      role<M::Name, &MarketLeaderboardItem::name>("name"),
+      role<M::Symbol, &MarketLeaderboardItem::symbol>("symbol"),
+      role<M::Image, &MarketLeaderboardItem::image>("image"),
+      role<M::CurrentPrice, &MarketLeaderboardItem::currentPrice>("currentPrice"),
+      role<M::MarketCap, &MarketLeaderboardItem::marketCap>("marketCap"),
+      role<M::TotalVolume, &MarketLeaderboardItem::totalVolume>("totalVolume"),
+      role<M::PriceChangePercentage24h, &MarketLeaderboardItem::priceChangePercentage24h>("priceChangePercentage24h"),
   };
   return table;
 }

@@ -108,18 +108,7 @@ QString shownImageSource(const QString& url) {
 }
 
 QString plainToComposerRichText(const QString& plain) {
-  QString out;
-  out.reserve(plain.size());
-  for (const QChar c : plain) {
-    switch (c.unicode()) {
-      case u'&': out += u"&amp;"; break;
-      case u'<': out += u"&lt;"; break;
-      case u'>': out += u"&gt;"; break;
-      case u'\n': out += u"<br>"; break;
-      default: out += c;
-    }
-  }
-  return out;
+  return plain.toHtmlEscaped().replace(QChar(u'\n'), QStringLiteral("<br>"));
 }
 
 }  // namespace bridge

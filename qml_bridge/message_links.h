@@ -28,7 +28,7 @@ QString unescapeAddress(const QString& link);
 QString shownImageSource(const QString& url);
 
 // Typed text as the rich text the composer keeps, which the input area reads back as
-// plain text: &, < and > escaped, each line break a <br>.
+// plain text: &, <, > and " escaped, each line break a <br>.
 QString plainToComposerRichText(const QString& plain);
 
 }  // namespace bridge

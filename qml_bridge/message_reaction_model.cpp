@@ -121,14 +121,17 @@ int MessageReactionModel::rowCountImpl() const { return int(m_items.size()); }
 
 namespace {
 
-// In the order of MessageReactionModel::Role.
+// Each role with its MessageReactionModel::Role value, in that order.
 const RoleTable<MessageReactionItem>& reactionRoles() {
   using Item = MessageReactionItem;
+  using M = MessageReactionModel;
   static const RoleTable<Item> table{
-      role<&Item::emoji>("emoji"),
-      role<&Item::didIReactWithThisEmoji>("didIReactWithThisEmoji"),
-      role("numberOfReactions", +[](const Item& item) { return QVariant(qlonglong(item.reactions.size())); }),
-      role("jsonArrayOfUsersReactedWithThisEmoji", +[](const Item& item) { return QVariant(usersReactedJson(item)); }),
+      role<M::Emoji, &Item::emoji>("emoji"),
+      role<M::DidIReactWithThisEmoji, &Item::didIReactWithThisEmoji>("didIReactWithThisEmoji"),
+      role<M::NumberOfReactions>(
+          "numberOfReactions", +[](const Item& item) { return QVariant(qlonglong(item.reactions.size())); }),
+      role<M::JsonArrayOfUsersReactedWithThisEmoji>(
+          "jsonArrayOfUsersReactedWithThisEmoji", +[](const Item& item) { return QVariant(usersReactedJson(item)); }),
   };
   return table;
 }

@@ -459,92 +459,110 @@ struct MessageRow {
   int row;
 };
 
-// In the order of MessagesModel::Role.
+// Each role with its MessagesModel::Role value, in that order.
 const RoleTable<MessageRow>& messageRoles() {
   using Row = MessageRow;
+  using M = MessagesModel;
   static const RoleTable<Row> table{
-      role("id", +[](const Row& r) { return QVariant(r.item.id); }),
-      role("prevMsgTimestamp", +[](const Row& r) { return QVariant(qlonglong(r.older ? r.older->timestamp : 0)); }),
-      role("prevMsgIndex", +[](const Row& r) { return QVariant(qlonglong(r.row + 1)); }),
-      role("prevMsgSenderId", +[](const Row& r) { return QVariant(r.older ? r.older->senderId : QString()); }),
-      role("prevMsgContentType",
+      role<M::Id>("id", +[](const Row& r) { return QVariant(r.item.id); }),
+      role<M::PrevMsgTimestamp>(
+          "prevMsgTimestamp", +[](const Row& r) { return QVariant(qlonglong(r.older ? r.older->timestamp : 0)); }),
+      role<M::PrevMsgIndex>("prevMsgIndex", +[](const Row& r) { return QVariant(qlonglong(r.row + 1)); }),
+      role<M::PrevMsgSenderId>(
+          "prevMsgSenderId", +[](const Row& r) { return QVariant(r.older ? r.older->senderId : QString()); }),
+      role<M::PrevMsgContentType>("prevMsgContentType",
            +[](const Row& r) { return QVariant(qlonglong(r.older ? qlonglong(r.older->contentType) : 0)); }),
-      role("prevMsgDeleted", +[](const Row& r) { return QVariant(r.older ? r.older->deleted : false); }),
-      role("nextMsgIndex", +[](const Row& r) { return QVariant(qlonglong(r.row - 1)); }),
-      role("nextMsgTimestamp", +[](const Row& r) { return QVariant(qlonglong(r.newer ? r.newer->timestamp : 0)); }),
-      role("communityId", +[](const Row& r) { return QVariant(r.item.communityId); }),
-      role("chatId", +[](const Row& r) { return QVariant(r.item.chatId); }),
-      role("responseToMessageWithId", +[](const Row& r) { return QVariant(r.item.responseToMessageWithId); }),
-      role("senderId", +[](const Row& r) { return QVariant(r.item.senderId); }),
-      role("senderDisplayName", +[](const Row& r) { return QVariant(r.item.senderDisplayName); }),
-      role("usesDefaultName", +[](const Row& r) { return QVariant(r.item.senderUsesDefaultName); }),
-      role("senderOptionalName", +[](const Row& r) { return QVariant(r.item.senderOptionalName); }),
-      role("senderIcon", +[](const Row& r) { return QVariant(r.item.senderIcon); }),
-      role("amISender", +[](const Row& r) { return QVariant(r.item.amISender); }),
-      role("senderIsAdded", +[](const Row& r) { return QVariant(r.item.senderIsAdded); }),
-      role("seen", +[](const Row& r) { return QVariant(r.item.seen); }),
-      role("outgoingStatus", +[](const Row& r) { return QVariant(r.item.outgoingStatus); }),
-      role("messageText", +[](const Row& r) { return QVariant(r.item.messageText); }),
-      role("unparsedText", +[](const Row& r) { return QVariant(r.item.unparsedText); }),
-      role("messageImage", +[](const Row& r) { return QVariant(r.item.messageImage); }),
-      role("messageContainsMentions", +[](const Row& r) { return QVariant(r.item.messageContainsMentions); }),
-      role("timestamp", +[](const Row& r) { return QVariant(qlonglong(r.item.timestamp)); }),
-      role("contentType", +[](const Row& r) { return QVariant(qlonglong(r.item.contentType)); }),
-      role("messageType", +[](const Row& r) { return QVariant(qlonglong(r.item.messageType)); }),
-      role("sticker", +[](const Row& r) { return QVariant(r.item.sticker); }),
-      role("stickerPack", +[](const Row& r) { return QVariant(qlonglong(r.item.stickerPack)); }),
-      role("gapFrom", +[](const Row& r) { return QVariant(qlonglong(r.item.gapFrom)); }),
-      role("gapTo", +[](const Row& r) { return QVariant(qlonglong(r.item.gapTo)); }),
-      role("pinned", +[](const Row& r) { return QVariant(r.item.pinned); }),
-      role("pinnedBy", +[](const Row& r) { return QVariant(r.item.pinnedBy); }),
-      role("reactions", +[](const Row& r) { return toQmlValue(&r.item.reactionModel()); }),
-      role("editMode", +[](const Row& r) { return QVariant(r.item.editMode); }),
-      role("isEdited", +[](const Row& r) { return QVariant(r.item.isEdited); }),
-      role("deleted", +[](const Row& r) { return QVariant(r.item.deleted); }),
-      role("deletedBy", +[](const Row& r) { return QVariant(r.item.deletedBy); }),
-      role("deletedByContactDisplayName",
+      role<M::PrevMsgDeleted>(
+          "prevMsgDeleted", +[](const Row& r) { return QVariant(r.older ? r.older->deleted : false); }),
+      role<M::NextMsgIndex>("nextMsgIndex", +[](const Row& r) { return QVariant(qlonglong(r.row - 1)); }),
+      role<M::NextMsgTimestamp>(
+          "nextMsgTimestamp", +[](const Row& r) { return QVariant(qlonglong(r.newer ? r.newer->timestamp : 0)); }),
+      role<M::CommunityId>("communityId", +[](const Row& r) { return QVariant(r.item.communityId); }),
+      role<M::ChatId>("chatId", +[](const Row& r) { return QVariant(r.item.chatId); }),
+      role<M::ResponseToMessageWithId>(
+          "responseToMessageWithId", +[](const Row& r) { return QVariant(r.item.responseToMessageWithId); }),
+      role<M::SenderId>("senderId", +[](const Row& r) { return QVariant(r.item.senderId); }),
+      role<M::SenderDisplayName>("senderDisplayName", +[](const Row& r) { return QVariant(r.item.senderDisplayName); }),
+      role<M::UsesDefaultName>("usesDefaultName", +[](const Row& r) { return QVariant(r.item.senderUsesDefaultName); }),
+      role<M::SenderOptionalName>(
+          "senderOptionalName", +[](const Row& r) { return QVariant(r.item.senderOptionalName); }),
+      role<M::SenderIcon>("senderIcon", +[](const Row& r) { return QVariant(r.item.senderIcon); }),
+      role<M::AmISender>("amISender", +[](const Row& r) { return QVariant(r.item.amISender); }),
+      role<M::SenderIsAdded>("senderIsAdded", +[](const Row& r) { return QVariant(r.item.senderIsAdded); }),
+      role<M::Seen>("seen", +[](const Row& r) { return QVariant(r.item.seen); }),
+      role<M::OutgoingStatus>("outgoingStatus", +[](const Row& r) { return QVariant(r.item.outgoingStatus); }),
+      role<M::MessageText>("messageText", +[](const Row& r) { return QVariant(r.item.messageText); }),
+      role<M::UnparsedText>("unparsedText", +[](const Row& r) { return QVariant(r.item.unparsedText); }),
+      role<M::MessageImage>("messageImage", +[](const Row& r) { return QVariant(r.item.messageImage); }),
+      role<M::MessageContainsMentions>(
+          "messageContainsMentions", +[](const Row& r) { return QVariant(r.item.messageContainsMentions); }),
+      role<M::Timestamp>("timestamp", +[](const Row& r) { return QVariant(qlonglong(r.item.timestamp)); }),
+      role<M::ContentTypeRole>("contentType", +[](const Row& r) { return QVariant(qlonglong(r.item.contentType)); }),
+      role<M::MessageType>("messageType", +[](const Row& r) { return QVariant(qlonglong(r.item.messageType)); }),
+      role<M::Sticker>("sticker", +[](const Row& r) { return QVariant(r.item.sticker); }),
+      role<M::StickerPack>("stickerPack", +[](const Row& r) { return QVariant(qlonglong(r.item.stickerPack)); }),
+      role<M::GapFrom>("gapFrom", +[](const Row& r) { return QVariant(qlonglong(r.item.gapFrom)); }),
+      role<M::GapTo>("gapTo", +[](const Row& r) { return QVariant(qlonglong(r.item.gapTo)); }),
+      role<M::Pinned>("pinned", +[](const Row& r) { return QVariant(r.item.pinned); }),
+      role<M::PinnedBy>("pinnedBy", +[](const Row& r) { return QVariant(r.item.pinnedBy); }),
+      role<M::Reactions>("reactions", +[](const Row& r) { return toQmlValue(&r.item.reactionModel()); }),
+      role<M::EditMode>("editMode", +[](const Row& r) { return QVariant(r.item.editMode); }),
+      role<M::IsEdited>("isEdited", +[](const Row& r) { return QVariant(r.item.isEdited); }),
+      role<M::Deleted>("deleted", +[](const Row& r) { return QVariant(r.item.deleted); }),
+      role<M::DeletedBy>("deletedBy", +[](const Row& r) { return QVariant(r.item.deletedBy); }),
+      role<M::DeletedByContactDisplayName>("deletedByContactDisplayName",
            +[](const Row& r) {
              return QVariant(
                  QString::fromStdString(records::contacts::preferredDisplayName(r.item.deletedByContactDetails.dto)));
            }),
-      role("deletedByContactIcon",
+      role<M::DeletedByContactIcon>("deletedByContactIcon",
            +[](const Row& r) {
              return QVariant(QString::fromStdString(r.item.deletedByContactDetails.dto.image.thumbnail));
            }),
-      role("links", +[](const Row& r) { return QVariant(joined(r.item.links)); }),
-      role("linkPreviewModel", +[](const Row& r) { return toQmlValue(r.item.linkPreviewModel()); }),
-      role("transactionParameters", +[](const Row& r) { return QVariant(r.item.transactionParameters()->toJson()); }),
-      role("mentionedUsersPks", +[](const Row& r) { return QVariant(joined(r.item.mentionedUsersPks)); }),
-      role("senderTrustStatus", +[](const Row& r) { return QVariant(qlonglong(r.item.senderTrustStatus)); }),
-      role("senderEnsVerified", +[](const Row& r) { return QVariant(r.item.senderEnsVerified); }),
-      role("messageAttachments", +[](const Row& r) { return QVariant(joined(r.item.messageAttachments)); }),
-      role("resendError", +[](const Row& r) { return QVariant(r.item.resendError); }),
-      role("mentioned", +[](const Row& r) { return QVariant(r.item.mentioned); }),
-      role("quotedMessageFrom", +[](const Row& r) { return QVariant(r.item.quotedMessageFrom); }),
-      role("quotedMessageText", +[](const Row& r) { return QVariant(r.item.quotedMessageText); }),
-      role("quotedMessageParsedText", +[](const Row& r) { return QVariant(r.item.quotedMessageParsedText); }),
-      role("quotedMessageContentType",
+      role<M::Links>("links", +[](const Row& r) { return QVariant(joined(r.item.links)); }),
+      role<M::LinkPreviewModelRole>(
+          "linkPreviewModel", +[](const Row& r) { return toQmlValue(r.item.linkPreviewModel()); }),
+      role<M::TransactionParameters>(
+          "transactionParameters", +[](const Row& r) { return QVariant(r.item.transactionParameters()->toJson()); }),
+      role<M::MentionedUsersPks>(
+          "mentionedUsersPks", +[](const Row& r) { return QVariant(joined(r.item.mentionedUsersPks)); }),
+      role<M::SenderTrustStatus>(
+          "senderTrustStatus", +[](const Row& r) { return QVariant(qlonglong(r.item.senderTrustStatus)); }),
+      role<M::SenderEnsVerified>("senderEnsVerified", +[](const Row& r) { return QVariant(r.item.senderEnsVerified); }),
+      role<M::MessageAttachments>(
+          "messageAttachments", +[](const Row& r) { return QVariant(joined(r.item.messageAttachments)); }),
+      role<M::ResendError>("resendError", +[](const Row& r) { return QVariant(r.item.resendError); }),
+      role<M::Mentioned>("mentioned", +[](const Row& r) { return QVariant(r.item.mentioned); }),
+      role<M::QuotedMessageFrom>("quotedMessageFrom", +[](const Row& r) { return QVariant(r.item.quotedMessageFrom); }),
+      role<M::QuotedMessageText>("quotedMessageText", +[](const Row& r) { return QVariant(r.item.quotedMessageText); }),
+      role<M::QuotedMessageParsedText>(
+          "quotedMessageParsedText", +[](const Row& r) { return QVariant(r.item.quotedMessageParsedText); }),
+      role<M::QuotedMessageContentType>("quotedMessageContentType",
            +[](const Row& r) { return QVariant(qlonglong(r.item.quotedMessageContentType)); }),
-      role("quotedMessageDeleted", +[](const Row& r) { return QVariant(r.item.quotedMessageDeleted); }),
-      role("quotedMessageAuthorName",
+      role<M::QuotedMessageDeleted>(
+          "quotedMessageDeleted", +[](const Row& r) { return QVariant(r.item.quotedMessageDeleted); }),
+      role<M::QuotedMessageAuthorName>("quotedMessageAuthorName",
            +[](const Row& r) { return QVariant(QString::fromStdString(r.item.quotedMessageAuthorDetails.dto.name)); }),
-      role("quotedMessageAuthorDisplayName",
+      role<M::QuotedMessageAuthorDisplayName>("quotedMessageAuthorDisplayName",
            +[](const Row& r) { return QVariant(r.item.quotedMessageAuthorDisplayName); }),
-      role("quotedMessageAuthorThumbnailImage",
+      role<M::QuotedMessageAuthorThumbnailImage>("quotedMessageAuthorThumbnailImage",
            +[](const Row& r) { return QVariant(r.item.quotedMessageAuthorAvatar); }),
-      role("quotedMessageAuthorEnsVerified",
+      role<M::QuotedMessageAuthorEnsVerified>("quotedMessageAuthorEnsVerified",
            +[](const Row& r) { return QVariant(r.item.quotedMessageAuthorDetails.dto.ensVerified); }),
-      role("quotedMessageAuthorIsContact",
+      role<M::QuotedMessageAuthorIsContact>("quotedMessageAuthorIsContact",
            +[](const Row& r) { return QVariant(isMutualContact(r.item.quotedMessageAuthorDetails.dto)); }),
-      role("quotedMessageAlbumMessageImages",
+      role<M::QuotedMessageAlbumMessageImages>("quotedMessageAlbumMessageImages",
            +[](const Row& r) { return QVariant(joined(r.item.quotedMessageAlbumMessageImages)); }),
-      role("quotedMessageAlbumImagesCount",
+      role<M::QuotedMessageAlbumImagesCount>("quotedMessageAlbumImagesCount",
            +[](const Row& r) { return QVariant(qlonglong(r.item.quotedMessageAlbumImagesCount)); }),
-      role("albumMessageImages", +[](const Row& r) { return QVariant(joined(r.item.albumMessageImages)); }),
-      role("albumImagesCount", +[](const Row& r) { return QVariant(qlonglong(r.item.albumImagesCount)); }),
-      role("bridgeName", +[](const Row& r) { return QVariant(r.item.bridgeName); }),
-      role("paymentRequestModel", +[](const Row& r) { return toQmlValue(r.item.paymentRequestModel()); }),
-      role("compressedKey", +[](const Row& r) { return QVariant(r.item.compressedKey); }),
+      role<M::AlbumMessageImages>(
+          "albumMessageImages", +[](const Row& r) { return QVariant(joined(r.item.albumMessageImages)); }),
+      role<M::AlbumImagesCount>(
+          "albumImagesCount", +[](const Row& r) { return QVariant(qlonglong(r.item.albumImagesCount)); }),
+      role<M::BridgeName>("bridgeName", +[](const Row& r) { return QVariant(r.item.bridgeName); }),
+      role<M::PaymentRequestModelRole>(
+          "paymentRequestModel", +[](const Row& r) { return toQmlValue(r.item.paymentRequestModel()); }),
+      role<M::CompressedKey>("compressedKey", +[](const Row& r) { return QVariant(r.item.compressedKey); }),
   };
   return table;
 }

@@ -42,14 +42,15 @@ int PaymentRequestModel::rowCountImpl() const { return int(m_items.size()); }
 
 namespace {
 
-// In the order of PaymentRequestModel::Role.
+// Each role with its PaymentRequestModel::Role value, in that order.
 const RoleTable<PaymentRequest>& requestRoles() {
+  using M = PaymentRequestModel;
   static const RoleTable<PaymentRequest> table{
-      role<&PaymentRequest::tokenKey>("tokenKey"),
-      role<&PaymentRequest::symbol>("symbol"),
-      role<&PaymentRequest::amount>("amount"),
-      role<&PaymentRequest::receiver>("receiver"),
-      role<&PaymentRequest::logoUri>("logoUri"),
+      role<M::TokenKey, &PaymentRequest::tokenKey>("tokenKey"),
+      role<M::Symbol, &PaymentRequest::symbol>("symbol"),
+      role<M::Amount, &PaymentRequest::amount>("amount"),
+      role<M::Receiver, &PaymentRequest::receiver>("receiver"),
+      role<M::LogoUri, &PaymentRequest::logoUri>("logoUri"),
   };
   return table;
 }

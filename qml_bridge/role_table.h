@@ -19,6 +19,19 @@
 // those are read-only. Values reach QML as variant_value.h says. A field counts as changed
 // when `old != new`: texts by length and bytes, floats by IEEE inequality (NaN always
 // differs).
+//
+// A model whose roles are an enum names each role by its enum value, and the table checks
+// when it compiles that the values run on from 257 in declaration order:
+//
+//   enum Roles { FilePath = bridge::kFirstRole, ErrorCode };
+//   static const bridge::RoleTable<FileRow> table{
+//       bridge::role<FilePath, &FileRow::filePath>("filePath"),
+//       bridge::role<ErrorCode, &FileRow::errorCode>("errorCode"),
+//   };
+//
+// A model that reads its rows itself declares only the names, the same way:
+//
+//   return bridge::roleNames(bridge::named<FilePath>("filePath"), bridge::named<ErrorCode>("errorCode"));
 #pragma once
 
 #include <QByteArray>
@@ -130,22 +143,92 @@ RoleSpec<Item> role(const char* name, QVariant (*function)(const Item&)) {
   return spec;
 }
 
+// A role with the enum value it must have; the table checks the values when it compiles.
+template <auto Number, class Item>
+struct NumberedRole {
+  RoleSpec<Item> spec;
+};
+
+template <auto Number, auto Member>
+NumberedRole<Number, detail::MemberClass<Member>> role(const char* name) {
+  return {role<Member>(name)};
+}
+
+template <auto Number, class Item>
+NumberedRole<Number, Item> role(const char* name, QVariant (*function)(const Item&)) {
+  return {role<Item>(name, function)};
+}
+
+// A role's enum value with its name, for a model that reads its rows itself.
+template <auto Number>
+struct NamedRole {
+  const char* name;
+};
+
+template <auto Number>
+constexpr NamedRole<Number> named(const char* name) {
+  return {name};
+}
+
+namespace detail {
+
+// Whether the values run on by one from `first`, in order.
+template <auto... Numbers>
+constexpr bool runOnFrom(int first) {
+  int expected = first;
+  return ((int(Numbers) == expected++) && ...);
+}
+
+template <auto First, auto... Rest>
+constexpr int firstOf() {
+  return int(First);
+}
+
+}  // namespace detail
+
+// The role names of a model whose roles are an enum: each value with its name, in the
+// enum's order. The values must run on by one from the first (257, or 0 for the few
+// models whose first roles stand for Qt's display and decoration roles).
+template <auto... Numbers>
+QHash<int, QByteArray> roleNames(NamedRole<Numbers>... roles) {
+  static_assert(sizeof...(Numbers) > 0, "a model names at least one role");
+  static_assert(detail::firstOf<Numbers...>() == kFirstRole || detail::firstOf<Numbers...>() == 0,
+                "roles are numbered from 257 (or from 0)");
+  static_assert(detail::runOnFrom<Numbers...>(detail::firstOf<Numbers...>()),
+                "the roles are declared in the order of their numbers, with none left out");
+  QHash<int, QByteArray> names;
+  names.reserve(qsizetype(sizeof...(Numbers)));
+  (names.insert(int(Numbers), QByteArray(roles.name)), ...);
+  return names;
+}
+
 template <class Item>
 class RoleTable {
  public:
-  RoleTable(std::initializer_list<RoleSpec<Item>> roles) : m_roles(roles) {
-    for (int i = 0; i < count(); ++i) m_names.insert(kFirstRole + i, m_roles[std::size_t(i)].name);
+  RoleTable(std::initializer_list<RoleSpec<Item>> roles) : m_roles(roles) { nameRoles(); }
+  // Roles with their enum values, which must run on by one from 257 in declaration order.
+  template <auto... Numbers>
+  explicit RoleTable(NumberedRole<Numbers, Item>... roles) : m_roles{roles.spec...} {
+    static_assert(detail::runOnFrom<Numbers...>(kFirstRole),
+                  "the roles are declared in the order of their numbers from 257, with none left out");
+    nameRoles();
+  }
+  // Roles numbered from `firstRole` (0 for a model whose first roles stand for Qt's
+  // display and decoration roles), made at run time.
+  RoleTable(int firstRole, std::vector<RoleSpec<Item>> roles) : m_first(firstRole), m_roles(std::move(roles)) {
+    nameRoles();
   }
 
   int count() const { return int(m_roles.size()); }
-  int lastRole() const { return kFirstRole + count() - 1; }
-  bool contains(int role) const { return role >= kFirstRole && role <= lastRole(); }
+  int firstRole() const { return m_first; }
+  int lastRole() const { return m_first + count() - 1; }
+  bool contains(int role) const { return role >= m_first && role <= lastRole(); }
   const QHash<int, QByteArray>& roleNames() const { return m_names; }
 
   // The number of the role of that name, or -1.
   int roleNumber(const QByteArray& name) const {
     for (int i = 0; i < count(); ++i)
-      if (m_roles[std::size_t(i)].name == name) return kFirstRole + i;
+      if (m_roles[std::size_t(i)].name == name) return m_first + i;
     return -1;
   }
 
@@ -187,8 +270,12 @@ class RoleTable {
   }
 
  private:
-  const RoleSpec<Item>& at(int role) const { return m_roles[std::size_t(role - kFirstRole)]; }
+  const RoleSpec<Item>& at(int role) const { return m_roles[std::size_t(role - m_first)]; }
+  void nameRoles() {
+    for (int i = 0; i < count(); ++i) m_names.insert(m_first + i, m_roles[std::size_t(i)].name);
+  }
 
+  int m_first = kFirstRole;
   std::vector<RoleSpec<Item>> m_roles;
   QHash<int, QByteArray> m_names;
 };
@@ -213,7 +300,7 @@ class RoleTable<Item>::Comparison {
     const char* a = reinterpret_cast<const char*>(&before);
     const char* b = reinterpret_cast<const char*>(&after);
     for (const Check& check : m_checks)
-      if (differs(check, a, b, before, after)) roles.append(kFirstRole + check.role);
+      if (differs(check, a, b, before, after)) roles.append(m_table->m_first + check.role);
     return roles;
   }
 

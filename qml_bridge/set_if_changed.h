@@ -26,6 +26,17 @@ void setIfChanged(Field& field, const std::type_identity_t<Field>& value, int ro
   if (setIfChanged(field, value)) roles.append(role);
 }
 
+// Hands a differing value to the setter of an object that keeps the field itself (and
+// announces it) and notes the field's role.
+template <class Field, class Setter>
+  requires std::is_invocable_v<Setter&, const Field&>
+void setIfChanged(const Field& current, const std::type_identity_t<Field>& value, Setter&& set, int role,
+                  QList<int>& roles) {
+  if (!valuesDiffer(current, value)) return;
+  set(value);
+  roles.append(role);
+}
+
 // Stores a differing value and emits the object's change signal for it.
 template <class Object, class Field, class Signal>
   requires std::is_member_function_pointer_v<Signal>

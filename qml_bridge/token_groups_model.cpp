@@ -40,24 +40,25 @@ QVariant ownerTokenValue(const TokenGroupItem& group) {
 }
 
 const RoleTable<TokenGroupItem>& tokenGroupRoles() {
+  using M = TokenGroupsModel;
   static const RoleTable<TokenGroupItem> table{
-      role<&TokenGroupItem::key>("key"),
-      role<&TokenGroupItem::name>("name"),
-      role<&TokenGroupItem::symbol>("symbol"),
-      role<&TokenGroupItem::decimals>("decimals"),
-      role<&TokenGroupItem::logoUri>("logoUri"),
-      role("tokens", &answeredByModel),
-      role("communityId", &communityIdValue),
-      role("soulbound", &soulboundValue),
-      role("ownerToken", &ownerTokenValue),
-      role("type", &typeValue),
-      role("websiteUrl", &answeredByModel),
-      role("description", &answeredByModel),
-      role("marketDetails", &answeredByModel),
-      role("detailsLoading", &answeredByModel),
-      role("marketDetailsLoading", &answeredByModel),
-      role("visible", &answeredByModel),
-      role("position", &answeredByModel),
+      role<M::Key, &TokenGroupItem::key>("key"),
+      role<M::Name, &TokenGroupItem::name>("name"),
+      role<M::Symbol, &TokenGroupItem::symbol>("symbol"),
+      role<M::Decimals, &TokenGroupItem::decimals>("decimals"),
+      role<M::LogoUri, &TokenGroupItem::logoUri>("logoUri"),
+      role<M::Tokens>("tokens", &answeredByModel),
+      role<M::CommunityId>("communityId", &communityIdValue),
+      role<M::Soulbound>("soulbound", &soulboundValue),
+      role<M::OwnerToken>("ownerToken", &ownerTokenValue),
+      role<M::Type>("type", &typeValue),
+      role<M::WebsiteUrl>("websiteUrl", &answeredByModel),
+      role<M::Description>("description", &answeredByModel),
+      role<M::MarketDetails>("marketDetails", &answeredByModel),
+      role<M::DetailsLoading>("detailsLoading", &answeredByModel),
+      role<M::MarketDetailsLoading>("marketDetailsLoading", &answeredByModel),
+      role<M::Visible>("visible", &answeredByModel),
+      role<M::Position>("position", &answeredByModel),
   };
   return table;
 }

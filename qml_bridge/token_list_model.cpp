@@ -8,19 +8,20 @@ namespace {
 
 // "shortName" is the symbol again; QML reads both names.
 const RoleTable<TokenListItem>& tokenListRoles() {
+  using M = TokenListModel;
   static const RoleTable<TokenListItem> table{
-      role<&TokenListItem::key>("key"),
-      role<&TokenListItem::name>("name"),
-      role("shortName", +[](const TokenListItem& item) { return QVariant(item.symbol); }),
-      role<&TokenListItem::symbol>("symbol"),
-      role<&TokenListItem::color>("color"),
-      role<&TokenListItem::icon>("icon"),
-      role<&TokenListItem::category>("category"),
-      role<&TokenListItem::communityId>("communityId"),
-      role<&TokenListItem::supply>("supply"),
-      role<&TokenListItem::infiniteSupply>("infiniteSupply"),
-      role<&TokenListItem::decimals>("decimals"),
-      role<&TokenListItem::privilegesLevel>("privilegesLevel"),
+      role<M::Key, &TokenListItem::key>("key"),
+      role<M::Name, &TokenListItem::name>("name"),
+      role<M::ShortName>("shortName", +[](const TokenListItem& item) { return QVariant(item.symbol); }),
+      role<M::Symbol, &TokenListItem::symbol>("symbol"),
+      role<M::Color, &TokenListItem::color>("color"),
+      role<M::Icon, &TokenListItem::icon>("icon"),
+      role<M::Category, &TokenListItem::category>("category"),
+      role<M::CommunityId, &TokenListItem::communityId>("communityId"),
+      role<M::Supply, &TokenListItem::supply>("supply"),
+      role<M::InfiniteSupply, &TokenListItem::infiniteSupply>("infiniteSupply"),
+      role<M::Decimals, &TokenListItem::decimals>("decimals"),
+      role<M::PrivilegesLevel, &TokenListItem::privilegesLevel>("privilegesLevel"),
   };
   return table;
 }

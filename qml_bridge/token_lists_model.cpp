@@ -15,15 +15,16 @@ QVariant versionValue(const TokenListItemObj& list) {
 }
 
 const RoleTable<TokenListItemObj>& tokenListRoles() {
+  using M = TokenListsModel;
   static const RoleTable<TokenListItemObj> table{
-      role<&TokenListItemObj::id>("id"),
-      role<&TokenListItemObj::name>("name"),
-      role<&TokenListItemObj::timestamp>("timestamp"),
-      role<&TokenListItemObj::fetchedTimestamp>("fetchedTimestamp"),
-      role<&TokenListItemObj::source>("source"),
-      role("version", &versionValue),
-      role<&TokenListItemObj::logoUri>("logoUri"),
-      role("tokens", &answeredByModel),
+      role<M::Id, &TokenListItemObj::id>("id"),
+      role<M::Name, &TokenListItemObj::name>("name"),
+      role<M::Timestamp, &TokenListItemObj::timestamp>("timestamp"),
+      role<M::FetchedTimestamp, &TokenListItemObj::fetchedTimestamp>("fetchedTimestamp"),
+      role<M::Source, &TokenListItemObj::source>("source"),
+      role<M::Version>("version", &versionValue),
+      role<M::LogoUri, &TokenListItemObj::logoUri>("logoUri"),
+      role<M::Tokens>("tokens", &answeredByModel),
   };
   return table;
 }

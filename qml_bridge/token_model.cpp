@@ -15,36 +15,39 @@ QString text(const std::string& value) { return QString::fromStdString(value); }
 QString decimal(const UInt256& value) { return QString::fromStdString(value.toDecimal()); }
 
 const RoleTable<Item>& tokenRoles() {
+  using M = TokenModel;
   static const RoleTable<Item> table{
-      role("contractUniqueKey", +[](const Item& i) {
+      role<M::ContractUniqueKey>("contractUniqueKey", +[](const Item& i) {
         return QVariant(text(contractUniqueKey(i.tokenDto.chainId, i.tokenDto.address)));
       }),
-      role("tokenType", +[](const Item& i) { return toQmlValue(i.tokenDto.tokenType); }),
-      role("tokenAddress", +[](const Item& i) { return QVariant(text(i.tokenDto.address)); }),
-      role("name", +[](const Item& i) { return QVariant(text(i.tokenDto.name)); }),
-      role("symbol", +[](const Item& i) { return QVariant(text(i.tokenDto.symbol)); }),
-      role("description", +[](const Item& i) { return QVariant(text(i.tokenDto.description)); }),
-      role("supply", +[](const Item& i) { return QVariant(decimal(i.shownSupply())); }),
-      role("infiniteSupply", +[](const Item& i) { return QVariant(i.tokenDto.infiniteSupply); }),
-      role("transferable", +[](const Item& i) { return QVariant(i.tokenDto.transferable); }),
-      role("remoteSelfDestruct", +[](const Item& i) { return QVariant(i.tokenDto.remoteSelfDestruct); }),
-      role("chainId", +[](const Item& i) { return toQmlValue(i.tokenDto.chainId); }),
-      role("deployState", +[](const Item& i) { return toQmlValue(i.tokenDto.deployState); }),
-      role("image", +[](const Item& i) { return QVariant(text(i.tokenDto.image)); }),
-      role<&Item::chainName>("chainName"),
-      role<&Item::chainIcon>("chainIcon"),
-      role("tokenOwnersModel", +[](const Item& i) { return toQmlValue(i.tokenOwnersModel); }),
-      role<&Item::tokenHoldersLoading>("tokenHoldersLoading"),
-      role<&Item::accountName>("accountName"),
-      role("accountAddress", +[](const Item& i) { return QVariant(text(i.tokenDto.deployer)); }),
-      role("remainingSupply", +[](const Item& i) { return QVariant(decimal(i.remainingSupply)); }),
-      role("decimals", +[](const Item& i) { return toQmlValue(i.tokenDto.decimals); }),
-      role<&Item::burnState>("burnState"),
-      role("remotelyDestructState", +[](const Item& i) {
+      role<M::TokenType>("tokenType", +[](const Item& i) { return toQmlValue(i.tokenDto.tokenType); }),
+      role<M::TokenAddress>("tokenAddress", +[](const Item& i) { return QVariant(text(i.tokenDto.address)); }),
+      role<M::Name>("name", +[](const Item& i) { return QVariant(text(i.tokenDto.name)); }),
+      role<M::Symbol>("symbol", +[](const Item& i) { return QVariant(text(i.tokenDto.symbol)); }),
+      role<M::Description>("description", +[](const Item& i) { return QVariant(text(i.tokenDto.description)); }),
+      role<M::Supply>("supply", +[](const Item& i) { return QVariant(decimal(i.shownSupply())); }),
+      role<M::InfiniteSupply>("infiniteSupply", +[](const Item& i) { return QVariant(i.tokenDto.infiniteSupply); }),
+      role<M::Transferable>("transferable", +[](const Item& i) { return QVariant(i.tokenDto.transferable); }),
+      role<M::RemoteSelfDestruct>(
+          "remoteSelfDestruct", +[](const Item& i) { return QVariant(i.tokenDto.remoteSelfDestruct); }),
+      role<M::ChainId>("chainId", +[](const Item& i) { return toQmlValue(i.tokenDto.chainId); }),
+      role<M::DeployState>("deployState", +[](const Item& i) { return toQmlValue(i.tokenDto.deployState); }),
+      role<M::Image>("image", +[](const Item& i) { return QVariant(text(i.tokenDto.image)); }),
+      role<M::ChainName, &Item::chainName>("chainName"),
+      role<M::ChainIcon, &Item::chainIcon>("chainIcon"),
+      role<M::TokenOwnersModelRole>("tokenOwnersModel", +[](const Item& i) { return toQmlValue(i.tokenOwnersModel); }),
+      role<M::TokenHoldersLoading, &Item::tokenHoldersLoading>("tokenHoldersLoading"),
+      role<M::AccountName, &Item::accountName>("accountName"),
+      role<M::AccountAddress>("accountAddress", +[](const Item& i) { return QVariant(text(i.tokenDto.deployer)); }),
+      role<M::RemainingSupply>("remainingSupply", +[](const Item& i) { return QVariant(decimal(i.remainingSupply)); }),
+      role<M::Decimals>("decimals", +[](const Item& i) { return toQmlValue(i.tokenDto.decimals); }),
+      role<M::BurnState, &Item::burnState>("burnState"),
+      role<M::RemotelyDestructState>("remotelyDestructState", +[](const Item& i) {
         return toQmlValue(i.remoteDestructedAddresses.isEmpty() ? 2 : 1);
       }),
-      role("privilegesLevel", +[](const Item& i) { return toQmlValue(i.tokenDto.privilegesLevel); }),
-      role("multiplierIndex", +[](const Item& i) {
+      role<M::PrivilegesLevel>(
+          "privilegesLevel", +[](const Item& i) { return toQmlValue(i.tokenDto.privilegesLevel); }),
+      role<M::MultiplierIndex>("multiplierIndex", +[](const Item& i) {
         return toQmlValue(i.tokenDto.tokenType == community_tokens::TokenType::ERC20 ? 18 : 0);
       }),
   };

@@ -5,16 +5,17 @@ namespace bridge {
 namespace {
 
 const RoleTable<TokenOwnersItem>& ownerRoles() {
+  using M = TokenOwnersModel;
   static const RoleTable<TokenOwnersItem> table{
-      role<&TokenOwnersItem::name>("name"),
-      role<&TokenOwnersItem::contactId>("contactId"),
-      role<&TokenOwnersItem::imageSource>("imageSource"),
-      role<&TokenOwnersItem::numberOfMessages>("numberOfMessages"),
-      role<&TokenOwnersItem::walletAddress>("walletAddress"),
-      role("amount", +[](const TokenOwnersItem& item) {
+      role<M::Name, &TokenOwnersItem::name>("name"),
+      role<M::ContactId, &TokenOwnersItem::contactId>("contactId"),
+      role<M::ImageSource, &TokenOwnersItem::imageSource>("imageSource"),
+      role<M::NumberOfMessages, &TokenOwnersItem::numberOfMessages>("numberOfMessages"),
+      role<M::WalletAddress, &TokenOwnersItem::walletAddress>("walletAddress"),
+      role<M::Amount>("amount", +[](const TokenOwnersItem& item) {
         return QVariant(QString::fromStdString(item.amount.toDecimal()));
       }),
-      role<&TokenOwnersItem::remotelyDestructState>("remotelyDestructState"),
+      role<M::RemotelyDestructState, &TokenOwnersItem::remotelyDestructState>("remotelyDestructState"),
   };
   return table;
 }

@@ -5,12 +5,13 @@ namespace bridge {
 namespace {
 
 const RoleTable<TokenSelectorBalanceItem>& balanceRoles() {
+  using M = TokenSelectorBalancesModel;
   static const RoleTable<TokenSelectorBalanceItem> table{
-      role<&TokenSelectorBalanceItem::chainId>("chainId"),
-      role<&TokenSelectorBalanceItem::iconUrl>("iconUrl"),
-      role<&TokenSelectorBalanceItem::chainName>("chainName"),
-      role<&TokenSelectorBalanceItem::balance>("balance"),
-      role<&TokenSelectorBalanceItem::rawBalance>("rawBalance"),
+      role<M::ChainId, &TokenSelectorBalanceItem::chainId>("chainId"),
+      role<M::IconUrl, &TokenSelectorBalanceItem::iconUrl>("iconUrl"),
+      role<M::ChainName, &TokenSelectorBalanceItem::chainName>("chainName"),
+      role<M::Balance, &TokenSelectorBalanceItem::balance>("balance"),
+      role<M::RawBalance, &TokenSelectorBalanceItem::rawBalance>("rawBalance"),
   };
   return table;
 }

@@ -16,18 +16,19 @@ namespace {
 QVariant nestedRole(const TokenSelectorItem&) { return QVariant(); }  // answered from the tables
 
 const RoleTable<TokenSelectorItem>& selectorRoles() {
+  using M = TokenSelectorModel;
   static const RoleTable<TokenSelectorItem> table{
-      role<&TokenSelectorItem::key>("key"),
-      role<&TokenSelectorItem::name>("name"),
-      role<&TokenSelectorItem::symbol>("symbol"),
-      role<&TokenSelectorItem::logoUri>("logoUri"),
-      role<&TokenSelectorItem::decimals>("decimals"),
-      role<&TokenSelectorItem::cryptoPrice>("cryptoPrice"),
-      role<&TokenSelectorItem::currentBalance>("currentBalance"),
-      role<&TokenSelectorItem::currencyBalance>("currencyBalance"),
-      role<&TokenSelectorItem::isOwned>("sectionName"),
-      role("balances", &nestedRole),
-      role("tokens", &nestedRole),
+      role<M::Key, &TokenSelectorItem::key>("key"),
+      role<M::Name, &TokenSelectorItem::name>("name"),
+      role<M::Symbol, &TokenSelectorItem::symbol>("symbol"),
+      role<M::LogoUri, &TokenSelectorItem::logoUri>("logoUri"),
+      role<M::Decimals, &TokenSelectorItem::decimals>("decimals"),
+      role<M::CryptoPrice, &TokenSelectorItem::cryptoPrice>("cryptoPrice"),
+      role<M::CurrentBalance, &TokenSelectorItem::currentBalance>("currentBalance"),
+      role<M::CurrencyBalance, &TokenSelectorItem::currencyBalance>("currencyBalance"),
+      role<M::SectionName, &TokenSelectorItem::isOwned>("sectionName"),
+      role<M::Balances>("balances", &nestedRole),
+      role<M::Tokens>("tokens", &nestedRole),
   };
   return table;
 }

@@ -7,9 +7,10 @@ namespace bridge {
 namespace {
 
 const RoleTable<TokenSelectorTokenEntry>& tokenEntryRoles() {
+  using M = TokenSelectorTokensModel;
   static const RoleTable<TokenSelectorTokenEntry> table{
-      role<&TokenSelectorTokenEntry::key>("key"),
-      role<&TokenSelectorTokenEntry::chainId>("chainId"),
+      role<M::Key, &TokenSelectorTokenEntry::key>("key"),
+      role<M::ChainId, &TokenSelectorTokenEntry::chainId>("chainId"),
   };
   return table;
 }

@@ -9,19 +9,20 @@ using records::wallet::TokenItemObj;
 QVariant communityIdValue(const TokenItemObj& token) { return toQmlValue(token.communityData.id); }
 
 const RoleTable<TokenItemObj>& tokenRoles() {
+  using M = TokensModel;
   static const RoleTable<TokenItemObj> table{
-      role<&TokenItemObj::key>("key"),
-      role<&TokenItemObj::groupKey>("groupKey"),
-      role<&TokenItemObj::crossChainId>("crossChainId"),
-      role<&TokenItemObj::name>("name"),
-      role<&TokenItemObj::symbol>("symbol"),
-      role<&TokenItemObj::chainId>("chainId"),
-      role<&TokenItemObj::address>("address"),
-      role<&TokenItemObj::decimals>("decimals"),
-      role<&TokenItemObj::logoUri>("image"),
-      role<&TokenItemObj::customToken>("customToken"),
-      role("communityId", &communityIdValue),
-      role<&TokenItemObj::type>("type"),
+      role<M::Key, &TokenItemObj::key>("key"),
+      role<M::GroupKey, &TokenItemObj::groupKey>("groupKey"),
+      role<M::CrossChainId, &TokenItemObj::crossChainId>("crossChainId"),
+      role<M::Name, &TokenItemObj::name>("name"),
+      role<M::Symbol, &TokenItemObj::symbol>("symbol"),
+      role<M::ChainId, &TokenItemObj::chainId>("chainId"),
+      role<M::Address, &TokenItemObj::address>("address"),
+      role<M::Decimals, &TokenItemObj::decimals>("decimals"),
+      role<M::Image, &TokenItemObj::logoUri>("image"),
+      role<M::CustomToken, &TokenItemObj::customToken>("customToken"),
+      role<M::CommunityId>("communityId", &communityIdValue),
+      role<M::Type, &TokenItemObj::type>("type"),
   };
   return table;
 }

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/common/hex.h"
+
 namespace records {
 
 namespace {
@@ -90,13 +92,6 @@ const char* plainRun(const char* p, const char* end) {
     if (length == 0) return p;
     p += length;
   }
-}
-
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
 }
 
 void appendUtf8(std::string& out, std::uint32_t code) {
@@ -391,7 +386,7 @@ void JsonReader::scanString(std::string* out) {
           std::uint32_t code = 0;
           for (int i = 0; i < 4; ++i) {
             if (++p == m_end) fail("unexpected end of file");
-            const int digit = hexValue(*p);
+            const int digit = platform::hexDigitValue(*p);
             if (digit < 0) fail("hex char expected (part of escape sequence)");
             code = code * 16 + static_cast<std::uint32_t>(digit);
           }

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/common/hex.h"
+
 namespace records {
 
 namespace {
@@ -90,11 +92,8 @@ void JsonWriter::appendEscaped(std::string& out, std::string_view text) {
     out.append(run, p);
     out.push_back('\\');
     if (escape == 'u') {
-      static constexpr char kHex[] = "0123456789abcdef";
-      const auto byte = static_cast<unsigned char>(*p);
       out.append("u00");
-      out.push_back(kHex[byte >> 4]);
-      out.push_back(kHex[byte & 0xF]);
+      platform::appendHexByte(out, static_cast<unsigned char>(*p));
     } else {
       out.push_back(escape);
     }

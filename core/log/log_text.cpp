@@ -2,10 +2,11 @@
 
 #include <string>
 
+#include "platform/common/hex.h"
+
 namespace vlog {
 
 void appendEscapedLogText(std::string& out, std::string_view text, bool keepNonAscii) {
-  static constexpr char kHex[] = "0123456789abcdef";
   for (char c : text) {
     const auto b = static_cast<unsigned char>(c);
     switch (c) {
@@ -21,8 +22,7 @@ void appendEscapedLogText(std::string& out, std::string_view text, bool keepNonA
       out += c;
     } else {
       out += "\\x";
-      out += kHex[b >> 4];
-      out += kHex[b & 0x0F];
+      platform::appendHexByte(out, b);
     }
   }
 }

@@ -12,8 +12,7 @@ SignatureParts splitSignature(std::string_view signature) {
   if (high >= 0 && low >= 0) {
     int value = high * 16 + low;
     if (value >= 27) value -= 27;
-    static constexpr char kDigits[] = "0123456789abcdef";
-    parts.v = {kDigits[value >> 4], kDigits[value & 0x0f]};
+    parts.v = {platform::hexDigit(unsigned(value) >> 4), platform::hexDigit(unsigned(value))};
   }
   return parts;
 }

@@ -1,27 +1,28 @@
 #include "core/utils/uuid.h"
 
-#include "core/utils/hex.h"
+#include <QByteArray>
+#include <QUuid>
 
-#include <QRandomGenerator>
+namespace {
 
-#include <array>
+std::uint64_t bigEndianAt(const QByteArray& bytes, int from) {
+  std::uint64_t value = 0;
+  for (int i = 0; i < 8; ++i) value = (value << 8) | static_cast<std::uint8_t>(bytes[from + i]);
+  return value;
+}
+
+}  // namespace
 
 Uuid Uuid::random() {
-  auto* generator = QRandomGenerator::global();
-  std::uint64_t high = generator->generate64();
-  std::uint64_t low = generator->generate64();
-  high = (high & ~0xf000ULL) | 0x4000ULL;               // version 4
-  low = (low & ~(0xc0ULL << 56)) | (0x80ULL << 56);     // variant 10xx
-  return {high, low};
+  const QByteArray bytes = QUuid::createUuid().toRfc4122();
+  return {bigEndianAt(bytes, 0), bigEndianAt(bytes, 8)};
 }
 
 std::string Uuid::toString() const {
-  std::array<std::uint8_t, 16> bytes{};
+  QByteArray bytes(16, '\0');
   for (int i = 0; i < 8; ++i) {
-    bytes[i] = static_cast<std::uint8_t>(m_high >> (56 - 8 * i));
-    bytes[8 + i] = static_cast<std::uint8_t>(m_low >> (56 - 8 * i));
+    bytes[i] = static_cast<char>(m_high >> (56 - 8 * i));
+    bytes[8 + i] = static_cast<char>(m_low >> (56 - 8 * i));
   }
-  const std::string hex = toHex(bytes);
-  return hex.substr(0, 8) + '-' + hex.substr(8, 4) + '-' + hex.substr(12, 4) + '-' + hex.substr(16, 4) + '-' +
-         hex.substr(20);
+  return QUuid::fromRfc4122(bytes).toString(QUuid::WithoutBraces).toStdString();
 }

@@ -7,6 +7,7 @@
 
 #include "modules/activity_center/message_item.h"
 #include "modules/activity_center/token_data_item.h"
+#include "qml_bridge/role_table.h"
 
 namespace activity_center {
 
@@ -36,30 +37,31 @@ NotificationModel::~NotificationModel() = default;
 int NotificationModel::rowCountImpl() const { return static_cast<int>(m_items.size()); }
 
 QHash<int, QByteArray> NotificationModel::roleNamesImpl() const {
-  return {{IdRole, "id"},
-          {ChatIdRole, "chatId"},
-          {CommunityIdRole, "communityId"},
-          {MembershipStatusRole, "membershipStatus"},
-          {SectionIdRole, "sectionId"},
-          {NameRole, "name"},
-          {NewsTitleRole, "newsTitle"},
-          {NewsDescriptionRole, "newsDescription"},
-          {NewsContentRole, "newsContent"},
-          {NewsImageUrlRole, "newsImageUrl"},
-          {NewsLinkRole, "newsLink"},
-          {NewsLinkLabelRole, "newsLinkLabel"},
-          {AuthorRole, "author"},
-          {NotificationTypeRole, "notificationType"},
-          {MessageRole, "message"},
-          {TimestampRole, "timestamp"},
-          {PreviousTimestampRole, "previousTimestamp"},
-          {ReadRole, "read"},
-          {DismissedRole, "dismissed"},
-          {AcceptedRole, "accepted"},
-          {RepliedMessageRole, "repliedMessage"},
-          {ChatTypeRole, "chatType"},
-          {TokenDataRole, "tokenData"},
-          {InstallationIdRole, "installationId"}};
+  return bridge::roleNames(
+      bridge::named<IdRole>("id"),
+      bridge::named<ChatIdRole>("chatId"),
+      bridge::named<CommunityIdRole>("communityId"),
+      bridge::named<MembershipStatusRole>("membershipStatus"),
+      bridge::named<SectionIdRole>("sectionId"),
+      bridge::named<NameRole>("name"),
+      bridge::named<NewsTitleRole>("newsTitle"),
+      bridge::named<NewsDescriptionRole>("newsDescription"),
+      bridge::named<NewsContentRole>("newsContent"),
+      bridge::named<NewsImageUrlRole>("newsImageUrl"),
+      bridge::named<NewsLinkRole>("newsLink"),
+      bridge::named<NewsLinkLabelRole>("newsLinkLabel"),
+      bridge::named<NotificationTypeRole>("notificationType"),
+      bridge::named<MessageRole>("message"),
+      bridge::named<TimestampRole>("timestamp"),
+      bridge::named<PreviousTimestampRole>("previousTimestamp"),
+      bridge::named<ReadRole>("read"),
+      bridge::named<DismissedRole>("dismissed"),
+      bridge::named<AcceptedRole>("accepted"),
+      bridge::named<AuthorRole>("author"),
+      bridge::named<RepliedMessageRole>("repliedMessage"),
+      bridge::named<ChatTypeRole>("chatType"),
+      bridge::named<TokenDataRole>("tokenData"),
+      bridge::named<InstallationIdRole>("installationId"));
 }
 
 QVariant NotificationModel::dataImpl(int row, int role) const {

@@ -8,6 +8,7 @@
 
 #include "core/log/log.h"
 #include "modules/app_search/io_interface.h"
+#include "qml_bridge/role_table.h"
 
 namespace app_search {
 
@@ -163,9 +164,11 @@ QVariant ChatSearchModel::dataImpl(int row, int role) const {
 }
 
 QHash<int, QByteArray> ChatSearchModel::roleNamesImpl() const {
-  return {{kChatId, "chatId"},       {kName, "name"},         {kColor, "color"},   {kColorId, "colorId"},
-          {kIcon, "icon"},           {kSectionId, "sectionId"}, {kSectionName, "sectionName"},
-          {kEmoji, "emoji"},         {kChatType, "chatType"},   {kLastMessageText, "lastMessageText"}};
+  return bridge::roleNames(bridge::named<kChatId>("chatId"), bridge::named<kName>("name"),
+                           bridge::named<kColor>("color"), bridge::named<kColorId>("colorId"),
+                           bridge::named<kIcon>("icon"), bridge::named<kSectionId>("sectionId"),
+                           bridge::named<kSectionName>("sectionName"), bridge::named<kEmoji>("emoji"),
+                           bridge::named<kChatType>("chatType"), bridge::named<kLastMessageText>("lastMessageText"));
 }
 
 }  // namespace app_search

@@ -6,6 +6,7 @@
 
 #include "modules/app_search/location_menu_item.h"
 #include "modules/app_search/sub_model.h"
+#include "qml_bridge/role_table.h"
 
 namespace app_search {
 
@@ -49,9 +50,10 @@ QVariant LocationMenuModel::dataImpl(int row, int role) const {
 }
 
 QHash<int, QByteArray> LocationMenuModel::roleNamesImpl() const {
-  return {{kValue, "value"},         {kTitle, "title"},         {kImageSource, "imageSource"},
-          {kIconName, "iconName"},   {kIconColor, "iconColor"}, {kSubItems, "subItems"},
-          {kHasSubItems, "hasSubItems"}};
+  return bridge::roleNames(bridge::named<kValue>("value"), bridge::named<kTitle>("title"),
+                           bridge::named<kImageSource>("imageSource"), bridge::named<kIconName>("iconName"),
+                           bridge::named<kIconColor>("iconColor"), bridge::named<kSubItems>("subItems"),
+                           bridge::named<kHasSubItems>("hasSubItems"));
 }
 
 }  // namespace app_search

@@ -1,5 +1,7 @@
 #include "modules/app_search/search_results_model.h"
 
+#include "qml_bridge/role_table.h"
+
 #include <utility>
 
 namespace app_search {
@@ -66,21 +68,14 @@ QVariant SearchResultsModel::dataImpl(int row, int role) const {
 }
 
 QHash<int, QByteArray> SearchResultsModel::roleNamesImpl() const {
-  return {{kItemId, "itemId"},
-          {kContent, "content"},
-          {kTime, "time"},
-          {kTitleId, "titleId"},
-          {kTitle, "title"},
-          {kSectionName, "sectionName"},
-          {kImage, "image"},
-          {kColor, "color"},
-          {kBadgePrimaryText, "badgePrimaryText"},
-          {kBadgeSecondaryText, "badgeSecondaryText"},
-          {kBadgeImage, "badgeImage"},
-          {kBadgeIconColor, "badgeIconColor"},
-          {kBadgeIsLetterIdenticon, "badgeIsLetterIdenticon"},
-          {kIsUserIcon, "isUserIcon"},
-          {kColorId, "colorId"}};
+  return bridge::roleNames(
+      bridge::named<kItemId>("itemId"), bridge::named<kContent>("content"), bridge::named<kTime>("time"),
+      bridge::named<kTitleId>("titleId"), bridge::named<kTitle>("title"), bridge::named<kSectionName>("sectionName"),
+      bridge::named<kImage>("image"), bridge::named<kColor>("color"),
+      bridge::named<kBadgePrimaryText>("badgePrimaryText"), bridge::named<kBadgeSecondaryText>("badgeSecondaryText"),
+      bridge::named<kBadgeImage>("badgeImage"), bridge::named<kBadgeIconColor>("badgeIconColor"),
+      bridge::named<kBadgeIsLetterIdenticon>("badgeIsLetterIdenticon"), bridge::named<kIsUserIcon>("isUserIcon"),
+      bridge::named<kColorId>("colorId"));
 }
 
 }  // namespace app_search

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "modules/app_search/location_menu_item.h"
+#include "qml_bridge/role_table.h"
 
 namespace app_search {
 
@@ -58,10 +59,12 @@ QVariant SubModel::dataImpl(int row, int role) const {
 }
 
 QHash<int, QByteArray> SubModel::roleNamesImpl() const {
-  return {{kValue, "value"},       {kText, "text"},         {kImageSource, "imageSource"},
-          {kIconName, "iconName"}, {kIconColor, "iconColor"}, {kIsUserIcon, "isUserIcon"},
-          {kIsImage, "isImage"},   {kPosition, "position"},   {kLastMessageTimestamp, "lastMessageTimestamp"},
-          {kColorId, "colorId"}};
+  return bridge::roleNames(bridge::named<kValue>("value"), bridge::named<kText>("text"),
+                           bridge::named<kImageSource>("imageSource"), bridge::named<kIconName>("iconName"),
+                           bridge::named<kIconColor>("iconColor"), bridge::named<kIsUserIcon>("isUserIcon"),
+                           bridge::named<kIsImage>("isImage"), bridge::named<kPosition>("position"),
+                           bridge::named<kLastMessageTimestamp>("lastMessageTimestamp"),
+                           bridge::named<kColorId>("colorId"));
 }
 
 }  // namespace app_search

@@ -62,49 +62,59 @@ struct ChatRow {
   const ChatsModel& model;
 };
 
-// In the order of ChatsModel::Role.
+// Each role with its ChatsModel::Role value, in that order.
 const bridge::RoleTable<ChatRow>& chatRoles() {
   using Row = ChatRow;
   using bridge::role;
+  using M = ChatsModel;
   static const bridge::RoleTable<Row> table{
-      role("itemId", +[](const Row& r) { return QVariant(r.item.id); }),
-      role("name", +[](const Row& r) { return QVariant(r.item.name); }),
-      role("usesDefaultName", +[](const Row& r) { return QVariant(r.item.usesDefaultName); }),
-      role("memberRole", +[](const Row& r) { return QVariant(qlonglong(r.item.memberRole)); }),
-      role("icon", +[](const Row& r) { return QVariant(r.item.icon); }),
-      role("color", +[](const Row& r) { return QVariant(r.item.color); }),
-      role("colorId", +[](const Row& r) { return QVariant(qlonglong(r.item.colorId)); }),
-      role("emoji", +[](const Row& r) { return QVariant(r.item.emoji); }),
-      role("description", +[](const Row& r) { return QVariant(r.item.description); }),
-      role("type", +[](const Row& r) { return QVariant(qlonglong(r.item.type)); }),
-      role("lastMessageTimestamp", +[](const Row& r) { return QVariant(qlonglong(r.item.lastMessageTimestamp)); }),
-      role("lastMessageText", +[](const Row& r) { return QVariant(r.item.lastMessageText); }),
-      role("hasUnreadMessages", +[](const Row& r) { return QVariant(r.item.hasUnreadMessages()); }),
-      role("notificationsCount", +[](const Row& r) { return QVariant(qlonglong(r.item.notificationsCount())); }),
-      role("muted", +[](const Row& r) { return QVariant(r.item.muted()); }),
-      role("blocked", +[](const Row& r) { return QVariant(r.item.blocked); }),
-      role("active", +[](const Row& r) { return QVariant(r.item.active()); }),
-      role("position", +[](const Row& r) { return QVariant(qlonglong(r.item.position)); }),
-      role("categoryId", +[](const Row& r) { return QVariant(r.item.categoryId); }),
-      role("categoryPosition", +[](const Row& r) { return QVariant(qlonglong(r.item.categoryPosition)); }),
-      role("highlight", +[](const Row& r) { return QVariant(r.item.highlight); }),
-      role("categoryOpened", +[](const Row& r) { return QVariant(r.item.categoryOpened()); }),
-      role("trustStatus", +[](const Row& r) { return QVariant(qlonglong(r.item.trustStatus)); }),
-      role("onlineStatus", +[](const Row& r) { return QVariant(qlonglong(r.item.onlineStatus)); }),
-      role("isCategory", +[](const Row& r) { return QVariant(r.item.isCategory()); }),
-      role("loaderActive", +[](const Row& r) { return QVariant(r.item.loaderActive); }),
-      role("locked", +[](const Row& r) { return QVariant(r.item.locked); }),
-      role("requiresPermissions", +[](const Row& r) { return QVariant(r.item.requiresPermissions); }),
-      role("canPost", +[](const Row& r) { return QVariant(r.item.canPost); }),
-      role("canView", +[](const Row& r) { return QVariant(r.item.canView); }),
-      role("canPostReactions", +[](const Row& r) { return QVariant(r.item.canPostReactions); }),
-      role("viewersCanPostReactions", +[](const Row& r) { return QVariant(r.item.viewersCanPostReactions); }),
-      role("hideIfPermissionsNotMet", +[](const Row& r) { return QVariant(r.item.hideIfPermissionsNotMet); }),
-      role("shouldBeHiddenBecausePermissionsAreNotMet",
+      role<M::ItemId>("itemId", +[](const Row& r) { return QVariant(r.item.id); }),
+      role<M::Name>("name", +[](const Row& r) { return QVariant(r.item.name); }),
+      role<M::UsesDefaultName>("usesDefaultName", +[](const Row& r) { return QVariant(r.item.usesDefaultName); }),
+      role<M::MemberRoleRole>("memberRole", +[](const Row& r) { return QVariant(qlonglong(r.item.memberRole)); }),
+      role<M::Icon>("icon", +[](const Row& r) { return QVariant(r.item.icon); }),
+      role<M::Color>("color", +[](const Row& r) { return QVariant(r.item.color); }),
+      role<M::ColorId>("colorId", +[](const Row& r) { return QVariant(qlonglong(r.item.colorId)); }),
+      role<M::Emoji>("emoji", +[](const Row& r) { return QVariant(r.item.emoji); }),
+      role<M::Description>("description", +[](const Row& r) { return QVariant(r.item.description); }),
+      role<M::Type>("type", +[](const Row& r) { return QVariant(qlonglong(r.item.type)); }),
+      role<M::LastMessageTimestamp>(
+          "lastMessageTimestamp", +[](const Row& r) { return QVariant(qlonglong(r.item.lastMessageTimestamp)); }),
+      role<M::LastMessageText>("lastMessageText", +[](const Row& r) { return QVariant(r.item.lastMessageText); }),
+      role<M::HasUnreadMessages>(
+          "hasUnreadMessages", +[](const Row& r) { return QVariant(r.item.hasUnreadMessages()); }),
+      role<M::NotificationsCount>(
+          "notificationsCount", +[](const Row& r) { return QVariant(qlonglong(r.item.notificationsCount())); }),
+      role<M::Muted>("muted", +[](const Row& r) { return QVariant(r.item.muted()); }),
+      role<M::Blocked>("blocked", +[](const Row& r) { return QVariant(r.item.blocked); }),
+      role<M::Active>("active", +[](const Row& r) { return QVariant(r.item.active()); }),
+      role<M::Position>("position", +[](const Row& r) { return QVariant(qlonglong(r.item.position)); }),
+      role<M::CategoryId>("categoryId", +[](const Row& r) { return QVariant(r.item.categoryId); }),
+      role<M::CategoryPosition>(
+          "categoryPosition", +[](const Row& r) { return QVariant(qlonglong(r.item.categoryPosition)); }),
+      role<M::Highlight>("highlight", +[](const Row& r) { return QVariant(r.item.highlight); }),
+      role<M::CategoryOpened>("categoryOpened", +[](const Row& r) { return QVariant(r.item.categoryOpened()); }),
+      role<M::TrustStatusRole>("trustStatus", +[](const Row& r) { return QVariant(qlonglong(r.item.trustStatus)); }),
+      role<M::OnlineStatusRole>("onlineStatus", +[](const Row& r) { return QVariant(qlonglong(r.item.onlineStatus)); }),
+      role<M::IsCategory>("isCategory", +[](const Row& r) { return QVariant(r.item.isCategory()); }),
+      role<M::LoaderActive>("loaderActive", +[](const Row& r) { return QVariant(r.item.loaderActive); }),
+      role<M::Locked>("locked", +[](const Row& r) { return QVariant(r.item.locked); }),
+      role<M::RequiresPermissions>(
+          "requiresPermissions", +[](const Row& r) { return QVariant(r.item.requiresPermissions); }),
+      role<M::CanPost>("canPost", +[](const Row& r) { return QVariant(r.item.canPost); }),
+      role<M::CanView>("canView", +[](const Row& r) { return QVariant(r.item.canView); }),
+      role<M::CanPostReactions>("canPostReactions", +[](const Row& r) { return QVariant(r.item.canPostReactions); }),
+      role<M::ViewersCanPostReactions>(
+          "viewersCanPostReactions", +[](const Row& r) { return QVariant(r.item.viewersCanPostReactions); }),
+      role<M::HideIfPermissionsNotMet>(
+          "hideIfPermissionsNotMet", +[](const Row& r) { return QVariant(r.item.hideIfPermissionsNotMet); }),
+      role<M::ShouldBeHiddenBecausePermissionsAreNotMet>("shouldBeHiddenBecausePermissionsAreNotMet",
            +[](const Row& r) { return QVariant(r.model.shouldBeHiddenBecausePermissionsAreNotMet(r.item)); }),
-      role("missingEncryptionKey", +[](const Row& r) { return QVariant(r.item.missingEncryptionKey); }),
-      role("permissionsCheckOngoing", +[](const Row& r) { return QVariant(r.item.permissionsCheckOngoing); }),
-      role("hidden", +[](const Row& r) { return QVariant(r.item.hidden()); }),
+      role<M::MissingEncryptionKey>(
+          "missingEncryptionKey", +[](const Row& r) { return QVariant(r.item.missingEncryptionKey); }),
+      role<M::PermissionsCheckOngoing>(
+          "permissionsCheckOngoing", +[](const Row& r) { return QVariant(r.item.permissionsCheckOngoing); }),
+      role<M::Hidden>("hidden", +[](const Row& r) { return QVariant(r.item.hidden()); }),
   };
   return table;
 }

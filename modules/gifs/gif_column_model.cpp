@@ -1,5 +1,7 @@
 #include "modules/gifs/gif_column_model.h"
 
+#include "qml_bridge/role_table.h"
+
 #include <QString>
 
 #include <utility>
@@ -34,7 +36,8 @@ QVariant GifColumnModel::dataImpl(int row, int role) const {
 }
 
 QHash<int, QByteArray> GifColumnModel::roleNamesImpl() const {
-  return {{kUrl, "url"}, {kId, "id"}, {kTitle, "title"}, {kTinyUrl, "tinyUrl"}};
+  return bridge::roleNames(bridge::named<kUrl>("url"), bridge::named<kId>("id"), bridge::named<kTitle>("title"),
+                           bridge::named<kTinyUrl>("tinyUrl"));
 }
 
 }  // namespace gifs

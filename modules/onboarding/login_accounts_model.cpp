@@ -5,19 +5,21 @@
 namespace onboarding {
 namespace {
 
-// In the order of LoginAccountsModel::Role.
+// Each role with its LoginAccountsModel::Role value, in that order.
 const bridge::RoleTable<LoginAccountItem>& loginAccountRoles() {
   using Item = LoginAccountItem;
+  using M = LoginAccountsModel;
   static const bridge::RoleTable<Item> table{
-      bridge::role<&Item::order>("order"),
-      bridge::role<&Item::username>("username"),
-      bridge::role<&Item::icon>("icon"),
-      bridge::role<&Item::thumbnailImage>("thumbnailImage"),
-      bridge::role<&Item::largeImage>("largeImage"),
-      bridge::role<&Item::keyUid>("keyUid"),
-      bridge::role<&Item::colorId>("colorId"),
-      bridge::role<&Item::quilletPairing>("quilletPairing"),
-      bridge::role("quilletCreatedAccount", +[](const Item& item) { return QVariant(!item.quilletPairing.isEmpty()); }),
+      bridge::role<M::Order, &Item::order>("order"),
+      bridge::role<M::Username, &Item::username>("username"),
+      bridge::role<M::Icon, &Item::icon>("icon"),
+      bridge::role<M::ThumbnailImage, &Item::thumbnailImage>("thumbnailImage"),
+      bridge::role<M::LargeImage, &Item::largeImage>("largeImage"),
+      bridge::role<M::KeyUid, &Item::keyUid>("keyUid"),
+      bridge::role<M::ColorId, &Item::colorId>("colorId"),
+      bridge::role<M::QuilletPairing, &Item::quilletPairing>("quilletPairing"),
+      bridge::role<M::QuilletCreatedAccount>(
+          "quilletCreatedAccount", +[](const Item& item) { return QVariant(!item.quilletPairing.isEmpty()); }),
   };
   return table;
 }

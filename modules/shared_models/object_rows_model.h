@@ -3,7 +3,6 @@
 // name, and every other role or row an invalid value.
 #pragma once
 
-#include <QByteArray>
 #include <QObject>
 #include <QVariant>
 
@@ -11,6 +10,7 @@
 #include <vector>
 
 #include "qml_bridge/bridge_list_model.h"
+#include "qml_bridge/role_table.h"
 
 namespace shared_models {
 
@@ -23,7 +23,8 @@ class ObjectRowsModel : public bridge::BridgeListModel {
   std::vector<ItemPtr> getItems() const { return m_items; }
 
  protected:
-  ObjectRowsModel(QByteArray roleName, QObject* parent) : BridgeListModel(parent), m_roleName(std::move(roleName)) {}
+  ObjectRowsModel(const char* roleName, QObject* parent)
+      : BridgeListModel(parent), m_roles{bridge::role<ItemPtr>(roleName, &objectOf)} {}
 
   // One model reset; the caller then announces its counts.
   void resetRows(const std::vector<ItemPtr>& items) {
@@ -33,16 +34,15 @@ class ObjectRowsModel : public bridge::BridgeListModel {
   }
 
   int rowCountImpl() const override { return int(m_items.size()); }
-  QVariant dataImpl(int row, int role) const override {
-    if (role != bridge::kFirstRole) return {};
-    return QVariant::fromValue(static_cast<QObject*>(m_items[std::size_t(row)].get()));
-  }
-  QHash<int, QByteArray> roleNamesImpl() const override { return {{bridge::kFirstRole, m_roleName}}; }
+  QVariant dataImpl(int row, int role) const override { return m_roles.value(m_items[std::size_t(row)], role); }
+  QHash<int, QByteArray> roleNamesImpl() const override { return m_roles.roleNames(); }
 
   std::vector<ItemPtr> m_items;
 
  private:
-  const QByteArray m_roleName;
+  static QVariant objectOf(const ItemPtr& item) { return QVariant::fromValue(static_cast<QObject*>(item.get())); }
+
+  const bridge::RoleTable<ItemPtr> m_roles;
 };
 
 }  // namespace shared_models

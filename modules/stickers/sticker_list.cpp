@@ -1,5 +1,7 @@
 #include "modules/stickers/sticker_list.h"
 
+#include "qml_bridge/role_table.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -58,7 +60,7 @@ QVariant StickerList::dataImpl(int row, int role) const {
 }
 
 QHash<int, QByteArray> StickerList::roleNamesImpl() const {
-  return {{Url, "url"}, {Hash, "hash"}, {PackId, "packId"}};
+  return bridge::roleNames(bridge::named<Url>("url"), bridge::named<Hash>("hash"), bridge::named<PackId>("packId"));
 }
 
 }  // namespace stickers_module

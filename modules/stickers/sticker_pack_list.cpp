@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/utils/amounts.h"
+#include "qml_bridge/role_table.h"
 
 namespace stickers_module {
 
@@ -99,9 +100,11 @@ QVariant StickerPackList::dataImpl(int row, int role) const {
 }
 
 QHash<int, QByteArray> StickerPackList::roleNamesImpl() const {
-  return {{Author, "author"},     {PackId, "packId"},   {Name, "name"},           {Price, "price"},
-          {Preview, "preview"},   {Stickers, "stickers"}, {Thumbnail, "thumbnail"}, {Installed, "installed"},
-          {Bought, "bought"},     {Pending, "pending"}};
+  return bridge::roleNames(bridge::named<Author>("author"), bridge::named<PackId>("packId"),
+                           bridge::named<Name>("name"), bridge::named<Price>("price"),
+                           bridge::named<Preview>("preview"), bridge::named<Stickers>("stickers"),
+                           bridge::named<Thumbnail>("thumbnail"), bridge::named<Installed>("installed"),
+                           bridge::named<Bought>("bought"), bridge::named<Pending>("pending"));
 }
 
 }  // namespace stickers_module

@@ -1,12 +1,15 @@
-#include "modules/wallet_section/dispatch_sub_modules.h"
-
+// The wallet section's send, second send, collectibles, saved addresses, followed
+// addresses and buying crypto sub-modules as the section drives them (sub_module.h).
 #include "modules/wallet_section/buy_sell/module.h"
 #include "modules/wallet_section/collectibles/module.h"
+#include "modules/wallet_section/filter.h"
 #include "modules/wallet_section/followed_addresses/module.h"
 #include "modules/wallet_section/io_interface.h"
 #include "modules/wallet_section/saved_addresses/module.h"
 #include "modules/wallet_section/send/module.h"
 #include "modules/wallet_section/send_new/module.h"
+#include "modules/wallet_section/services.h"
+#include "modules/wallet_section/sub_module.h"
 
 namespace wallet_section {
 
@@ -29,9 +32,7 @@ class Owning : public SubModule {
 class SendSubModule : public Owning<wallet_send::Module> {
  public:
   using Owning::Owning;
-  void filterChanged(const std::vector<std::string>& addresses, bool changed) override {
-    m_module.filterChanged(addresses, changed);
-  }
+  void filterChanged(const Filter& filter) override { m_module.filterChanged(filter.addresses(), filter.changed()); }
 };
 
 class CollectiblesSubModule : public Owning<wallet_collectibles::Module> {
@@ -43,7 +44,7 @@ class CollectiblesSubModule : public Owning<wallet_collectibles::Module> {
 
 }  // namespace
 
-SubModuleFactory::Maker sendSubModule() {
+SubModuleMaker sendSubModule() {
   return [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
     if (!s.events || !s.transaction)
       return std::make_unique<StandInSubModule>(section, &AccessInterface::sendModuleDidLoad);
@@ -52,7 +53,7 @@ SubModuleFactory::Maker sendSubModule() {
   };
 }
 
-SubModuleFactory::Maker sendNewSubModule() {
+SubModuleMaker sendNewSubModule() {
   return [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
     if (!s.events || !s.transaction)
       return std::make_unique<StandInSubModule>(section, &AccessInterface::sendModuleDidLoad);
@@ -60,7 +61,7 @@ SubModuleFactory::Maker sendNewSubModule() {
   };
 }
 
-SubModuleFactory::Maker allCollectiblesSubModule() {
+SubModuleMaker allCollectiblesSubModule() {
   return [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
     if (!s.events || !s.collectible || !s.network || !s.walletAccount || !s.settings)
       return std::make_unique<StandInSubModule>(section, &AccessInterface::allCollectiblesModuleDidLoad);
@@ -69,7 +70,7 @@ SubModuleFactory::Maker allCollectiblesSubModule() {
   };
 }
 
-SubModuleFactory::Maker savedAddressesSubModule() {
+SubModuleMaker savedAddressesSubModule() {
   return [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
     if (!s.events || !s.savedAddress)
       return std::make_unique<StandInSubModule>(section, &AccessInterface::savedAddressesModuleDidLoad);
@@ -77,7 +78,7 @@ SubModuleFactory::Maker savedAddressesSubModule() {
   };
 }
 
-SubModuleFactory::Maker followingAddressesSubModule() {
+SubModuleMaker followingAddressesSubModule() {
   return [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
     if (!s.events || !s.followingAddress)
       return std::make_unique<StandInSubModule>(section, &AccessInterface::followingAddressesModuleDidLoad);
@@ -85,7 +86,7 @@ SubModuleFactory::Maker followingAddressesSubModule() {
   };
 }
 
-SubModuleFactory::Maker buySellCryptoSubModule() {
+SubModuleMaker buySellCryptoSubModule() {
   return [](AccessInterface& section, const Services& s) -> std::unique_ptr<SubModule> {
     if (!s.events || !s.ramp)
       return std::make_unique<StandInSubModule>(section, &AccessInterface::buySellCryptoModuleDidLoad);

@@ -13,7 +13,6 @@
 #include "modules/wallet_section/overview/module.h"
 #include "modules/wallet_section/view.h"
 #include "services/connector/service.h"
-#include "services/global/qml_engine.h"
 #include "services/wallet_connect/controller.h"
 #include "services/wallet_connect/service.h"
 #include "services/wallet_account/service.h"
@@ -51,11 +50,10 @@ Module::Module(main_module::AccessInterface& delegate, Services services, const 
       std::make_unique<wallet_connect::Controller>(m_walletConnectService, s.walletAccount, s.events);
   m_dappsConnectorService = std::make_shared<connector::Service>(s.events, s.threadpool);
   m_dappsConnectorController = std::make_unique<dapps_connector::Controller>(m_dappsConnectorService, s.events);
-  m_view = std::make_unique<View>(
+  m_view.make(
       *this, View::Controllers{m_activityController.get(), m_tmpActivityController0.get(),
                                m_tmpActivityController1.get(), m_collectibleDetailsController.get(),
                                m_walletConnectController.get(), m_dappsConnectorController.get()});
-  m_viewVariant = QVariant::fromValue(static_cast<QObject*>(m_view.get()));
 }
 
 Module::~Module() { destroy(); }
@@ -74,8 +72,7 @@ void Module::destroy() {
   m_buySellCryptoModule.reset();
   m_sendModule.reset();
   m_sendNewModule.reset();
-  m_viewVariant = QVariant();
-  m_view.reset();
+  m_view.release();
   m_activityController.reset();
   m_tmpActivityController0.reset();
   m_tmpActivityController1.reset();
@@ -97,7 +94,7 @@ void Module::destroy() {
 }
 
 void Module::load() {
-  global::setContextProperty("walletSection", m_viewVariant);
+  m_view.show("walletSection");
   subscribeToEvents();
   m_view->load();
   for (SubModule* sub : {m_accountsModule.get(), m_allTokensModule.get(), m_allCollectiblesModule.get(),

@@ -15,6 +15,7 @@
 #include "modules/keypair_import/io_interface.h"
 #include "modules/wallet_section/io_interface.h"
 #include "modules/wallet_section/services.h"
+#include "modules/wallet_section/shown_view.h"
 #include "modules/wallet_section/sub_module_factory.h"
 
 class EventSubscriptions;
@@ -113,8 +114,7 @@ class Module : public AccessInterface, public keypair_import::Owner {
   Services m_services;
   bool m_moduleLoaded = false;
   std::unique_ptr<Controller> m_controller;
-  std::unique_ptr<View> m_view;
-  QVariant m_viewVariant;
+  ShownView<View> m_view;
   std::unique_ptr<Filter> m_filter;
   std::unique_ptr<SubModule> m_accountsModule;
   std::unique_ptr<SubModule> m_allTokensModule;

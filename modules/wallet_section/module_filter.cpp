@@ -55,16 +55,15 @@ void Module::notifyFilterChanged() {
 // second send, saved and followed addresses, buying crypto and networks modules do
 // not follow the filter.
 void Module::propagateFilter() {
-  const std::vector<std::string>& addresses = m_filter->addresses();
-  const std::vector<std::int64_t>& chainIds = m_filter->chainIds();
-  m_overviewModule->filterChanged(addresses, chainIds);
-  m_accountsModule->filterChanged(chainIds);
-  m_sendModule->filterChanged(addresses, m_filter->changed());
-  m_activityController->setFilterAddressesAndChains(addresses, chainIds);
-  m_allTokensModule->filterChanged(addresses);
+  const Filter& filter = *m_filter;
+  m_overviewModule->filterChanged(filter.addresses(), filter.chainIds());
+  m_accountsModule->filterChanged(filter);
+  m_sendModule->filterChanged(filter);
+  m_activityController->setFilterAddressesAndChains(filter.addresses(), filter.chainIds());
+  m_allTokensModule->filterChanged(filter);
   m_allCollectiblesModule->refreshWalletAccounts();
-  m_assetsModule->filterChanged();
-  m_assetsViewModule->filterChanged(addresses, chainIds);
+  m_assetsModule->filterChanged(filter);
+  m_assetsViewModule->filterChanged(filter);
   m_filter->clearChanged();
 }
 

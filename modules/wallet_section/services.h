@@ -35,7 +35,7 @@ struct Services {
   std::shared_ptr<saved_address::Service> savedAddress;
   std::shared_ptr<following_address::Service> followingAddress;
   std::shared_ptr<network::Service> network;
-  std::shared_ptr<accounts::Service> accounts;
+  std::shared_ptr<::accounts::Service> accounts;
   std::shared_ptr<devices::Service> devices;
   std::shared_ptr<community_tokens::Service> communityTokens;
   std::shared_ptr<community::Service> community;

@@ -1,18 +1,24 @@
 // What the wallet section asks of one of its sub-modules: loading, whether it has
 // loaded, and the filter changes handed to it. A sub-module overrides the hooks it
 // follows; the others do nothing, so one seam serves all twelve kinds and a module
-// built elsewhere is plugged in through a small adapter (sub_module_factory.h).
+// built elsewhere is plugged in through a small adapter. The makers the section
+// builds its sub-modules with are declared here too, once: each sub-module folder
+// defines its own, and the factory (sub_module_factory.h) reaches them only here.
 #pragma once
 
-#include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
-#include <vector>
 
 namespace all_tokens {
 class Module;
 }
 
 namespace wallet_section {
+
+class AccessInterface;
+class Filter;
+struct Services;
 
 class SubModule {
  public:
@@ -21,24 +27,13 @@ class SubModule {
   virtual void load() = 0;
   virtual bool isLoaded() const = 0;
 
-  // The accounts module: the filter's chains, and the first read of all accounts
-  // once the section has loaded.
-  virtual void filterChanged(const std::vector<std::int64_t>& chainIds) { (void)chainIds; }
+  // The section's account and chain filter changed: each sub-module that follows it
+  // reads what it needs (the accounts module the chains, the all tokens module the
+  // addresses, the assets view both, the send module the addresses and whether the
+  // filter changed since it was last told).
+  virtual void filterChanged(const Filter& filter) { (void)filter; }
+  // The accounts module: the first read of all accounts once the section has loaded.
   virtual void loadAllWalletAccounts() {}
-  // The all tokens module: the filter's addresses.
-  virtual void filterChanged(const std::vector<std::string>& addresses) { (void)addresses; }
-  // The assets view module: both lists.
-  virtual void filterChanged(const std::vector<std::string>& addresses, const std::vector<std::int64_t>& chainIds) {
-    (void)addresses;
-    (void)chainIds;
-  }
-  // The send module: the addresses and whether the filter changed since it was last told.
-  virtual void filterChanged(const std::vector<std::string>& addresses, bool changed) {
-    (void)addresses;
-    (void)changed;
-  }
-  // The assets module: only that it changed.
-  virtual void filterChanged() {}
   // The all collectibles module.
   virtual void setSelectedAccount(const std::string& address) { (void)address; }
   virtual void refreshWalletAccounts() {}
@@ -47,5 +42,42 @@ class SubModule {
   virtual all_tokens::Module* tokenGroupsLender() { return nullptr; }
   virtual void borrowTokenGroups(all_tokens::Module* lender) { (void)lender; }
 };
+
+// Makes one sub-module for the section (its delegate) from the services. A section
+// handed only some services (the main module's own tests) gets a stand-in in place of
+// a module that would call one it lacks.
+using SubModuleMaker = std::function<std::unique_ptr<SubModule>(AccessInterface& section, const Services& services)>;
+
+// A sub-module that only loads: its load marks it loaded and then reports through
+// `report` (none for the modules the section does not await).
+class StandInSubModule : public SubModule {
+ public:
+  using Report = void (AccessInterface::*)();
+  StandInSubModule(AccessInterface& section, Report report) : m_section(section), m_report(report) {}
+  void load() override;
+  bool isLoaded() const override { return m_loaded; }
+
+ private:
+  AccessInterface& m_section;
+  Report m_report;
+  bool m_loaded = false;
+};
+
+// The makers the program uses, one per sub-module, each defined in its sub-module's
+// folder (the send, collectibles, saved and followed addresses and buying crypto
+// adapters in dispatch_sub_modules.cpp, the accounts and networks ones in
+// sub_module_adapters.cpp).
+SubModuleMaker accountsSubModule();
+SubModuleMaker allTokensSubModule();
+SubModuleMaker tokenSelectorSubModule();
+SubModuleMaker allCollectiblesSubModule();
+SubModuleMaker assetsSubModule();
+SubModuleMaker assetsViewSubModule();
+SubModuleMaker sendSubModule();
+SubModuleMaker sendNewSubModule();
+SubModuleMaker savedAddressesSubModule();
+SubModuleMaker followingAddressesSubModule();
+SubModuleMaker buySellCryptoSubModule();
+SubModuleMaker networksSubModule();
 
 }  // namespace wallet_section

@@ -1,8 +1,11 @@
-#include "modules/wallet_section/sub_module_adapters.h"
-
+// The wallet section's accounts and networks sub-modules as the section drives them
+// (sub_module.h): each adapter owns its module and hands on what the section tells it.
 #include "modules/wallet_section/accounts/module.h"
+#include "modules/wallet_section/filter.h"
 #include "modules/wallet_section/io_interface.h"
 #include "modules/wallet_section/networks/module.h"
+#include "modules/wallet_section/services.h"
+#include "modules/wallet_section/sub_module.h"
 
 namespace wallet_section {
 
@@ -16,7 +19,7 @@ class AccountsSubModule : public SubModule {
 
   void load() override { m_module.load(); }
   bool isLoaded() const override { return m_module.isLoaded(); }
-  void filterChanged(const std::vector<std::int64_t>& chainIds) override { m_module.filterChanged(chainIds); }
+  void filterChanged(const Filter& filter) override { m_module.filterChanged(filter.chainIds()); }
   void loadAllWalletAccounts() override { m_module.loadAllWalletAccounts(); }
 
  private:
@@ -39,7 +42,7 @@ class NetworksSubModule : public SubModule {
 
 // A section handed only some services (the main module's own tests) gets the stand-in
 // in place of a module that would call one it lacks.
-SubModuleFactory::Maker accountsSubModule() {
+SubModuleMaker accountsSubModule() {
   return [](AccessInterface& section, const Services& services) -> std::unique_ptr<SubModule> {
     if (!services.walletAccount || !services.network || !services.currency)
       return std::make_unique<StandInSubModule>(section, &AccessInterface::accountsModuleDidLoad);
@@ -47,7 +50,7 @@ SubModuleFactory::Maker accountsSubModule() {
   };
 }
 
-SubModuleFactory::Maker networksSubModule() {
+SubModuleMaker networksSubModule() {
   return [](AccessInterface& section, const Services& services) -> std::unique_ptr<SubModule> {
     if (!services.network || !services.walletAccount || !services.settings)
       return std::make_unique<StandInSubModule>(section, &AccessInterface::networksModuleDidLoad);

@@ -1,37 +1,32 @@
 #include "platform/keykit/quantity.h"
 
+#include <boost/multiprecision/cpp_int.hpp>
+
+#include <algorithm>
+#include <iterator>
+#include <limits>
+
+#include "platform/common/hex.h"
+
 namespace keykit {
-namespace {
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-// word = word * base + digit; false when the result does not fit.
-bool multiplyAdd(Word& word, unsigned base, unsigned digit) {
-  unsigned carry = digit;
-  for (std::size_t i = word.size(); i-- > 0;) {
-    const unsigned next = word[i] * base + carry;
-    word[i] = static_cast<std::uint8_t>(next & 0xff);
-    carry = next >> 8;
-  }
-  return carry == 0;
-}
-
-}  // namespace
 
 std::optional<Word> parseUnsigned(std::string_view text) {
-  Word word{};
+  using Unsigned = boost::multiprecision::uint256_t;
   const bool hex = text.starts_with("0x") || text.starts_with("0X");
   if (hex) text.remove_prefix(2);
   else if (text.empty()) return std::nullopt;
+  const unsigned base = hex ? 16 : 10;
+  const Unsigned largest = std::numeric_limits<Unsigned>::max();
+  Unsigned value = 0;
   for (const char c : text) {
-    const int digit = hex ? hexDigit(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
-    if (digit < 0 || !multiplyAdd(word, hex ? 16 : 10, static_cast<unsigned>(digit))) return std::nullopt;
+    const int digit = hex ? platform::hexDigitValue(c) : (c >= '0' && c <= '9' ? c - '0' : -1);
+    if (digit < 0 || value > (largest - unsigned(digit)) / base) return std::nullopt;
+    value = value * base + unsigned(digit);
   }
+  Bytes bytes;  // most significant first, at least one
+  boost::multiprecision::export_bits(value, std::back_inserter(bytes), 8);
+  Word word{};
+  std::copy(bytes.begin(), bytes.end(), word.end() - static_cast<long>(bytes.size()));
   return word;
 }
 

@@ -22,7 +22,7 @@
 #include "platform/backend/veltrix_backend.h"
 #include "records/accounts/account_events.h"
 #include "services/accounts/account_requests.h"
-#include "services/accounts/backend_calls.h"
+#include "services/backend_calls/accounts_calls.h"
 #include "services/accounts/keypair_conversion.h"
 #include "core/tasks/task_arg_records.h"
 #include "records/accounts/account_task_args.h"
@@ -278,7 +278,7 @@ records::accounts::GeneratedAccountDto Service::createAccountFromMnemonicAndDeri
   }
   try {
     records::accounts::readGeneratedAccountDto(
-        backend::createAccountFromMnemonicAndDeriveAccountsForPaths(mnemonic, paths).result, account);
+        backend_calls::createAccountFromMnemonicAndDeriveAccountsForPaths(mnemonic, paths).result, account);
   } catch (const std::exception& error) {
     logFailure("error: ", "createAccountFromMnemonicAndDeriveAccountsForPaths", error);
   }
@@ -315,7 +315,7 @@ records::accounts::DerivedAccounts Service::deriveAccountsPublicInfoFromExtended
     return {};
   }
   try {
-    const auto response = backend::deriveAccountsPublicInfoFromExtendedPublicKeyForPaths(extendedPublicKey, paths);
+    const auto response = backend_calls::deriveAccountsPublicInfoFromExtendedPublicKeyForPaths(extendedPublicKey, paths);
     if (response.error) {
       kLog.error("error: ", {{"procName", kProc}, {"errName", response.error->message},
                              {"errDesription", response.error->message}});
@@ -357,7 +357,7 @@ void fetchAddressesFromNotImportedMnemonicTask(std::string_view argText) {
   Tree result{{"error", ""}};
   try {
     result["derivedAddresses"] =
-        backend::createAccountFromMnemonicAndDeriveAccountsForPaths(arg.mnemonic, arg.paths).result;
+        backend_calls::createAccountFromMnemonicAndDeriveAccountsForPaths(arg.mnemonic, arg.paths).result;
   } catch (const std::exception& error) {
     result = Tree{{"error", std::string("Error fetching address from not imported mnemonic: ") + error.what()}};
   }

@@ -16,7 +16,7 @@
 #include "core/rpc/rpc_core.h"
 #include "records/communities/community_dto.h"
 #include "records/communities/cropped_image.h"
-#include "services/accounts/backend_calls.h"
+#include "services/backend_calls/accounts_calls.h"
 #include "services/community/service.h"
 #include "services/global/utils.h"
 #include "services/transaction/route_suggestion.h"
@@ -91,7 +91,7 @@ ImageCrop imageCropOf(const std::string& imageCropInfoJson) {
 // other compression. A key that does not convert answers nothing, and a bare "/"
 // would be deployed for good as the tokens' URI: the deployment is refused instead.
 std::string tokenUriOf(const std::string& communityId) {
-  const std::string key = accounts::backend::switchCommunityKeyCompression(communityId);
+  const std::string key = backend_calls::switchCommunityKeyCompression(communityId);
   if (key.empty()) throw ValueError("the community id does not convert into a token URI");
   return key + "/";
 }

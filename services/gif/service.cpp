@@ -1,5 +1,8 @@
 #include "services/gif/service.h"
 
+#include <QByteArray>
+#include <QUrl>
+
 #include <exception>
 #include <utility>
 
@@ -38,11 +41,6 @@ Event<GifsArgs> gifsEvent(const std::string& name) {
   throw RpcException("unknown GIF event \"" + name + "\"");
 }
 
-bool isFormSafe(unsigned char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '.' ||
-         c == '_' || c == '~';
-}
-
 // A list load: its started event, then the task; "...Done" follows from the slot.
 template <class Arg>
 void startListTask(QObject* receiver, EventEmitter& events, ThreadPool& pool, Event<Args> started, TaskProc body,
@@ -65,22 +63,10 @@ Service::Service(std::shared_ptr<settings::Service> settingsService, std::shared
 
 Service::~Service() = default;
 
+// Form encoding: the unreserved characters stay, a space is "+", every other byte %XX.
 std::string Service::searchQuery(const std::string& text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string query = "search?q=";
-  for (unsigned char c : text) {
-    if (isFormSafe(c)) {
-      query += static_cast<char>(c);
-    } else if (c == ' ') {
-      query += '+';
-    } else {
-      query += '%';
-      query += kHex[c >> 4];
-      query += kHex[c & 0xF];
-    }
-  }
-  query += '&';
-  return query;
+  const QByteArray encoded = QUrl::toPercentEncoding(QByteArray::fromStdString(text), " ").replace(' ', '+');
+  return "search?q=" + encoded.toStdString() + '&';
 }
 
 void Service::emitGifs(const std::string& event, std::vector<GifDto> gifs, std::string error) {

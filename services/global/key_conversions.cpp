@@ -5,11 +5,11 @@
 #include "core/errors.h"
 #include "core/json/json_tree.h"
 #include "core/log/log.h"
-#include "services/accounts/backend_calls.h"
+#include "services/backend_calls/accounts_calls.h"
 
 namespace global {
 
-namespace backend = accounts::backend;
+namespace backend = backend_calls;
 
 std::string toCompressedPk(std::string_view publicKey) { return backend::toCompressedPk(publicKey); }
 

@@ -1,6 +1,6 @@
 #include "services/global/utils.h"
 
-#include "services/accounts/backend_calls.h"
+#include "services/backend_calls/accounts_calls.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -26,7 +26,6 @@
 #include "core/utils/amounts.h"
 #include "core/utils/chat_key_checks.h"
 #include "core/utils/hex.h"
-#include "core/utils/html_escape.h"
 #include "core/utils/text_patterns.h"
 #include "core/utils/uint256.h"
 #include "platform/backend/veltrix_backend.h"
@@ -283,7 +282,7 @@ QString Utils::plainText(const QString& text) {
 }
 
 QString Utils::escapeHtml(const QString& text) {
-  BRIDGE_SLOT { return toQt(::escapeHtml(toStd(text))); };
+  BRIDGE_SLOT { return text.toHtmlEscaped(); };
 }
 
 QString Utils::getEmojiHashAsJson(const QString& publicKey) {
@@ -316,7 +315,7 @@ bool Utils::isCompressedPubKey(const QString& publicKey) {
 
 QString Utils::changeCommunityKeyCompression(const QString& publicKey) {
   BRIDGE_SLOT {
-    return toQt(accounts::backend::switchCommunityKeyCompression(toStd(publicKey)));
+    return toQt(backend_calls::switchCommunityKeyCompression(toStd(publicKey)));
   };
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/utils/chat_key_checks.h"
+#include "core/utils/html_escape.h"
 #include "records/messages/chat_dto.h"
 #include "records/messages/message_dto.h"
 #include "services/global/html_text.h"
@@ -16,21 +17,6 @@ using records::messages::ParsedText;
 
 constexpr std::string_view kWhitespace = " \t\n\v\f\r";
 constexpr std::string_view kImageEmoji = "\xF0\x9F\x96\xBC\xEF\xB8\x8F";  // 🖼️
-
-std::string escapeHtml(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    switch (c) {
-      case '"': out += "&quot;"; break;
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
 
 // One left-to-right pass over non-overlapping occurrences.
 std::string replaceAll(std::string_view text, std::string_view what, std::string_view by) {

@@ -6,24 +6,18 @@
 #include <vector>
 
 #include "core/errors.h"
+#include "core/utils/hex.h"
 
 namespace message {
 
 namespace {
-
-int hexDigit(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 std::uint64_t readGroup(std::string_view part, std::size_t maxDigits) {
   if (part.empty()) throw ValueError("UUID part is empty");
   if (part.size() > maxDigits) throw ValueError("UUID part is longer than expected");
   std::uint64_t value = 0;
   for (char c : part) {
-    const int digit = hexDigit(c);
+    const int digit = hexDigitValue(c);
     if (digit < 0) throw ValueError("Invalid hex string: " + std::string(part));
     value = (value << 4) | static_cast<std::uint64_t>(digit);
   }

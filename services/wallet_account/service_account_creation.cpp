@@ -8,7 +8,7 @@
 #include "core/rpc/rpc_core.h"
 #include "core/utils/keccak.h"
 #include "records/accounts/account_request_values.h"
-#include "services/accounts/backend_calls.h"
+#include "services/backend_calls/accounts_calls.h"
 #include "services/wallet_account/service.h"
 #include "services/wallet_account/service_detail.h"
 
@@ -44,7 +44,7 @@ std::string Service::addWalletAccount(const std::string& password, bool doPasswo
                                       const std::string& keyUid, const std::string& accountType,
                                       const std::string& colorId, const std::string& emoji, bool hideFromTotalBalance) {
   try {
-    accounts::backend::AccountFields fields;
+    backend_calls::AccountFields fields;
     fields.name = name;
     fields.address = address;
     fields.path = path;
@@ -54,7 +54,7 @@ std::string Service::addWalletAccount(const std::string& password, bool doPasswo
     fields.colorId = colorId;
     fields.emoji = emoji;
     fields.hidden = hideFromTotalBalance;
-    accounts::backend::addAccount(backendPassword(password, doPasswordHashing), fields);
+    backend_calls::addAccount(backendPassword(password, doPasswordHashing), fields);
     addNewAccountsToLocalStoreAndNotify(true);
     return std::string();
   } catch (const std::exception& error) {

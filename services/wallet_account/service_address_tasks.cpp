@@ -11,7 +11,7 @@
 #include "core/tasks/thread_pool.h"
 #include "core/utils/keccak.h"
 #include "records/wallet/wallet_account_task_args.h"
-#include "services/accounts/backend_calls.h"
+#include "services/backend_calls/accounts_calls.h"
 #include "services/wallet_account/service_detail.h"
 
 namespace wallet_account {
@@ -61,7 +61,7 @@ void fetchDetailsForAddressTask(std::string_view argText) {
                  {"details", {{"address", arg.address}, {"alreadyCreated", false}, {"path", ""}, {"hasActivity", false}}},
                  {"error", ""}};
   try {
-    output["details"] = accounts::backend::getAddressDetails(arg.address, {}).result;
+    output["details"] = backend_calls::getAddressDetails(arg.address, {}).result;
   } catch (const std::exception& error) {
     output["error"] = std::string("Error fetching details for an address: ") + error.what();
   }

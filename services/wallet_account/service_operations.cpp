@@ -11,7 +11,7 @@
 #include "core/utils/ascii_case.h"
 #include "core/utils/keccak.h"
 #include "records/wallet/wallet_event_args.h"
-#include "services/accounts/backend_calls.h"
+#include "services/backend_calls/accounts_calls.h"
 #include "services/backend_calls/general_calls.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
@@ -28,8 +28,8 @@ namespace {
 
 bool changes(const std::string& value, const std::string& field) { return !value.empty() && value != field; }
 
-accounts::backend::AccountFields fieldsOf(const WalletAccountDto& account) {
-  accounts::backend::AccountFields fields;
+backend_calls::AccountFields fieldsOf(const WalletAccountDto& account) {
+  backend_calls::AccountFields fields;
   fields.name = account.name;
   fields.address = account.address;
   fields.path = account.path;
@@ -78,11 +78,11 @@ std::string Service::updateWalletAccount(const std::string& address, const std::
     return "the wallet holds no account with this address";
   }
   try {
-    accounts::backend::AccountFields fields = fieldsOf(*account);
+    backend_calls::AccountFields fields = fieldsOf(*account);
     fields.name = accountName;
     fields.colorId = colorId;
     fields.emoji = emoji;
-    accounts::backend::updateAccount(fields, account->isWallet, account->isChat);
+    backend_calls::updateAccount(fields, account->isWallet, account->isChat);
     updateAccountInLocalStoreAndNotify(address, accountName, colorId, emoji, "", "", std::nullopt, true);
     return {};
   } catch (const std::exception& error) {
@@ -98,9 +98,9 @@ void Service::updateWatchAccountHiddenFromTotalBalance(const std::string& addres
     return;
   }
   try {
-    accounts::backend::AccountFields fields = fieldsOf(*account);
+    backend_calls::AccountFields fields = fieldsOf(*account);
     fields.hidden = hideFromTotalBalance;
-    accounts::backend::updateAccount(fields, account->isWallet, account->isChat);
+    backend_calls::updateAccount(fields, account->isWallet, account->isChat);
     account->hideFromTotalBalance = hideFromTotalBalance;
     m_events->emitEvent(records::wallet::kAccountHiddenChangedEvent, accountArgs(account));
   } catch (const std::exception& error) {

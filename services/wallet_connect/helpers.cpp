@@ -8,6 +8,7 @@
 
 #include "core/errors.h"
 #include "core/json/json_tree.h"
+#include "core/utils/hex.h"
 #include "core/utils/uint256.h"
 
 namespace wallet_connect {
@@ -85,15 +86,6 @@ std::string withoutHexPrefix(const std::string& signature) {
   return signature;
 }
 
-std::string messageToHex(const std::string& message) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out = "0x";
-  out.reserve(2 + message.size() * 2);
-  for (unsigned char c : message) {
-    out += kHex[c >> 4];
-    out += kHex[c & 0xF];
-  }
-  return out;
-}
+std::string messageToHex(const std::string& message) { return "0x" + platform::hexOfBytes(message, HexCase::Upper); }
 
 }  // namespace wallet_connect

@@ -1,5 +1,7 @@
 #include "modules/browser_section/bookmarks/model.h"
 
+#include "qml_bridge/role_table.h"
+
 #include <utility>
 
 namespace browser_section::bookmarks {
@@ -73,6 +75,8 @@ QVariant Model::dataImpl(int row, int role) const {
   }
 }
 
-QHash<int, QByteArray> Model::roleNamesImpl() const { return {{Name, "name"}, {Url, "url"}, {ImageUrl, "imageUrl"}}; }
+QHash<int, QByteArray> Model::roleNamesImpl() const {
+  return bridge::roleNames(bridge::named<Name>("name"), bridge::named<Url>("url"), bridge::named<ImageUrl>("imageUrl"));
+}
 
 }  // namespace browser_section::bookmarks

@@ -1,5 +1,7 @@
 #include "modules/browser_section/dapps/accounts_model.h"
 
+#include "qml_bridge/role_table.h"
+
 namespace browser_section::dapps {
 
 AccountsModel::AccountsModel(QObject* parent) : DistinctListModel(parent) {}
@@ -24,7 +26,8 @@ QVariant AccountsModel::dataImpl(int row, int role) const {
 }
 
 QHash<int, QByteArray> AccountsModel::roleNamesImpl() const {
-  return {{Name, "name"}, {Address, "address"}, {ColorId, "colorId"}, {Emoji, "emoji"}};
+  return bridge::roleNames(bridge::named<Name>("name"), bridge::named<Address>("address"),
+                           bridge::named<ColorId>("colorId"), bridge::named<Emoji>("emoji"));
 }
 
 }  // namespace browser_section::dapps

@@ -7,6 +7,7 @@
 
 #include "modules/browser_section/dapps/accounts_model.h"
 #include "modules/browser_section/dapps/permissions_model.h"
+#include "qml_bridge/role_table.h"
 
 namespace browser_section::dapps {
 
@@ -34,6 +35,8 @@ QVariant DappsModel::dataImpl(int row, int role) const {
   }
 }
 
-QHash<int, QByteArray> DappsModel::roleNamesImpl() const { return {{Name, "name"}, {Accounts, "accounts"}}; }
+QHash<int, QByteArray> DappsModel::roleNamesImpl() const {
+  return bridge::roleNames(bridge::named<Name>("name"), bridge::named<Accounts>("accounts"));
+}
 
 }  // namespace browser_section::dapps

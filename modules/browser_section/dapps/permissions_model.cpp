@@ -1,5 +1,7 @@
 #include "modules/browser_section/dapps/permissions_model.h"
 
+#include "qml_bridge/role_table.h"
+
 namespace browser_section::dapps {
 
 PermissionsModel::PermissionsModel(QObject* parent) : DistinctListModel(parent) {}
@@ -17,6 +19,8 @@ QVariant PermissionsModel::dataImpl(int row, int role) const {
   return itemAt(row);
 }
 
-QHash<int, QByteArray> PermissionsModel::roleNamesImpl() const { return {{Name, "name"}}; }
+QHash<int, QByteArray> PermissionsModel::roleNamesImpl() const {
+  return bridge::roleNames(bridge::named<Name>("name"));
+}
 
 }  // namespace browser_section::dapps

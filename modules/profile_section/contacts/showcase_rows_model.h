@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "qml_bridge/bridge_list_model.h"
+#include "qml_bridge/role_table.h"
 
 namespace profile_contacts {
 
@@ -37,24 +38,25 @@ class ShowcaseRowsModel : public bridge::BridgeListModel {
   }
 
  protected:
-  ShowcaseRowsModel(std::initializer_list<Role> roles, QObject* parent) : BridgeListModel(parent), m_roles(roles) {}
+  ShowcaseRowsModel(std::initializer_list<Role> roles, QObject* parent)
+      : BridgeListModel(parent), m_roles(0, specsOf(roles)) {}
 
   int rowCountImpl() const override { return int(m_items.size()); }
-  QVariant dataImpl(int row, int role) const override {
-    if (role < 0 || role >= int(m_roles.size())) return QVariant();
-    return m_roles[std::size_t(role)].value(m_items[std::size_t(row)]);
-  }
-  QHash<int, QByteArray> roleNamesImpl() const override {
-    QHash<int, QByteArray> names;
-    for (std::size_t i = 0; i < m_roles.size(); ++i) names.insert(int(i), QByteArray(m_roles[i].name));
-    return names;
-  }
+  QVariant dataImpl(int row, int role) const override { return m_roles.value(m_items[std::size_t(row)], role); }
+  QHash<int, QByteArray> roleNamesImpl() const override { return m_roles.roleNames(); }
 
   static QVariant text(const QString& value) { return QVariant(value); }
   static QVariant integer(std::int64_t value) { return QVariant::fromValue(qlonglong(value)); }
 
  private:
-  std::vector<Role> m_roles;
+  static std::vector<bridge::RoleSpec<Item>> specsOf(std::initializer_list<Role> roles) {
+    std::vector<bridge::RoleSpec<Item>> specs;
+    specs.reserve(roles.size());
+    for (const Role& r : roles) specs.push_back(bridge::role<Item>(r.name, r.value));
+    return specs;
+  }
+
+  bridge::RoleTable<Item> m_roles;
   std::vector<Item> m_items;
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/json/json_tree.h"
+#include "qml_bridge/role_table.h"
 #include "records/signals/payload_dtos.h"
 
 namespace profile_devices {
@@ -71,9 +72,11 @@ QVariant Model::dataImpl(int row, int role) const {
 }
 
 QHash<int, QByteArray> Model::roleNamesImpl() const {
-  return {{InstallationId, "installationId"}, {Identity, "identity"}, {Version, "version"},
-          {Enabled, "enabled"},               {Timestamp, "timestamp"}, {Name, "name"},
-          {DeviceType, "deviceType"},         {FcmToken, "fcmToken"},   {IsCurrentDevice, "isCurrentDevice"}};
+  return bridge::roleNames(bridge::named<InstallationId>("installationId"), bridge::named<Identity>("identity"),
+                           bridge::named<Version>("version"), bridge::named<Enabled>("enabled"),
+                           bridge::named<Timestamp>("timestamp"), bridge::named<Name>("name"),
+                           bridge::named<DeviceType>("deviceType"), bridge::named<FcmToken>("fcmToken"),
+                           bridge::named<IsCurrentDevice>("isCurrentDevice"));
 }
 
 void Model::updatePairedCount() {

@@ -1,5 +1,7 @@
 #include "modules/profile_section/notifications/exemptions_model.h"
 
+#include "qml_bridge/role_table.h"
+
 #include <utility>
 
 namespace profile_section::notifications {
@@ -101,17 +103,12 @@ QVariant ExemptionsModel::dataImpl(int row, int role) const {
 }
 
 QHash<int, QByteArray> ExemptionsModel::roleNamesImpl() const {
-  return {{ItemId, "itemId"},
-          {Name, "name"},
-          {Image, "image"},
-          {Color, "color"},
-          {Type, "type"},
-          {Customized, "customized"},
-          {MuteAllMessages, "muteAllMessages"},
-          {PersonalMentions, "personalMentions"},
-          {GlobalMentions, "globalMentions"},
-          {OtherMessages, "otherMessages"},
-          {JoinedTimestamp, "joinedTimestamp"}};
+  return bridge::roleNames(
+      bridge::named<ItemId>("itemId"), bridge::named<Name>("name"), bridge::named<Image>("image"),
+      bridge::named<Color>("color"), bridge::named<Type>("type"), bridge::named<Customized>("customized"),
+      bridge::named<MuteAllMessages>("muteAllMessages"), bridge::named<PersonalMentions>("personalMentions"),
+      bridge::named<GlobalMentions>("globalMentions"), bridge::named<OtherMessages>("otherMessages"),
+      bridge::named<JoinedTimestamp>("joinedTimestamp"));
 }
 
 }  // namespace profile_section::notifications

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "qml_bridge/role_table.h"
+
 namespace profile_section::profile {
 
 void ShowcasePreferencesGenericModel::setItems(std::vector<ShowcasePreferencesGenericItem> items) {
@@ -17,15 +19,16 @@ void ShowcasePreferencesGenericModel::clear() {
 QVariant ShowcasePreferencesGenericModel::dataImpl(int row, int role) const {
   const auto& item = m_items[std::size_t(row)];
   switch (role) {
-    case 0: return item.showcaseKey;
-    case 1: return qlonglong(item.showcaseVisibility);
-    case 2: return qlonglong(item.showcasePosition);
+    case ShowcaseKey: return item.showcaseKey;
+    case ShowcaseVisibility: return qlonglong(item.showcaseVisibility);
+    case ShowcasePosition: return qlonglong(item.showcasePosition);
     default: return {};
   }
 }
 
 QHash<int, QByteArray> ShowcasePreferencesGenericModel::roleNamesImpl() const {
-  return {{0, "showcaseKey"}, {1, "showcaseVisibility"}, {2, "showcasePosition"}};
+  return bridge::roleNames(bridge::named<ShowcaseKey>("showcaseKey"), bridge::named<ShowcaseVisibility>("showcaseVisibility"),
+                           bridge::named<ShowcasePosition>("showcasePosition"));
 }
 
 void ShowcasePreferencesSocialLinkModel::setItems(std::vector<ShowcasePreferencesSocialLinkItem> items) {
@@ -41,16 +44,18 @@ void ShowcasePreferencesSocialLinkModel::clear() {
 QVariant ShowcasePreferencesSocialLinkModel::dataImpl(int row, int role) const {
   const auto& item = m_items[std::size_t(row)];
   switch (role) {
-    case 0: return item.url;
-    case 1: return item.text;
-    case 2: return qlonglong(item.showcasePosition);
-    case 3: return qlonglong(item.showcaseVisibility);
+    case Url: return item.url;
+    case Text: return item.text;
+    case ShowcasePosition: return qlonglong(item.showcasePosition);
+    case ShowcaseVisibility: return qlonglong(item.showcaseVisibility);
     default: return {};
   }
 }
 
 QHash<int, QByteArray> ShowcasePreferencesSocialLinkModel::roleNamesImpl() const {
-  return {{0, "url"}, {1, "text"}, {2, "showcasePosition"}, {3, "showcaseVisibility"}};
+  return bridge::roleNames(bridge::named<Url>("url"), bridge::named<Text>("text"),
+                           bridge::named<ShowcasePosition>("showcasePosition"),
+                           bridge::named<ShowcaseVisibility>("showcaseVisibility"));
 }
 
 }  // namespace profile_section::profile

@@ -31,6 +31,9 @@ struct ShowcasePreferencesSocialLinkItem {
 class ShowcasePreferencesGenericModel : public bridge::BridgeListModel {
   Q_OBJECT
  public:
+  // From 0 (see above).
+  enum Role { ShowcaseKey = 0, ShowcaseVisibility, ShowcasePosition };
+
   explicit ShowcasePreferencesGenericModel(QObject* parent = nullptr) : BridgeListModel(parent) {}
   // Replaces every row in one reset.
   void setItems(std::vector<ShowcasePreferencesGenericItem> items);
@@ -51,6 +54,8 @@ class ShowcasePreferencesGenericModel : public bridge::BridgeListModel {
 class ShowcasePreferencesSocialLinkModel : public bridge::BridgeListModel {
   Q_OBJECT
  public:
+  enum Role { Url = 0, Text, ShowcasePosition, ShowcaseVisibility };
+
   explicit ShowcasePreferencesSocialLinkModel(QObject* parent = nullptr) : BridgeListModel(parent) {}
   // Replaces every row in one reset.
   void setItems(std::vector<ShowcasePreferencesSocialLinkItem> items);

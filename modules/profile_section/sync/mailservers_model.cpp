@@ -1,5 +1,7 @@
 #include "modules/profile_section/sync/mailservers_model.h"
 
+#include "qml_bridge/role_table.h"
+
 namespace profile_section::sync {
 
 MailserversModel::MailserversModel(QObject* parent) : BridgeListModel(parent) {}
@@ -19,7 +21,7 @@ QVariant MailserversModel::dataImpl(int row, int role) const {
 }
 
 QHash<int, QByteArray> MailserversModel::roleNamesImpl() const {
-  return {{Name, QByteArrayLiteral("name")}, {NodeAddress, QByteArrayLiteral("nodeAddress")}};
+  return bridge::roleNames(bridge::named<Name>("name"), bridge::named<NodeAddress>("nodeAddress"));
 }
 
 }  // namespace profile_section::sync

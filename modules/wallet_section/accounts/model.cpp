@@ -16,34 +16,30 @@ bool equalsIgnoringAsciiCase(const QString& a, const QString& b) {
   return true;
 }
 
-// Takes a differing value into the old item through its setter and notes the role.
-template <class T, class Setter>
-void take(const T& old, const T& value, Setter&& set, int role, QList<int>& roles) {
-  if (old == value) return;
-  set(value);
-  roles << role;
-}
-
-// In the order of Model::Role.
+// Each role with its Model::Role value, in that order.
 const bridge::RoleTable<Item>& accountRoles() {
   using bridge::role;
+  using M = Model;
   static const bridge::RoleTable<Item> table{
-      role("name", +[](const Item& item) { return QVariant(item.fields().name); }),
-      role("address", +[](const Item& item) { return QVariant(item.fields().address); }),
-      role("mixedcaseAddress", +[](const Item& item) { return QVariant(item.fields().mixedcaseAddress); }),
-      role("path", +[](const Item& item) { return QVariant(item.fields().path); }),
-      role("colorId", +[](const Item& item) { return QVariant(item.fields().colorId); }),
-      role("walletType", +[](const Item& item) { return QVariant(item.fields().walletType); }),
-      role<&Item::getCurrencyBalanceAsQVariant>("currencyBalance"),
-      role("emoji", +[](const Item& item) { return QVariant(item.fields().emoji); }),
-      role("keyUid", +[](const Item& item) { return QVariant(item.fields().keyUid); }),
-      role<&Item::createdAt>("createdAt"),
-      role("position", +[](const Item& item) { return QVariant(item.fields().position); }),
-      role("migratedToColdWallet", +[](const Item& item) { return QVariant(item.fields().migratedToColdWallet); }),
-      role<&Item::assetsLoading>("assetsLoading"),
-      role<&Item::isWallet>("isWallet"),
-      role("hideFromTotalBalance", +[](const Item& item) { return QVariant(item.fields().hideFromTotalBalance); }),
-      role<&Item::canSend>("canSend"),
+      role<M::Name>("name", +[](const Item& item) { return QVariant(item.fields().name); }),
+      role<M::Address>("address", +[](const Item& item) { return QVariant(item.fields().address); }),
+      role<M::MixedcaseAddress>(
+          "mixedcaseAddress", +[](const Item& item) { return QVariant(item.fields().mixedcaseAddress); }),
+      role<M::Path>("path", +[](const Item& item) { return QVariant(item.fields().path); }),
+      role<M::ColorId>("colorId", +[](const Item& item) { return QVariant(item.fields().colorId); }),
+      role<M::WalletType>("walletType", +[](const Item& item) { return QVariant(item.fields().walletType); }),
+      role<M::CurrencyBalance, &Item::getCurrencyBalanceAsQVariant>("currencyBalance"),
+      role<M::Emoji>("emoji", +[](const Item& item) { return QVariant(item.fields().emoji); }),
+      role<M::KeyUid>("keyUid", +[](const Item& item) { return QVariant(item.fields().keyUid); }),
+      role<M::CreatedAt, &Item::createdAt>("createdAt"),
+      role<M::Position>("position", +[](const Item& item) { return QVariant(item.fields().position); }),
+      role<M::MigratedToColdWallet>(
+          "migratedToColdWallet", +[](const Item& item) { return QVariant(item.fields().migratedToColdWallet); }),
+      role<M::AssetsLoading, &Item::assetsLoading>("assetsLoading"),
+      role<M::IsWallet, &Item::isWallet>("isWallet"),
+      role<M::HideFromTotalBalance>(
+          "hideFromTotalBalance", +[](const Item& item) { return QVariant(item.fields().hideFromTotalBalance); }),
+      role<M::CanSend, &Item::canSend>("canSend"),
   };
   return table;
 }
@@ -89,28 +85,29 @@ void Model::update(int row, const Item& from) {
   const WalletAccountItem::Fields old = item.fields();
   const WalletAccountItem::Fields& f = from.fields();
   QList<int> roles;
-  take(old.name, f.name, [&](const QString& v) { item.setName(v); }, Name, roles);
-  take(old.address, f.address, [&](const QString& v) { item.setAddress(v); }, Address, roles);
-  take(old.mixedcaseAddress, f.mixedcaseAddress, [&](const QString& v) { item.setMixedcaseAddress(v); },
-       MixedcaseAddress, roles);
-  take(old.path, f.path, [&](const QString& v) { item.setPath(v); }, Path, roles);
-  take(old.colorId, f.colorId, [&](const QString& v) { item.setColorId(v); }, ColorId, roles);
-  take(old.walletType, f.walletType, [&](const QString& v) { item.setWalletType(v); }, WalletType, roles);
+  using bridge::setIfChanged;
+  setIfChanged(old.name, f.name, [&](const QString& v) { item.setName(v); }, Name, roles);
+  setIfChanged(old.address, f.address, [&](const QString& v) { item.setAddress(v); }, Address, roles);
+  setIfChanged(old.mixedcaseAddress, f.mixedcaseAddress, [&](const QString& v) { item.setMixedcaseAddress(v); },
+               MixedcaseAddress, roles);
+  setIfChanged(old.path, f.path, [&](const QString& v) { item.setPath(v); }, Path, roles);
+  setIfChanged(old.colorId, f.colorId, [&](const QString& v) { item.setColorId(v); }, ColorId, roles);
+  setIfChanged(old.walletType, f.walletType, [&](const QString& v) { item.setWalletType(v); }, WalletType, roles);
   if (!wallet_common::CurrencyAmount::equals(item.currencyBalance(), from.currencyBalance())) {
     item.setCurrencyBalance(from.currencyBalance());
     roles << CurrencyBalance;
   }
-  take(old.emoji, f.emoji, [&](const QString& v) { item.setEmoji(v); }, Emoji, roles);
-  take(old.keyUid, f.keyUid, [&](const QString& v) { item.setKeyUid(v); }, KeyUid, roles);
-  take(item.createdAt, from.createdAt, [&](std::int64_t v) { item.createdAt = v; }, CreatedAt, roles);
-  take(old.position, f.position, [&](qlonglong v) { item.setPosition(v); }, Position, roles);
-  take(old.migratedToColdWallet, f.migratedToColdWallet, [&](bool v) { item.setMigratedToColdWallet(v); },
-       MigratedToColdWallet, roles);
-  take(item.assetsLoading, from.assetsLoading, [&](bool v) { item.assetsLoading = v; }, AssetsLoading, roles);
-  take(item.isWallet, from.isWallet, [&](bool v) { item.isWallet = v; }, IsWallet, roles);
-  take(old.hideFromTotalBalance, f.hideFromTotalBalance, [&](bool v) { item.setHideFromTotalBalance(v); },
-       HideFromTotalBalance, roles);
-  take(item.canSend, from.canSend, [&](bool v) { item.canSend = v; }, CanSend, roles);
+  setIfChanged(old.emoji, f.emoji, [&](const QString& v) { item.setEmoji(v); }, Emoji, roles);
+  setIfChanged(old.keyUid, f.keyUid, [&](const QString& v) { item.setKeyUid(v); }, KeyUid, roles);
+  setIfChanged(item.createdAt, from.createdAt, [&](std::int64_t v) { item.createdAt = v; }, CreatedAt, roles);
+  setIfChanged(old.position, f.position, [&](qlonglong v) { item.setPosition(v); }, Position, roles);
+  setIfChanged(old.migratedToColdWallet, f.migratedToColdWallet, [&](bool v) { item.setMigratedToColdWallet(v); },
+               MigratedToColdWallet, roles);
+  setIfChanged(item.assetsLoading, from.assetsLoading, [&](bool v) { item.assetsLoading = v; }, AssetsLoading, roles);
+  setIfChanged(item.isWallet, from.isWallet, [&](bool v) { item.isWallet = v; }, IsWallet, roles);
+  setIfChanged(old.hideFromTotalBalance, f.hideFromTotalBalance, [&](bool v) { item.setHideFromTotalBalance(v); },
+               HideFromTotalBalance, roles);
+  setIfChanged(item.canSend, from.canSend, [&](bool v) { item.canSend = v; }, CanSend, roles);
   notifyRowChanged(row, roles);
 }
 

@@ -16,7 +16,6 @@
 #include "modules/wallet_section/io_interface.h"
 #include "records/wallet/network_events.h"
 #include "records/wallet/wallet_event_args.h"
-#include "services/global/qml_engine.h"
 #include "services/currency/currency_events.h"
 #include "services/token/token_events.h"
 #include "services/wallet_account/token_balances.h"
@@ -37,8 +36,7 @@ Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventE
                std::shared_ptr<network::Service> networkService, std::shared_ptr<currency::Service> currencyService)
     : m_delegate(delegate),
       m_events(std::move(events)),
-      m_view(std::make_unique<View>(*this)),
-      m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))),
+      m_view(*this),
       m_controller(std::make_unique<Controller>(*this, walletAccountService, std::move(networkService),
                                                 std::move(currencyService))),
       m_walletAccountService(std::move(walletAccountService)),
@@ -48,12 +46,11 @@ Module::~Module() { destroy(); }
 
 void Module::destroy() {
   if (m_subscriptions) m_subscriptions->disconnectAll();
-  m_viewVariant = QVariant();
-  m_view.reset();
+  m_view.release();
 }
 
 void Module::load() {
-  global::setContextProperty("walletSectionAccounts", m_viewVariant);
+  m_view.show("walletSectionAccounts");
   m_view->load();
   subscribe();
 }

@@ -15,6 +15,7 @@
 
 #include "modules/wallet_section/accounts/io_interface.h"
 #include "modules/wallet_section/accounts/item.h"
+#include "modules/wallet_section/shown_view.h"
 
 class EventEmitter;
 class EventSubscriptions;
@@ -54,7 +55,7 @@ class Module : public AccessInterface {
 
   // For tests and the section; null once destroyed.
   View* view() const { return m_view.get(); }
-  const QVariant& viewVariant() const { return m_viewVariant; }
+  const QVariant& viewVariant() const { return m_view.variant(); }
   const std::vector<std::int64_t>& chainIds() const { return m_chainIds; }
 
  private:
@@ -69,8 +70,7 @@ class Module : public AccessInterface {
 
   wallet_section::AccessInterface& m_delegate;
   std::shared_ptr<EventEmitter> m_events;
-  std::unique_ptr<View> m_view;
-  QVariant m_viewVariant;
+  wallet_section::ShownView<View> m_view;
   std::unique_ptr<Controller> m_controller;
   bool m_moduleLoaded = false;
   std::shared_ptr<wallet_account::Service> m_walletAccountService;

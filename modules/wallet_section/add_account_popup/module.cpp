@@ -60,6 +60,7 @@ Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventE
       m_accountsService(std::move(accountsService)),
       m_walletAccountService(std::move(walletAccountService)),
       m_subscriptions(std::make_unique<EventSubscriptions>(m_events)) {
+  m_view.make();
   m_view->setDelegate(this);
   m_subscriptions->on(wallet_account::kAddressDetailsFetchedEvent, [this](const wallet_account::AddressDetailsArgs& args) {
     if (m_detailsRequestId.empty() || args.uniqueId != m_detailsRequestId) return;

@@ -1,7 +1,9 @@
-#include "modules/wallet_section/all_tokens/all_tokens_sub_module.h"
-
+// The all-tokens module as the wallet section drives it (sub_module.h).
 #include "modules/wallet_section/all_tokens/module.h"
+#include "modules/wallet_section/filter.h"
 #include "modules/wallet_section/io_interface.h"
+#include "modules/wallet_section/services.h"
+#include "modules/wallet_section/sub_module.h"
 
 namespace all_tokens {
 
@@ -16,7 +18,7 @@ class AllTokensSubModule : public wallet_section::SubModule {
 
   void load() override { m_module.load(); }
   bool isLoaded() const override { return m_module.isLoaded(); }
-  void filterChanged(const std::vector<std::string>& addresses) override { m_module.filterChanged(addresses); }
+  void filterChanged(const wallet_section::Filter& filter) override { m_module.filterChanged(filter.addresses()); }
   Module* tokenGroupsLender() override { return &m_module; }
 
  private:
@@ -25,7 +27,10 @@ class AllTokensSubModule : public wallet_section::SubModule {
 
 }  // namespace
 
-wallet_section::SubModuleFactory::Maker allTokensSubModule() {
+}  // namespace all_tokens
+
+wallet_section::SubModuleMaker wallet_section::allTokensSubModule() {
+  using all_tokens::AllTokensSubModule;
   return [](wallet_section::AccessInterface& section,
             const wallet_section::Services& services) -> std::unique_ptr<wallet_section::SubModule> {
     if (!services.token || !services.currency || !services.settings)
@@ -34,5 +39,3 @@ wallet_section::SubModuleFactory::Maker allTokensSubModule() {
     return std::make_unique<AllTokensSubModule>(section, services);
   };
 }
-
-}  // namespace all_tokens

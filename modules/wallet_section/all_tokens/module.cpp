@@ -35,7 +35,7 @@ Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventE
   m_controller = std::make_unique<Controller>(*this, std::move(events), std::move(tokenService),
                                               std::move(currencyService), std::move(settingsService),
                                               std::move(communityTokensService));
-  m_view = std::make_unique<View>(this);
+  m_view.make(this);
   const std::vector<Mode> paged{Mode::NoMarketDetails, Mode::Paged};
   m_view->setModels(std::make_unique<bridge::TokenListsModel>(getTokenListsModelDataSource()),
                     newGroupsModel(getTokenGroupsModelDataSource(), getTokenMarketValuesDataSource(), {}, 0),
@@ -44,7 +44,6 @@ Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventE
                     newGroupsModel(getTokenGroupsAllChainsModelDataSource(), getTokenMarketValuesDataSource(), paged, 100),
                     newGroupsModel(getTokenGroupsAllChainsModelDataSource(), getTokenMarketValuesDataSource(),
                                 {Mode::NoMarketDetails, Mode::Paged, Mode::SearchResults}, 100));
-  m_viewVariant = QVariant::fromValue(static_cast<QObject*>(m_view.get()));
 }
 
 Module::~Module() { destroy(); }
@@ -53,8 +52,7 @@ Module::~Module() { destroy(); }
 void Module::destroy() {
   m_subscriptions.disconnectAll();
   if (m_controller) m_controller->destroy();
-  m_viewVariant = QVariant();
-  m_view.reset();
+  m_view.release();
 }
 
 bool Module::isLoaded() const { return m_loaded; }

@@ -16,6 +16,7 @@
 #include "core/events/event_subscriptions.h"
 #include "modules/wallet_section/all_tokens/io_interface.h"
 #include "modules/wallet_section/all_tokens/token_group_mirror.h"
+#include "modules/wallet_section/shown_view.h"
 
 class EventEmitter;
 namespace community_tokens { class Service; }
@@ -85,7 +86,7 @@ class Module : public AccessInterface {
   void requestAllChainsTokenGroups(const QStringList& pinnedGroupKeys);
 
   View* view() const { return m_view.get(); }
-  const QVariant& viewVariant() const { return m_viewVariant; }
+  const QVariant& viewVariant() const { return m_view.variant(); }
   const std::vector<std::string>& filterAddresses() const { return m_filterAddresses; }
 
  private:
@@ -103,8 +104,7 @@ class Module : public AccessInterface {
   TokenGroupMirror m_groupsForChain;
   TokenGroupMirror m_groupsForChainTo;
   TokenGroupMirror m_allChainsGroups;
-  std::unique_ptr<View> m_view;
-  QVariant m_viewVariant;
+  wallet_section::ShownView<View> m_view;
   bool m_loaded = false;
   std::vector<std::string> m_filterAddresses;
   // Last: its handlers go before what they use.

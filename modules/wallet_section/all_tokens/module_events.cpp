@@ -10,7 +10,6 @@
 #include "records/community_tokens/community_token_events.h"
 #include "records/settings/settings_events.h"
 #include "services/currency/currency_events.h"
-#include "services/global/qml_engine.h"
 #include "services/token/service.h"
 #include "services/token/token_events.h"
 #include "services/wallet_account/token_balances.h"
@@ -18,7 +17,7 @@
 namespace all_tokens {
 
 void Module::load() {
-  global::setContextProperty("walletSectionAllTokens", m_viewVariant);
+  m_view.show("walletSectionAllTokens");
   subscribe();
   m_controller->init();
   refreshTokenGroups();

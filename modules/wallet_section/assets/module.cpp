@@ -7,8 +7,8 @@
 #include "core/events/event_subscriptions.h"
 #include "modules/wallet_section/assets/view.h"
 #include "modules/wallet_section/io_interface.h"
+#include "modules/wallet_section/services.h"
 #include "qml_bridge/grouped_account_assets_model.h"
-#include "services/global/qml_engine.h"
 #include "services/token/service.h"
 #include "services/token/token_events.h"
 #include "services/wallet_account/service.h"
@@ -59,18 +59,16 @@ DataSource serviceDataSource(std::shared_ptr<wallet_account::Service> walletAcco
 
 Module::Module(AccessInterface& delegate, std::shared_ptr<EventEmitter> events, DataSource dataSource)
     : m_delegate(delegate), m_events(std::move(events)), m_dataSource(std::move(dataSource)) {
-  m_view = std::make_unique<View>(*this);
-  m_viewVariant = QVariant::fromValue(static_cast<QObject*>(m_view.get()));
+  m_view.make(*this);
 }
 
 Module::~Module() {
   m_subscriptions.reset();
-  m_viewVariant = QVariant();
-  m_view.reset();
+  m_view.release();
 }
 
 void Module::load() {
-  global::setContextProperty("walletSectionAssets", m_viewVariant);
+  m_view.show("walletSectionAssets");
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
   m_subscriptions->on(wallet_account::kTokensRebuiltEvent, [this](const Args&) { rebuild(); });
   m_subscriptions->on(token::kTokensMarketValuesUpdated, [this](const Args&) { updateCacheFlags(); });
@@ -107,7 +105,13 @@ void Module::updateCacheFlags() {
   m_view->setHasMarketValuesCache(m_dataSource.hasMarketValuesCache && m_dataSource.hasMarketValuesCache());
 }
 
-SubModuleFactory::Maker subModuleMaker() {
+}  // namespace wallet_section::assets
+
+// The module on the wallet account and token services, or the stand-in for a section
+// handed neither.
+wallet_section::SubModuleMaker wallet_section::assetsSubModule() {
+  using assets::Module;
+  using assets::serviceDataSource;
   return [](AccessInterface& section, const Services& services) -> std::unique_ptr<SubModule> {
     if (!services.walletAccount || !services.events)
       return std::make_unique<StandInSubModule>(section, &AccessInterface::assetsModuleDidLoad);
@@ -115,5 +119,3 @@ SubModuleFactory::Maker subModuleMaker() {
                                     serviceDataSource(services.walletAccount, services.token));
   };
 }
-
-}  // namespace wallet_section::assets

@@ -10,8 +10,8 @@
 #include <functional>
 #include <memory>
 
+#include "modules/wallet_section/shown_view.h"
 #include "modules/wallet_section/sub_module.h"
-#include "modules/wallet_section/sub_module_factory.h"
 #include "services/wallet_account/token_balances.h"
 
 class EventEmitter;
@@ -48,11 +48,11 @@ class Module : public SubModule {
   void load() override;
   bool isLoaded() const override { return m_loaded; }
   // The section's filter does not narrow the grouped assets.
-  void filterChanged() override {}
+  void filterChanged(const Filter&) override {}
   void viewDidLoad();
 
   View& view() const { return *m_view; }
-  const QVariant& viewVariant() const { return m_viewVariant; }
+  const QVariant& viewVariant() const { return m_view.variant(); }
 
   // The groups again from the service, then the cache flags.
   void rebuild();
@@ -62,15 +62,10 @@ class Module : public SubModule {
   AccessInterface& m_delegate;
   std::shared_ptr<EventEmitter> m_events;
   DataSource m_dataSource;
-  std::unique_ptr<View> m_view;
-  QVariant m_viewVariant;
+  ShownView<View> m_view;
   bool m_loaded = false;
   // Last: its handlers go before what they use.
   std::unique_ptr<EventSubscriptions> m_subscriptions;
 };
-
-// The section's maker: the module on the wallet account and token services, or the
-// stand-in for a section handed neither.
-SubModuleFactory::Maker subModuleMaker();
 
 }  // namespace wallet_section::assets

@@ -9,12 +9,13 @@
 #include "core/events/event_subscriptions.h"
 #include "core/utils/uint256.h"
 #include "modules/wallet_section/assets_list/view.h"
+#include "modules/wallet_section/filter.h"
 #include "modules/wallet_section/io_interface.h"
+#include "modules/wallet_section/services.h"
 #include "qml_bridge/assets_adaptor_model.h"
 #include "records/communities/community_event_args.h"
 #include "records/communities/community_events.h"
 #include "records/settings/settings_events.h"
-#include "services/global/qml_engine.h"
 #include "services/token/token_events.h"
 #include "services/wallet_account/token_balances.h"
 
@@ -118,18 +119,16 @@ bridge::AssetsAdaptorItem itemOf(const AssetGroup& g, const Filter& f,
 
 Module::Module(std::shared_ptr<EventEmitter> events, DataSource dataSource)
     : m_events(std::move(events)), m_dataSource(std::move(dataSource)) {
-  m_view = std::make_unique<View>(*this);
-  m_viewVariant = QVariant::fromValue(static_cast<QObject*>(m_view.get()));
+  m_view.make(*this);
 }
 
 Module::~Module() {
   m_subscriptions.reset();
-  m_viewVariant = QVariant();
-  m_view.reset();
+  m_view.release();
 }
 
 void Module::load() {
-  global::setContextProperty("walletSectionAssetsView", m_viewVariant);
+  m_view.show("walletSectionAssetsView");
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
   // Besides the balance, price, preference and community news, the threshold switch and
   // its value decide which rows show, so their change, the user's own or a synced one,
@@ -151,6 +150,10 @@ void Module::load() {
       checkCommunity(community.id, community.name, community.images.thumbnail);
   });
   m_view->load();
+}
+
+void Module::filterChanged(const wallet_section::Filter& filter) {
+  filterChanged(filter.addresses(), filter.chainIds());
 }
 
 void Module::filterChanged(const std::vector<std::string>& addresses, const std::vector<std::int64_t>& chainIds) {
@@ -240,7 +243,13 @@ void Module::rebuild() {
   m_view->setItems(std::move(items));
 }
 
-SubModuleFactory::Maker subModuleMaker() {
+}  // namespace wallet_section::assets_list
+
+// The module on the services, or the stand-in for a section handed no token or wallet
+// account service.
+wallet_section::SubModuleMaker wallet_section::assetsViewSubModule() {
+  using assets_list::Module;
+  using assets_list::serviceDataSource;
   return [](AccessInterface& section, const Services& services) -> std::unique_ptr<SubModule> {
     if (!services.token || !services.walletAccount || !services.events)
       return std::make_unique<StandInSubModule>(section, nullptr);
@@ -249,5 +258,3 @@ SubModuleFactory::Maker subModuleMaker() {
                                                       services.settings, services.community));
   };
 }
-
-}  // namespace wallet_section::assets_list

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "modules/wallet_section/assets_list/data_source.h"
+#include "modules/wallet_section/shown_view.h"
 #include "modules/wallet_section/sub_module.h"
-#include "modules/wallet_section/sub_module_factory.h"
 
 class EventEmitter;
 class EventSubscriptions;
@@ -37,11 +37,12 @@ class Module : public SubModule {
   // events, then loads the view. The first rows come with the first filter.
   void load() override;
   bool isLoaded() const override { return m_loaded; }
-  void filterChanged(const std::vector<std::string>& addresses, const std::vector<std::int64_t>& chainIds) override;
+  void filterChanged(const Filter& filter) override;
+  void filterChanged(const std::vector<std::string>& addresses, const std::vector<std::int64_t>& chainIds);
   void viewDidLoad() { m_loaded = true; }
 
   View& view() const { return *m_view; }
-  const QVariant& viewVariant() const { return m_viewVariant; }
+  const QVariant& viewVariant() const { return m_view.variant(); }
 
   void rebuild();
   // Rebuilds when the community is in the cache and its name or image changed.
@@ -50,8 +51,7 @@ class Module : public SubModule {
  private:
   std::shared_ptr<EventEmitter> m_events;
   DataSource m_dataSource;
-  std::unique_ptr<View> m_view;
-  QVariant m_viewVariant;
+  ShownView<View> m_view;
   bool m_loaded = false;
   std::vector<std::string> m_filterAddresses;
   std::vector<std::int64_t> m_filterChainIds;
@@ -59,9 +59,5 @@ class Module : public SubModule {
   // Last: its handlers go before what they use.
   std::unique_ptr<EventSubscriptions> m_subscriptions;
 };
-
-// The section's maker: the module on the services, or the stand-in for a section handed
-// no token or wallet account service.
-SubModuleFactory::Maker subModuleMaker();
 
 }  // namespace wallet_section::assets_list

@@ -18,7 +18,6 @@
 #include "qml_bridge/rpc_providers_model.h"
 #include "records/wallet/network_events.h"
 #include "records/wallet/wallet_event_args.h"
-#include "services/global/qml_engine.h"
 #include "services/network/service.h"
 #include "services/settings/service.h"
 #include "services/wallet_account/service.h"
@@ -85,15 +84,14 @@ Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventE
   m_flatNetworks = std::make_unique<bridge::NetworksModel>(getNetworksDataSource().getFlatNetworksList);
   m_rpcProviders =
       std::make_unique<bridge::RpcProvidersModel>(getNetworksDataSource().getRpcProvidersList, bridge::rpcProviderRoles());
-  m_view = std::make_unique<bridge::WalletNetworksView>(*m_viewPort);
-  m_viewVariant = QVariant::fromValue<QObject*>(m_view.get());
+  m_view.make(*m_viewPort);
   m_controller = std::make_unique<Controller>(*this, std::move(events), std::move(networkService),
                                               std::move(walletAccountService), std::move(settingsService));
-  global::setContextProperty("networksModule", m_viewVariant);
+  m_view.show("networksModule");
 }
 
 // The view goes before the models and the port it reads.
-Module::~Module() { m_view.reset(); }
+Module::~Module() { m_view.release(); }
 
 void Module::load() {
   m_controller->init();

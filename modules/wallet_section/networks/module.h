@@ -16,6 +16,7 @@
 
 #include "modules/wallet_section/networks/io_interface.h"
 #include "modules/wallet_section/networks/network_lists.h"
+#include "modules/wallet_section/shown_view.h"
 #include "qml_bridge/wallet_networks_view.h"
 
 class EventEmitter;
@@ -54,7 +55,7 @@ class Module : public AccessInterface {
   NetworksDataSource getNetworksDataSource() override;
 
   bridge::WalletNetworksView& view() const { return *m_view; }
-  const QVariant& viewVariant() const { return m_viewVariant; }
+  const QVariant& viewVariant() const { return m_view.variant(); }
 
  private:
   // What the view asks and hands over (ViewPort forwards here).
@@ -77,8 +78,7 @@ class Module : public AccessInterface {
   std::unique_ptr<Controller> m_controller;
   std::unique_ptr<bridge::NetworksModel> m_flatNetworks;
   std::unique_ptr<bridge::RpcProvidersModel> m_rpcProviders;
-  std::unique_ptr<bridge::WalletNetworksView> m_view;
-  QVariant m_viewVariant;
+  wallet_section::ShownView<bridge::WalletNetworksView> m_view;
   bool m_areTestNetworksEnabled = false;
   QString m_enabledChainIds;
   bool m_moduleLoaded = false;

@@ -8,7 +8,6 @@
 #include "modules/wallet_section/io_interface.h"
 #include "modules/wallet_section/overview/view.h"
 #include "platform/keykit/key_texts.h"
-#include "services/global/qml_engine.h"
 #include "services/token/service.h"
 #include "services/wallet_account/service.h"
 #include "services/wallet_common/currency_amount.h"
@@ -21,16 +20,14 @@ Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventE
       m_events(std::move(events)),
       m_controller(controller),
       m_tokenService(std::move(tokenService)),
-      m_view(std::make_unique<View>(*this)),
-      m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))) {}
+      m_view(*this) {}
 
 Module::~Module() {
-  m_viewVariant = QVariant();
-  m_view.reset();
+  m_view.release();
 }
 
 void Module::load() {
-  global::setContextProperty("walletSectionOverview", m_viewVariant);
+  m_view.show("walletSectionOverview");
   m_view->load();
 }
 

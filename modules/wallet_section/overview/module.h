@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "modules/wallet_section/overview/io_interface.h"
+#include "modules/wallet_section/shown_view.h"
 
 class EventEmitter;
 namespace token { class Service; }
@@ -41,8 +42,7 @@ class Module : public AccessInterface {
   std::shared_ptr<EventEmitter> m_events;
   const wallet_section::Controller& m_controller;
   std::shared_ptr<token::Service> m_tokenService;
-  std::unique_ptr<View> m_view;
-  QVariant m_viewVariant;
+  wallet_section::ShownView<View> m_view;
   bool m_moduleLoaded = false;
   bool m_isAllAccounts = false;
 };

@@ -12,23 +12,24 @@ namespace {
 
 QString text(const std::string& value) { return QString::fromStdString(value); }
 
-// In the order of NetworkRouteModel::Role.
+// Each role with its NetworkRouteModel::Role value, in that order.
 const bridge::RoleTable<NetworkRouteItem>& networkRouteRoles() {
   using namespace bridge;
   using I = NetworkRouteItem;
+  using M = NetworkRouteModel;
   static const RoleTable<NetworkRouteItem> table{
-      role<&I::chainId>("chainId"),
-      role<&I::isRouteEnabled>("isRouteEnabled"),
-      role<&I::isRoutePreferred>("isRoutePreferred"),
-      role<&I::hasGas>("hasGas"),
-      role<I>("tokenBalance",
+      role<M::ChainId, &I::chainId>("chainId"),
+      role<M::IsRouteEnabled, &I::isRouteEnabled>("isRouteEnabled"),
+      role<M::IsRoutePreferred, &I::isRoutePreferred>("isRoutePreferred"),
+      role<M::HasGas, &I::hasGas>("hasGas"),
+      role<M::TokenBalance, I>("tokenBalance",
               +[](const I& item) {
                 return item.tokenBalance ? QVariant::fromValue(static_cast<QObject*>(item.tokenBalance.get()))
                                          : QVariant();
               }),
-      role<I>("amountIn", +[](const I& item) { return QVariant(text(item.amountIn)); }),
-      role<I>("amountOut", +[](const I& item) { return QVariant(text(item.amountOut)); }),
-      role<I>("toNetworks", +[](const I& item) { return QVariant(text(item.toNetworksText())); }),
+      role<M::AmountIn, I>("amountIn", +[](const I& item) { return QVariant(text(item.amountIn)); }),
+      role<M::AmountOut, I>("amountOut", +[](const I& item) { return QVariant(text(item.amountOut)); }),
+      role<M::ToNetworks, I>("toNetworks", +[](const I& item) { return QVariant(text(item.toNetworksText())); }),
   };
   return table;
 }

@@ -9,9 +9,10 @@ namespace send {
 namespace {
 
 const bridge::RoleTable<SuggestedRouteItem>& suggestedRouteRoles() {
+  using M = SuggestedRouteModel;
   static const bridge::RoleTable<SuggestedRouteItem> table{
       // The row's item itself, for QML to read its properties.
-      bridge::role<SuggestedRouteItem>("route",
+      bridge::role<M::Route, SuggestedRouteItem>("route",
                                        +[](const SuggestedRouteItem& item) {
                                          return QVariant::fromValue(
                                              static_cast<QObject*>(const_cast<SuggestedRouteItem*>(&item)));

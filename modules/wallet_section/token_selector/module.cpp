@@ -5,7 +5,6 @@
 #include "core/events/event_subscriptions.h"
 #include "modules/wallet_section/io_interface.h"
 #include "qml_bridge/wallet_token_selector_view.h"
-#include "services/global/qml_engine.h"
 
 namespace wallet_section::token_selector {
 
@@ -21,19 +20,17 @@ struct Module::Environment {
 Module::Module(std::shared_ptr<EventEmitter> events, DataSource dataSource, Catalogue catalogue)
     : m_events(std::move(events)),
       m_environment(std::make_shared<Environment>(Environment{std::move(dataSource), std::move(catalogue)})) {
-  m_view = std::make_unique<bridge::WalletTokenSelectorView>(this);
-  m_viewVariant = QVariant::fromValue(static_cast<QObject*>(m_view.get()));
+  m_view.make(this);
 }
 
 Module::~Module() {
   m_subscriptions.reset();
   m_environment.reset();
-  m_viewVariant = QVariant();
-  m_view.reset();
+  m_view.release();
 }
 
 void Module::load() {
-  global::setContextProperty("walletSectionTokenSelector", m_viewVariant);
+  m_view.show("walletSectionTokenSelector");
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
   for (const char* name : {"walletAccount/tokensRebuilt", "tokensMarketValuesUpdated", "tokenPreferencesUpdated"})
     m_subscriptions->on(name, [this](const Args&) { refreshItems(); });
@@ -128,12 +125,16 @@ void Module::refreshSearches() {
   for (const auto& [id, model] : models()) model->refreshSearch();
 }
 
-SubModuleFactory::Maker subModuleMaker() {
+}  // namespace wallet_section::token_selector
+
+// The module on the services, or the stand-in for a section handed no token or wallet
+// account service.
+wallet_section::SubModuleMaker wallet_section::tokenSelectorSubModule() {
+  using token_selector::Module;
+  using token_selector::serviceDataSource;
   return [](AccessInterface& section, const Services& services) -> std::unique_ptr<SubModule> {
     if (!services.token || !services.walletAccount || !services.events)
       return std::make_unique<StandInSubModule>(section, nullptr);
     return std::make_unique<Module>(services.events, serviceDataSource(services));
   };
 }
-
-}  // namespace wallet_section::token_selector

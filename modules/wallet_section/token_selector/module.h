@@ -18,8 +18,9 @@
 #include <memory>
 #include <vector>
 
+#include "modules/wallet_section/shown_view.h"
 #include "modules/wallet_section/sub_module.h"
-#include "modules/wallet_section/sub_module_factory.h"
+#include "modules/wallet_section/services.h"
 #include "qml_bridge/token_groups_model.h"
 #include "qml_bridge/wallet_token_selector_module.h"
 
@@ -68,7 +69,7 @@ class Module : public SubModule, public bridge::WalletTokenSelectorModule {
   void borrowTokenGroups(all_tokens::Module* lender) override;
 
   bridge::WalletTokenSelectorView& view() const { return *m_view; }
-  const QVariant& viewVariant() const { return m_viewVariant; }
+  const QVariant& viewVariant() const { return m_view.variant(); }
 
   // Every open list gets the held groups again; the offered groups are searched again.
   void refreshItems();
@@ -82,8 +83,7 @@ class Module : public SubModule, public bridge::WalletTokenSelectorModule {
 
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<Environment> m_environment;
-  std::unique_ptr<bridge::WalletTokenSelectorView> m_view;
-  QVariant m_viewVariant;
+  ShownView<bridge::WalletTokenSelectorView> m_view;
   bool m_loaded = false;
   // Last: its handlers go before what they use.
   std::unique_ptr<EventSubscriptions> m_subscriptions;
@@ -94,9 +94,5 @@ Catalogue catalogueOf(all_tokens::Module& lender);
 
 // The module on the token, wallet account and network services.
 DataSource serviceDataSource(const Services& services);
-
-// The section's maker: the module on the services, or the stand-in for a section handed
-// no token or wallet account service.
-SubModuleFactory::Maker subModuleMaker();
 
 }  // namespace wallet_section::token_selector

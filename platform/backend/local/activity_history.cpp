@@ -8,6 +8,7 @@
 #include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/profile_db.h"
 #include "platform/backend/local/wallet_balances.h"
+#include "platform/common/hex.h"
 
 namespace local_backend::activity_history {
 
@@ -76,10 +77,7 @@ std::string hexOfDecimal(const std::string& decimal) {
     if (c < '0' || c > '9') return "0x0";
     value = value * 10 + static_cast<unsigned>(c - '0');
   }
-  if (value == 0) return "0x0";
-  std::string digits;
-  for (; value; value >>= 4) digits.insert(digits.begin(), "0123456789abcdef"[static_cast<int>(value & 15)]);
-  return "0x" + digits;
+  return platform::hexQuantity(value);
 }
 
 using community_records::integerOf;

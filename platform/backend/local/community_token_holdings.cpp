@@ -7,6 +7,7 @@
 #include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
+#include "platform/common/hex.h"
 
 namespace local_backend {
 namespace {
@@ -41,11 +42,7 @@ std::string decimalText(Amount value) {
 }  // namespace
 
 std::string decimalToHexQuantity(const std::string& decimal) {
-  Amount value = requiredAmount(decimal);
-  if (value == 0) return "0x0";
-  std::string digits;
-  for (; value != 0; value >>= 4) digits.insert(digits.begin(), "0123456789abcdef"[int(value & 0xf)]);
-  return "0x" + digits;
+  return platform::hexQuantity(requiredAmount(decimal));
 }
 
 std::string decimalLeft(const std::string& from, const std::string& taken) {

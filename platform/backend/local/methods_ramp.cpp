@@ -4,6 +4,9 @@
 // leaves the machine. A purchase link is built per provider from the parameters the
 // client sends: the destination account, the chain, the symbol and whether the
 // purchase recurs, each percent-encoded into the query.
+#include <QByteArray>
+#include <QUrl>
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -73,20 +76,7 @@ ordered_json providerEntry(const Provider& provider, TokenStore& tokens) {
 
 // RFC 3986's unreserved characters stay, every other byte is written %XX.
 std::string percentEncoded(const std::string& text) {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string out;
-  for (const unsigned char c : text) {
-    const bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                            c == '-' || c == '.' || c == '_' || c == '~';
-    if (unreserved) {
-      out += char(c);
-    } else {
-      out += '%';
-      out += kHex[c >> 4];
-      out += kHex[c & 0xF];
-    }
-  }
-  return out;
+  return QUrl::toPercentEncoding(QByteArray::fromStdString(text)).toStdString();
 }
 
 // [] ⇐ the providers, in a fixed order.

@@ -31,6 +31,7 @@
 #include "platform/backend/local/token_store.h"
 #include "platform/backend/local/transfer_signing.h"
 #include "platform/backend/local/wallet_balances.h"
+#include "platform/common/hex.h"
 #include "platform/common/standin_speed.h"
 #include "platform/common/wallet_token_settings.h"
 #include "platform/keykit/extended_key.h"
@@ -57,12 +58,7 @@ constexpr const char* kNativeAddress = "0x00000000000000000000000000000000000000
 constexpr std::int64_t kEnsRegister = 1;
 constexpr std::int64_t kStickersBuy = 4;
 
-std::string hexOf(Amount value) {
-  if (value == 0) return "0x0";
-  std::string digits;
-  for (; value; value >>= 4) digits.insert(digits.begin(), "0123456789abcdef"[static_cast<int>(value & 15)]);
-  return "0x" + digits;
-}
+std::string hexOf(Amount value) { return platform::hexQuantity(value); }
 std::string decimalOf(Amount value) {
   if (value == 0) return "0";
   std::string digits;

@@ -1,5 +1,7 @@
 #include "platform/backend/local/profile_seed.h"
 
+#include <QUuid>
+
 #include <chrono>
 #include <ctime>
 
@@ -32,14 +34,7 @@ std::string isoTime(std::int64_t seconds) {
 
 }  // namespace
 
-std::string randomUuid() {
-  keykit::Bytes b = keykit::randomBytes(16);
-  b[6] = static_cast<std::uint8_t>((b[6] & 0x0f) | 0x40);
-  b[8] = static_cast<std::uint8_t>((b[8] & 0x3f) | 0x80);
-  const std::string hex = keykit::toHex(b);
-  return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
-         hex.substr(20);
-}
+std::string randomUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }
 
 ProfileKeys::~ProfileKeys() { keykit::wipe(seed); }
 

@@ -1,5 +1,7 @@
 #include "platform/backend/local/test_dapp_server.h"
 
+#include <QString>
+
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/connector_store.h"
 #include "platform/backend/local/loopback_socket.h"
+#include "platform/common/hex.h"
 
 namespace local_backend::test_dapp {
 namespace {
@@ -34,25 +37,12 @@ constexpr std::size_t kMaxRequest = 16 * 1024;
 
 std::string randomToken() {
   std::random_device device;
-  static constexpr char kHex[] = "0123456789abcdef";
   std::string token;
-  for (int i = 0; i < 32; ++i) token += kHex[device() & 0xF];
+  for (int i = 0; i < 32; ++i) token += platform::hexDigit(device());
   return token;
 }
 
-std::string escapeHtml(const std::string& text) {
-  std::string out;
-  for (const char c : text) {
-    switch (c) {
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '&': out += "&amp;"; break;
-      case '"': out += "&quot;"; break;
-      default: out += c;
-    }
-  }
-  return out;
-}
+std::string escapeHtml(const std::string& text) { return QString::fromStdString(text).toHtmlEscaped().toStdString(); }
 
 std::string page(const std::string& token) {
   std::string html =

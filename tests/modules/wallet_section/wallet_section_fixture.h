@@ -54,20 +54,24 @@ class RecordingSubModule : public wallet_section::StandInSubModule {
   // Lets a held-back module count as loaded.
   void release() { m_released = true; }
 
-  void filterChanged(const std::vector<std::int64_t>& chainIds) override {
-    std::vector<std::string> ids;
-    for (auto id : chainIds) ids.push_back(std::to_string(id));
-    write("chains=" + joined(ids));
+  // What each sub-module of the name reads of the filter.
+  void filterChanged(const wallet_section::Filter& filter) override {
+    const auto& addresses = filter.addresses();
+    if (m_name == "accounts") {
+      std::vector<std::string> ids;
+      for (auto id : filter.chainIds()) ids.push_back(std::to_string(id));
+      write("chains=" + joined(ids));
+    } else if (m_name == "allTokens") {
+      write("addresses=" + joined(addresses));
+    } else if (m_name == "assetsView") {
+      write("both=" + joined(addresses));
+    } else if (m_name == "send") {
+      write("send=" + joined(addresses) + (filter.changed() ? " changed" : ""));
+    } else {
+      write("changed");
+    }
   }
   void loadAllWalletAccounts() override { write("loadAll"); }
-  void filterChanged(const std::vector<std::string>& addresses) override { write("addresses=" + joined(addresses)); }
-  void filterChanged(const std::vector<std::string>& addresses, const std::vector<std::int64_t>&) override {
-    write("both=" + joined(addresses));
-  }
-  void filterChanged(const std::vector<std::string>& addresses, bool changed) override {
-    write("send=" + joined(addresses) + (changed ? " changed" : ""));
-  }
-  void filterChanged() override { write("changed"); }
   void setSelectedAccount(const std::string& address) override { write("selected=" + address); }
   void refreshWalletAccounts() override { write("refresh"); }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "qml_bridge/message_links.h"
 #include "services/global/html_text.h"
 
 namespace {
@@ -29,6 +30,20 @@ TEST(HtmlText, MarkupBecomesText) {
 // A one-paragraph preview of plain words skips Qt's document; whatever the fragment, the
 // text is what the document gives. The table sits at the edges of that shortcut: spaces it
 // would fold, characters its plain text changes, markup and entities, invalid UTF-8.
+// What the composer keeps of typed text reads back as the typed text: markup characters,
+// quotes and line breaks included.
+TEST(HtmlText, TheComposersRichTextReadsBackAsTheTypedText) {
+  for (const std::string typed : {"plain", "say \"hi\" & 'bye'", "<b>not bold</b> a<b", "&amp; stays &amp;",
+                                  "two\nlines", "caf\xC3\xA9 \"\xE2\x80\x94\""}) {
+    const QString rich = bridge::plainToComposerRichText(QString::fromStdString(typed));
+    std::string back = global::htmlToPlainText(rich.toStdString());
+    // The document reads a <br> as a line separator.
+    for (std::size_t at = back.find("\xE2\x80\xA8"); at != std::string::npos; at = back.find("\xE2\x80\xA8"))
+      back.replace(at, 3, "\n");
+    EXPECT_EQ(back, typed) << rich.toStdString();
+  }
+}
+
 TEST(HtmlText, PlainParagraphsReadAsTheDocumentReadsThem) {
   const std::string cases[] = {
       "<p>hello there</p>", "hello there", "<p>x</p>", "<p> lead</p>", "<p>trail </p>", "<p>two  spaces</p>",

@@ -8,10 +8,11 @@
 namespace chat_content::input_area {
 namespace {
 
-// In the order of UrlsModel::Role.
+// Each role with its UrlsModel::Role value, in that order.
 const bridge::RoleTable<QString>& urlRoles() {
+  using M = UrlsModel;
   static const bridge::RoleTable<QString> table{
-      bridge::role("url", +[](const QString& url) { return QVariant(url); }),
+      bridge::role<M::Url>("url", +[](const QString& url) { return QVariant(url); }),
   };
   return table;
 }

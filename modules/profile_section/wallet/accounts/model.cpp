@@ -1,5 +1,7 @@
 #include "modules/profile_section/wallet/accounts/model.h"
 
+#include "qml_bridge/role_table.h"
+
 #include <QList>
 
 namespace profile_section::wallet::accounts {
@@ -70,15 +72,11 @@ QVariant Model::dataImpl(int row, int role) const {
 }
 
 QHash<int, QByteArray> Model::roleNamesImpl() const {
-  return {{Name, "name"},
-          {Address, "address"},
-          {Path, "path"},
-          {ColorId, "colorId"},
-          {WalletType, "walletType"},
-          {Emoji, "emoji"},
-          {KeyUid, "keyUid"},
-          {Position, "position"},
-          {MigratedToColdWallet, "migratedToColdWallet"}};
+  return bridge::roleNames(bridge::named<Name>("name"), bridge::named<Address>("address"), bridge::named<Path>("path"),
+                           bridge::named<ColorId>("colorId"), bridge::named<WalletType>("walletType"),
+                           bridge::named<Emoji>("emoji"), bridge::named<KeyUid>("keyUid"),
+                           bridge::named<Position>("position"),
+                           bridge::named<MigratedToColdWallet>("migratedToColdWallet"));
 }
 
 }  // namespace profile_section::wallet::accounts

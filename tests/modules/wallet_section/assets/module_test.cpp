@@ -14,6 +14,8 @@
 #include "core/events/event_emitter.h"
 #include "modules/wallet_section/assets/module.h"
 #include "modules/wallet_section/assets/view.h"
+#include "modules/wallet_section/controller.h"
+#include "modules/wallet_section/filter.h"
 #include "modules/wallet_section/io_interface.h"
 #include "qml_bridge/grouped_account_assets_model.h"
 #include "services/global/qml_engine.h"
@@ -92,7 +94,10 @@ TEST_F(AssetsModuleTest, LoadPublishesTheViewAndReportsOnce) {
   groups = {group("eth", {balance("eth-1", "0xa", 5)})};
   EXPECT_EQ(model().rowCount(), 0);
   // The filter does not narrow the grouped assets.
-  module->filterChanged();
+  wallet_section::Controller controller(section, nullptr, nullptr, nullptr, nullptr);
+  wallet_section::Filter filter(controller);
+  filter.setAddresses({"0xb"});
+  module->filterChanged(filter);
   EXPECT_EQ(model().rowCount(), 0);
 }
 

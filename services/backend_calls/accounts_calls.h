@@ -11,7 +11,7 @@
 
 #include "core/rpc/rpc_response.h"
 
-namespace accounts::backend {
+namespace backend_calls {
 
 using records::rpc::RpcResponse;
 
@@ -65,4 +65,4 @@ std::string toCompressedPk(std::string_view publicKey);
 // compressed community key, anything else the compressed chat key.
 std::string switchCommunityKeyCompression(std::string_view key);
 
-}  // namespace accounts::backend
+}  // namespace backend_calls

@@ -1,4 +1,4 @@
-#include "services/accounts/backend_calls.h"
+#include "services/backend_calls/accounts_calls.h"
 
 #include <exception>
 #include <iostream>
@@ -13,7 +13,7 @@
 #include "core/utils/exception_type.h"
 #include "platform/backend/veltrix_backend.h"
 
-namespace accounts::backend {
+namespace backend_calls {
 
 namespace {
 
@@ -152,4 +152,4 @@ std::string switchCommunityKeyCompression(std::string_view key) {
   return uncompressed.empty() ? std::string() : toCompressedPk(uncompressed);
 }
 
-}  // namespace accounts::backend
+}  // namespace backend_calls

@@ -9,12 +9,12 @@
 
 #include "core/errors.h"
 #include "platform/backend/fake/fake_backend.h"
-#include "services/accounts/backend_calls.h"
+#include "services/backend_calls/accounts_calls.h"
 
 namespace {
 
 using nlohmann::ordered_json;
-namespace backend = accounts::backend;
+namespace backend = backend_calls;
 
 const std::string kKeyHex = "04" + std::string(128, 'a');
 const std::string kUncompressed = "0x" + kKeyHex;

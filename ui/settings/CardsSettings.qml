@@ -35,8 +35,8 @@ Column {
         for (let i = 0; i < keyPairs.length; ++i) {
             const keyPair = keyPairs[i]
             // Watched addresses have no keys to keep anywhere.
-            if (!keyPair || keyPair.pairType === 3) continue
-            if (keyPair.pairType === 0) {
+            if (!keyPair || keyPair.pairType === PairType.WatchOnly) continue
+            if (keyPair.pairType === PairType.Profile) {
                 profileListed = true
                 profileOnCard = keyPair.migratedToColdWallet
             } else {

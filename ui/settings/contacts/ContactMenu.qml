@@ -3,6 +3,7 @@
 // them trusted or untrustworthy, remove, block or unblock. The entries that need a
 // dialog ask for it by a signal.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import "../../controls"
 
@@ -75,20 +76,20 @@ Menu {
     }
     VMenuItem {
         objectName: "contactAction_trust"
-        visible: contactMenu.person.trustStatus !== 1
+        visible: contactMenu.person.trustStatus !== TrustStatus.Trusted
         text: qsTr("Mark as trusted")
         onTriggered: contactMenu.contacts.markAsTrusted(contactMenu.key)
     }
     VMenuItem {
         objectName: "contactAction_untrustworthy"
-        visible: contactMenu.person.trustStatus !== 2
+        visible: contactMenu.person.trustStatus !== TrustStatus.Untrustworthy
         text: qsTr("Mark as untrustworthy")
         destructive: true
         onTriggered: contactMenu.contacts.markUntrustworthy(contactMenu.key)
     }
     VMenuItem {
         objectName: "contactAction_removeTrust"
-        visible: contactMenu.person.trustStatus === 1 || contactMenu.person.trustStatus === 2
+        visible: contactMenu.person.trustStatus === TrustStatus.Trusted || contactMenu.person.trustStatus === TrustStatus.Untrustworthy
         text: qsTr("Remove trust mark")
         onTriggered: contactMenu.contacts.removeTrustStatus(contactMenu.key)
     }

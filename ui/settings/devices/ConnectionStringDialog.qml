@@ -1,6 +1,7 @@
 // The connection string made for another device, as a QR code and as text, with the
 // pairing's progress; or why no string could be made.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Templates as T
 import "../../controls"
 
@@ -69,7 +70,7 @@ VDialog {
             width: 320
             // A set-up that made no string has no pairing to follow.
             visible: connectionDialog.connectionError === ""
-            color: connectionDialog.devices && connectionDialog.devices.localPairingState === 2 ? Theme.danger : Theme.mutedText
+            color: connectionDialog.devices && connectionDialog.devices.localPairingState === LocalPairingState.Error ? Theme.danger : Theme.mutedText
             text: connectionDialog.devices ? connectionDialog.stateNames[Math.max(0, Math.min(3, connectionDialog.devices.localPairingState))]
                                     + (connectionDialog.devices.localPairingError !== "" ? ": " + connectionDialog.devices.localPairingError : "")
                                   : ""

@@ -2,14 +2,14 @@
 // watch-only accounts as "Watched addresses"), and its import, rename and delete
 // buttons where they apply. Names come from the user: plain text.
 import QtQuick
+import Veltrix.Chat
 import "../../controls"
-import "../../wallet_section/amounts.js" as Amounts
 
 Rectangle {
     id: keypairBox
     required property var keyPair
     required property int index
-    readonly property bool watchOnly: keyPair.pairType === 3
+    readonly property bool watchOnly: keyPair.pairType === PairType.WatchOnly
     // The keypair's keys are to be imported, or it is to be renamed or deleted.
     signal importKeysAsked(string keyUid)
     signal renameAsked(string keyUid, string name)
@@ -63,7 +63,7 @@ Rectangle {
                     compact: true
                     destructive: true
                     // The profile's own keypair stays.
-                    visible: keypairBox.keyPair.pairType === 1 || keypairBox.keyPair.pairType === 2
+                    visible: keypairBox.keyPair.pairType === PairType.SeedImport || keypairBox.keyPair.pairType === PairType.PrivateKeyImport
                     text: qsTr("Delete")
                     Accessible.name: qsTr("Delete %1").arg(keypairBox.keyPair.name)
                     onClicked: keypairBox.deleteAsked(keypairBox.keyPair.keyUid, keypairBox.keyPair.name)
@@ -86,7 +86,7 @@ Rectangle {
                     width: parent.width * 0.4 - Theme.spacing
                     horizontalAlignment: Text.AlignRight
                     color: Theme.mutedText
-                    text: account.balanceFetched ? Amounts.money(account.balance) : qsTr("…")
+                    text: account.balanceFetched ? WalletText.money(account.balance) : qsTr("…")
                 }
             }
         }

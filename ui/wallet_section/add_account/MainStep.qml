@@ -3,6 +3,7 @@
 // address; the name, colour and emoji. Confirming asks the module for the step's primary
 // action, which asks for the password where the origin's keys are needed.
 import QtQuick
+import Veltrix.Chat
 import "../../controls"
 import ".." as Wallet
 
@@ -33,8 +34,8 @@ Column {
     // The card keypair whose addresses cannot be derived here, once the module has said so.
     property string xpubMissingName: ""
     // The profile keypair (0) and the keypairs of a recovery phrase (1) derive the account.
-    readonly property bool derives: pairType === 0 || pairType === 1
-    readonly property bool privateKey: pairType === 2
+    readonly property bool derives: pairType === PairType.Profile || pairType === PairType.SeedImport
+    readonly property bool privateKey: pairType === PairType.PrivateKeyImport
     readonly property bool watching: originKeyUid === "LABEL-OPTION-ADD-WATCH-ONLY-ACC"
     readonly property bool listPath: derives && module !== null && module.derivationPath.endsWith("/")
     readonly property string trimmedName: nameField.text.trim()
@@ -108,7 +109,7 @@ Column {
     // A keypair made or imported in this popup is not among the origins.
     VLabel {
         objectName: "addAccountNewKeypair"
-        visible: (main.pairType === 1 || main.privateKey) && !!main.module && !main.module.editMode
+        visible: (main.pairType === PairType.SeedImport || main.privateKey) && !!main.module && !main.module.editMode
                  && main.module.newKeyPairName !== ""
         width: parent.width
         textFormat: Text.PlainText

@@ -407,6 +407,7 @@ FocusScope {
                 sourceComponent: AssetsView {}
             }
             Loader {
+                id: sendViewLoader
                 objectName: "sendViewLoader"
                 active: body.showing === 5 && typeof walletSectionSend !== "undefined"
                 visible: active
@@ -537,6 +538,12 @@ FocusScope {
             onClosed: if (receiveButton.visible) receiveButton.forceActiveFocus()
         }
     }
+    // Send, with the recipient filled in (the QR scanner read it).
+    function openSend(address) {
+        body.showing = 5
+        if (sendViewLoader.item) (sendViewLoader.item as SendView).prefillRecipient(address)
+    }
+
     function closePopup(loader) {
         if (!loader.item) return
         loader.item.module = null

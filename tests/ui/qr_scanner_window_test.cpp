@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "services/global/key_conversions.h"
 #include "services/global/qr_code.h"
 #include "tests/ui/program_window.h"
 #include "tests/ui/recording_url_handler.h"
@@ -50,6 +51,11 @@ class QrScannerWalk : public ui_test::ProgramWindow {
     QObject* main = global::getEngine().rootContext()->contextProperty("mainModule").value<QObject*>();
     QObject* section = main ? main->property("activeSection").value<QObject*>() : nullptr;
     return section ? section->property("id").toString() : QString();
+  }
+  // The personal chats show with this chat open.
+  bool chatShown(const QString& chatId) {
+    QQuickItem* chats = item("chatSectionView");
+    return chats && chats->isVisible() && chats->property("activeId").toString() == chatId;
   }
   bool hasFocus(const QString& objectName) {
     QQuickItem* found = item(objectName);
@@ -105,11 +111,15 @@ TEST_F(QrScannerWalk, ChatKeyAddressLinkAndTextEachGoWhereTheyBelong) {
   // A chat key: the chat with its owner opens in the personal chats.
   pick(pictureFile("key", echo()));
   ASSERT_NE(waitFor("chatRow_" + echo()), nullptr);
-  ASSERT_TRUE(until([&] {
-    QQuickItem* chats = item("chatSectionView");
-    return chats && chats->isVisible() && chats->property("activeId").toString() == echo();
-  }));
+  ASSERT_TRUE(until([&] { return chatShown(echo()); }));
   EXPECT_NE(waitFor("composerInput"), nullptr);
+
+  // The short form people pass on works the same: the chat with Nova opens.
+  const QString nova = peer("Nova");
+  openScanner();
+  pick(pictureFile("short-key", QString::fromStdString(global::toCompressedPk(nova.toStdString()))));
+  ASSERT_NE(waitFor("chatRow_" + nova), nullptr);
+  ASSERT_TRUE(until([&] { return chatShown(nova); }));
 
   // An address: Send opens on the wallet page with it as the recipient.
   openScanner();

@@ -16,6 +16,7 @@ packages=(
   python3-mnemonic  # only its English recovery-phrase word list, read at build time
   nlohmann-json3-dev libspdlog-dev libfmt-dev libcrypto++-dev libboost-dev
   libqrcodegen-dev libssl-dev libsqlite3-dev libsecp256k1-dev
+  libzxing-dev  # the QR scanner's decoder
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth desktop-file-utils
   fonts-noto-color-emoji  # the emoji fallback of reactions and message texts

@@ -19,16 +19,6 @@ QString followed(int n) { return QString("0xf01100000000000000000000000000000000
 
 class FollowingBuyWalk : public ui_test::ProgramWindow {
  protected:
-  void SetUp() override {
-    ProgramWindow::SetUp();
-    QDesktopServices::setUrlHandler("https", &m_browser, "open");
-    QDesktopServices::setUrlHandler("http", &m_browser, "open");
-  }
-  void TearDown() override {
-    QDesktopServices::unsetUrlHandler("https");
-    QDesktopServices::unsetUrlHandler("http");
-    ProgramWindow::TearDown();
-  }
   // A control after the last row of a list, reached by scrolling the list to its end.
   // The list scrolls by the rows' estimated heights and lays the last rows out after,
   // which can leave the control below the window: it scrolls again, once the control
@@ -45,7 +35,7 @@ class FollowingBuyWalk : public ui_test::ProgramWindow {
     click(target);
   }
 
-  RecordingUrlHandler m_browser;
+  InstalledUrlHandler m_browser;
 };
 
 TEST_F(FollowingBuyWalk, FollowingListsTheFollowedAddressesWithTheirTags) {

@@ -2,6 +2,7 @@
 // it to QDesktopServices::setUrlHandler for "https" and "http" and reads what came.
 #pragma once
 
+#include <QDesktopServices>
 #include <QList>
 #include <QObject>
 #include <QUrl>
@@ -12,4 +13,17 @@ class RecordingUrlHandler : public QObject {
   QList<QUrl> opened;
  public slots:
   void open(const QUrl& url) { opened << url; }
+};
+
+// A recorder that takes the web links for as long as it lives.
+class InstalledUrlHandler : public RecordingUrlHandler {
+ public:
+  InstalledUrlHandler() {
+    QDesktopServices::setUrlHandler("https", this, "open");
+    QDesktopServices::setUrlHandler("http", this, "open");
+  }
+  ~InstalledUrlHandler() override {
+    QDesktopServices::unsetUrlHandler("https");
+    QDesktopServices::unsetUrlHandler("http");
+  }
 };

@@ -162,11 +162,27 @@ FocusScope {
             objectName: "profileHome"
             anchors.fill: parent
             visible: !mainView.chatSectionModule && !mainView.portalShown && !mainView.marketShown
-                && !mainView.walletShown
+                && !mainView.walletShown && !qrScannerLoader.active
             profileName: mainView.profileName
             profileSection: typeof profileSectionModule !== "undefined" ? profileSectionModule : null
             user: typeof userProfile !== "undefined" ? userProfile : null
             utils: typeof globalUtils !== "undefined" ? globalUtils : null
+        }
+
+        // The QR Scanner section; an address it reads opens Send on the wallet page.
+        Loader {
+            id: qrScannerLoader
+            objectName: "qrScannerLoader"
+            anchors.fill: parent
+            active: mainView.activeSectionType === SectionType.QrScanner
+            sourceComponent: QrScannerView {
+                mainModule: mainView.mainModule
+                onSendRequested: function(address) {
+                    walletPageLoader.recipient = address
+                    mainView.mainModule.setActiveSectionBySectionType(SectionType.Wallet)
+                    walletPageLoader.deliverRecipient()
+                }
+            }
         }
 
         // The Communities Portal section: the user's communities and the directory.
@@ -197,9 +213,18 @@ FocusScope {
 
         // The Wallet section: the header, Reload, the currency and the page's body.
         Loader {
+            id: walletPageLoader
             objectName: "walletPageLoader"
             anchors.fill: parent
             active: mainView.walletShown
+            // A recipient to open Send with once the page is there.
+            property string recipient: ""
+            function deliverRecipient() {
+                if (recipient === "" || !item) return
+                (item as WalletPage).openSend(recipient)
+                recipient = ""
+            }
+            onLoaded: deliverRecipient()
             sourceComponent: WalletPage {
                 walletSection: mainView.walletModule
                 walletSectionOverview: mainView.walletOverviewModule

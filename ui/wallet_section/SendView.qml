@@ -97,6 +97,10 @@ FocusScope {
         recipientAddress = text.indexOf(":") >= 0 ? sendView.getAddressFromFormattedString(text) : text.trim()
         routeTimer.restart()
     }
+    function prefillRecipient(address) {
+        recipientField.text = address
+        recipientEdited(address)
+    }
     function estimatedSeconds(route) {
         if (!sendNew || !route || !route.gasFees) return 0
         const maxFee = Math.round(route.gasFees.maxFeePerGasM * 1e9).toString()

@@ -431,6 +431,7 @@ FocusScope {
                 }
             }
             Loader {
+                id: sendViewLoader
                 objectName: "sendViewLoader"
                 active: body.showing === 5 && !!root.sendView
                 visible: active
@@ -582,6 +583,12 @@ FocusScope {
             onClosed: if (receiveButton.visible) receiveButton.forceActiveFocus()
         }
     }
+    // Send, with the recipient filled in (the QR scanner read it).
+    function openSend(address) {
+        body.showing = 5
+        if (sendViewLoader.item) (sendViewLoader.item as SendView).prefillRecipient(address)
+    }
+
     function closePopup(loader) {
         if (!loader.item) return
         loader.item.module = null

@@ -43,7 +43,7 @@ namespace history = local_backend::activity_history;
 
 constexpr const char* kChildFlag = "--child-open";
 constexpr const char* kMarker = "open measured:";
-constexpr int kRounds = 5;
+constexpr int kRounds = 7;
 constexpr int kLong = 100000;
 constexpr int kShort = 1000;
 constexpr double kMaxRatio = 1.5;

@@ -267,19 +267,41 @@ bool TokenGroupsModel::pinGroup(const QString& groupKey) {
 
 void TokenGroupsModel::updateMarketDetails(const std::vector<SharedTokenGroup>& groups) {
   if (hasMode(TokenGroupsModelMode::NoMarketDetails)) return;
+  // The very groups of last time, in their order, each still with or without tokens: each
+  // item is refreshed from its group as a rebuild would refresh it, and nothing is hashed
+  // anew. The walk refreshes as it compares; a group that differs ends it, and the rebuild
+  // then refreshes those items once more from the same groups, which changes nothing.
+  if (groups.size() == m_marketDetailsFor.size()) {
+    std::size_t same = 0;
+    for (; same < groups.size(); ++same) {
+      const MarketDetailsFor& last = m_marketDetailsFor[same];
+      const SharedTokenGroup& group = groups[same];
+      if (group != last.group || group->tokens.empty() == last.hadTokens) break;
+      if (last.item)
+        last.item->refreshForGroup(*group, m_marketValuesDataSource.getPriceBy,
+                                   m_marketValuesDataSource.getMarketValuesBy);
+    }
+    if (same == groups.size()) return;
+  }
   const records::wallet::CurrencyFormatDto format = m_marketValuesDataSource.getCurrentCurrencyFormat();
   QHash<QString, MarketDetailsItem*> next;
   next.reserve(64);
+  m_marketDetailsFor.clear();
+  m_marketDetailsFor.reserve(groups.size());
   for (const SharedTokenGroup& group : groups) {
-    if (group->tokens.empty() || next.contains(group->key)) continue;
-    if (MarketDetailsItem* item = m_marketDetails.take(group->key)) {
-      item->refreshForGroup(*group, m_marketValuesDataSource.getPriceBy, m_marketValuesDataSource.getMarketValuesBy);
-      next.insert(group->key, item);
-    } else {
-      next.insert(group->key, new MarketDetailsItem(*group, format, m_marketValuesDataSource.getPriceBy,
-                                                    m_marketValuesDataSource.getMarketValuesBy,
-                                                    m_marketValuesDataSource.makeCurrencyAmount, this));
+    if (group->tokens.empty() || next.contains(group->key)) {
+      m_marketDetailsFor.push_back({group, nullptr, !group->tokens.empty()});
+      continue;
     }
+    MarketDetailsItem* item = m_marketDetails.take(group->key);
+    if (item)
+      item->refreshForGroup(*group, m_marketValuesDataSource.getPriceBy, m_marketValuesDataSource.getMarketValuesBy);
+    else
+      item = new MarketDetailsItem(*group, format, m_marketValuesDataSource.getPriceBy,
+                                   m_marketValuesDataSource.getMarketValuesBy,
+                                   m_marketValuesDataSource.makeCurrencyAmount, this);
+    next.insert(group->key, item);
+    m_marketDetailsFor.push_back({group, item, true});
   }
   // Released later, as QML may still hold the item of a row that just went.
   for (MarketDetailsItem* item : std::as_const(m_marketDetails)) item->deleteLater();

@@ -197,6 +197,15 @@ class TokenGroupsModel : public RowsModel<SharedTokenGroup> {
   RowVector<SharedTokenGroup> m_displayed;
   QSet<QString> m_displayedKeys;
   QHash<QString, MarketDetailsItem*> m_marketDetails;  // Qt children of this model
+  // The groups the market details were last made for (held, so that a group handed over
+  // again is known by its address), each with the item it refreshed (none for a group
+  // without tokens or with a key met before it) and whether it had tokens.
+  struct MarketDetailsFor {
+    SharedTokenGroup group;
+    MarketDetailsItem* item;
+    bool hadTokens;
+  };
+  std::vector<MarketDetailsFor> m_marketDetailsFor;
 };
 
 }  // namespace bridge

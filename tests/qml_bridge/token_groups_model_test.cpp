@@ -325,14 +325,17 @@ TEST(TokenGroupsModel, GroupWithoutTokensHasNoMarketDetailsNorAnyRole) {
     EXPECT_FALSE(g.value(1, role).isValid()) << role;
 }
 
-// A refresh that hands over the very same groups again still picks each group's reference
+// A group's market details are made when first read, not for every group of a refresh; a
+// refresh that hands over the very same groups again still picks each group's reference
 // token by the prices of the moment, as a refresh with new groups does, and keeps the item.
-TEST(TokenGroupsModel, AnUnchangedRefreshPicksTheReferenceTokenByThePricesOfTheMoment) {
+TEST(TokenGroupsModel, MarketDetailsAreMadeWhenReadAndFollowThePricesOfTheMoment) {
   Groups g(std::vector<TokenGroupsModelMode>{});
   const SharedTokenGroup eth = group("eth", {token("eth-1"), token("eth-10")});
   const SharedTokenGroup dai = group("dai", {token("dai-1")});
   g.refresh({eth, dai});
-  bridge::MarketDetailsItem* details = g.model.marketDetailsItem("eth");
+  EXPECT_TRUE(g.model.findChildren<bridge::MarketDetailsItem*>().isEmpty());
+  auto* details = qobject_cast<bridge::MarketDetailsItem*>(g.value(0, TokenGroupsModel::MarketDetails).value<QObject*>());
+  EXPECT_EQ(g.model.findChildren<bridge::MarketDetailsItem*>().size(), 1);
   ASSERT_NE(details, nullptr);
   EXPECT_EQ(details->tokenKey(), "eth-1");
   g.source.prices["eth-10"] = 2000;

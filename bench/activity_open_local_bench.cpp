@@ -9,12 +9,10 @@
 // same rounds, the same with a history of 1,000 transfers. Targets: with 100,000
 // transfers at most 1.5 times the 1,000-transfer figure, and no gap over 100 ms.
 #include <QAbstractItemModel>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QResource>
-#include <QTimer>
 
 #include <unistd.h>
 
@@ -106,22 +104,11 @@ int runOpen(int argc, char** argv, const std::string& dataDir, int transfers) {
   // Settled: what the login started has had its time.
   bench::toFrameWhere(program.window(), [] {}, [] { return true; });
 
-  // The main thread's turns: a timer due every millisecond, and the longest time between two.
-  QElapsedTimer beat;
-  double longestGap = 0;
-  QTimer heartbeat;
-  heartbeat.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-    longestGap = std::max(longestGap, double(beat.nsecsElapsed()));
-    beat.restart();
-  });
-  heartbeat.start(1);
-  beat.start();
+  bench::MainThreadGaps gaps;
   const double frameNs = bench::toFrameWhere(
       program.window(),
       [&] {
-        longestGap = 0;
-        beat.restart();
+        gaps.start();
         QMetaObject::invokeMethod(tab, "clicked");
       },
       [&] {
@@ -131,8 +118,7 @@ int runOpen(int argc, char** argv, const std::string& dataDir, int transfers) {
                countOf(recipients) > 0 && countOf(collectibles) > 0;
       },
       20000);
-  heartbeat.stop();
-  longestGap = std::max(longestGap, double(beat.nsecsElapsed()));
+  const double longestGap = gaps.stop();
   std::printf("%s %.0f %.0f\n", kMarker, frameNs, longestGap);
   std::fflush(stdout);
   return 0;

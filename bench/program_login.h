@@ -7,11 +7,14 @@
 //   bench::LoadedProgram program;                    // the window up, then load()
 #pragma once
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
 #include <QResource>
+#include <QTimer>
 #include <QQuickWindow>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -133,6 +136,38 @@ class LoadedProgram {
   std::shared_ptr<AppController> m_controller;
   QQuickWindow* m_window = nullptr;
   main_module::View* m_mainView = nullptr;
+};
+
+// The longest the main thread goes without turning its event loop while it runs: a timer
+// due every millisecond, and the longest time between two of its turns (a call that holds
+// the thread, such as one made between start and the next turn, included).
+class MainThreadGaps {
+ public:
+  MainThreadGaps() {
+    m_heartbeat.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_heartbeat, &QTimer::timeout, [this] { beat(); });
+  }
+  // Starts over: the longest gap so far is forgotten.
+  void start() {
+    m_longest = 0;
+    m_beat.start();
+    m_heartbeat.start(1);
+  }
+  // The longest gap, the one up to now included.
+  double stop() {
+    m_heartbeat.stop();
+    beat();
+    return m_longest;
+  }
+
+ private:
+  void beat() {
+    m_longest = std::max(m_longest, double(m_beat.nsecsElapsed()));
+    m_beat.restart();
+  }
+  QTimer m_heartbeat;
+  QElapsedTimer m_beat;
+  double m_longest = 0;
 };
 
 }  // namespace bench

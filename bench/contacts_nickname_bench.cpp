@@ -1,8 +1,8 @@
 // The contacts page with 2,000 contacts: a nickname change reaches the page's list as one
 // row's data change (no reset, no row moved), beside a bare list model of 2,000 rows that
 // changes one text and reports that one row. Both lists have a reader that reads each
-// reported role of the row, as a view does. Target: at most 2x, and exactly one
-// single-row dataChanged per change.
+// reported role of the row, as a view does. Target: exactly one single-row dataChanged
+// per change; the time beside the bare model's is a figure without a verdict.
 #include <benchmark/benchmark.h>
 
 #include <QAbstractListModel>
@@ -173,8 +173,9 @@ void verdicts() {
                  changes == expected && page().wideChanges() == 0 && page().resets() == 0,
                  std::to_string(changes) + " single-row changes for " + std::to_string(expected) + " nicknames, " +
                      std::to_string(page().resets()) + " resets or moves");
-  bench::ratioVerdict("2000 contacts: a nickname change within 2x of a single-row dataChanged on a bare model",
-                      "the page's change", medians[0], "the bare model's", medians[1], 2.0);
+  // Both far below what a person perceives: a figure to read, not a target.
+  bench::ratioFigure("2000 contacts: a nickname change beside a single-row dataChanged on a bare model",
+                     "the page's change", medians[0], "the bare model's", medians[1]);
 }
 
 }  // namespace

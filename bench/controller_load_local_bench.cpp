@@ -41,6 +41,7 @@
 #include "app/startup/render_loop.h"
 #include "bench/child_process.h"
 #include "bench/local_chat_window.h"
+#include "bench/program_login.h"
 #include "bench/verdict.h"
 #include "core/config/environment.h"
 #include "core/config/process_state.h"
@@ -65,14 +66,7 @@ constexpr int kManyChats = 5000;
 constexpr double kManyChatsMaxRatio = 2.0;
 constexpr double kManyChatsMaxMb = 150;
 
-// A memory figure of this process in KiB: "VmRSS:" the resident set now, "VmHWM:" its peak.
-long statusKib(const char* field = "VmRSS:") {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
-  return 0;
-}
+using bench::statusKib;
 
 // Every enabled section of the bar has its button in the window.
 bool sectionsShown(QQuickWindow& window, QObject* mainView) {
@@ -89,25 +83,6 @@ bool sectionsShown(QQuickWindow& window, QObject* mainView) {
     if (!button || !button->isVisible()) return false;
   }
   return true;
-}
-
-// A new profile made and logged in by the local backend on the process's data folder.
-bool logInNewProfile() {
-  bench::takeReply(InitializeApplication(
-      const_cast<char*>(Json{{"dataDir", startup::folders().backendDataFolder}, {"logDir", startup::folders().logsFolder}}
-                            .dump()
-                            .c_str())));
-  const std::string creation = Json{{"rootDataDir", startup::folders().backendDataFolder},
-                                    {"kdfIterations", 4000},
-                                    {"deviceName", ""},
-                                    {"displayName", "Bench"},
-                                    {"password", "0x" + std::string(64, 'a')},
-                                    {"customizationColor", "primary"},
-                                    {"thirdpartyServicesEnabled", false}}
-                                   .dump();
-  bench::takeReply(CreateAccountAndLogin(const_cast<char*>(creation.c_str())));
-  return bench::eventsUntil([] { return Json::parse(bench::takeReply(GetActiveAccount()), nullptr, false).contains("key-uid"); },
-                            20000);
 }
 
 // Chats with peers up to `count` one-to-one chats in all (Echo's is the first), written
@@ -129,28 +104,15 @@ void addPeerChats(int count) {
 // A child round: prints "load measured: <ns to the frame> <ns to mainLoaded> <KiB before>
 // <KiB at mainLoaded> <peak KiB>".
 int runLoad(int argc, char** argv, const std::string& dataDir, int chats) {
-  qputenv("QSG_RENDER_LOOP", renderLoopFor(qgetenv("QT_QPA_PLATFORM")));
-  QGuiApplication app(argc, argv);
-  bench::quietLines();
-  if (!QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc"))) return 2;
-  std::ostringstream out;
-  startup::initProcessState({"-d=" + dataDir}, config::MapEnvironment({}, "/tmp"), {"veltrix", out});
-  if (!logInNewProfile()) {
-    std::puts("the profile did not log in");
-    return 3;
-  }
+  bench::ChildProgram child(argc, argv, dataDir);
+  if (child.failure()) return child.failure();
   addPeerChats(chats);
   int code = 0;
-  std::shared_ptr<AppFoundation> foundation = newAppFoundation();
   {
-    std::shared_ptr<AppController> controller = newAppController(foundation);
-    setSignalReceivers(foundation->signalsManager.get(), controller->quilletService().get());
-    installBackendCallbacks();
-    controller->setupQml();
-    auto* window = qobject_cast<QQuickWindow*>(global::getEngine().rootObjects().value(0));
-    main_module::View* mainView = controller->mainModule() ? controller->mainModule()->view() : nullptr;
-    if (!window || !mainView) return 4;
-    bench::toFrameWhere(*window, [] {}, [] { return true; });
+    bench::LoadedProgram program;
+    if (!program.ok()) return 4;
+    QQuickWindow* window = &program.window();
+    main_module::View* mainView = &program.mainView();
     const long before = statusKib();
 
     QElapsedTimer clock;
@@ -163,12 +125,7 @@ int runLoad(int argc, char** argv, const std::string& dataDir, int chats) {
     });
     clock.start();
     const double frameNs = bench::toFrameWhere(
-        *window,
-        [&] {
-          controller->load();
-          controller->activatePendingUrl();
-        },
-        [&] { return sectionsShown(*window, mainView); }, 10000);
+        *window, [&] { program.load(); }, [&] { return sectionsShown(*window, mainView); }, 10000);
     bench::eventsUntil([&] { return loadedNs >= 0; }, 10000);
     if (loadedNs < 0) {
       std::puts("mainLoaded never came");
@@ -177,10 +134,7 @@ int runLoad(int argc, char** argv, const std::string& dataDir, int chats) {
       std::printf("%s %.0f %.0f %ld %ld %ld\n", kMarker, frameNs, loadedNs, before, after, statusKib("VmHWM:"));
     }
     std::fflush(stdout);
-    clearSignalReceivers();
-    controller->destroy();
   }
-  deleteAppFoundation(*foundation);
   return code;
 }
 

@@ -14,12 +14,10 @@
 #include <QProcess>
 #include <QSet>
 
-#include <malloc.h>
-
 #include <cstring>
-#include <fstream>
 
 #include "bench/local_chat_window.h"
+#include "bench/notification_burst.h"
 #include "bench/verdict.h"
 #include "modules/main_module/ephemeral_notification_model.h"
 #include "modules/main_module/notifications_manager.h"
@@ -100,39 +98,11 @@ class PrivateBus {
   bool m_ok = false;
 };
 
-// The resident set of this process in MB, as the system counts it (nothing trimmed).
-double residentMb() {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  while (std::getline(status, line))
-    if (line.rfind("VmRSS:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
-  return 0;
-}
-double heapInUseMb() { return static_cast<double>(::mallinfo2().uordblks) / (1024.0 * 1024.0); }
+using bench::heapInUseMb;
+using bench::residentMb;
+using bench::settle;
 
-// The n-th incoming message of the peer in its chat, with the chat as the backend sends
-// it along.
-std::string incomingText(const std::string& chatId, int n) {
-  const std::int64_t clock = bench::storedMessageClock(100000 + n);
-  const Json message = bench::LocalProfile::messageOf(chatId, chatId, 7777, 100000 + n, false);
-  const Json chat{{"id", chatId},
-                  {"name", "Peer 1"},
-                  {"chatType", 1},
-                  {"active", true},
-                  {"timestamp", clock},
-                  {"lastClockValue", clock},
-                  {"unviewedMessagesCount", n + 1},
-                  {"unviewedMentionsCount", 0},
-                  {"lastMessage", message}};
-  return Json{{"type", "messages.new"}, {"event", {{"chats", Json::array({chat})}, {"messages", Json::array({message})}}}}
-      .dump();
-}
-
-// The events of a while taken, so that what the burst queued has run.
-void settle(int ms) {
-  const QDeadlineTimer deadline(ms);
-  while (!deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
+std::string incomingText(const std::string& chatId, int n) { return bench::incomingText(chatId, "Peer 1", n); }
 
 void verdicts() {
   PrivateBus bus;

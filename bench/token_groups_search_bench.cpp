@@ -5,7 +5,7 @@
 //   - a refresh of an unchanged list by syncListModel beside a reset of the same list, both
 //     with a ListView showing the model (offscreen, a delegate of two Text items), counting
 //     the main thread's processor time of the refresh and the view's relayout up to its next
-//     frame; target at most 0.5 times.
+//     frame; target at most 0.5 times, with 5,000 and with 50,000 groups.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -31,10 +31,10 @@ using Mode = bridge::TokenGroupsModelMode;
 
 constexpr int kGroups = 5000;
 
-std::vector<SharedTokenGroup> makeGroups() {
+std::vector<SharedTokenGroup> makeGroups(int count) {
   std::vector<SharedTokenGroup> groups;
-  groups.reserve(kGroups);
-  for (int i = 0; i < kGroups; ++i) {
+  groups.reserve(std::size_t(count));
+  for (int i = 0; i < count; ++i) {
     auto token = std::make_shared<records::wallet::TokenItemObj>();
     token->key = "1-0x" + std::to_string(100000 + i);
     token->address = "0x" + std::to_string(100000 + i) + "abcdef";
@@ -50,7 +50,8 @@ std::vector<SharedTokenGroup> makeGroups() {
 }
 
 struct Source {
-  std::vector<SharedTokenGroup> groups = makeGroups();
+  explicit Source(int count = kGroups) : groups(makeGroups(count)) {}
+  std::vector<SharedTokenGroup> groups;
 
   bridge::TokenGroupsModelDataSource groupsSource() {
     return bridge_test::tokenGroupsSource([this]() -> const std::vector<SharedTokenGroup>& { return groups; });
@@ -123,14 +124,15 @@ Window {
 }
 )";
 
-void refreshVerdict() {
-  Source source;
+void refreshVerdict(int count) {
+  Source source(count);
   TokenGroupsModel model(source.groupsSource(), Source::marketSource(), {}, 0, 0);
   model.refreshModel();
+  const std::string target = std::to_string(count) +
+                             " token groups shown by a ListView: refresh of an unchanged list at most 0.5x a reset";
   bench::OffscreenView view;
   if (!view.show(kShownGroups, "groups", &model)) {
-    bench::verdict("5000 token groups shown: refresh of an unchanged list at most 0.5x a reset", false,
-                   "the view could not be made");
+    bench::verdict(target, false, "the view could not be made");
     return;
   }
   // The service hands over a new list of the same groups, as a refresh without changes does.
@@ -144,8 +146,7 @@ void refreshVerdict() {
     };
   };
   const auto medians = bench::interleavedMedians({refresh(false), refresh(true)}, 21);
-  bench::ratioVerdict("5000 token groups shown by a ListView: refresh of an unchanged list at most 0.5x a reset",
-                      "syncListModel and relayout", medians[0], "reset and relayout", medians[1], 0.5);
+  bench::ratioVerdict(target, "syncListModel and relayout", medians[0], "reset and relayout", medians[1], 0.5);
 }
 
 }  // namespace
@@ -155,6 +156,9 @@ int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   return bench::runWithVerdicts(argc, argv, [] {
     searchVerdict();
-    refreshVerdict();
+    // Ten times the catalogue's size too: the refresh's own work grows with the rows, the
+    // reset's relayout only with the rows shown.
+    refreshVerdict(kGroups);
+    refreshVerdict(10 * kGroups);
   });
 }

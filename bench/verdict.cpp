@@ -98,6 +98,13 @@ bool ratioVerdict(const std::string& target, const std::string& name, double val
   return verdict(target, ratio <= maxRatio, measured);
 }
 
+void ratioFigure(const std::string& what, const std::string& name, double value, const std::string& baselineName,
+                 double baseline) {
+  std::printf("figure | %s | %s %s, %s %s: %.2fx\n", what.c_str(), name.c_str(), formatNanoseconds(value).c_str(),
+              baselineName.c_str(), formatNanoseconds(baseline).c_str(), baseline > 0 ? value / baseline : INFINITY);
+  std::fflush(stdout);
+}
+
 bool slackVerdict(const std::string& target, const std::string& name, double value, const std::string& baselineName,
                   double baseline, double slackNs, const std::string& note) {
   const std::string measured = name + " " + formatNanoseconds(value) + ", " + baselineName + " " +

@@ -47,6 +47,11 @@ bool verdict(const std::string& target, bool met, const std::string& measured);
 bool ratioVerdict(const std::string& target, const std::string& name, double value, const std::string& baselineName,
                   double baseline, double maxRatio);
 
+// A figure beside its baseline, without a verdict: "figure | <what> | <name> 1.2 ms,
+// <baselineName> 0.8 ms: 1.50x". For a comparison kept to be read, not to be met.
+void ratioFigure(const std::string& what, const std::string& name, double value, const std::string& baselineName,
+                 double baseline);
+
 // Met when `value` is at most `baseline` plus `slackNs`; `note`, when given, ends the
 // measured text.
 bool slackVerdict(const std::string& target, const std::string& name, double value, const std::string& baselineName,

@@ -135,6 +135,9 @@ ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange&
   for (qsizetype row = 0; row < std::min(shorter, kAhead); ++row) fetchTexts(row);
   qsizetype head = 0;
   for (; head < shorter; ++head) {
+    // The very same item in both lists: same key, and no role of it differs from itself.
+    if constexpr (detail::kSharedItem<T>)
+      if (items[head] == detail::rowAt(newItems, head)) continue;
     if (head + kAhead < shorter) fetchTexts(head + kAhead);
     if (valuesDiffer(oldKeyAt(head), newKeyAt(head))) break;
     compare(head, head);

@@ -33,6 +33,13 @@ struct ListModelDiff;
 
 namespace detail {
 
+// Whether the rows are std::shared_ptr to items, so that one object in both lists is
+// one row unchanged.
+template <class T>
+inline constexpr bool kSharedItem = false;
+template <class T>
+inline constexpr bool kSharedItem<std::shared_ptr<T>> = true;
+
 // Row values of the range, whether it is a std::vector, QList, RowVector or span.
 template <class Range>
 decltype(auto) rowAt(const Range& range, qsizetype row) {

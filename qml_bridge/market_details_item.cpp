@@ -13,20 +13,30 @@ QVariant objectValue(const std::shared_ptr<QObject>& object) { return QVariant::
 
 }  // namespace
 
-std::pair<std::string, double> pickReferenceToken(const TokenGroupItem& group, const PriceLookup& getPriceBy) {
+namespace {
+
+// The reference token's key where it lies in the group (none without a token), and its price.
+std::pair<const std::string*, double> referenceTokenOf(const TokenGroupItem& group, const PriceLookup& getPriceBy) {
   const records::wallet::TokenItemObj* first = nullptr;
   double firstPrice = 0;
   for (const SharedToken& token : group.tokens) {
     if (!token) continue;
     const double price = getPriceBy(token->key);
-    if (price > 0) return {token->key, price};
+    if (price > 0) return {&token->key, price};
     if (!first) {
       first = token.get();
       firstPrice = price;
     }
   }
-  if (!first) return {std::string(), 0.0};
-  return {first->key, firstPrice};
+  if (!first) return {nullptr, 0.0};
+  return {&first->key, firstPrice};
+}
+
+}  // namespace
+
+std::pair<std::string, double> pickReferenceToken(const TokenGroupItem& group, const PriceLookup& getPriceBy) {
+  const auto [key, price] = referenceTokenOf(group, getPriceBy);
+  return {key ? *key : std::string(), price};
 }
 
 MarketDetailsItem::MarketDetailsItem(const TokenGroupItem& group, records::wallet::CurrencyFormatDto format,
@@ -61,10 +71,11 @@ void MarketDetailsItem::emitMarketSignals() {
 
 void MarketDetailsItem::refreshForGroup(const TokenGroupItem& group, const PriceLookup& getPriceBy,
                                         const MarketValuesLookup& getMarketValuesBy) {
-  auto [key, price] = pickReferenceToken(group, getPriceBy);
-  if (key == m_tokenKey) return;
-  m_marketValues = getMarketValuesBy(key);
-  m_tokenKey = std::move(key);
+  // Compared where the key lies: a refresh that keeps the reference token copies nothing.
+  const auto [key, price] = referenceTokenOf(group, getPriceBy);
+  if (key ? *key == m_tokenKey : m_tokenKey.empty()) return;
+  m_tokenKey = key ? *key : std::string();
+  m_marketValues = getMarketValuesBy(m_tokenKey);
   m_price = price;
   makePriceAmount();
   makeMarketAmounts();

@@ -267,24 +267,43 @@ bool TokenGroupsModel::pinGroup(const QString& groupKey) {
 }
 
 void TokenGroupsModel::updateMarketDetails(const std::vector<SharedTokenGroup>& groups) {
-  if (hasMode(TokenGroupsModelMode::NoMarketDetails)) return;
-  const records::wallet::CurrencyFormatDto format = m_marketValuesDataSource.getCurrentCurrencyFormat();
-  QHash<QString, MarketDetailsItem*> next;
-  next.reserve(64);
+  if (hasMode(TokenGroupsModelMode::NoMarketDetails) || m_marketDetails.isEmpty()) return;
+  // A group's item is made when its market details are first read (marketDetailsOf):
+  // a refresh keeps the items of the keys still there, each refreshed from the first
+  // group of its key that has tokens, and lets the others go. The walk ends once every
+  // item is placed, which the rows a view reads first are soon.
+  QHash<QString, MarketDetailsItem*> kept;
+  kept.reserve(m_marketDetails.size());
   for (const SharedTokenGroup& group : groups) {
-    if (group->tokens.empty() || next.contains(group->key)) continue;
+    if (m_marketDetails.isEmpty()) break;
+    if (group->tokens.empty() || kept.contains(group->key)) continue;
     if (MarketDetailsItem* item = m_marketDetails.take(group->key)) {
       item->refreshForGroup(*group, m_marketValuesDataSource.getPriceBy, m_marketValuesDataSource.getMarketValuesBy);
-      next.insert(group->key, item);
-    } else {
-      next.insert(group->key, new MarketDetailsItem(*group, format, m_marketValuesDataSource.getPriceBy,
-                                                    m_marketValuesDataSource.getMarketValuesBy,
-                                                    m_marketValuesDataSource.makeCurrencyAmount, this));
+      kept.insert(group->key, item);
     }
   }
   // Released later, as QML may still hold the item of a row that just went.
   for (MarketDetailsItem* item : std::as_const(m_marketDetails)) item->deleteLater();
-  m_marketDetails = std::move(next);
+  m_marketDetails = std::move(kept);
+}
+
+MarketDetailsItem* TokenGroupsModel::marketDetailsOf(const TokenGroupItem& group) {
+  if (MarketDetailsItem* item = m_marketDetails.value(group.key)) return item;
+  if (group.tokens.empty()) return nullptr;
+  auto* item = new MarketDetailsItem(group, m_marketValuesDataSource.getCurrentCurrencyFormat(),
+                                     m_marketValuesDataSource.getPriceBy, m_marketValuesDataSource.getMarketValuesBy,
+                                     m_marketValuesDataSource.makeCurrencyAmount, this);
+  m_marketDetails.insert(group.key, item);
+  return item;
+}
+
+MarketDetailsItem* TokenGroupsModel::marketDetailsItem(const QString& groupKey) const {
+  if (hasMode(TokenGroupsModelMode::NoMarketDetails)) return nullptr;
+  if (MarketDetailsItem* item = m_marketDetails.value(groupKey)) return item;
+  for (const SharedTokenGroup& group : shownList())
+    if (group->key == groupKey && !group->tokens.empty())
+      return const_cast<TokenGroupsModel*>(this)->marketDetailsOf(*group);
+  return nullptr;
 }
 
 void TokenGroupsModel::marketValuesAboutToUpdate() {
@@ -328,8 +347,8 @@ int TokenGroupsModel::rowCountImpl() const { return int(shownList().size()); }
 
 QVariant TokenGroupsModel::dataImpl(int row, int role) const {
   const TokenGroupItem& group = *shownList()[row];
-  // A model with market details answers nothing for a group without its item.
-  if (!hasMode(TokenGroupsModelMode::NoMarketDetails) && !m_marketDetails.contains(group.key)) return QVariant();
+  // A model with market details answers nothing for a group without tokens.
+  if (!hasMode(TokenGroupsModelMode::NoMarketDetails) && group.tokens.empty()) return QVariant();
   switch (role) {
     case Tokens:
       // The tokens role creates the group's child on first read.
@@ -339,7 +358,8 @@ QVariant TokenGroupsModel::dataImpl(int row, int role) const {
       return detailsValue(group, role);
     case MarketDetails:
       if (hasMode(TokenGroupsModelMode::NoMarketDetails)) return QString();
-      return QVariant::fromValue(static_cast<QObject*>(m_marketDetails.value(group.key)));
+      // Made on first read, as the tokens' child model is.
+      return QVariant::fromValue(static_cast<QObject*>(const_cast<TokenGroupsModel*>(this)->marketDetailsOf(group)));
     case DetailsLoading:
       return m_dataSource.getTokensDetailsLoading();
     case MarketDetailsLoading:

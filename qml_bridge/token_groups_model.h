@@ -129,9 +129,12 @@ class TokenGroupsModel : public RowsModel<SharedTokenGroup> {
   // and tells whether it is.
   bool pinGroup(const QString& groupKey);
 
-  // Rebuilds the market details for these groups: items of groups that hold tokens are
-  // kept (and follow their group) or made; every other item goes.
+  // Refreshes the market details made so far for these groups: the items of keys whose
+  // groups hold tokens are kept (and follow their group); every other item goes. Items
+  // are made when a row's market details are first read, not here.
   void updateMarketDetails(const std::vector<SharedTokenGroup>& groups);
+  // The group's item, made now when it has none yet; none for a group without tokens.
+  MarketDetailsItem* marketDetailsOf(const TokenGroupItem& group);
   // Called when the token service announces market data about to change, changed, a new
   // currency format and new token preferences.
   void marketValuesAboutToUpdate();
@@ -139,7 +142,9 @@ class TokenGroupsModel : public RowsModel<SharedTokenGroup> {
   void currencyFormatUpdated();
   void tokenPreferencesUpdated();
 
-  MarketDetailsItem* marketDetailsItem(const QString& groupKey) const { return m_marketDetails.value(groupKey); }
+  // The item of the shown group of that key, made on first use; none for a key without a
+  // shown group with tokens.
+  MarketDetailsItem* marketDetailsItem(const QString& groupKey) const;
   const QString& searchKeyword() const { return m_searchKeyword; }
   const std::vector<SharedTokenGroup>& searchResults() const { return m_searchResults; }
 

@@ -2,7 +2,9 @@
 # Runs every benchmark executable of the build folder given as the first argument, then
 # prints the table of every target and its verdict: each benchmark prints one line
 # "verdict | met | <target> | <measured>" (or "NOT met") per target. A target that is not met
-# is reported, not a failure; a benchmark that crashes or prints no verdict is one.
+# is reported, not a failure; a benchmark that crashes or prints no verdict is one. A line
+# "figure | <what> | <measured>" is a comparison kept to be read: the table lists it
+# without a verdict.
 set -uo pipefail
 build=${1:-build}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
@@ -24,6 +26,9 @@ for b in "$build"/bin/*_bench; do
   while IFS= read -r line; do
     [ -n "$line" ] && printf '%s | %s\n' "$name" "${line#verdict | }" >>"$table"
   done <<<"$verdicts"
+  while IFS= read -r line; do
+    [ -n "$line" ] && printf '%s | %s\n' "$name" "$line" >>"$table"
+  done <<<"$(grep '^figure | ' "$log" || true)"
 done
 
 echo

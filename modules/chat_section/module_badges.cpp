@@ -124,7 +124,8 @@ void Module::onNewMessagesReceived(const std::string& sectionId, const std::stri
                                    std::int64_t lastMessageTimestamp, const records::messages::MessageDto& message) {
   updateLastMessage(chatId, lastMessageTimestamp, message);
   const std::string self = ss(global::getUserProfile()->getPubKey());
-  if (message.from == self) return;
+  // A message that arrives seen (history read on another device, say) is nothing new.
+  if (message.from == self || message.seen) return;
   const auto& services = m_controller->services();
   ChatDto chat;
   if (services.chat) chat = services.chat->getChatById(chatId, false);

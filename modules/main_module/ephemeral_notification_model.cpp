@@ -1,5 +1,8 @@
 #include "modules/main_module/ephemeral_notification_model.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "qml_bridge/qml_types/ephemeral_notification_type_enum.h"
 #include "qml_bridge/role_table.h"
 
@@ -47,34 +50,63 @@ QVariant EphemeralNotificationModel::dataImpl(int row, int role) const {
 
 QHash<int, QByteArray> EphemeralNotificationModel::roleNamesImpl() const { return bannerRoles().roleNames(); }
 
+namespace {
+
+QString chatKey(const notifications::NotificationDetails& details) {
+  return details.sectionId + QLatin1Char('\n') + details.chatId;
+}
+
+bool isMessageBanner(const Item& item) { return notifications::isMessageKind(item.details.notificationType); }
+
+}  // namespace
+
 void EphemeralNotificationModel::addItem(const EphemeralNotificationItem& item) {
+  Item added = item;
+  if (isMessageBanner(added)) {
+    const auto messageBanners = std::count_if(m_items.begin(), m_items.end(), isMessageBanner);
+    const bool gathering = std::any_of(m_items.begin(), m_items.end(),
+                                       [](const Item& shown) { return !shown.gatheredChats.empty(); });
+    if (!gathering && std::size_t(messageBanners) >= kSeparateChatBanners)
+      added.gatheredChats.push_back(chatKey(added.details));
+  }
   const int row = int(m_items.size());
   notifyBeginInsert(row, row);
-  m_items.push_back(item);
+  m_items.push_back(std::move(added));
   notifyEndInsert();
 }
 
 bool EphemeralNotificationModel::joinChatBanner(const QString& title, const QString& message,
                                                 const notifications::NotificationDetails& details) {
   if (!notifications::isMessageKind(details.notificationType)) return false;
-  for (std::size_t row = 0; row < m_items.size(); ++row) {
-    Item& item = m_items[row];
-    if (!notifications::isMessageKind(item.details.notificationType) || item.details.chatId != details.chatId ||
-        item.details.sectionId != details.sectionId)
-      continue;
-    // The banner keeps its id, so the interface's close and click still find it, and
-    // its first message, where reading the burst begins; a mention among the messages
-    // makes it a mention banner.
-    ++item.messageCount;
-    item.title = notifications::burstTitle(title, item.messageCount);
-    item.subTitle = message;
-    if (details.notificationType != notifications::NotificationType::NewMessage)
-      item.details.notificationType = details.notificationType;
-    const int changed = int(row);
-    notifyDataChanged(changed, changed, {});
-    return true;
+  const QString key = chatKey(details);
+  std::optional<std::size_t> joined;
+  for (std::size_t row = 0; row < m_items.size() && !joined; ++row) {
+    const Item& item = m_items[row];
+    if (isMessageBanner(item) && item.gatheredChats.empty() && chatKey(item.details) == key) joined = row;
   }
-  return false;
+  for (std::size_t row = 0; row < m_items.size() && !joined; ++row)
+    if (!m_items[row].gatheredChats.empty()) joined = row;
+  if (!joined) return false;
+  Item& item = m_items[*joined];
+  // The banner keeps its id, so the interface's close and click still find it, and
+  // its first message, where reading the burst begins; a mention among the messages
+  // makes it a mention banner.
+  ++item.messageCount;
+  if (!item.gatheredChats.empty() &&
+      std::find(item.gatheredChats.begin(), item.gatheredChats.end(), key) == item.gatheredChats.end())
+    item.gatheredChats.push_back(key);
+  if (item.gatheredChats.size() > 1) {
+    item.title = notifications::burstAcrossChatsTitle(int(item.messageCount), int(item.gatheredChats.size()));
+    item.subTitle = title + QStringLiteral(": ") + message;
+  } else {
+    item.title = notifications::burstTitle(title, int(item.messageCount));
+    item.subTitle = message;
+  }
+  if (details.notificationType != notifications::NotificationType::NewMessage)
+    item.details.notificationType = details.notificationType;
+  const int changed = int(*joined);
+  notifyDataChanged(changed, changed, {});
+  return true;
 }
 
 void EphemeralNotificationModel::removeItemWithId(std::int64_t id) {

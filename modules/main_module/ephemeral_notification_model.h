@@ -30,8 +30,11 @@ struct EphemeralNotificationItem {
   std::uint8_t actionType = 0;
   QString actionData;
   notifications::NotificationDetails details;
-  // How many messages of one chat the banner stands for; a banner of another kind is 1.
+  // How many messages the banner stands for; a banner of another kind is 1.
   std::int64_t messageCount = 1;
+  // A banner that gathers the messages of the chats beyond the first few with banners of
+  // their own, and those chats (section id, a line break, chat id); empty for another.
+  std::vector<QString> gatheredChats;
 };
 
 class EphemeralNotificationModel : public bridge::BridgeListModel {
@@ -40,10 +43,18 @@ class EphemeralNotificationModel : public bridge::BridgeListModel {
   explicit EphemeralNotificationModel(QObject* parent = nullptr);
   ~EphemeralNotificationModel() override;
 
+  // Message banners of chats of their own, at most; a message banner added beside that
+  // many gathers the messages of every further chat.
+  static constexpr std::size_t kSeparateChatBanners = 3;
+
+  // A message banner added beside kSeparateChatBanners others (and no gathering one)
+  // becomes the gathering banner.
   void addItem(const EphemeralNotificationItem& item);
   // A message of a chat that has its message banner still shown joins that banner,
-  // which then reads "<title>: <n> new messages" over the newest message; false (and
-  // nothing changed) when that chat has none. A burst in one chat is one banner.
+  // which then reads "<title>: <n> new messages" over the newest message; one of another
+  // chat joins the gathering banner while there is one, which reads "<n> new messages in
+  // <m> chats" over "<title>: <newest message>" once it holds two chats. False (and
+  // nothing changed) when neither is there. A burst over many chats is a few banners.
   bool joinChatBanner(const QString& title, const QString& message,
                       const notifications::NotificationDetails& details);
   // The first banner of that id, if any.

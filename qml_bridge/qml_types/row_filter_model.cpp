@@ -31,8 +31,60 @@ void RowFilterModel::setSourceModel(QAbstractItemModel* model) {
   bridge::guarded("setSourceModel", [&] {
     // The roles of the new model are known before the proxy reads its rows.
     resolveRoles(model);
+    for (const auto& connection : m_sourceConnections) disconnect(connection);
+    m_sourceConnections.clear();
     QSortFilterProxyModel::setSourceModel(model);
+    if (!model) return;
+    // After the proxy's own handling of each change.
+    for (const auto signal : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+      m_sourceConnections.push_back(connect(model, signal, this, &RowFilterModel::sourceRowsChanged));
+    m_sourceConnections.push_back(connect(model, &QAbstractItemModel::rowsMoved, this, &RowFilterModel::sourceRowsChanged));
+    m_sourceConnections.push_back(connect(model, &QAbstractItemModel::modelReset, this, &RowFilterModel::sourceRowsChanged));
+    m_sourceConnections.push_back(
+        connect(model, &QAbstractItemModel::layoutChanged, this, &RowFilterModel::sourceRowsChanged));
+    m_sourceConnections.push_back(connect(model, &QAbstractItemModel::dataChanged, this, [this] {
+      if (!m_filters.isEmpty() || !m_anyTrue.isEmpty()) sourceRowsChanged();
+    }));
+    emit leftOutChanged();
   });
+}
+
+void RowFilterModel::sourceRowsChanged() {
+  BRIDGE_SLOT {
+    if (m_maxRows < 0) return;
+    invalidateFilter();
+    emit leftOutChanged();
+  };
+}
+
+int RowFilterModel::maxRows() const {
+  BRIDGE_SLOT { return m_maxRows; };
+}
+
+void RowFilterModel::setMaxRows(int rows) {
+  BRIDGE_SLOT {
+    rows = std::max(rows, -1);
+    if (rows == m_maxRows) return;
+    m_maxRows = rows;
+    invalidateFilter();
+    emit maxRowsChanged();
+    emit countChanged();
+    emit leftOutChanged();
+  };
+}
+
+int RowFilterModel::leftOut() const {
+  BRIDGE_SLOT { return m_maxRows < 0 ? 0 : std::max(0, rowsHoldingValues() - rowCount()); };
+}
+
+int RowFilterModel::rowsHoldingValues() const {
+  const QAbstractItemModel* model = sourceModel();
+  if (!model) return 0;
+  const int rows = model->rowCount();
+  if (m_filters.isEmpty() && m_anyTrue.isEmpty()) return rows;
+  int holding = 0;
+  for (int row = 0; row < rows; ++row) holding += holdsValues(row, QModelIndex()) ? 1 : 0;
+  return holding;
 }
 
 QVariantMap RowFilterModel::roleValues() const {
@@ -47,6 +99,7 @@ void RowFilterModel::setRoleValues(const QVariantMap& values) {
     invalidateFilter();
     emit roleValuesChanged();
     emit countChanged();
+    emit leftOutChanged();
   };
 }
 
@@ -77,6 +130,7 @@ void RowFilterModel::setAnyTrueRoles(const QStringList& names) {
     invalidateFilter();
     emit anyTrueRolesChanged();
     emit countChanged();
+    emit leftOutChanged();
   };
 }
 
@@ -96,16 +150,27 @@ void RowFilterModel::resolveRoles(const QAbstractItemModel* model) {
   for (const QString& name : m_anyTrueRoles) m_anyTrue.push_back(names.key(name.toUtf8(), -1));
 }
 
+bool RowFilterModel::holdsValues(int sourceRow, const QModelIndex& sourceParent) const {
+  const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
+  for (const auto& [role, wanted] : m_filters)
+    if (role < 0 || !sameValue(index.data(role), wanted)) return false;
+  for (const auto& [role, dropped] : m_exclusions)
+    if (role >= 0 && sameValue(index.data(role), dropped)) return false;
+  if (m_anyTrue.isEmpty()) return true;
+  return std::any_of(m_anyTrue.cbegin(), m_anyTrue.cend(),
+                     [&](int role) { return role >= 0 && index.data(role).toBool(); });
+}
+
 bool RowFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
   return bridge::guarded("filterAcceptsRow", [&] {
-    const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
-    for (const auto& [role, wanted] : m_filters)
-      if (role < 0 || !sameValue(index.data(role), wanted)) return false;
-    for (const auto& [role, dropped] : m_exclusions)
-      if (role >= 0 && sameValue(index.data(role), dropped)) return false;
-    if (m_anyTrue.isEmpty()) return true;
-    return std::any_of(m_anyTrue.cbegin(), m_anyTrue.cend(),
-                       [&](int role) { return role >= 0 && index.data(role).toBool(); });
+    if (!holdsValues(sourceRow, sourceParent)) return false;
+    if (m_maxRows < 0) return true;
+    if (m_filters.isEmpty() && m_exclusions.isEmpty() && m_anyTrue.isEmpty()) return sourceRow < m_maxRows;
+    // The rows before it that hold the values; a limit is for short lists.
+    int before = 0;
+    for (int row = 0; row < sourceRow && before < m_maxRows; ++row)
+      before += holdsValues(row, sourceParent) ? 1 : 0;
+    return before < m_maxRows;
   });
 }
 

@@ -7,6 +7,8 @@
 // (a delegate hidden at height 0 still costs its whole item). A row stays while each named
 // role equals its value and, when anyTrueRoles names some, one of those roles is true; a
 // name the model does not declare keeps no row. Without values or names every row stays.
+// With maxRows (-1, no limit, by default) only the first that many of those rows stay,
+// and leftOut counts the others: the banners a corner shows at once, and how many wait.
 // The model underneath is neither changed nor reordered.
 #pragma once
 
@@ -28,6 +30,8 @@ class RowFilterModel : public QSortFilterProxyModel {
                  excludedRoleValuesChanged FINAL)
   Q_PROPERTY(QStringList anyTrueRoles READ anyTrueRoles WRITE setAnyTrueRoles NOTIFY anyTrueRolesChanged FINAL)
   Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
+  Q_PROPERTY(int maxRows READ maxRows WRITE setMaxRows NOTIFY maxRowsChanged FINAL)
+  Q_PROPERTY(int leftOut READ leftOut NOTIFY leftOutChanged FINAL)
 
  public:
   explicit RowFilterModel(QObject* parent = nullptr);
@@ -41,12 +45,17 @@ class RowFilterModel : public QSortFilterProxyModel {
   QStringList anyTrueRoles() const;
   void setAnyTrueRoles(const QStringList& names);
   int count() const;
+  int maxRows() const;
+  void setMaxRows(int rows);
+  int leftOut() const;
 
  signals:
   void roleValuesChanged();
   void excludedRoleValuesChanged();
   void anyTrueRolesChanged();
   void countChanged();
+  void maxRowsChanged();
+  void leftOutChanged();
 
  protected:
   bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
@@ -54,6 +63,12 @@ class RowFilterModel : public QSortFilterProxyModel {
  private:
   // The role numbers of the names in that model, read again for each model underneath.
   void resolveRoles(const QAbstractItemModel* model);
+  // Whether the row holds the values and names (the limit aside).
+  bool holdsValues(int sourceRow, const QModelIndex& sourceParent) const;
+  // The rows of the model underneath that hold the values, the limit aside.
+  int rowsHoldingValues() const;
+  // With a limit a change of the rows underneath can move rows in or out beyond itself.
+  void sourceRowsChanged();
 
   QVariantMap m_roleValues;
   QVariantMap m_excludedRoleValues;
@@ -64,6 +79,8 @@ class RowFilterModel : public QSortFilterProxyModel {
   QVector<std::pair<int, QVariant>> m_exclusions;
   // The numbers of the roles of which one must be true; -1 for a name the model lacks.
   QVector<int> m_anyTrue;
+  int m_maxRows = -1;
+  QVector<QMetaObject::Connection> m_sourceConnections;
 };
 
 }  // namespace qml_types

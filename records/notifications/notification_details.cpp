@@ -18,6 +18,10 @@ QString burstTitle(const QString& chatTitle, int messageCount) {
   return QStringLiteral("%1: %2 new messages").arg(chatTitle).arg(messageCount);
 }
 
+QString burstAcrossChatsTitle(int messageCount, int chatCount) {
+  return QStringLiteral("%1 new messages in %2 chats").arg(messageCount).arg(chatCount);
+}
+
 QString toIdentifier(const NotificationDetails& d) {
   const ordered_json json{
       {"notificationType", int(d.notificationType)},

@@ -29,6 +29,8 @@ bool isMessageKind(NotificationType type);
 // The title of one notification that stands for a burst of a chat's messages:
 // "Nova: 12 new messages".
 QString burstTitle(const QString& chatTitle, int messageCount);
+// The same for a burst over several chats: "12 new messages in 5 chats".
+QString burstAcrossChatsTitle(int messageCount, int chatCount);
 
 // The nine keys in their order, without notificationId.
 QString toIdentifier(const NotificationDetails& details);

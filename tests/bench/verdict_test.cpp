@@ -67,4 +67,13 @@ TEST(RatioVerdict, MetUpToTheRatio) {
   EXPECT_FALSE(bench::ratioVerdict("t", "x", 1.0, "y", 0.0, 1.3));
 }
 
+// A figure is a line of its own kind: the bench runner lists it, and counts it neither
+// met nor not met.
+TEST(RatioFigure, PrintsTheComparisonWithoutAVerdict) {
+  testing::internal::CaptureStdout();
+  bench::ratioFigure("a change beside a bare one", "change", 3000, "bare", 1000);
+  const std::string printed = testing::internal::GetCapturedStdout();
+  EXPECT_EQ(printed, "figure | a change beside a bare one | change 3.0 us, bare 1.0 us: 3.00x\n");
+}
+
 }  // namespace

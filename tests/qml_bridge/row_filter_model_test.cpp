@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QVariantMap>
 
@@ -104,6 +105,37 @@ TEST_F(RowFilterModelTest, ExcludedValuesDropTheirRowsBesideTheWantedOnes) {
   filter.setExcludedRoleValues({{"isBlocked", true}, {"type", 4}});
   EXPECT_EQ(names(filter), QStringList({"Dismissed"}));
   EXPECT_EQ(filter.count(), 1);
+}
+
+// A limit keeps the first rows that hold the values and counts the rest as left out;
+// as rows go or come before them the next ones take their place, with and without values.
+TEST_F(RowFilterModelTest, ALimitKeepsTheFirstRowsAndCountsTheRest) {
+  filter.setRoleValues({});
+  filter.setMaxRows(3);
+  QSignalSpy leftOut(&filter, &qml_types::RowFilterModel::leftOutChanged);
+  for (const char* name : {"a", "b", "c", "d", "e"}) people.add(name, true, false);
+  EXPECT_EQ(names(filter), QStringList({"a", "b", "c"}));
+  EXPECT_EQ(filter.leftOut(), 2);
+  EXPECT_GT(leftOut.count(), 0);
+  people.removeRow(0);
+  EXPECT_EQ(names(filter), QStringList({"b", "c", "d"}));
+  EXPECT_EQ(filter.leftOut(), 1);
+  people.insertRow(0, new QStandardItem("z"));
+  EXPECT_EQ(names(filter), QStringList({"z", "b", "c"}));
+  EXPECT_EQ(filter.leftOut(), 2);
+
+  // With values: the limit counts only the rows that hold them.
+  filter.setRoleValues({{"isContact", true}});
+  people.item(0)->setData(false, kContactRole);
+  people.item(1)->setData(false, kContactRole);
+  EXPECT_EQ(names(filter), QStringList({"c", "d", "e"}));
+  EXPECT_EQ(filter.leftOut(), 0);
+  people.item(1)->setData(true, kContactRole);
+  EXPECT_EQ(names(filter), QStringList({"b", "c", "d"}));
+  EXPECT_EQ(filter.leftOut(), 1);
+  filter.setMaxRows(-1);
+  EXPECT_EQ(names(filter), QStringList({"b", "c", "d", "e"}));
+  EXPECT_EQ(filter.leftOut(), 0);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 
 #include "notification_log.h"
 #include "qml_bridge/guard_check.h"
+#include "qml_bridge/market_details_item.h"
 #include "qml_bridge/token_groups_model.h"
 #include "qml_bridge/tokens_model.h"
 #include "records/wallet/token_item_obj.h"
@@ -98,11 +99,13 @@ struct ScriptedSource {
     };
   }
 
-  // No prices or market values; amounts are plain objects carrying their number.
+  // The prices the test sets (none by default) and no market values; amounts are plain
+  // objects carrying their number.
+  std::map<std::string, double> prices;
   bridge::TokenMarketValuesDataSource marketSource() {
     return {
         [](const std::string&) { return records::wallet::TokenMarketValuesDto{}; },
-        [](const std::string&) { return 0.0; },
+        [this](const std::string& key) { return prices.count(key) ? prices.at(key) : 0.0; },
         [] { return records::wallet::CurrencyFormatDto{"USD", "USD", 2, true}; },
         [this] { return marketValuesLoading; },
         [](double amount, const records::wallet::CurrencyFormatDto&) {
@@ -320,6 +323,29 @@ TEST(TokenGroupsModel, GroupWithoutTokensHasNoMarketDetailsNorAnyRole) {
   EXPECT_EQ(g.value(0, TokenGroupsModel::Name).toString(), "eth");
   for (int role = TokenGroupsModel::Key; role <= TokenGroupsModel::Position; ++role)
     EXPECT_FALSE(g.value(1, role).isValid()) << role;
+}
+
+// A group's market details are made when first read, not for every group of a refresh; a
+// refresh that hands over the very same groups again still picks each group's reference
+// token by the prices of the moment, as a refresh with new groups does, and keeps the item.
+TEST(TokenGroupsModel, MarketDetailsAreMadeWhenReadAndFollowThePricesOfTheMoment) {
+  Groups g(std::vector<TokenGroupsModelMode>{});
+  const SharedTokenGroup eth = group("eth", {token("eth-1"), token("eth-10")});
+  const SharedTokenGroup dai = group("dai", {token("dai-1")});
+  g.refresh({eth, dai});
+  EXPECT_TRUE(g.model.findChildren<bridge::MarketDetailsItem*>().isEmpty());
+  auto* details = qobject_cast<bridge::MarketDetailsItem*>(g.value(0, TokenGroupsModel::MarketDetails).value<QObject*>());
+  EXPECT_EQ(g.model.findChildren<bridge::MarketDetailsItem*>().size(), 1);
+  ASSERT_NE(details, nullptr);
+  EXPECT_EQ(details->tokenKey(), "eth-1");
+  g.source.prices["eth-10"] = 2000;
+  g.refresh({eth, dai});
+  EXPECT_EQ(g.model.marketDetailsItem("eth"), details);
+  EXPECT_EQ(details->tokenKey(), "eth-10");
+  // Another group of the same key, without tokens: its details go.
+  g.refresh({group("eth", {}), dai});
+  EXPECT_EQ(g.model.marketDetailsItem("eth"), nullptr);
+  EXPECT_NE(g.model.marketDetailsItem("dai"), nullptr);
 }
 
 TEST(TokenGroupsModel, ChildModelOfAKeyFollowsItsGroup) {

@@ -114,11 +114,13 @@ TEST_F(ActivityWalk, TheSeededHistoryPagesAndFilters) {
   EXPECT_EQ(text("activityRowChain_0"), "Mainnet");
   EXPECT_TRUE(showsText("activityFilterAssetEthMainnet", "ETH on Mainnet"));
   EXPECT_TRUE(showsText("activityFilterAssetEthOptimism", "ETH on Optimism"));
-  EXPECT_EQ(text("activityRowType_1"), "Received");
-  EXPECT_EQ(text("activityRowStatus_1"), "Confirmed");
+  // The filter bar's lists arrive in the background after the first page, and the rows
+  // are laid out again: they are read once they show.
+  EXPECT_TRUE(showsText("activityRowType_1", "Received"));
+  EXPECT_TRUE(showsText("activityRowStatus_1", "Confirmed"));
   const qlonglong second = entryAt(1)->property("timestamp").toLongLong();
-  EXPECT_EQ(text("activityRowTime_1"),
-            QDateTime::fromSecsSinceEpoch(second, Qt::LocalTime).toString("yyyy-MM-dd hh:mm"));
+  EXPECT_TRUE(showsText("activityRowTime_1",
+                        QDateTime::fromSecsSinceEpoch(second, Qt::LocalTime).toString("yyyy-MM-dd hh:mm")));
   for (int row = 1; row < count(); ++row)
     EXPECT_GT(entryAt(row - 1)->property("timestamp").toLongLong(), entryAt(row)->property("timestamp").toLongLong());
   shot("activity_first_page");

@@ -6,7 +6,9 @@
 #include "tests/ui/chat_section_window.h"
 
 #include "modules/main_module/ephemeral_notification_model.h"
+#include "modules/main_module/module.h"
 #include "modules/main_module/view.h"
+#include "records/notifications/notification_details.h"
 #include "tests/support/eventually.h"
 
 namespace {
@@ -157,6 +159,54 @@ TEST_F(BannersWindow, HoveringHoldsTheBannersTime) {
   ASSERT_TRUE(runEventsUntil([&] { return !strip->property("held").toBool(); }));
   ASSERT_EVENTUALLY_EQ(banners().rowCount(), 1);
   EXPECT_NE(item("banner_1"), nullptr);
+}
+
+// A burst of 12 messages over 5 chats, as the main module shows them: the first three
+// chats keep their banners and the two others share one that says "6 new messages in 2
+// chats"; the window makes items for the three shown banners only, with "+1 more" for the
+// fourth, and the fourth takes its turn when one goes.
+TEST_F(BannersWindow, ABurstOverManyChatsIsAFewBannersAndOnlyTheShownAreMade) {
+  m_window->resize(1024, 720);
+  const char* chats[] = {"Nova", "Orion", "Vega", "Lyra", "Rigel"};
+  // Two messages in each of the first three, three in each of the last two.
+  const int counts[] = {2, 2, 2, 3, 3};
+  for (int chat = 0; chat < 5; ++chat)
+    for (int n = 1; n <= counts[chat]; ++n) {
+      notifications::NotificationDetails details;
+      details.notificationType = notifications::NotificationType::NewMessage;
+      details.sectionId = "0xsection";
+      details.chatId = QStringLiteral("0x") + chats[chat];
+      details.messageId = QStringLiteral("%1-%2").arg(chats[chat]).arg(n);
+      details.isOneToOne = true;
+      m_module->displayEphemeralNotification(chats[chat], QStringLiteral("message %1").arg(n), details);
+    }
+  ASSERT_EQ(banners().rowCount(), 4);
+  EXPECT_EQ(banners().items()[0].title, "Nova: 2 new messages");
+  EXPECT_EQ(banners().items()[3].title, "6 new messages in 2 chats");
+  EXPECT_EQ(banners().items()[3].subTitle, "Rigel: message 3");
+  QQuickItem* more = waitFor("bannersMore");
+  ASSERT_NE(more, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return more->isVisible(); }));
+  QString moreText;
+  for (QQuickItem* child : more->childItems()) moreText += child->property("text").toString();
+  EXPECT_EQ(moreText, "+1 more");
+  const auto made = [&] {
+    int count = 0;
+    for (const auto& banner : banners().items()) count += item("banner_" + banner.timestamp) ? 1 : 0;
+    return count;
+  };
+  EXPECT_EQ(made(), 3);
+  EXPECT_EQ(item("banner_" + banners().items()[3].timestamp), nullptr);
+
+  const QString gathering = banners().items()[3].timestamp;
+  m_module->view()->removeEphemeralNotification(banners().items()[0].timestamp);
+  QQuickItem* shown = waitFor("banner_" + gathering);
+  ASSERT_NE(shown, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return shown->isVisible() && !item("bannersMore")->isVisible(); }));
+  QString texts;
+  for (QQuickItem* title : shown->findChildren<QQuickItem*>(QStringLiteral("bannerTitle")))
+    texts += title->property("text").toString();
+  EXPECT_EQ(texts, "6 new messages in 2 chats");
 }
 
 }  // namespace

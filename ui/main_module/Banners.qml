@@ -1,7 +1,9 @@
 // The window's banners, standing in a corner over the section's content: they move
 // nothing of the section and keep clear of a chat's header and composer. Messages of one
-// chat share one banner. At most three show at once, the oldest first, with "+N more"
-// below them for the rest, which take their turn as the shown ones go. Each stays for its
+// chat share one banner, and those of the chats beyond the first three with banners of
+// their own share one more ("12 new messages in 5 chats"). At most three show at once,
+// the oldest first, with "+N more" below them for the rest, which take their turn as the
+// shown ones go; only the shown ones are made. Each stays for its
 // display time once it shows, or until it is closed (its close button, or Escape while it
 // has the focus); while the pointer is over the banners their time stands still and none
 // goes, so nothing moves under it. A click on one tells the main module, which leads to the
@@ -18,7 +20,7 @@ Column {
     // The main module's view (QML: mainModule).
     required property var mainModule
     readonly property int maxShown: 3
-    readonly property int waiting: Math.max(0, bannerRows.count - maxShown)
+    readonly property int waiting: shownRows.leftOut
     // The pointer is over one of the banners.
     readonly property bool held: hover.hovered
 
@@ -26,9 +28,16 @@ Column {
 
     HoverHandler { id: hover }
 
+    // Only the banners shown are made; the others wait in the model.
+    RowFilterModel {
+        id: shownRows
+        sourceModel: banners.mainModule ? banners.mainModule.ephemeralNotificationModel : null
+        maxRows: banners.maxShown
+    }
+
     Repeater {
         id: bannerRows
-        model: banners.mainModule ? banners.mainModule.ephemeralNotificationModel : null
+        model: shownRows
 
         delegate: ItemDelegate {
             id: banner

@@ -29,6 +29,7 @@
 #include "records/activity/activity_filter.h"
 
 class EventEmitter;
+class ThreadPool;
 namespace currency { class Service; }
 namespace network { class Service; }
 namespace saved_address { class Service; }
@@ -38,6 +39,7 @@ namespace wallet_activity {
 
 class ActivityCollectiblesModel;
 class ActivityModel;
+class BackgroundCalls;
 class EventsHandler;
 class FilterStatus;
 class RecipientsModel;
@@ -57,10 +59,12 @@ class Controller : public bridge::BridgeObject {
   // Recipients and collectibles are asked for in pages of this many.
   static constexpr std::int64_t kListPageLimit = 2000;
 
+  // With a task pool the recipients, collectibles and oldest time are asked for on its
+  // workers (background_calls.h); without one on the calling thread.
   Controller(std::shared_ptr<currency::Service> currencyService, std::shared_ptr<token::Service> tokenService,
              std::shared_ptr<saved_address::Service> savedAddressService,
              std::shared_ptr<network::Service> networkService, std::shared_ptr<EventEmitter> events,
-             QObject* parent = nullptr);
+             std::shared_ptr<ThreadPool> threadpool = nullptr, QObject* parent = nullptr);
   // Stops the held session (best effort, logged) and drops every subscription.
   ~Controller() override;
 
@@ -136,6 +140,8 @@ class Controller : public bridge::BridgeObject {
   nlohmann::ordered_json listParams(std::int64_t offset) const;
   void requestRecipients(std::int64_t offset, const char* failure, bool strictReply);
   void requestCollectibles(std::int64_t offset);
+  void onRecipientsReply(const nlohmann::ordered_json* result, const std::string& error, const char* failure,
+                         bool strictReply);
 
   std::shared_ptr<currency::Service> m_currencyService;
   std::shared_ptr<token::Service> m_tokenService;
@@ -148,6 +154,7 @@ class Controller : public bridge::BridgeObject {
   activity::ActivityFilter m_filter;
   std::unique_ptr<EventsHandler> m_eventsHandler;
   std::unique_ptr<FilterStatus> m_status;
+  std::unique_ptr<BackgroundCalls> m_backgroundCalls;
   std::set<std::string> m_assetKeys;
   std::vector<std::string> m_addresses;
   std::vector<std::int64_t> m_chainIds;

@@ -1,6 +1,7 @@
 // The recipients, collectibles and oldest time of the controller's accounts: each
 // request is answered later by a wallet event of the controller's request id, and the
-// status's loading flags span from the request to its answer or failure.
+// status's loading flags span from the request to its answer or failure. The requests
+// themselves run in the background when the controller has a task pool.
 #include <exception>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
+#include "modules/wallet_section/activity/background_calls.h"
 #include "modules/wallet_section/activity/collectibles_model.h"
 #include "modules/wallet_section/activity/controller.h"
 #include "modules/wallet_section/activity/events_handler.h"
@@ -33,25 +35,31 @@ Json Controller::listParams(std::int64_t offset) const {
 
 // The backend answers true when it has nothing to send later, false when the result
 // follows as an event. A first page's reply of another kind is a failure; a later
-// page's counts as false.
+// page's counts as false. The call runs in the background (background_calls.h); its
+// reply is read here when it comes.
 void Controller::requestRecipients(std::int64_t offset, const char* failure, bool strictReply) {
   m_status->setLoadingRecipients(true);
-  Json result;
-  try {
-    result = callPrivateRPC("wallet_getRecipientsAsync", listParams(offset)).result;
-  } catch (const std::exception& error) {
+  m_backgroundCalls->call("wallet_getRecipientsAsync", listParams(offset),
+                          [this, failure, strictReply](const Json* result, const std::string& error) {
+                            onRecipientsReply(result, error, failure, strictReply);
+                          });
+}
+
+void Controller::onRecipientsReply(const Json* result, const std::string& error, const char* failure,
+                                   bool strictReply) {
+  if (!result) {
     m_status->setLoadingRecipients(false);
     if (strictReply)
-      kLog.error(failure, {{"error", std::string(error.what())}, {"kind", std::string("null")}});
+      kLog.error(failure, {{"error", error}, {"kind", std::string("null")}});
     else
-      kLog.error(failure, {{"error", std::string(error.what())}});
+      kLog.error(failure, {{"error", error}});
     return;
   }
-  if (result.is_boolean()) {
-    if (result.get<bool>()) m_status->setLoadingRecipients(false);
+  if (result->is_boolean()) {
+    if (result->get<bool>()) m_status->setLoadingRecipients(false);
   } else if (strictReply) {
     m_status->setLoadingRecipients(false);
-    kLog.error(failure, {{"error", std::string("none")}, {"kind", std::string(activity::jsonKindName(result))}});
+    kLog.error(failure, {{"error", std::string("none")}, {"kind", std::string(activity::jsonKindName(*result))}});
   }
 }
 
@@ -65,12 +73,12 @@ void Controller::loadMoreRecipients() {
 
 void Controller::requestCollectibles(std::int64_t offset) {
   m_status->setLoadingCollectibles(true);
-  try {
-    callPrivateRPC("wallet_getActivityCollectiblesAsync", listParams(offset));
-  } catch (const std::exception& error) {
-    m_status->setLoadingCollectibles(false);
-    kLog.error("error fetching collectibles: ", {{"error", std::string(error.what())}});
-  }
+  m_backgroundCalls->call("wallet_getActivityCollectiblesAsync", listParams(offset),
+                          [this](const Json* result, const std::string& error) {
+                            if (result) return;
+                            m_status->setLoadingCollectibles(false);
+                            kLog.error("error fetching collectibles: ", {{"error", error}});
+                          });
 }
 
 void Controller::updateCollectiblesModel() {
@@ -84,13 +92,13 @@ void Controller::loadMoreCollectibles() {
 void Controller::updateStartTimestamp() {
   BRIDGE_SLOT {
     m_status->setLoadingStartTimestamp(true);
-    try {
-      callPrivateRPC("wallet_getOldestActivityTimestampAsync",
-                     Json::array({m_eventsHandler->requestId(), Json(m_addresses)}));
-    } catch (const std::exception& error) {
-      m_status->setLoadingStartTimestamp(false);
-      kLog.error("error requesting oldest activity timestamp: ", {{"error", std::string(error.what())}});
-    }
+    m_backgroundCalls->call("wallet_getOldestActivityTimestampAsync",
+                            Json::array({m_eventsHandler->requestId(), Json(m_addresses)}),
+                            [this](const Json* result, const std::string& error) {
+                              if (result) return;
+                              m_status->setLoadingStartTimestamp(false);
+                              kLog.error("error requesting oldest activity timestamp: ", {{"error", error}});
+                            });
   };
 }
 

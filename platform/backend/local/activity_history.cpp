@@ -250,6 +250,12 @@ void ensure(ProfileDb& profile, std::int64_t nowMs) {
   db.exec("CREATE INDEX IF NOT EXISTS activity_by_time ON activity_transfers (account, timestamp DESC, id DESC)");
   db.exec("CREATE INDEX IF NOT EXISTS activity_by_type ON activity_transfers "
           "(account, activity_type, timestamp DESC, id DESC)");
+  // The recipients step from party to party of an account, and the collectibles read only
+  // the entries that moved one.
+  db.exec("CREATE INDEX IF NOT EXISTS activity_by_party ON activity_transfers "
+          "(account, counterparty, timestamp DESC, id DESC)");
+  db.exec("CREATE INDEX IF NOT EXISTS activity_collectibles ON activity_transfers (account, timestamp DESC) "
+          "WHERE token_id <> ''");
   db.exec("CREATE TABLE IF NOT EXISTS activity_seeded (done INTEGER NOT NULL)");
   bool seeded = false;
   db.run("SELECT 1 FROM activity_seeded", {}, [&](const SqliteDb::Row&) { seeded = true; });
@@ -370,8 +376,36 @@ Counterparties counterparties(ProfileDb& profile, const Filter& filter, std::int
   std::vector<Value> binds;
   // A party's place is that of its newest entry in the pages' order (time, then id, both
   // descending): the greatest of the two numbers written side by side at a fixed width.
-  std::string sql = "SELECT counterparty FROM activity_transfers" + whereOf(filter, binds, nowMs) +
-                    " GROUP BY counterparty ORDER BY MAX(printf('%020d%020d', timestamp, id)) DESC LIMIT ? OFFSET ?";
+  std::string sql;
+  if (!filter.addresses.empty() && (!filter.filter.is_object() || filter.filter.empty())) {
+    // The given accounts on some chains, as the filter bar asks: each account's parties
+    // found by stepping through the index by account and party from one party to the
+    // next (a seek each, not a read of every entry), then each one's newest entry on the
+    // chains by the same index. A long history with a few parties costs a few seeks.
+    std::string accounts;
+    for (const auto& address : filter.addresses) {
+      accounts += accounts.empty() ? "(?)" : ", (?)";
+      binds.emplace_back(lowerCase(address));
+    }
+    std::string chains;
+    if (!filter.chainIds.empty()) {
+      std::vector<Value> ids;
+      for (const auto chainId : filter.chainIds) ids.emplace_back(static_cast<long long>(chainId));
+      appendIn(chains, binds, "t.chain_id", ids);
+    }
+    sql = "WITH RECURSIVE accounts(account) AS (VALUES " + accounts +
+          "), parties(account, party) AS (SELECT account, (SELECT MIN(counterparty) FROM activity_transfers t "
+          "WHERE t.account = accounts.account) FROM accounts UNION ALL SELECT account, (SELECT MIN(counterparty) "
+          "FROM activity_transfers t WHERE t.account = parties.account AND t.counterparty > parties.party) FROM "
+          "parties WHERE party IS NOT NULL) SELECT party FROM (SELECT party, (SELECT printf('%020d%020d', timestamp, "
+          "id) FROM activity_transfers t WHERE t.account = parties.account AND t.counterparty = parties.party" +
+          chains +
+          " ORDER BY timestamp DESC, id DESC LIMIT 1) AS newest FROM parties WHERE party IS NOT NULL) WHERE newest IS "
+          "NOT NULL GROUP BY party ORDER BY MAX(newest) DESC LIMIT ? OFFSET ?";
+  } else {
+    sql = "SELECT counterparty FROM activity_transfers" + whereOf(filter, binds, nowMs) +
+          " GROUP BY counterparty ORDER BY MAX(printf('%020d%020d', timestamp, id)) DESC LIMIT ? OFFSET ?";
+  }
   binds.emplace_back(static_cast<long long>(limit + 1));
   binds.emplace_back(static_cast<long long>(std::max<std::int64_t>(offset, 0)));
   Counterparties out;

@@ -7,7 +7,9 @@
 // time lies ahead is pending.
 //
 // Filter sessions page through it newest first; the indexes by account and time (and
-// by account, type and time) make the first page of a filter a seek, not a scan.
+// by account, type and time) make the first page of a filter a seek, not a scan. The
+// index by account and counterparty answers the recipients, and one of the entries
+// that moved a collectible the collectibles, without reading the whole history.
 #pragma once
 
 #include <cstdint>

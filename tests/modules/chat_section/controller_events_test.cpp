@@ -189,6 +189,13 @@ TEST_F(SectionEvents, NewMessageNotificationTitlesAndTypes) {
       {"pin mentioning everyone", kMe, team, message(kAlice, "@0x00001", ContentType::SystemMessagePinnedMessage),
        "Alice (Team)", 10},
       {"own message", kMe, team, message(kMe), nullptr, 0},
+      {"arrived seen (history read elsewhere)", kMe, team,
+       [&] {
+         MessageDto seen = message(kAlice);
+         seen.seen = true;
+         return seen;
+       }(),
+       nullptr, 0},
       {"another section", "0xother", team, message(kAlice), nullptr, 0},
   };
   for (const Case& c : cases) {

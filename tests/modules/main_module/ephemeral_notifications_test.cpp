@@ -55,6 +55,15 @@ NotificationDetails kind(NotificationType type, const QString& sectionId = "0xc"
   return details;
 }
 
+// A message of a one-to-one chat.
+NotificationDetails message(NotificationType type, const QString& sectionId, const QString& chatId, const QString& id) {
+  NotificationDetails details = kind(type, sectionId);
+  details.chatId = chatId;
+  details.messageId = id;
+  details.isOneToOne = true;
+  return details;
+}
+
 TEST_F(EphemeralNotificationsTest, BannersFromTheInterfaceKeepTheirValuesWithinRange) {
   main_module::View& view = *m_module->view();
   view.displayEphemeralNotification("Saved", "sub", "img", "icon", "#f00", true, 7, 2, "data", "https://x");
@@ -172,13 +181,6 @@ TEST_F(EphemeralNotificationsTest, RelaysBecomeViewSignals) {
 // id in another section and other kinds keep banners of their own, and a chat whose banner
 // was closed starts a new one.
 TEST_F(EphemeralNotificationsTest, MessagesOfOneChatJoinItsShownBanner) {
-  auto message = [](NotificationType type, const QString& sectionId, const QString& chatId, const QString& id) {
-    NotificationDetails details = kind(type, sectionId);
-    details.chatId = chatId;
-    details.messageId = id;
-    details.isOneToOne = true;
-    return details;
-  };
   struct Arrival {
     const char* title;
     const char* text;
@@ -227,6 +229,60 @@ TEST_F(EphemeralNotificationsTest, MessagesOfOneChatJoinItsShownBanner) {
   ASSERT_EQ(banners().rowCount(), int(expected.size()));
   EXPECT_EQ(role(3, "title").toString(), "Nova");
   EXPECT_EQ(role(3, "messageCount").toLongLong(), 1);
+}
+
+// A burst over many chats: the first three chats keep banners of their own, every further
+// chat's messages gather in one more banner that counts messages and chats and shows the
+// newest with its chat; a click on it leads to where its reading begins. Once it is closed
+// the next chat beyond the three starts a gathering banner again.
+TEST_F(EphemeralNotificationsTest, ABurstOverManyChatsGathersBeyondThreeChats) {
+  const auto newMessage = [](const QString& chatId, const QString& id) {
+    return message(NotificationType::NewMessage, "0xc", chatId, id);
+  };
+  struct Arrival {
+    const char* chat;
+    const char* text;
+    const char* title;     // of the banner it lands in, after it
+    const char* subTitle;
+  };
+  const std::vector<Arrival> arrivals{
+      {"A", "a1", "A", "a1"},
+      {"B", "b1", "B", "b1"},
+      {"C", "c1", "C", "c1"},
+      {"D", "d1", "D", "d1"},
+      {"D", "d2", "D: 2 new messages", "d2"},
+      {"E", "e1", "3 new messages in 2 chats", "E: e1"},
+      {"A", "a2", "A: 2 new messages", "a2"},
+      {"F", "f1", "4 new messages in 3 chats", "F: f1"},
+      {"D", "d3", "5 new messages in 3 chats", "D: d3"},
+      {"G", "g1", "6 new messages in 4 chats", "G: g1"},
+  };
+  int n = 0;
+  for (const Arrival& a : arrivals) {
+    SCOPED_TRACE(a.text);
+    m_now += 1;
+    inApp(a.chat, a.text, newMessage(QString("0x") + a.chat, QString("m") + QString::number(++n)));
+    int landed = -1;
+    for (int row = 0; row < banners().rowCount(); ++row)
+      if (role(row, "subTitle").toString() == a.subTitle) landed = row;
+    ASSERT_GE(landed, 0);
+    EXPECT_EQ(role(landed, "title").toString(), a.title);
+  }
+  ASSERT_EQ(banners().rowCount(), 4);
+  EXPECT_EQ(role(3, "messageCount").toLongLong(), 6);
+  EXPECT_EQ(banners().items()[3].gatheredChats.size(), 4u);
+  const QString gathering = role(3, "timestamp").toString();
+  m_module->view()->ephemeralNotificationClicked(gathering);
+  EXPECT_EQ(m_navigations, QStringList{"0xc/0xD/m4"});
+
+  m_module->view()->removeEphemeralNotification(gathering);
+  m_now += 1;
+  inApp("H", "h1", newMessage("0xH", "m11"));
+  m_now += 1;
+  inApp("I", "i1", newMessage("0xI", "m12"));
+  ASSERT_EQ(banners().rowCount(), 4);
+  EXPECT_EQ(role(3, "title").toString(), "2 new messages in 2 chats");
+  EXPECT_EQ(role(3, "subTitle").toString(), "I: i1");
 }
 
 }  // namespace

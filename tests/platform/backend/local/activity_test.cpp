@@ -274,12 +274,10 @@ TEST_F(LocalActivity, RecipientsInTheOrderOfTheirNewestEntryPagedAndTheOldestTim
     int type;
   };
   int n = 0;
-  for (const Row& row : {Row{"0xa", 100, history::kTypeSend}, Row{"0xb", 300, history::kTypeReceive},
-                         Row{"0xa", 400, history::kTypeReceive}, Row{"0xc", 300, history::kTypeSend},
-                         Row{"0xd", 50, history::kTypeSend}}) {
+  const auto store = [&](const std::string& of, const Row& row, std::int64_t chainId) {
     history::Transfer t;
-    t.account = account;
-    t.chainId = 1;
+    t.account = of;
+    t.chainId = chainId;
     t.timestamp = row.time;
     t.activityType = row.type;
     t.hash = "0xhash" + std::to_string(++n);
@@ -288,7 +286,11 @@ TEST_F(LocalActivity, RecipientsInTheOrderOfTheirNewestEntryPagedAndTheOldestTim
     t.tokenAddress = "0x0000000000000000000000000000000000000000";
     t.amountHex = "0x1";
     history::insert(context.profile(), t);
-  }
+  };
+  for (const Row& row : {Row{"0xa", 100, history::kTypeSend}, Row{"0xb", 300, history::kTypeReceive},
+                         Row{"0xa", 400, history::kTypeReceive}, Row{"0xc", 300, history::kTypeSend},
+                         Row{"0xd", 50, history::kTypeSend}})
+    store(account, row, 1);
   history::Filter filter;
   filter.addresses = {account};
   struct Case {
@@ -305,6 +307,23 @@ TEST_F(LocalActivity, RecipientsInTheOrderOfTheirNewestEntryPagedAndTheOldestTim
   }
   filter.chainIds = {10};
   EXPECT_TRUE(history::counterparties(context.profile(), filter, 0, 10, now).addresses.empty());
+
+  // Two accounts: a party's place is its newest entry over both, on the chains asked for.
+  const std::string second = "0x00000000000000000000000000000000000000ad";
+  store(second, Row{"0xd", 500, history::kTypeSend}, 10);
+  store(second, Row{"0xe", 200, history::kTypeReceive}, 1);
+  filter.addresses = {account, second};
+  struct Chains {
+    std::vector<std::int64_t> chainIds;
+    std::vector<std::string> addresses;
+  };
+  for (const Chains& c : {Chains{{}, {"0xd", "0xa", "0xc", "0xb", "0xe"}}, Chains{{1}, {"0xa", "0xc", "0xb", "0xe", "0xd"}},
+                          Chains{{10}, {"0xd"}}, Chains{{1, 10}, {"0xd", "0xa", "0xc", "0xb", "0xe"}}}) {
+    filter.chainIds = c.chainIds;
+    EXPECT_EQ(history::counterparties(context.profile(), filter, 0, 2000, now).addresses, c.addresses)
+        << c.chainIds.size();
+  }
+  filter.addresses = {account};
   filter.chainIds = {};
   EXPECT_EQ(history::oldestTimestamp(context.profile(), filter, now), 50);
   filter.addresses = {"0x00000000000000000000000000000000000000ff"};

@@ -1,0 +1,173 @@
+// What the benches of the whole logged-in program share: this process's memory figures, a
+// new profile made and logged in by the local backend on the process's data folder, and
+// the program's own AppController loaded into the window of main.qml, offscreen.
+//
+//   bench::ChildProgram child(argc, argv, dataDir);  // a new profile logged in
+//   if (child.failure()) return child.failure();
+//   bench::LoadedProgram program;                    // the window up, then load()
+#pragma once
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QResource>
+#include <QTimer>
+#include <QQuickWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/app_controller/app_controller.h"
+#include "app/foundation/app_foundation.h"
+#include "app/startup/render_loop.h"
+#include "bench/local_chat_window.h"
+#include "core/config/environment.h"
+#include "core/config/process_state.h"
+#include "core/signals/signal_receivers.h"
+#include "modules/main_module/module.h"
+#include "modules/main_module/view.h"
+#include "platform/backend/veltrix_backend.h"
+#include "services/global/qml_engine.h"
+#include "services/quillet/service.h"
+#include "services/signals/signals_manager.h"
+
+namespace bench {
+
+// A memory figure of this process in KiB: "VmRSS:" the resident set now, "VmHWM:" its peak.
+inline long statusKib(const char* field = "VmRSS:") {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
+  return 0;
+}
+
+// A new profile made and logged in by the local backend on the process's data folder.
+inline bool logInNewProfile();
+
+// What a child round of the whole program starts with: the render loop of its platform,
+// the application, the interface's resources, the data folder and a new profile logged
+// in. `failure()` is 0, or the exit code the round ends with (said on the output).
+class ChildProgram {
+ public:
+  ChildProgram(int& argc, char** argv, const std::string& dataDir) {
+    qputenv("QSG_RENDER_LOOP", renderLoopFor(qgetenv("QT_QPA_PLATFORM")));
+    m_app = std::make_unique<QGuiApplication>(argc, argv);
+    quietLines();
+    if (!QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc"))) {
+      m_failure = 2;
+      return;
+    }
+    std::ostringstream out;
+    startup::initProcessState({"-d=" + dataDir}, config::MapEnvironment({}, "/tmp"), {"veltrix", out});
+    if (!logInNewProfile()) {
+      std::puts("the profile did not log in");
+      m_failure = 3;
+    }
+  }
+  int failure() const { return m_failure; }
+
+ private:
+  std::unique_ptr<QGuiApplication> m_app;
+  int m_failure = 0;
+};
+
+inline bool logInNewProfile() {
+  using Json = nlohmann::ordered_json;
+  takeReply(InitializeApplication(
+      const_cast<char*>(Json{{"dataDir", startup::folders().backendDataFolder}, {"logDir", startup::folders().logsFolder}}
+                            .dump()
+                            .c_str())));
+  const std::string creation = Json{{"rootDataDir", startup::folders().backendDataFolder},
+                                    {"kdfIterations", 4000},
+                                    {"deviceName", ""},
+                                    {"displayName", "Bench"},
+                                    {"password", "0x" + std::string(64, 'a')},
+                                    {"customizationColor", "primary"},
+                                    {"thirdpartyServicesEnabled", false}}
+                                   .dump();
+  takeReply(CreateAccountAndLogin(const_cast<char*>(creation.c_str())));
+  return eventsUntil([] { return Json::parse(takeReply(GetActiveAccount()), nullptr, false).contains("key-uid"); },
+                     20000);
+}
+
+// The program's foundation and AppController with the window of main.qml shown and drawn,
+// the signal receivers installed; destroyed as the program's end does. `load()` is the
+// hand-over from onboarding after a login.
+class LoadedProgram {
+ public:
+  LoadedProgram() : m_foundation(newAppFoundation()) {
+    m_controller = newAppController(m_foundation);
+    setSignalReceivers(m_foundation->signalsManager.get(), m_controller->quilletService().get());
+    installBackendCallbacks();
+    m_controller->setupQml();
+    m_window = qobject_cast<QQuickWindow*>(global::getEngine().rootObjects().value(0));
+    m_mainView = m_controller->mainModule() ? m_controller->mainModule()->view() : nullptr;
+    if (m_window) toFrameWhere(*m_window, [] {}, [] { return true; });
+  }
+  ~LoadedProgram() {
+    clearSignalReceivers();
+    m_controller->destroy();
+    m_controller.reset();
+    deleteAppFoundation(*m_foundation);
+  }
+  LoadedProgram(const LoadedProgram&) = delete;
+  LoadedProgram& operator=(const LoadedProgram&) = delete;
+
+  bool ok() const { return m_window && m_mainView; }
+  QQuickWindow& window() const { return *m_window; }
+  main_module::View& mainView() const { return *m_mainView; }
+  AppController& controller() const { return *m_controller; }
+  void load() {
+    m_controller->load();
+    m_controller->activatePendingUrl();
+  }
+
+ private:
+  std::shared_ptr<AppFoundation> m_foundation;
+  std::shared_ptr<AppController> m_controller;
+  QQuickWindow* m_window = nullptr;
+  main_module::View* m_mainView = nullptr;
+};
+
+// The longest the main thread goes without turning its event loop while it runs: a timer
+// due every millisecond, and the longest time between two of its turns (a call that holds
+// the thread, such as one made between start and the next turn, included).
+class MainThreadGaps {
+ public:
+  MainThreadGaps() {
+    m_heartbeat.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_heartbeat, &QTimer::timeout, [this] { beat(); });
+  }
+  // Starts over: the longest gap so far is forgotten.
+  void start() {
+    m_longest = 0;
+    m_beat.start();
+    m_heartbeat.start(1);
+  }
+  // The longest gap, the one up to now included.
+  double stop() {
+    m_heartbeat.stop();
+    beat();
+    return m_longest;
+  }
+
+ private:
+  void beat() {
+    m_longest = std::max(m_longest, double(m_beat.nsecsElapsed()));
+    m_beat.restart();
+  }
+  QTimer m_heartbeat;
+  QElapsedTimer m_beat;
+  double m_longest = 0;
+};
+
+}  // namespace bench

@@ -30,10 +30,13 @@ FocusScope {
         if (copyChatKeyButton.visible) copyChatKeyButton.forceActiveFocus(Qt.TabFocusReason)
     }
 
+    implicitHeight: card.implicitHeight
+
     Column {
+        id: card
         anchors.centerIn: parent
         spacing: Theme.spacing
-        width: 520
+        width: Math.min(520, parent.width)
 
         VLabel {
             objectName: "profileNameText"

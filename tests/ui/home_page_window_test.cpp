@@ -72,6 +72,14 @@ TEST_F(HomePage, TheBackupReminderStandsOnEverySectionUntilThePhraseIsBackedUp) 
   const QPointF rowWithReminder = placeOf("chatRow_" + echo());
   shot("backup_reminder_messages");
 
+  // By the keyboard: Enter on the reminder opens the Home Page, where it does not stand.
+  QQuickItem* reminder = waitFor("backupReminder");
+  reminder->forceActiveFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(until([&] { return reminder->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_TRUE(until([&] { return shown("profileHome"); }));
+  EXPECT_TRUE(until([&] { return !shown("backupReminder"); }));
+
   openWallet();
   ASSERT_TRUE(until([&] { return shown("backupReminder"); })) << "no reminder";
   shot("backup_reminder_wallet");

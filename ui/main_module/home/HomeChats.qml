@@ -13,7 +13,9 @@ Column {
     required property var mainModule
     // The personal chat section's id: the user's chat key.
     required property string personalSectionId
-    readonly property var personalSection: mainModule && personalSectionId !== "" ? mainModule.getChatSectionModule() : null
+    // Asked again as the sections change: the section's module may come after the page.
+    readonly property var personalSection: mainModule && mainModule.activeSection && personalSectionId !== ""
+        ? mainModule.getChatSectionModule() : null
 
     spacing: Theme.padding
 

@@ -162,4 +162,32 @@ TEST_F(HomePage, TheStartPageOpensTheChatsAndAccountsItLists) {
   EXPECT_TRUE(until([&] { return item("chatRow_" + echo())->property("active").toBool(); }));
 }
 
+// A community the user made is among the Home Page's communities, by its name as plain
+// text; its entry opens its section.
+TEST_F(HomePage, TheStartPageListsAJoinedCommunityAndOpensIt) {
+  start();
+  createProfile();
+  click(waitFor("sectionButton_communitiesPortal"));
+  click(waitFor("portalCreateCommunity"));
+  typeInto("communityNameField", "<b>Alpha</b>");
+  typeInto("communityDescriptionField", "Made for the start page");
+  click(waitFor("createCommunityButton"));
+  ASSERT_NE(waitFor("chatSectionView"), nullptr);
+
+  openHome();
+  const QString entry = firstNamed("homePage", "homeCommunity_");
+  ASSERT_FALSE(entry.isEmpty());
+  const QString id = entry.mid(QStringLiteral("homeCommunity_").size());
+  EXPECT_EQ(item(entry)->property("title").toString(), "<b>Alpha</b>");
+  QQuickItem* entryItem = waitFor(entry);
+  entryItem->forceActiveFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(until([&] { return entryItem->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_NE(waitFor("chatSectionView"), nullptr);
+  QQuickItem* button = waitFor("sectionButton_" + id);
+  ASSERT_NE(button, nullptr);
+  EXPECT_TRUE(until([&] { return button->property("highlighted").toBool(); })) << "the community is not the active section";
+  EXPECT_FALSE(shown("homePage"));
+}
+
 }  // namespace

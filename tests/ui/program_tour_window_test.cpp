@@ -78,6 +78,7 @@ TEST_F(ProgramTour, EveryScreenComesUpWithoutAWarning) {
     const char* id;
     const char* shows;
   } sections[] = {
+      {"homePage", "homePage"},
       {"communitiesPortal", "communitiesPortal"}, {"wallet", "walletPage"},      {"browser", "sectionView"},
       {"market", "marketView"},                   {"profileSettings", "settingsPageLoader"},
   };

@@ -14,6 +14,7 @@ import "../communities"
 import "../community_tokens"
 import "../market"
 import "../wallet_section"
+import "home" as Home
 
 FocusScope {
     id: mainView
@@ -89,10 +90,22 @@ FocusScope {
         narrow: mainView.narrow
         width: implicitWidth
         footHeight: statusSelector.height + activityBell.height + appSearchButton.height + 32
+            + (backupReminder.visible ? backupReminder.height + 8 : 0)
     }
 
     // The app search (Ctrl+K), over everything, searching anywhere when it opens.
     readonly property var appSearchModule: mainModule && mainModule.appSearchModule ? mainModule.appSearchModule : null
+    // On every section but Home, which shows the phrase itself.
+    Home.BackupReminder {
+        id: backupReminder
+        due: homePage.backupDue && mainView.activeSectionType !== SectionType.HomePage
+        narrow: mainView.narrow
+        anchors.bottom: appSearchButton.top
+        anchors.bottomMargin: 8
+        anchors.horizontalCenter: sectionsBar.horizontalCenter
+        width: sectionsBar.width - 16
+        onBackupRequested: homePage.showBackup()
+    }
     IconButton {
         id: appSearchButton
         objectName: "appSearchButton"
@@ -148,7 +161,7 @@ FocusScope {
         Text {
             objectName: "sectionTitle"
             visible: !mainView.chatSectionModule && !mainView.portalShown && !mainView.marketShown
-                && !mainView.walletShown
+                && !mainView.walletShown && mainView.activeSectionType !== SectionType.HomePage
             anchors.top: parent.top
             anchors.topMargin: 24
             anchors.horizontalCenter: parent.horizontalCenter
@@ -158,8 +171,9 @@ FocusScope {
             color: Theme.text
         }
 
-        ProfileHome {
-            objectName: "profileHome"
+        Home.HomePage {
+            id: homePage
+            objectName: "homePage"
             anchors.fill: parent
             visible: !mainView.chatSectionModule && !mainView.portalShown && !mainView.marketShown
                 && !mainView.walletShown && !qrScannerLoader.active
@@ -167,6 +181,10 @@ FocusScope {
             profileSection: typeof profileSectionModule !== "undefined" ? profileSectionModule : null
             user: typeof userProfile !== "undefined" ? userProfile : null
             utils: typeof globalUtils !== "undefined" ? globalUtils : null
+            mainModule: mainView.mainModule
+            walletSection: mainView.walletModule
+            accountsView: typeof walletSectionAccounts !== "undefined" ? walletSectionAccounts : null
+            dapps: typeof dappPermissionsModule !== "undefined" ? dappPermissionsModule : null
         }
 
         // The QR Scanner section; an address it reads opens Send on the wallet page.

@@ -1,7 +1,7 @@
-// The open profile at a glance, shown in the section area until the sections bring views
-// of their own: the profile's name, its chat key (the short form people pass on to start
-// a chat with the user, selectable and copied by a button) and, for a new profile, its
-// recovery phrase, shown until the user has written it down.
+// The open profile at a glance, the card at the top of the Home Page: the profile's name,
+// its chat key (the short form people pass on to start a chat with the user, selectable
+// and copied by a button) and, for a new profile, its recovery phrase, shown until the
+// user has written it down.
 import QtQuick
 import Veltrix.Chat
 import "../controls"
@@ -30,10 +30,13 @@ FocusScope {
         if (copyChatKeyButton.visible) copyChatKeyButton.forceActiveFocus(Qt.TabFocusReason)
     }
 
+    implicitHeight: card.implicitHeight
+
     Column {
+        id: card
         anchors.centerIn: parent
         spacing: Theme.spacing
-        width: 520
+        width: Math.min(520, parent.width)
 
         VLabel {
             objectName: "profileNameText"

@@ -1,0 +1,82 @@
+// The Home Page's wallet part: the wallet accounts with their balances in the user's
+// currency, as the wallet's own list writes them, and the dapps connected in the
+// browser. An account opens the Wallet showing that account alone; a dapp opens the
+// Browser. Names are plain text.
+import QtQuick
+import Veltrix.Chat
+import "../../controls"
+import "../../wallet_section/account_colors.js" as AccountColors
+import "../../wallet_section/amounts.js" as Amounts
+
+Column {
+    id: wallet
+
+    // The main module's view (QML: mainModule).
+    required property var mainModule
+    // The wallet section's view and its accounts' (QML: walletSection, walletSectionAccounts);
+    // null where the program has no wallet.
+    required property WalletSectionView walletSection
+    required property WalletAccountsView accountsView
+    // The browser's connected dapps (QML: dappPermissionsModule), or null.
+    required property var dapps
+
+    spacing: Theme.padding
+
+    HomeSection {
+        id: accounts
+        objectName: "homeAccounts"
+        visible: !!wallet.accountsView
+        width: parent.width
+        heading: qsTr("Wallet")
+        emptyText: qsTr("No accounts yet")
+        limit: 8
+        moreText: qsTr("Open Wallet")
+        onMoreRequested: wallet.mainModule.setActiveSectionBySectionType(SectionType.Wallet)
+        model: wallet.accountsView ? wallet.accountsView.accounts : null
+        delegate: HomeEntry {
+            required property string name
+            required property string address
+            required property string colorId
+            required property string emoji
+            required property var currencyBalance
+            required property bool assetsLoading
+
+            objectName: "homeAccount_" + address
+            width: ListView.view.width
+            height: accounts.entryHeight
+            title: name
+            detail: address
+            trailing: assetsLoading ? qsTr("Updating…") : Amounts.money(currencyBalance)
+            mark: emoji
+            markColor: AccountColors.colourOf(colorId)
+            opensText: qsTr("Opens this account in the Wallet")
+            onActivated: {
+                if (wallet.walletSection) wallet.walletSection.setFilterAddress(address)
+                wallet.mainModule.setActiveSectionBySectionType(SectionType.Wallet)
+            }
+        }
+    }
+
+    HomeSection {
+        id: dappList
+        objectName: "homeDapps"
+        visible: !!wallet.dapps
+        width: parent.width
+        heading: qsTr("Connected dapps")
+        emptyText: qsTr("No dapp is connected")
+        model: wallet.dapps ? wallet.dapps.dapps : null
+        delegate: HomeEntry {
+            required property int index
+            required property string name
+            required property var accounts
+
+            objectName: "homeDapp_" + index
+            width: ListView.view.width
+            height: dappList.entryHeight
+            title: ShownText.line(name)
+            detail: accounts ? qsTr("%n account(s)", "", accounts.count) : ""
+            opensText: qsTr("Opens the Browser")
+            onActivated: wallet.mainModule.setActiveSectionBySectionType(SectionType.Browser)
+        }
+    }
+}

@@ -100,8 +100,10 @@ class EmojiPickerWindow : public ui_test::StickerChatWindow {
 
 TEST_F(EmojiPickerWindow, TheSmileButtonOpensTheEmojiPickerWhoseSearchAndKeysPutAnEmojiAtTheCaret) {
   ASSERT_NE(openEchosChat(), nullptr);
-  EXPECT_EQ(waitFor("emojiButton")->property("text").toString(), QStringLiteral("\u263A"));
-  EXPECT_EQ(accessibleName(item("emojiButton")), "Emoji");
+  QQuickItem* smile = waitFor("emojiButton");
+  ASSERT_NE(smile, nullptr) << "the composer's emoji button";
+  EXPECT_EQ(smile->property("text").toString(), QStringLiteral("\u263A"));
+  EXPECT_EQ(accessibleName(smile), "Emoji");
   typeAroundTheCaret();
   openEmojiPicker();
   EXPECT_FALSE(opened("stickersPicker"));

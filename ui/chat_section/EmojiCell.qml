@@ -1,6 +1,7 @@
 // One emoji of the emoji picker: the glyph in the colour emoji font, its name for the
 // screen reader and as a tooltip. A click picks it; the keyboard moves between cells in the
-// picker's grid, so a cell takes the focus only where the picker gives it.
+// picker's grid, so a cell takes the focus only where the picker gives it (the recent
+// row's cells take Tab, and Enter picks).
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
@@ -35,5 +36,7 @@ ToolButton {
         border.width: cell.current || cell.activeFocus ? 2 : 0
         border.color: Theme.focus
     }
+    Keys.onReturnPressed: cell.chosen(cell.emoji)
+    Keys.onEnterPressed: cell.chosen(cell.emoji)
     onClicked: cell.chosen(cell.emoji)
 }

@@ -2,7 +2,8 @@
 // the recent emoji (the profile's, kept across restarts), the groups as tabs and a grid of
 // the emoji in the colour emoji font. The search field holds the keyboard when it opens:
 // Down goes to the grid, where the arrows move and Enter picks; Enter in the field picks
-// the first match; Escape closes. Picking an emoji closes the picker; whoever opened it
+// the first match; Tab goes through the recent emoji, the groups and the grid; Escape
+// closes. Picking an emoji closes the picker; whoever opened it
 // takes the keyboard back when it closes.
 pragma ComponentBehavior: Bound
 import QtQuick
@@ -91,6 +92,7 @@ Popup {
                     delegate: EmojiCell {
                         required property string modelData
                         objectName: "recentEmoji_" + modelData
+                        focusPolicy: Qt.TabFocus
                         emoji: modelData
                         name: emojis.nameOf(modelData)
                         onChosen: emoji => picker.pick(emoji)
@@ -174,6 +176,7 @@ Popup {
             clip: true
             model: emojis
             keyNavigationEnabled: true
+            activeFocusOnTab: true
             boundsBehavior: Flickable.StopAtBounds
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Emoji")

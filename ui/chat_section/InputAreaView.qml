@@ -208,8 +208,11 @@ FocusScope {
                 objectName: "gifButton"
                 anchors.bottom: parent.bottom
                 implicitWidth: 48
-                // In a narrow window the text field keeps its room first.
-                visible: root.width - attachButton.width - sendArea.width - implicitWidth - 1.5 * Theme.spacing >= 180
+                // In a narrow window the text field keeps its room first, then the emoji
+                // and the stickers.
+                visible: root.width - attachButton.width - emojiButton.width - sendArea.width - implicitWidth
+                         - (stickerButton.visible ? stickerButton.implicitWidth + 2.5 * Theme.spacing
+                                                  : 2 * Theme.spacing) >= 180
                 width: visible ? implicitWidth : 0
                 text: qsTr("GIF")
                 enabled: !root.editing && !root.readOnly && !root.busy
@@ -222,6 +225,9 @@ FocusScope {
                 objectName: "emojiButton"
                 anchors.bottom: parent.bottom
                 implicitWidth: 40
+                // In a narrow window the text field keeps its room first.
+                visible: root.width - attachButton.width - sendArea.width - implicitWidth - 1.5 * Theme.spacing >= 180
+                width: visible ? implicitWidth : 0
                 text: "\u263A"
                 enabled: !root.readOnly
                 Accessible.name: qsTr("Emoji")
@@ -234,8 +240,8 @@ FocusScope {
                 implicitWidth: 40
                 // In a narrow window the text field keeps its room first.
                 visible: !!root.stickers
-                         && root.width - attachButton.width - gifButton.width - emojiButton.width - sendArea.width
-                            - implicitWidth - (gifButton.visible ? 2.5 : 2) * Theme.spacing >= 180
+                         && root.width - attachButton.width - emojiButton.width - sendArea.width - implicitWidth
+                            - 2 * Theme.spacing >= 180
                 width: visible ? implicitWidth : 0
                 contentItem: StickerIcon { enabled: stickerButton.enabled }
                 enabled: !root.editing && !root.readOnly && root.chatId !== ""
@@ -259,7 +265,8 @@ FocusScope {
             ScrollView {
                 // Half a spacing between each two shown items of the row.
                 width: parent.width - attachButton.width - gifButton.width - emojiButton.width - stickerButton.width
-                       - sendArea.width - (3 + (gifButton.visible ? 1 : 0) + (stickerButton.visible ? 1 : 0)) * Theme.spacing / 2
+                       - sendArea.width - (2 + (gifButton.visible ? 1 : 0) + (emojiButton.visible ? 1 : 0)
+                                           + (stickerButton.visible ? 1 : 0)) * Theme.spacing / 2
                 height: Math.min(Math.max(composer.implicitHeight, 40), 160)
 
                 TextArea {

@@ -1,48 +1,41 @@
-// The stickers button's mark: a sticker, a rounded square with its lower right corner
-// peeled back, drawn in the text colour of the theme.
+// The stickers button's mark: a sticker, a rounded sheet whose lower right corner is
+// peeled back, drawn in the theme's text colour.
 import QtQuick
 import "../controls"
 
-Item {
+Canvas {
     id: icon
     implicitWidth: 20
     implicitHeight: 20
     opacity: icon.enabled ? 1.0 : 0.5
+    readonly property color ink: Theme.text
+    onInkChanged: requestPaint()
 
-    Rectangle {
-        id: sheet
-        anchors.centerIn: parent
-        width: 18
-        height: 18
-        radius: 5
-        color: "transparent"
-        border.width: 2
-        border.color: Theme.text
-    }
-    // The peeled corner: the sheet's corner covered, and the fold drawn over it.
-    Rectangle {
-        x: sheet.x + sheet.width - 9
-        y: sheet.y + sheet.height - 9
-        width: 10
-        height: 10
-        color: Theme.surface
-    }
-    Rectangle {
-        x: sheet.x + sheet.width - 10
-        y: sheet.y + sheet.height - 10
-        width: 10
-        height: 10
-        radius: 3
-        color: "transparent"
-        border.width: 2
-        border.color: Theme.text
-    }
-    Rectangle {
-        x: sheet.x + sheet.width - 11
-        y: sheet.y + sheet.height - 3
-        width: 14
-        height: 2
-        rotation: -45
-        color: Theme.text
+    onPaint: {
+        const g = getContext("2d")
+        g.reset()
+        g.strokeStyle = icon.ink
+        g.lineWidth = 1.8
+        g.lineJoin = "round"
+        g.lineCap = "round"
+        // The sheet, its corner cut along the fold.
+        g.beginPath()
+        g.moveTo(6, 2)
+        g.lineTo(14, 2)
+        g.quadraticCurveTo(18, 2, 18, 6)
+        g.lineTo(18, 11)
+        g.lineTo(11, 18)
+        g.lineTo(6, 18)
+        g.quadraticCurveTo(2, 18, 2, 14)
+        g.lineTo(2, 6)
+        g.quadraticCurveTo(2, 2, 6, 2)
+        g.stroke()
+        // The peeled corner.
+        g.beginPath()
+        g.moveTo(18, 11)
+        g.lineTo(14, 11)
+        g.quadraticCurveTo(11, 11, 11, 14)
+        g.lineTo(11, 18)
+        g.stroke()
     }
 }

@@ -268,14 +268,15 @@ FocusScope {
             if (!now || now === messagesView.Window.contentItem) messageList.forceActiveFocus()
         }
     }
-    // A message the user sends (a text, a sticker) comes in among the newest rows (a peer's
-    // answer can be there first): the list goes down to the newest, also when it stood
-    // higher up, so that what went out is in sight. Older pages come in far from there.
+    // A message the user sends (a text, a sticker) comes in alone among the newest rows (a
+    // peer's answer can be there first): the list goes down to the newest, also when it
+    // stood higher up, so that what went out is in sight. Pages come in many rows at once,
+    // older ones far from there.
     Connections {
         target: messagesView.messagesModel
         function onRowsInserted(parent, first, last) {
             const model = messagesView.messagesModel
-            if (first > 2 || !messagesView.shown || !model) return
+            if (first > 2 || last - first > 1 || !messagesView.shown || !model) return
             const mine = ModelRows.roleNumbers(model, ["amISender"])[0]
             if (mine === undefined) return
             for (let row = first; row <= Math.min(last, 2); ++row) {

@@ -23,7 +23,9 @@ ToolButton {
     ToolTip.text: cell.name
     ToolTip.delay: 600
     contentItem: Text {
-        text: cell.emoji
+        // The emoji font joins a sequence (a couple, a heart on fire) only without the
+        // presentation selectors inside it; what is picked keeps them.
+        text: cell.emoji.indexOf("\u200D") >= 0 ? cell.emoji.replace(/\uFE0F/g, "") : cell.emoji
         textFormat: Text.PlainText
         horizontalAlignment: Text.AlignHCenter
         verticalAlignment: Text.AlignVCenter

@@ -20,6 +20,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth desktop-file-utils
   fonts-noto-color-emoji  # the emoji fallback of reactions and message texts
+  unicode-data  # the source of the emoji picker's table (scripts/make_emoji_table.py)
   clang libclang-rt-14-dev llvm lld  # lld links the instrumented builds
   dbus-daemon  # a private session bus for the desktop notification tests
 )

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <utility>
 
+#include "qml_bridge/recent_emojis.h"
 #include "services/global/local_account_settings.h"
 
 namespace global {
@@ -10,6 +11,7 @@ namespace global {
 namespace {
 const QString kLocalBackupChosenPath = QStringLiteral("localBackupChosenPath");
 const QString kLastSectionChat = QStringLiteral("LastSectionChat");
+const QString kRecentEmojis = QStringLiteral("recentEmojis");
 }  // namespace
 
 LocalAccountSensitiveSettings::LocalAccountSensitiveSettings(QString settingsFileDir, bool testMode,
@@ -22,7 +24,14 @@ LocalAccountSensitiveSettings::LocalAccountSensitiveSettings(QString settingsFil
 void LocalAccountSensitiveSettings::setFileName(const QString& fileName) {
   if (m_settingsFileDir.isEmpty()) return;  // no data folder: no file
   m_file.replace(QDir(m_settingsFileDir).filePath(safeSettingsFileName(fileName)));
+  // The emoji pickers' recent row is the profile's, kept in this file across restarts.
+  bridge::RecentEmojis::instance().attach(this, m_file.value(kRecentEmojis).toStringList(),
+                                          [this](const QStringList& emojis) {
+                                            if (m_file.isOpen()) m_file.setValue(kRecentEmojis, emojis);
+                                          });
 }
+
+LocalAccountSensitiveSettings::~LocalAccountSensitiveSettings() { bridge::RecentEmojis::instance().detach(this); }
 
 QVariant LocalAccountSensitiveSettings::read(const char* key, const QVariant& fallback) const {
   return m_file.value(QString::fromLatin1(key), fallback);

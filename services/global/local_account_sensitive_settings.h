@@ -1,7 +1,8 @@
 // Per-profile interface preferences kept in a local file that never goes to the
 // backend (QML: localAccountSensitiveSettings): split-view layouts, browser and chat
 // options, the active section, the local backup folder and each section's last open
-// chat. The file is named after the profile's public key, in the data folder's "qt"
+// chat, and the emoji pickers' recent emoji (bridge::RecentEmojis, attached while a file
+// is open). The file is named after the profile's public key, in the data folder's "qt"
 // folder; the last open chats are in its group "LastSectionChat". Without a file
 // every read gives the built-in default and every write is dropped.
 #pragma once
@@ -53,6 +54,7 @@ class LocalAccountSensitiveSettings : public bridge::BridgeObject {
   // defaultBackupFolder is offered while no backup folder was chosen.
   LocalAccountSensitiveSettings(QString settingsFileDir, bool testMode, QString defaultBackupFolder,
                                 QObject* parent = nullptr);
+  ~LocalAccountSensitiveSettings() override;
 
   // Writes the open file out and opens the one at the folder joined with fileName
   // (the profile's public key, made safe as a file name). Nothing is carried over.

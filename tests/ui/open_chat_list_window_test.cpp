@@ -140,7 +140,8 @@ TEST_F(OpenChatList, AnAnswerThatComesWhileTheUserReadsOlderMessagesWaitsForTheN
   QQuickItem* view = item("messagesView");
   QMetaObject::invokeMethod(item("messageList"), "positionViewAtEnd");
   ASSERT_TRUE(runEventsUntil([&] { return !view->property("showsNewest").toBool(); }));
-  m_chat->sendChatMessage(m_echo, "hi", "", 1, "", {}, {});
+  // Echo writes by itself: a text of the user's own would bring the list down to the newest.
+  peerAction({{"do", "peerMessage"}, {"peer", "Echo"}, {"text", "echo: hi"}});
   ASSERT_TRUE(runEventsUntil([&] { return hasText(*model, "echo: hi") && badgesShown(echo); }));
   // It stays unread because the chat does not read what it shows, which decides at
   // each change whether to mark it read.

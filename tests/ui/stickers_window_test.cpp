@@ -13,28 +13,15 @@
 #include "services/settings/service.h"
 #include "services/stickers/service.h"
 #include "services/stickers/stickers_events.h"
-#include "tests/ui/chat_section_window.h"
+#include "tests/ui/sticker_chat_window.h"
 
 namespace {
 
 const QString kFirstSticker = QStringLiteral("0xe30101a1");
 
-class StickersWindow : public ui_test::ChatSectionWindow {
+class StickersWindow : public ui_test::StickerChatWindow {
  protected:
-  StickersWindow() : ChatSectionWindow("veltrix-stickers-ui") {}
-
-  void addServices(main_module::Services& services) override {
-    m_stickers->init();
-    services.stickers = m_stickers;
-    services.settings = m_settings;
-  }
-  void addContextProperties(QQmlContext& context) override {
-    context.setContextProperty("stickersModule", global::getEngine().rootContext()->contextProperty("stickersModule"));
-  }
-  void TearDown() override {
-    ChatSectionWindow::TearDown();
-    m_stickers->destroy();
-  }
+  StickersWindow() : StickerChatWindow("veltrix-stickers-ui") {}
 
   // Clicks on the picker's tabs go in once it has opened, as a person's would.
   void openPicker() {
@@ -80,11 +67,6 @@ class StickersWindow : public ui_test::ChatSectionWindow {
     if (HasFatalFailure()) return;
     ASSERT_NE(openEchosChat(), nullptr);
   }
-
-  std::shared_ptr<settings::Service> m_settings = std::make_shared<settings::Service>(m_events);
-  std::shared_ptr<network::Service> m_networks = std::make_shared<network::Service>(m_events, m_settings);
-  std::shared_ptr<stickers::Service> m_stickers =
-      std::make_shared<stickers::Service>(m_events, m_pool, m_settings, nullptr, nullptr, m_networks, m_chat, nullptr);
 };
 
 TEST_F(StickersWindow, InstallSendUninstallAndKeepThePacks) {

@@ -82,6 +82,14 @@ FocusScope {
         for (let i = 0; i < urls.length; ++i) list.push(urls[i].toString())
         draft.attach(list)
     }
+    // Puts the picked emoji where the caret is (over the selection, if any).
+    function insertEmoji(emoji) {
+        if (composer.readOnly) return
+        if (composer.selectedText !== "") composer.remove(composer.selectionStart, composer.selectionEnd)
+        const at = composer.cursorPosition
+        composer.insert(at, emoji)
+        composer.cursorPosition = at + emoji.length
+    }
     function removeAttachment(index) {
         if (draft) draft.removeAttachment(index)
     }
@@ -200,8 +208,11 @@ FocusScope {
                 objectName: "gifButton"
                 anchors.bottom: parent.bottom
                 implicitWidth: 48
-                // In a narrow window the text field keeps its room first.
-                visible: root.width - attachButton.width - sendArea.width - implicitWidth - 1.5 * Theme.spacing >= 180
+                // In a narrow window the text field keeps its room first, then the emoji
+                // and the stickers.
+                visible: root.width - attachButton.width - emojiButton.width - sendArea.width - implicitWidth
+                         - (stickerButton.visible ? stickerButton.implicitWidth + 2.5 * Theme.spacing
+                                                  : 2 * Theme.spacing) >= 180
                 width: visible ? implicitWidth : 0
                 text: qsTr("GIF")
                 enabled: !root.editing && !root.readOnly && !root.busy
@@ -210,16 +221,29 @@ FocusScope {
             }
 
             VButton {
+                id: emojiButton
+                objectName: "emojiButton"
+                anchors.bottom: parent.bottom
+                implicitWidth: 40
+                // In a narrow window the text field keeps its room first.
+                visible: root.width - attachButton.width - sendArea.width - implicitWidth - 1.5 * Theme.spacing >= 180
+                width: visible ? implicitWidth : 0
+                text: "\u263A"
+                enabled: !root.readOnly
+                Accessible.name: qsTr("Emoji")
+                onClicked: emojiPicker.open()
+            }
+            VButton {
                 id: stickerButton
                 objectName: "stickerButton"
                 anchors.bottom: parent.bottom
                 implicitWidth: 40
                 // In a narrow window the text field keeps its room first.
                 visible: !!root.stickers
-                         && root.width - attachButton.width - gifButton.width - sendArea.width - implicitWidth
-                            - (gifButton.visible ? 2 : 1.5) * Theme.spacing >= 180
+                         && root.width - attachButton.width - emojiButton.width - sendArea.width - implicitWidth
+                            - 2 * Theme.spacing >= 180
                 width: visible ? implicitWidth : 0
-                text: "\u263A"
+                contentItem: StickerIcon { enabled: stickerButton.enabled }
                 enabled: !root.editing && !root.readOnly && root.chatId !== ""
                 Accessible.name: qsTr("Stickers")
                 onClicked: stickerPicker.open()
@@ -240,8 +264,9 @@ FocusScope {
 
             ScrollView {
                 // Half a spacing between each two shown items of the row.
-                width: parent.width - attachButton.width - gifButton.width - stickerButton.width - sendArea.width
-                       - (2 + (gifButton.visible ? 1 : 0) + (stickerButton.visible ? 1 : 0)) * Theme.spacing / 2
+                width: parent.width - attachButton.width - gifButton.width - emojiButton.width - stickerButton.width
+                       - sendArea.width - (2 + (gifButton.visible ? 1 : 0) + (emojiButton.visible ? 1 : 0)
+                                           + (stickerButton.visible ? 1 : 0)) * Theme.spacing / 2
                 height: Math.min(Math.max(composer.implicitHeight, 40), 160)
 
                 TextArea {
@@ -327,6 +352,13 @@ FocusScope {
                 }
             }
         }
+    }
+
+    EmojiPicker {
+        id: emojiPicker
+        y: -height
+        onPicked: emoji => root.insertEmoji(emoji)
+        onClosed: composer.forceActiveFocus()
     }
 
     GifPicker {

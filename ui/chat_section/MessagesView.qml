@@ -250,6 +250,42 @@ FocusScope {
         onPicked: emoji => messagesView.toggleReaction(reactionPicker.messageId, emoji)
         // The bar it opened from goes with the pointer: the picker waits on the list.
         onClosed: reactionPicker.parent = messagesView
+        onMoreRequested: {
+            anyReaction.messageId = reactionPicker.messageId
+            anyReaction.open()
+        }
+    }
+    // Any emoji as a reaction, from the full picker, over the list's lower right corner.
+    EmojiPicker {
+        id: anyReaction
+        property string messageId: ""
+        objectName: messagesView.shown ? "reactionEmojiPicker" : ""
+        x: messagesView.width - width - Theme.spacing
+        y: Math.max(0, messagesView.height - height - Theme.spacing)
+        onPicked: emoji => messagesView.toggleReaction(anyReaction.messageId, emoji)
+        onClosed: {
+            const now = messagesView.Window.activeFocusItem
+            if (!now || now === messagesView.Window.contentItem) messageList.forceActiveFocus()
+        }
+    }
+    // A message the user sends (a text, a sticker) comes in alone among the newest rows (a
+    // peer's answer can be there first): the list goes down to the newest, also when it
+    // stood higher up, so that what went out is in sight. Pages come in many rows at once,
+    // older ones far from there.
+    Connections {
+        target: messagesView.messagesModel
+        function onRowsInserted(parent, first, last) {
+            const model = messagesView.messagesModel
+            if (first > 2 || last - first > 1 || !messagesView.shown || !model) return
+            const mine = ModelRows.roleNumbers(model, ["amISender"])[0]
+            if (mine === undefined) return
+            for (let row = first; row <= Math.min(last, 2); ++row) {
+                if (model.data(model.index(row, 0), mine)) {
+                    Qt.callLater(messageList.positionViewAtBeginning)
+                    return
+                }
+            }
+        }
     }
 
     // Enter on the focused button (Delete at first), Escape or Cancel gives up.

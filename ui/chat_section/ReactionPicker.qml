@@ -1,6 +1,7 @@
 // The quick reactions of a message in a small popup, opened from the message's action
 // bar: a click, or Enter on the focused one, adds the reaction (or takes back the user's
-// own); Escape closes it. The emoji are drawn with the colour emoji font.
+// own); "+" asks for the full emoji picker; Escape closes it. The emoji are drawn with the
+// colour emoji font.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
@@ -10,6 +11,8 @@ Popup {
     // The emoji offered, in order.
     required property var emojis
     signal picked(string emoji)
+    // The person wants another emoji than the quick ones: the full picker.
+    signal moreRequested()
 
     objectName: "reactionPicker"
     padding: 4
@@ -60,14 +63,49 @@ Popup {
                 }
             }
         }
+        ToolButton {
+            id: more
+            objectName: "moreReactions"
+            implicitWidth: 36
+            implicitHeight: 36
+            text: "+"
+            Accessible.name: qsTr("More reactions")
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("More reactions")
+            ToolTip.delay: 400
+            Keys.onReturnPressed: more.clicked()
+            Keys.onEnterPressed: more.clicked()
+            Keys.onLeftPressed: picker.moveFocus(-1)
+            Keys.onRightPressed: picker.moveFocus(1)
+            contentItem: Text {
+                text: more.text
+                textFormat: Text.PlainText
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: Theme.text
+                font.pixelSize: 20
+            }
+            background: Rectangle {
+                radius: Theme.radius - 2
+                color: more.hovered ? Theme.hoverTint : "transparent"
+                border.width: more.activeFocus ? 2 : 0
+                border.color: Theme.focus
+            }
+            onClicked: {
+                picker.close()
+                picker.moreRequested()
+            }
+        }
     }
 
-    // Left and Right move between the emoji.
+    // Left and Right move between the emoji and the "more" button.
     function moveFocus(step) {
-        for (let i = 0; i < choices.count; ++i) {
-            if (choices.itemAt(i).activeFocus) {
-                const next = choices.itemAt((i + step + choices.count) % choices.count)
-                next.forceActiveFocus()
+        const items = []
+        for (let i = 0; i < choices.count; ++i) items.push(choices.itemAt(i))
+        items.push(more)
+        for (let i = 0; i < items.length; ++i) {
+            if (items[i].activeFocus) {
+                items[(i + step + items.length) % items.length].forceActiveFocus()
                 return
             }
         }

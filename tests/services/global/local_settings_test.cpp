@@ -22,6 +22,7 @@
 #include "core/log/log_outputs.h"
 
 #include "qml_bridge/guard_check.h"
+#include "qml_bridge/recent_emojis.h"
 #include "services/global/appearance_settings.h"
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/local_account_settings.h"
@@ -364,6 +365,32 @@ TEST_F(LocalSettingsTest, SensitiveSettingsDefaultsKeysAndSections) {
   testMode.setFileName("0x04abc");
   EXPECT_EQ(testMode.readLocalBackupChosenPath(), "");
   EXPECT_EQ(testMode.getLocalBackupChosenPath(), "/data/backups/");
+}
+
+// The emoji pickers' recent row is the profile's: what was picked reaches its file, a later
+// start on the same file shows it again, another profile's file has its own row, and once
+// the settings are gone a pick is stored nowhere.
+TEST_F(LocalSettingsTest, RecentEmojisAreKeptInTheProfilesFile) {
+  auto& recent = bridge::RecentEmojis::instance();
+  {
+    LocalAccountSensitiveSettings settings(qtFolder(), false, "/data/backups/");
+    settings.setFileName("0x04emoji");
+    EXPECT_EQ(recent.emojis(), QStringList());
+    recent.use(QStringLiteral("😀"));
+    recent.use(QStringLiteral("❤️"));
+    recent.use(QStringLiteral("😀"));
+    EXPECT_EQ(stored("0x04emoji", "recentEmojis").toStringList(), (QStringList{"😀", "❤️"}));
+    settings.setFileName("0x04other");
+    EXPECT_EQ(recent.emojis(), QStringList());
+    recent.use(QStringLiteral("🎉"));
+    EXPECT_EQ(stored("0x04other", "recentEmojis").toStringList(), QStringList{"🎉"});
+  }
+  recent.use(QStringLiteral("👍"));
+  EXPECT_EQ(stored("0x04other", "recentEmojis").toStringList(), QStringList{"🎉"});
+
+  LocalAccountSensitiveSettings again(qtFolder(), false, "/data/backups/");
+  again.setFileName("0x04emoji");
+  EXPECT_EQ(recent.emojis(), (QStringList{"😀", "❤️"}));
 }
 
 // The chat a section shows is stored at every chat opening and written out after it; a

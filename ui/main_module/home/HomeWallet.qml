@@ -6,7 +6,6 @@ import QtQuick
 import Veltrix.Chat
 import "../../controls"
 import "../../wallet_section/account_colors.js" as AccountColors
-import "../../wallet_section/amounts.js" as Amounts
 
 Column {
     id: wallet
@@ -46,7 +45,7 @@ Column {
             height: accounts.entryHeight
             title: name
             detail: address
-            trailing: assetsLoading ? qsTr("Updating…") : Amounts.money(currencyBalance)
+            trailing: assetsLoading ? qsTr("Updating…") : WalletText.money(currencyBalance)
             mark: emoji
             markColor: AccountColors.colourOf(colorId)
             opensText: qsTr("Opens this account in the Wallet")

@@ -160,8 +160,8 @@ TEST_F(InputAreaViewQml, TabLeavesTheFieldWithoutTypingIntoIt) {
   input->forceActiveFocus();
   press(Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(input->property("text").toString(), "ab");
-  // Before the field: the GIF button (the sticker button is not there without stickers).
-  EXPECT_TRUE(item("gifButton")->hasActiveFocus());
+  // Before the field: the emoji button (the sticker button is not there without stickers).
+  EXPECT_TRUE(item("emojiButton")->hasActiveFocus());
 }
 
 TEST_F(InputAreaViewQml, UpInAnEmptyFieldAsksToEditAndAnEditIsSavedNotSent) {

@@ -125,7 +125,11 @@ TEST_F(ChatServiceTest, AOneToOneChatWhoseIdIsNoChatKeyIsLeftOutOnEveryRoad) {
       {"messages.new",
        [&] {
          fake_backend::script("zephelext_activeChats", "[]");
+         // The signal comes once the first load is in, which would otherwise land after
+         // it and start the list anew.
+         record({"activeChatsLoaded"});
          service->init();
+         ASSERT_TRUE(runEventsUntil([&] { return !seen.empty(); }));
          const auto signal = signal_records::decodeMessageSignal(
              SignalType::MessagesNew, R"({"type":"messages.new","event":)" + chatsWithMessage + "}");
          events->emitEvent(signal_records::kMessagesNewSignal, static_cast<const signal_records::MessageSignal&>(*signal));

@@ -32,11 +32,21 @@ void SignalPump::dropPending() {
   std::lock_guard lock(m_mutex);
   m_queue.clear();
   m_idle.notify_all();
+  m_delivered.notify_all();
 }
 
 bool SignalPump::waitIdle(std::chrono::milliseconds timeout) {
   std::unique_lock lock(m_mutex);
   return m_idle.wait_for(lock, timeout, [&] { return m_queue.empty() && !m_delivering; });
+}
+
+bool SignalPump::waitDueDelivered(std::chrono::milliseconds timeout) {
+  std::unique_lock lock(m_mutex);
+  if (std::this_thread::get_id() == m_thread.get_id()) return false;
+  const Clock::time_point due = Clock::now();
+  return m_delivered.wait_for(lock, timeout, [&] {
+    return !m_delivering && (m_queue.empty() || m_queue.begin()->first > due || !m_callback);
+  });
 }
 
 void SignalPump::run() {

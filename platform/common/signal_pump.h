@@ -35,6 +35,11 @@ class SignalPump {
   void dropPending();
   // Blocks until nothing is queued or being delivered; false on timeout.
   bool waitIdle(std::chrono::milliseconds timeout = std::chrono::seconds(10));
+  // Blocks until every signal due by now has been handed to the callback (later ones may
+  // still wait); false on timeout, and at once on the pump's own thread. A call whose
+  // reply follows a signal it posted uses it, so that the signal reaches the caller
+  // before the reply does.
+  bool waitDueDelivered(std::chrono::milliseconds timeout = std::chrono::seconds(2));
   std::thread::id threadId() const { return m_thread.get_id(); }
 
  private:

@@ -46,6 +46,13 @@ void postStep(const char* type, int action, const std::string& error = "", const
   Backend::instance().pump().post(Backend::signalText("localPairing", std::move(event)));
 }
 
+// The step that ends a receiving call with a failure reaches the caller before the
+// call's reply does: a later pairing then never hears an earlier one's failure.
+void postFailure(const char* type, int action, const std::string& error) {
+  postStep(type, action, error);
+  Backend::instance().pump().waitDueDelivered();
+}
+
 void wipeMember(ordered_json& object, const char* key) {
   if (object.is_object() && object.contains(key) && object[key].is_string())
     keykit::wipe(object[key].get_ref<std::string&>());
@@ -147,7 +154,7 @@ std::string receiveProfile(const std::string& connectionString, const std::strin
   if (!received) {
     const bool connected = why != "no device answered this connection string";
     if (why == "the other device sent nothing") why = kNoProfile;
-    postStep(connected ? "transfer-error" : "connection-error", connected ? kActionPairingAccount : kActionConnect, why);
+    postFailure(connected ? "transfer-error" : "connection-error", connected ? kActionPairingAccount : kActionConnect, why);
     return statusReply(why);
   }
   postStep("connection-success", kActionConnect);
@@ -155,7 +162,7 @@ std::string receiveProfile(const std::string& connectionString, const std::strin
   auto offered = platform::readOfferedProfile(received->text());
   keykit::wipe(received->text());
   if (!offered) {
-    postStep("transfer-error", kActionPairingAccount, kNoProfile);
+    postFailure("transfer-error", kActionPairingAccount, kNoProfile);
     return statusReply(kNoProfile);
   }
   ordered_json installations;
@@ -173,7 +180,7 @@ std::string receiveProfile(const std::string& connectionString, const std::strin
     copy.images = std::move(offered->images);
     installations = Backend::instance().storeReceivedProfile(copy, deviceName);
   } catch (const std::exception& failure) {
-    postStep("process-error", kActionPairingAccount, failure.what());
+    postFailure("process-error", kActionPairingAccount, failure.what());
     return statusReply(failure.what());
   }
   ordered_json accountData{

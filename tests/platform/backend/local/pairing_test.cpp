@@ -114,6 +114,11 @@ TEST(LocalPairing, AReceiverEndsWithAConnectionErrorWithoutASendingDevice) {
   }
   EXPECT_EQ(receive(pairingString({{"host", "127.0.0.1"}, {"port", closedPort}, {"token", "t"}})),
             R"({"error":"no device answered this connection string"})");
+  {
+    // The failure's step came before the reply: a later pairing never hears it.
+    std::lock_guard lock(g_mutex);
+    EXPECT_EQ(g_signals.size(), 1u);
+  }
   Listener listening;
   EXPECT_EQ(receive(pairingString({{"host", "127.0.0.1"}, {"port", listening.port}, {"token", "t"}})),
             R"({"error":"the other device sent no profile"})");

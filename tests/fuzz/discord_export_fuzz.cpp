@@ -5,6 +5,7 @@
 // depends on the JSON library only, so its source is compiled into this target.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <string>
 #include <string_view>
@@ -27,10 +28,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::time_t at = static_cast<std::time_t>(*seconds);
     std::tm utc{};
     fuzz::require(gmtime_r(&at, &utc) != nullptr, "the seconds name a time", text);
+    // The year in four digits: strftime's %Y writes the year 422 as "422", which is no
+    // time text.
     char written[32];
-    const std::size_t length = std::strftime(written, sizeof written, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    if (utc.tm_year + 1900 >= 0 && utc.tm_year + 1900 <= 9999 && length > 0) {
-      const auto again = discord::secondsOf(std::string_view(written, length));
+    const int year = utc.tm_year + 1900;
+    const int length = std::snprintf(written, sizeof written, "%04d-%02d-%02dT%02d:%02d:%02dZ", year, utc.tm_mon + 1,
+                                     utc.tm_mday, utc.tm_hour, utc.tm_min, utc.tm_sec);
+    if (year >= 0 && year <= 9999 && length > 0 && length < static_cast<int>(sizeof written)) {
+      const auto again = discord::secondsOf(std::string_view(written, static_cast<std::size_t>(length)));
       fuzz::require(again && *again == *seconds, "the written time reads back as the same seconds", text);
     }
   }

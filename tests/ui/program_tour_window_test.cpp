@@ -1,12 +1,15 @@
 // The whole program toured as a new user would: the welcome and password screens, then
 // every section of the bar and the login screen after a restart (the window frame's
-// test pictures the dialogs). Each screen must come up without a QML warning. With VELTRIX_UI_SHOT_DIR
-// set, each is kept as a picture in light and dark at 1280x800 and 1024x720
-// (<screen>_<size>_<theme>.png), for a person to look at.
+// test pictures the dialogs). Each screen must come up without a QML warning and, in light
+// and dark at 1920x1080, 1280x800 and 1024x720, show nothing the layout walk finds wrong:
+// no control over another, past the window or cut, no label cut short. With
+// VELTRIX_UI_SHOT_DIR set, each is kept as a picture (<screen>_<size>_<theme>.png) for a
+// person to look at.
 #include <QQmlComponent>
 
 #include <string_view>
 
+#include "tests/ui/layout_problems.h"
 #include "tests/ui/program_window.h"
 
 namespace {
@@ -22,21 +25,33 @@ class ProgramTour : public ui_test::ProgramWindow {
     std::unique_ptr<QObject> done(setter.create());
     ASSERT_NE(done, nullptr) << setter.errorString().toStdString();
   }
-  // The screen as it stands, in both themes at both sizes; `shownItem` must show in each.
-  void shots(const char* screen, const QString& shownItem) {
+  // The screen as it stands, in both themes at each size: `shownItem` must show, and the
+  // layout walk must find nothing a person would see wrong (the cause is named).
+  void check(const char* screen, const QString& shownItem) {
     const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
-    if (dir.isEmpty()) return;
     const QSize before = window()->size();
-    for (const QSize size : {QSize(1280, 800), QSize(1024, 720)}) {
+    for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1024, 720)}) {
       for (const char* appearance : {"light", "dark"}) {
         setAppearance(appearance);
         window()->resize(size);
+        ASSERT_TRUE(ui_test::until([&] { return window()->size() == size; }));
         QQuickItem* shown = waitFor(shownItem);
         ASSERT_NE(shown, nullptr) << screen << " at " << size.width() << "x" << size.height();
         ASSERT_TRUE(ui_test::waitUntilSettled(global::getEngine(), shown));
-        runEventsFor(150);
-        window()->grabWindow().save(
-            QString("%1/%2_%3x%4_%5.png").arg(dir, screen).arg(size.width()).arg(size.height()).arg(appearance));
+        // Laid out for the new size when a frame is drawn; a screen still moving into place
+        // (a list filling) is given a moment to end where it stays.
+        QStringList problems;
+        QImage frame;
+        ui_test::until(
+            [&] {
+              frame = window()->grabWindow();
+              return (problems = ui_test::layoutProblems(window())).isEmpty();
+            },
+            3000);
+        EXPECT_TRUE(problems.isEmpty()) << screen << " at " << size.width() << "x" << size.height() << " in "
+                                        << appearance << ":\n" << problems.join('\n').toStdString();
+        if (!dir.isEmpty())
+          frame.save(QString("%1/%2_%3x%4_%5.png").arg(dir, screen).arg(size.width()).arg(size.height()).arg(appearance));
       }
     }
     setAppearance("light");
@@ -53,16 +68,16 @@ class ProgramTour : public ui_test::ProgramWindow {
 TEST_F(ProgramTour, EveryScreenComesUpWithoutAWarning) {
   start();
   ASSERT_NE(waitFor("createProfileButton", 30000), nullptr);
-  shots("welcome", "createProfileButton");
+  check("welcome", "createProfileButton");
   click(waitFor("createProfileButton"));
   ASSERT_NE(waitFor("newPasswordField"), nullptr);
-  shots("new_password", "newPasswordField");
+  check("new_password", "newPasswordField");
   typeInto("newPasswordField", ui_test::kPassword);
   typeInto("confirmPasswordField", ui_test::kPassword);
   click(waitFor("createButton"));
   ASSERT_NE(waitFor("mainView", 30000), nullptr);
   openMessagesSection();
-  shots("messages", "chatSectionView");
+  check("messages", "chatSectionView");
   // The bar's names are whole at both sizes.
   for (const QSize size : {QSize(1280, 800), QSize(1024, 720)}) {
     window()->resize(size);
@@ -87,15 +102,19 @@ TEST_F(ProgramTour, EveryScreenComesUpWithoutAWarning) {
     openSection(section.id, section.shows);
     if (QQuickItem* name = item(QStringLiteral("sectionName_") + section.id))
       EXPECT_FALSE(name->property("truncated").toBool()) << section.id << " while it is the active section";
+    // A section's own view stands alone: the Home Page is not kept under it (where Tab
+    // would still reach its entries).
+    if (section.id != std::string_view("homePage"))
+      EXPECT_TRUE(ui_test::until([&] { return !shown("homePage"); })) << "the Home Page under " << section.id;
     // A new profile's directory is empty, and says so once it has loaded.
     if (section.id == std::string_view("communitiesPortal")) ASSERT_TRUE(ui_test::until([&] { return shown("curatedEmpty"); }));
-    shots(section.id, section.shows);
+    check(section.id, section.shows);
   }
 
   stop();
   start();
   ASSERT_NE(waitFor("loginPasswordField", 30000), nullptr);
-  shots("login", "loginPasswordField");
+  check("login", "loginPasswordField");
   logIn();
 }
 

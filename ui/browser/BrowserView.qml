@@ -298,6 +298,7 @@ FocusScope {
                             Accessible.name: qsTr("Close tab")
                             implicitWidth: 20
                             implicitHeight: 20
+                            padding: 0
                             onClicked: root.closeTab(tabButton.index)
                         }
                     }

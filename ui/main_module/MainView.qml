@@ -177,6 +177,7 @@ FocusScope {
             anchors.fill: parent
             visible: !mainView.chatSectionModule && !mainView.portalShown && !mainView.marketShown
                 && !mainView.walletShown && !qrScannerLoader.active
+                && !mainView.browserShown && mainView.activeSectionType !== SectionType.ProfileSettings
             profileName: mainView.profileName
             profileSection: typeof profileSectionModule !== "undefined" ? profileSectionModule : null
             user: typeof userProfile !== "undefined" ? userProfile : null

@@ -1,5 +1,6 @@
 // One entry of the Home Page's lists: a title, a line under it and a text at its end (a
-// balance, a count), all plain text. A click, Enter or Space opens what it stands for;
+// balance, a count), all plain text. The title and the line are names, messages and
+// addresses of any length, cut short where the entry is narrower. A click, Enter or Space opens what it stands for;
 // Tab reaches it.
 import QtQuick
 import "../../controls"
@@ -74,6 +75,7 @@ Rectangle {
             text: entry.title
             textFormat: Text.PlainText
             elide: Text.ElideRight
+            property bool elideOk: true
             color: Theme.text
             font.pixelSize: Theme.bodySize
             font.bold: true
@@ -85,6 +87,7 @@ Rectangle {
             text: entry.detail
             textFormat: Text.PlainText
             elide: Text.ElideRight
+            property bool elideOk: true
             maximumLineCount: 1
             color: Theme.mutedText
             font.pixelSize: Theme.smallSize

@@ -115,15 +115,18 @@ class Walk {
   explicit Walk(QStringList& out) : m_out(out) {}
 
   // Checks the item, its children as siblings, and below.
-  __attribute__((no_sanitize("vptr"))) void visit(QQuickItem* item, const Context& around) {
-    if (!item->isVisible() || item->opacity() <= 0) return;
+  // Gives what the item and those under it show: the box around their seen content.
+  __attribute__((no_sanitize("vptr"))) QRectF visit(QQuickItem* item, const Context& around) {
+    if (!item->isVisible() || item->opacity() <= 0) return {};
+    QRectF shows;
     std::optional<QRectF> drawn;
     if (isContent(item) && (drawn = drawnRect(item)) && seen(*drawn, around)) {
       checkBounds(item, *drawn, around);
       if (isText(item)) checkElided(item, around);
+      shows = *drawn;
     }
     const QList<QQuickItem*> children = item->childItems();
-    if (children.isEmpty()) return;
+    if (children.isEmpty()) return shows;
     Context inside = around;
     inside.overlapOk = around.overlapOk || flag(item, "overlapOk");
     if (isControl(item)) {
@@ -148,20 +151,26 @@ class Walk {
     } else if (item->clip()) {
       inside.bounds = {Bound{rect, item}};
     }
-    // Popups open over one another in the overlay, each a layer of its own.
-    if (!inside.overlapOk && !item->inherits("QQuickOverlay")) checkSiblings(item, children, inside);
     const QQuickItem* background =
         isControl(item) ? qvariant_cast<QQuickItem*>(item->property("background")) : nullptr;
+    std::vector<std::pair<const QQuickItem*, QRectF>> siblings;
     for (QQuickItem* child : children) {
-      if (child != background) {
-        visit(child, inside);
+      if (child == background) {
+        // A control's background frames it and may reach past its edge (a shadow, a ring).
+        Context frame = inside;
+        frame.overlapOk = true;
+        shows |= visit(child, frame);
         continue;
       }
-      // A control's background frames it and may reach past its edge (a shadow, a ring).
-      Context frame = inside;
-      frame.overlapOk = true;
-      visit(child, frame);
+      const QRectF childShows = visit(child, inside);
+      shows |= childShows;
+      if (!childShows.isEmpty() && !flag(child, "overlapOk") && !standsOverByDesign(child))
+        siblings.emplace_back(child, childShows);
     }
+    // Popups open over one another in the overlay, each a layer of its own.
+    if (!inside.overlapOk && !item->inherits("QQuickOverlay")) checkSiblings(siblings);
+    if (item->clip()) shows &= rect;
+    return shows;
   }
 
  private:
@@ -201,18 +210,8 @@ class Walk {
     report(text, "is cut short");
   }
 
-  // Shown content children of one parent that overlap one another.
-  void checkSiblings(const QQuickItem* parent, const QList<QQuickItem*>& children, const Context& inside) {
-    const QQuickItem* background =
-        isControl(parent) ? qvariant_cast<QQuickItem*>(parent->property("background")) : nullptr;
-    std::vector<std::pair<const QQuickItem*, QRectF>> shown;
-    for (const QQuickItem* child : children) {
-      if (!child->isVisible() || child->opacity() <= 0 || child == background || !isContent(child) ||
-          flag(child, "overlapOk") || standsOverByDesign(child))
-        continue;
-      if (const std::optional<QRectF> drawn = drawnRect(child); drawn && seen(*drawn, inside))
-        shown.emplace_back(child, *drawn);
-    }
+  // Children of one parent, each with what it shows, that overlap one another.
+  void checkSiblings(const std::vector<std::pair<const QQuickItem*, QRectF>>& shown) {
     for (std::size_t i = 0; i < shown.size(); ++i)
       for (std::size_t j = i + 1; j < shown.size(); ++j) {
         const QRectF both = shown[i].second.intersected(shown[j].second);

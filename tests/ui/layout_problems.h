@@ -1,7 +1,10 @@
 // What a person would see wrong in a window as it stands, found by walking its item
-// tree: shown controls, texts and pictures that overlap a shown sibling, that stand past
-// the window, are cut by a clipping item that does not scroll, or spill out of the control
-// they are in, and texts cut short with an ellipsis where no cut is meant.
+// tree: shown controls, texts and pictures that overlap a shown sibling (a plain item or
+// a layout counts by the box around what it holds), that stand past the window, are cut
+// by a clipping item along a direction it does not scroll, or spill out of the control
+// they are in, and texts cut short with an ellipsis where no cut is meant. Scroll bars,
+// busy indicators, popups (each a layer of its own) and a control's background stand
+// over by design.
 //
 // Items opt out in QML, each for a reason a reader can see at the item:
 //   property bool overlapOk: true  the item is meant to stand over its siblings or across

@@ -1,5 +1,5 @@
-// The layout walk on small scenes offscreen: what it must name (overlapping labels, a cut
-// label, a text past the window or cut by a clipping box) and what it must leave alone
+// The layout walk on small scenes offscreen: what it must name (overlapping labels or rows,
+// a cut label, a text past the window or cut by a clipping box) and what it must leave alone
 // (a label over its background, a control's own background, a badge meant to stand over,
 // a label whose cut is meant, a list's rows scrolled out of view).
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <memory>
+#include <ostream>
 
 #include "tests/core/tasks/run_events.h"
 #include "tests/ui/layout_problems.h"
@@ -28,6 +29,14 @@ const Scene kScenes[] = {
      "Label { objectName: 'first'; text: 'Hello there' }\n"
      "Label { objectName: 'second'; x: 20; text: 'General Kenobi' }",
      "Label #first \"Hello there\" overlaps Label #second"},
+    {"two rows, each holding labels, over each other",
+     "Row { objectName: 'upper'; Label { text: 'Upper row' } }\n"
+     "Row { objectName: 'lower'; y: 6; Label { text: 'Lower row' } }",
+     "Row #upper overlaps Row #lower"},
+    {"an empty list's placeholder over the list",
+     "ListView { anchors.fill: parent; model: 0 }\n"
+     "Label { anchors.centerIn: parent; text: 'Nothing yet' }",
+     nullptr},
     {"labels side by side", "Row { spacing: 4; Label { text: 'Hello' } Label { text: 'there' } }", nullptr},
     {"a label over the background stacked under it",
      "Rectangle { anchors.fill: parent; color: 'white' }\n"
@@ -65,6 +74,9 @@ const Scene kScenes[] = {
      "  delegate: Label { objectName: 'wide'; width: 300; height: 40; text: 'Row wider than the list it is in' } }",
      "Label #wide \"Row wider than the list it is in\" is cut by ListView #list"},
 };
+
+// A failing case says which scene it was.
+void PrintTo(const Scene& scene, std::ostream* out) { *out << scene.name; }
 
 class LayoutProblemsScene : public ::testing::TestWithParam<Scene> {};
 

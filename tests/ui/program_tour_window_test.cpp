@@ -95,7 +95,8 @@ TEST_F(ProgramTour, EveryScreenComesUpWithoutAWarning) {
   } sections[] = {
       {"homePage", "homePage"},
       {"communitiesPortal", "communitiesPortal"}, {"wallet", "walletPage"},      {"browser", "sectionView"},
-      {"market", "marketView"},                   {"profileSettings", "settingsPageLoader"},
+      {"qrScannerDialog", "qrScannerView"},       {"market", "marketView"},
+      {"profileSettings", "settingsPageLoader"},
   };
   for (const auto& section : sections) {
     if (!item(QStringLiteral("sectionButton_") + section.id)) continue;  // a section turned off

@@ -162,6 +162,7 @@ FocusScope {
             objectName: "sectionTitle"
             visible: !mainView.chatSectionModule && !mainView.portalShown && !mainView.marketShown
                 && !mainView.walletShown && mainView.activeSectionType !== SectionType.HomePage
+                && !mainView.browserShown && mainView.activeSectionType !== SectionType.ProfileSettings
             anchors.top: parent.top
             anchors.topMargin: 24
             anchors.horizontalCenter: parent.horizontalCenter

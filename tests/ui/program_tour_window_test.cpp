@@ -1,6 +1,6 @@
 // The whole program toured as a new user would: the welcome and password screens, then
-// every section of the bar and the login screen after a restart (the window frame's
-// test pictures the dialogs). Each screen must come up without a QML warning and, in light
+// every section of the bar, each page of Settings and the login screen after a restart
+// (the window frame's test pictures the dialogs). Each screen must come up without a QML warning and, in light
 // and dark at 1920x1080, 1280x800 and 1024x720, show nothing the layout walk finds wrong:
 // no control over another, past the window or cut, no label cut short. With
 // VELTRIX_UI_SHOT_DIR set, each is kept as a picture (<screen>_<size>_<theme>.png) for a
@@ -110,6 +110,28 @@ TEST_F(ProgramTour, EveryScreenComesUpWithoutAWarning) {
     // A new profile's directory is empty, and says so once it has loaded.
     if (section.id == std::string_view("communitiesPortal")) ASSERT_TRUE(ui_test::until([&] { return shown("curatedEmpty"); }));
     check(section.id, section.shows);
+  }
+
+  // Each page of Settings, which the tour ends on.
+  const struct {
+    const char* key;
+    const char* page;
+  } settingsPages[] = {
+      {"profile", "profileSettings"},   {"contacts", "contactsSettings"},   {"appearance", "appearanceSettings"},
+      {"notifications", "notificationSettings"}, {"news", "newsSettings"}, {"privacy", "privacySettings"},
+      {"ensUsernames", "ensUsernamesSettings"}, {"wallet", "walletSettings"}, {"communities", "communitiesSettings"},
+      {"devices", "devicesSettings"},   {"cards", "cardsSettings"},         {"backup", "backupSettings"},
+      {"sync", "syncSettings"},         {"advanced", "advancedSettings"},   {"network", "networkSettings"},
+      {"about", "aboutSettings"},       {"account", "accountSettings"},
+  };
+  for (const auto& page : settingsPages) {
+    QQuickItem* entry = waitFor(QStringLiteral("settingsPageEntry_") + page.key);
+    ASSERT_NE(entry, nullptr) << page.key;
+    entry->forceActiveFocus();  // brought into the page list's view
+    click(entry);
+    ASSERT_NE(waitFor(page.page), nullptr) << page.key;
+    ASSERT_TRUE(ui_test::waitUntilSettled(global::getEngine(), item(page.page)));
+    check((std::string("settings_") + page.key).c_str(), page.page);
   }
 
   stop();

@@ -20,10 +20,18 @@ Item {
         return -1
     }
 
+    // The width of the longest choice's label in the box's font.
+    readonly property real widestChoice: choices.reduce(
+        function(widest, choice) { return Math.max(widest, choiceMetrics.advanceWidth(choice.label)) }, 0)
+
     implicitWidth: label.implicitWidth + Theme.spacing + box.implicitWidth
     implicitHeight: Math.max(label.implicitHeight, box.implicitHeight)
     activeFocusOnTab: false
 
+    FontMetrics {
+        id: choiceMetrics
+        font: box.font
+    }
     VLabel {
         id: label
         anchors.left: parent.left
@@ -38,8 +46,10 @@ Item {
         objectName: root.objectName + "Box"
         anchors.right: parent.right
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.min(root.width / 2, Math.max(200, implicitWidth))
-        implicitContentWidthPolicy: ComboBox.WidestText
+        // As wide as its widest choice needs, up to half the row.
+        width: Math.min(root.width / 2, Math.max(200, Math.ceil(root.widestChoice) + leftPadding + rightPadding))
+        leftPadding: padding + Theme.spacing
+        rightPadding: padding + indicator.width + 2 * Theme.spacing
         model: root.choices
         textRole: "label"
         valueRole: "value"
@@ -71,8 +81,6 @@ Item {
             }
         }
         contentItem: Text {
-            leftPadding: Theme.spacing
-            rightPadding: box.indicator.width + Theme.spacing
             text: box.displayText
             textFormat: Text.PlainText
             font: box.font

@@ -20,11 +20,14 @@ const char* const kStandOver[][2] = {
     {"QQuickScrollIndicator", "a scroll indicator stands over the edge of the view it scrolls"},
     {"QQuickBusyIndicator", "a busy indicator stands over what is still coming"},
     {"QQuickPopupItem", "a popup stands over the window in the overlay layer"},
+    {"QQuickOverlay", "the overlay layer holds the popups over the whole window"},
 };
 
+// Stands over its siblings by design: one of the kinds above, or an item raised over them
+// (z above 0: banners and toasts over a section, a list's header over its rows).
 bool standsOverByDesign(const QQuickItem* item) {
-  return std::any_of(std::begin(kStandOver), std::end(kStandOver),
-                     [item](const auto& kind) { return item->inherits(kind[0]); });
+  return item->z() > 0 || std::any_of(std::begin(kStandOver), std::end(kStandOver),
+                                      [item](const auto& kind) { return item->inherits(kind[0]); });
 }
 
 bool isText(const QQuickItem* item) { return item->inherits("QQuickText"); }
@@ -114,8 +117,8 @@ class Walk {
  public:
   explicit Walk(QStringList& out) : m_out(out) {}
 
-  // Checks the item, its children as siblings, and below.
-  // Gives what the item and those under it show: the box around their seen content.
+  // Checks the item, its children as siblings, and below; gives what the item and those
+  // under it show: the box around their seen content.
   __attribute__((no_sanitize("vptr"))) QRectF visit(QQuickItem* item, const Context& around) {
     if (!item->isVisible() || item->opacity() <= 0) return {};
     QRectF shows;

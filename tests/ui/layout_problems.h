@@ -3,8 +3,8 @@
 // a layout counts by the box around what it holds), that stand past the window, are cut
 // by a clipping item along a direction it does not scroll, or spill out of the control
 // they are in, and texts cut short with an ellipsis where no cut is meant. Scroll bars,
-// busy indicators, popups (each a layer of its own) and a control's background stand
-// over by design.
+// busy indicators, popups (each a layer of its own), a control's background and an item
+// raised over its siblings (z above 0: a banner, a list's header) stand over by design.
 //
 // Items opt out in QML, each for a reason a reader can see at the item:
 //   property bool overlapOk: true  the item is meant to stand over its siblings or across

@@ -1,7 +1,7 @@
 // The layout walk on small scenes offscreen: what it must name (overlapping labels or rows,
 // a cut label, a text past the window or cut by a clipping box) and what it must leave alone
-// (a label over its background, a control's own background, a badge meant to stand over,
-// a label whose cut is meant, a list's rows scrolled out of view).
+// (a label over its background, a control's own background, a badge meant to stand over, a
+// raised banner, a label whose cut is meant, a list's rows scrolled out of view).
 #include <gtest/gtest.h>
 
 #include <QQmlComponent>
@@ -48,6 +48,10 @@ const Scene kScenes[] = {
     {"a badge meant to stand over an icon's corner",
      "Label { objectName: 'icon'; text: 'BELL'; font.pixelSize: 30 }\n"
      "Label { x: 20; y: 5; text: '3'; property bool overlapOk: true }",
+     nullptr},
+    {"a banner raised over the content",
+     "Label { text: 'The content under the banner' }\n"
+     "Button { z: 1; text: 'Banner' }",
      nullptr},
     {"a label cut short",
      "Label { objectName: 'cut'; width: 40; elide: Text.ElideRight; text: 'Show name and messages' }",

@@ -78,6 +78,11 @@ TEST_F(ProgramTour, EveryScreenComesUpWithoutAWarning) {
   ASSERT_NE(waitFor("mainView", 30000), nullptr);
   openMessagesSection();
   check("messages", "chatSectionView");
+  // A chat as it reads once a message went out and Echo answered.
+  startChatWithEcho();
+  send(QStringLiteral("Hello Echo, how does this chat look?"));
+  ASSERT_TRUE(ui_test::until([&] { return shown("messageList"); }));
+  check("chat", "composerInput");
   // The bar's names are whole at both sizes.
   for (const QSize size : {QSize(1280, 800), QSize(1024, 720)}) {
     window()->resize(size);

@@ -104,6 +104,7 @@ Rectangle {
     }
     Text {
         objectName: "rowName"
+        property bool elideOk: true  // names and messages of any length, cut to the row
         anchors.left: row.isCategory ? parent.left : avatar.right
         anchors.leftMargin: row.isCategory ? Theme.padding : Theme.spacing
         anchors.right: lockMark.visible ? lockMark.left : timeText.left
@@ -133,6 +134,7 @@ Rectangle {
     }
     Text {
         objectName: "rowLastMessage"
+        property bool elideOk: true  // names and messages of any length, cut to the row
         visible: !row.isCategory
         anchors.left: avatar.right
         anchors.leftMargin: Theme.spacing

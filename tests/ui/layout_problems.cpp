@@ -151,6 +151,7 @@ class Walk {
       // cuts the view is told about the view.
       if (item->clip()) inside.bounds.clear();
       inside.bounds.push_back(view);
+      inside.control = nullptr;  // its content is bounded by the view, not by a control around
     } else if (item->clip()) {
       inside.bounds = {Bound{rect, item}};
     }

@@ -15,6 +15,7 @@
 
 #include "tests/core/tasks/run_events.h"
 #include "tests/ui/layout_problems.h"
+#include "tests/ui/logged_in_window_fixture.h"
 
 namespace {
 
@@ -73,6 +74,10 @@ const Scene kScenes[] = {
      "ListView { anchors.fill: parent; clip: true; contentY: 15; model: 30\n"
      "  delegate: Label { width: ListView.view.width; height: 40; text: 'Row ' + index } }",
      nullptr},
+    {"a long text scrolled in a scroll view, a control",
+     "ScrollView { width: 200; height: 60\n"
+     "  TextArea { text: 'One\\nTwo\\nThree\\nFour\\nFive\\nSix\\nSeven' } }",
+     nullptr},
     {"a row wider than its list, cut at the side it does not scroll to",
      "ListView { objectName: 'list'; width: 100; height: 100; clip: true; model: 1\n"
      "  delegate: Label { objectName: 'wide'; width: 300; height: 40; text: 'Row wider than the list it is in' } }",
@@ -108,5 +113,28 @@ TEST_P(LayoutProblemsScene, NamesWhatAPersonSeesWrong) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, LayoutProblemsScene, ::testing::ValuesIn(kScenes));
+
+// The window on a profile whose Wallet, where it opens, has no view yet (this window has
+// no wallet modules, as the program has none until they are made).
+class SectionWithoutItsView : public ui_test::LoggedInWindow {
+ protected:
+  SectionWithoutItsView()
+      : LoggedInWindow("veltrix-layout-window", "0x" + std::string(64, 'f'), "layout-window-test") {}
+};
+
+// Such a section shows its name alone: the Home Page is not shown under the name.
+TEST_F(SectionWithoutItsView, ShowsItsNameAloneNotOverTheHomePage) {
+  QQuickItem* title = waitFor("sectionTitle");
+  ASSERT_NE(title, nullptr);
+  ASSERT_TRUE(settled(title));
+  EXPECT_FALSE(drawn("homePage"));
+  QStringList problems;
+  runEventsUntil([&] {
+    m_window->grabWindow();
+    return (problems = ui_test::layoutProblems(m_window.get())).isEmpty();
+  }, 3000);
+  EXPECT_TRUE(problems.isEmpty()) << title->property("text").toString().toStdString() << ":\n"
+                                  << problems.join('\n').toStdString();
+}
 
 }  // namespace

@@ -176,9 +176,7 @@ FocusScope {
             id: homePage
             objectName: "homePage"
             anchors.fill: parent
-            visible: !mainView.chatSectionModule && !mainView.portalShown && !mainView.marketShown
-                && !mainView.walletShown && !qrScannerLoader.active
-                && !mainView.browserShown && mainView.activeSectionType !== SectionType.ProfileSettings
+            visible: mainView.activeSectionType === SectionType.HomePage
             profileName: mainView.profileName
             profileSection: typeof profileSectionModule !== "undefined" ? profileSectionModule : null
             user: typeof userProfile !== "undefined" ? userProfile : null

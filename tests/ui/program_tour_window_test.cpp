@@ -1,10 +1,10 @@
 // The whole program toured as a new user would: the welcome and password screens, then
-// every section of the bar, each page of Settings and the login screen after a restart
-// (the window frame's test pictures the dialogs). Each screen must come up without a QML warning and, in light
-// and dark at 1920x1080, 1280x800 and 1024x720, show nothing the layout walk finds wrong:
-// no control over another, past the window or cut, no label cut short. With
-// VELTRIX_UI_SHOT_DIR set, each is kept as a picture (<screen>_<size>_<theme>.png) for a
-// person to look at.
+// every section of the bar, an open chat, each page of Settings and the login screen
+// after a restart (the window frame's test pictures the dialogs). Each screen must come
+// up without a QML warning and, in light and dark at 1920x1080, 1280x800 and 1024x720,
+// show nothing the layout walk finds wrong: no control over another, past the window or
+// cut, no label cut short. With VELTRIX_UI_SHOT_DIR set, each is kept as a picture
+// (<screen>_<size>_<theme>.png) for a person to look at.
 #include <QQmlComponent>
 
 #include <string_view>
@@ -108,8 +108,7 @@ TEST_F(ProgramTour, EveryScreenComesUpWithoutAWarning) {
     openSection(section.id, section.shows);
     if (QQuickItem* name = item(QStringLiteral("sectionName_") + section.id))
       EXPECT_FALSE(name->property("truncated").toBool()) << section.id << " while it is the active section";
-    // A section's own view stands alone: the Home Page is not kept under it (where Tab
-    // would still reach its entries).
+    // A section's own view stands alone: the Home Page is not kept shown under it.
     if (section.id != std::string_view("homePage"))
       EXPECT_TRUE(ui_test::until([&] { return !shown("homePage"); })) << "the Home Page under " << section.id;
     // A new profile's directory is empty, and says so once it has loaded.
@@ -122,12 +121,23 @@ TEST_F(ProgramTour, EveryScreenComesUpWithoutAWarning) {
     const char* key;
     const char* page;
   } settingsPages[] = {
-      {"profile", "profileSettings"},   {"contacts", "contactsSettings"},   {"appearance", "appearanceSettings"},
-      {"notifications", "notificationSettings"}, {"news", "newsSettings"}, {"privacy", "privacySettings"},
-      {"ensUsernames", "ensUsernamesSettings"}, {"wallet", "walletSettings"}, {"communities", "communitiesSettings"},
-      {"devices", "devicesSettings"},   {"cards", "cardsSettings"},         {"backup", "backupSettings"},
-      {"sync", "syncSettings"},         {"advanced", "advancedSettings"},   {"network", "networkSettings"},
-      {"about", "aboutSettings"},       {"account", "accountSettings"},
+      {"profile", "profileSettings"},
+      {"contacts", "contactsSettings"},
+      {"appearance", "appearanceSettings"},
+      {"notifications", "notificationSettings"},
+      {"news", "newsSettings"},
+      {"privacy", "privacySettings"},
+      {"ensUsernames", "ensUsernamesSettings"},
+      {"wallet", "walletSettings"},
+      {"communities", "communitiesSettings"},
+      {"devices", "devicesSettings"},
+      {"cards", "cardsSettings"},
+      {"backup", "backupSettings"},
+      {"sync", "syncSettings"},
+      {"advanced", "advancedSettings"},
+      {"network", "networkSettings"},
+      {"about", "aboutSettings"},
+      {"account", "accountSettings"},
   };
   for (const auto& page : settingsPages) {
     QQuickItem* entry = waitFor(QStringLiteral("settingsPageEntry_") + page.key);

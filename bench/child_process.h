@@ -8,6 +8,10 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -56,6 +60,37 @@ inline ChildRun runChild(const std::vector<std::string>& command, const std::str
   run.peakRssMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
   run.ok = run.ok && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   return run;
+}
+
+// A child round of the whole program on a data folder of its own below the temporary
+// folder, named by `tag` and the round, removed before and after: the command is `self`,
+// `flag`, the folder and `args`. Gives the numbers that follow the marker on its line;
+// none when the child failed (its output then goes to stderr).
+inline std::vector<double> runChildOnFreshFolder(const std::string& self, const std::string& flag,
+                                                 const std::string& tag, int round,
+                                                 const std::vector<std::string>& args, const std::string& marker) {
+  const std::filesystem::path dataDir =
+      std::filesystem::temp_directory_path() / (tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(round));
+  std::filesystem::remove_all(dataDir);
+  std::vector<std::string> command = {self, flag, dataDir.string()};
+  command.insert(command.end(), args.begin(), args.end());
+  const ChildRun run = runChild(command, marker);
+  std::filesystem::remove_all(dataDir);
+  const auto at = run.output.find(marker);
+  std::vector<double> numbers;
+  if (run.ok && at != std::string::npos) {
+    std::istringstream line(run.output.substr(at + marker.size(), run.output.find('\n', at) - at - marker.size()));
+    for (double value; line >> value;) numbers.push_back(value);
+  }
+  if (numbers.empty()) std::fprintf(stderr, "a child round failed:\n%s\n", run.output.c_str());
+  return numbers;
+}
+
+// "12.3 MB".
+inline std::string megabytes(double mb) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.1f MB", mb);
+  return text;
 }
 
 }  // namespace bench

@@ -48,7 +48,6 @@
 #include "core/signals/signal_receivers.h"
 #include "modules/main_module/module.h"
 #include "modules/main_module/view.h"
-#include "platform/backend/local/messaging.h"
 #include "services/global/qml_engine.h"
 #include "services/quillet/service.h"
 #include "services/signals/signals_manager.h"
@@ -85,28 +84,12 @@ bool sectionsShown(QQuickWindow& window, QObject* mainView) {
   return true;
 }
 
-// Chats with peers up to `count` one-to-one chats in all (Echo's is the first), written
-// into the logged-in profile's database in one transaction: each peer a contact, each chat
-// with one unread message from the peer, as the backend stores a peer's message.
-void addPeerChats(int count) {
-  bench::writeLocked([&](local_backend::ProfileDb& profile) {
-    local_backend::ChatStore store(profile);
-    for (int i = 1; i < count; ++i) {
-      const std::string name = "Peer " + std::to_string(i);
-      const std::string key = local_backend::ChatStore::peerKey(name);
-      store.putContact(local_backend::ChatStore::contactOf(key, name));
-      local_backend::messaging::storeInChat(store, local_backend::messaging::newChat(key, name, 1),
-                                            bench::LocalProfile::messageOf(key, key, i, 0, false), true);
-    }
-  });
-}
-
 // A child round: prints "load measured: <ns to the frame> <ns to mainLoaded> <KiB before>
 // <KiB at mainLoaded> <peak KiB>".
 int runLoad(int argc, char** argv, const std::string& dataDir, int chats) {
   bench::ChildProgram child(argc, argv, dataDir);
   if (child.failure()) return child.failure();
-  addPeerChats(chats);
+  bench::addPeerChats(chats);
   int code = 0;
   {
     bench::LoadedProgram program;
@@ -174,34 +157,18 @@ struct Kind {
 };
 
 bool runRound(const std::string& self, const Kind& kind, int round, Round& result) {
-  const std::filesystem::path dataDir =
-      std::filesystem::temp_directory_path() /
-      ("veltrix-load-bench-" + std::to_string(::getpid()) + "-" + std::to_string(round));
-  std::filesystem::remove_all(dataDir);
-  const bench::ChildRun run = bench::runChild(
-      kind.chats > 0 ? std::vector<std::string>{self, kLoadFlag, dataDir.string(), std::to_string(kind.chats)}
-                     : std::vector<std::string>{self, kBareFlag},
-      kMarker);
-  std::filesystem::remove_all(dataDir);
-  const auto at = run.output.find(kMarker);
-  long before = 0, after = 0, peak = 0;
-  if (!run.ok || at == std::string::npos ||
-      std::sscanf(run.output.c_str() + at + std::strlen(kMarker), "%lf %lf %ld %ld %ld", &result.frameNs, &result.loadedNs,
-                  &before, &after, &peak) != 5) {
-    std::fprintf(stderr, "a %s round failed:\n%s\n", kind.name, run.output.c_str());
+  const std::vector<double> n =
+      bench::runChildOnFreshFolder(self, kind.chats > 0 ? kLoadFlag : kBareFlag, "veltrix-load-bench", round,
+                                   {std::to_string(kind.chats)}, kMarker);
+  if (n.size() != 5) {
+    std::fprintf(stderr, "a %s round failed\n", kind.name);
     return false;
   }
-  result.beforeMb = double(before) / 1024;
-  result.afterMb = double(after) / 1024;
-  result.peakMb = double(peak) / 1024;
+  result = {n[0], n[1], n[2] / 1024, n[3] / 1024, n[4] / 1024};
   return true;
 }
 
-std::string megabytes(double mb) {
-  char text[32];
-  std::snprintf(text, sizeof text, "%.1f MB", mb);
-  return text;
-}
+using bench::megabytes;
 
 // The rounds of one kind of child.
 struct Series {

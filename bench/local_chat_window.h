@@ -198,6 +198,20 @@ inline std::unique_ptr<QQuickView> shownView() {
   return view;
 }
 
+// Whether the message list shows the chat's messages: its model is the chat's `model`,
+// holding at least `rows` messages, and the newest row has its delegate.
+inline bool listShowsMessagesOf(QQuickItem* list, const bridge::MessagesModel& model, std::size_t rows) {
+  if (!list || !list->isVisible()) return false;
+  if (list->property("model").value<QObject*>() != &model) return false;
+  std::size_t messages = 0;
+  for (const auto& row : model.items())
+    if (static_cast<int>(row->contentType) > 0) ++messages;
+  if (messages < rows) return false;
+  QQuickItem* newest = nullptr;
+  QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, newest), Q_ARG(int, 0));
+  return newest != nullptr;
+}
+
 // The services and the main module of a login on the profile as it is when made, their
 // data loaded and the Messages section built; no window. A signal text reaches them
 // through `signalIntake()`, as the backend's callback hands it over.
@@ -330,20 +344,9 @@ class ChatWindow {
     return m_messageList;
   }
 
-  // Whether the window's message list shows the chat's messages: its model is the
-  // chat's, holding at least `rows` messages, and the newest row has its delegate.
+  // Whether the window's message list shows the chat's messages (see listShowsMessagesOf).
   bool showsMessagesOf(const QString& chatId, std::size_t rows) const {
-    QQuickItem* list = messageList();
-    if (!list || !list->isVisible()) return false;
-    const bridge::MessagesModel& model = messagesOf(chatId);
-    if (list->property("model").value<QObject*>() != &model) return false;
-    std::size_t messages = 0;
-    for (const auto& row : model.items())
-      if (static_cast<int>(row->contentType) > 0) ++messages;
-    if (messages < rows) return false;
-    QQuickItem* newest = nullptr;
-    QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, newest), Q_ARG(int, 0));
-    return newest != nullptr;
+    return listShowsMessagesOf(messageList(), messagesOf(chatId), rows);
   }
 
   // The nanoseconds from setActiveItem (the slot a click calls) to the first frame

@@ -34,6 +34,7 @@
 #include "core/signals/signal_receivers.h"
 #include "modules/main_module/module.h"
 #include "modules/main_module/view.h"
+#include "platform/backend/local/messaging.h"
 #include "platform/backend/veltrix_backend.h"
 #include "services/global/qml_engine.h"
 #include "services/quillet/service.h"
@@ -97,6 +98,62 @@ inline bool logInNewProfile() {
   takeReply(CreateAccountAndLogin(const_cast<char*>(creation.c_str())));
   return eventsUntil([] { return Json::parse(takeReply(GetActiveAccount()), nullptr, false).contains("key-uid"); },
                      20000);
+}
+
+// The name of the peer numbered `i` of addPeerChats.
+inline std::string peerName(int i) { return i == 0 ? "Echo" : "Peer " + std::to_string(i); }
+
+// `count` one-to-one chats in all (Echo's is the first, then "Peer 1", "Peer 2", ...),
+// written into the logged-in profile's database in one transaction: each peer a contact,
+// each chat with an unread message from the peer as its newest, as the backend stores a
+// peer's message, and `history` messages in all.
+inline void addPeerChats(int count, int history = 1) {
+  writeLocked([&](local_backend::ProfileDb& profile) {
+    local_backend::ChatStore store(profile);
+    const std::string self = profile.settings().value("public-key", std::string());
+    for (int i = 0; i < count; ++i) {
+      // Echo is a contact of every new profile already.
+      const std::string name = peerName(i);
+      const std::string key = local_backend::ChatStore::peerKey(name);
+      if (i > 0) store.putContact(local_backend::ChatStore::contactOf(key, name));
+      // The older messages, every other one the user's, as seen.
+      for (int n = 0; n + 1 < history; ++n) {
+        const std::string from = n % 2 ? self : key;
+        profile.db().run("INSERT INTO messages (id, local_chat_id, clock, json) VALUES (?, ?, ?, ?)",
+                         {storedMessageId(i, n), key, static_cast<long long>(storedMessageClock(n)),
+                          LocalProfile::messageOf(key, from, i, n).dump()});
+      }
+      local_backend::messaging::storeInChat(store, local_backend::messaging::newChat(key, name, 1),
+                                            LocalProfile::messageOf(key, key, i, history - 1, false), true);
+    }
+  });
+}
+
+// The key of the chat addPeerChats made with the peer numbered `i`.
+inline std::string peerChatKey(int i) { return local_backend::ChatStore::peerKey(peerName(i)); }
+
+// The logged-in profile's own chat key, which names its Messages section.
+inline std::string ownChatKey() {
+  std::string key;
+  writeLocked([&](local_backend::ProfileDb& profile) { key = profile.settings().value("public-key", std::string()); });
+  return key;
+}
+
+// The window shows the Messages section's chat list with `rows` rows, its first row drawn.
+inline bool chatSectionShown(QQuickWindow& window, int rows) {
+  QQuickItem* section = findItem(window.contentItem(), QStringLiteral("chatSectionView"));
+  if (!section || !section->isVisible()) return false;
+  QQuickItem* list = findItem(section, QStringLiteral("chatList"));
+  if (!list || !list->isVisible() || list->property("count").toInt() != rows) return false;
+  QQuickItem* first = nullptr;
+  QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, first), Q_ARG(int, 0));
+  return first != nullptr;
+}
+
+// Lets the event loop run for `ms`: the deletions and the collection of the script heap
+// that follow a change, before a reading of the memory.
+inline void letEventsRun(int ms) {
+  eventsUntil([] { return false; }, ms);
 }
 
 // The program's foundation and AppController with the window of main.qml shown and drawn,

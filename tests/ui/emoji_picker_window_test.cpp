@@ -215,4 +215,26 @@ TEST_F(EmojiPickerWindow, AnyEmojiFromTheReactionsFullPickerLandsOnTheMessage) {
   ASSERT_EVENTUALLY(storedReactions(answer) == QStringList{m_self + QStringLiteral(" 🎉")});
 }
 
+// A chat and its section make their pickers, menus and dialogs at their first opening: an
+// open chat holds none of their controls, and a closed emoji picker holds no cell.
+TEST_F(EmojiPickerWindow, TheSectionsPopupsAreMadeAtTheirFirstOpeningAndAClosedPickerHoldsNoCell) {
+  ASSERT_NE(openEchosChat(), nullptr);
+  for (const char* name : {"emojiPicker", "gifPicker", "stickerBuyDialog", "reactionEmojiPicker", "deleteMessageDialog",
+                           "newChatDialog", "createGroupDialog", "groupSettingsDialog", "contactRequestsDialog",
+                           "chatRowMenu", "communityMenu", "sectionConfirmDialog"})
+    EXPECT_EQ(popup(name), nullptr) << name << " was made before it opened";
+
+  openEmojiPicker();
+  QQuickItem* grid = inPicker("emojiPicker", "emojiGrid");
+  ASSERT_NE(grid, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return grid->property("count").toInt() > 100; }));
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !opened("emojiPicker"); }));
+  ASSERT_TRUE(runEventsUntil([&] { return grid->property("count").toInt() == 0; }))
+      << "a closed picker holds " << grid->property("count").toInt() << " cells";
+  // Opened again, it shows its emoji as before.
+  openEmojiPicker();
+  ASSERT_TRUE(runEventsUntil([&] { return shownNames().contains("grinning face"); }));
+}
+
 }  // namespace

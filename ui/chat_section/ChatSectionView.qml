@@ -176,10 +176,10 @@ FocusScope {
 
     // The row menus, opened by the rows (ChatRow).
     function openRowMenu(row, chatId, type, muted, name) {
-        rowMenu.openFor(row, chatId, type, muted, name)
+        rowMenu.popup().openFor(row, chatId, type, muted, name)
     }
     function openCategoryMenu(row, categoryId, name) {
-        categoryMenu.popupFor(row, categoryId, name)
+        categoryMenu.popup().popupFor(row, categoryId, name)
     }
     // Moves a channel one place up (-1) or down (+1) within its category; only the
     // community's managers may, and a channel at either end stays.
@@ -208,12 +208,12 @@ FocusScope {
         visible: !root.pageInListPlace
         // Narrower in a small window, so that the open chat keeps at least 480 px.
         width: Math.round(Math.max(200, Math.min(Math.min(320, Math.max(260, root.width * 0.3)), root.width - 481)))
-        onStartChatRequested: newChatDialog.open()
-        onNewGroupRequested: createGroupDialog.open()
-        onCreateChannelRequested: channelDialog.openToCreate()
-        onCreateCategoryRequested: categoryDialog.openToCreate()
-        onCommunityMenuRequested: (button) => communityMenu.popup(button, 0, button.height)
-        onContactRequestsRequested: contactRequestsDialog.open()
+        onStartChatRequested: newChatDialog.popup().open()
+        onNewGroupRequested: createGroupDialog.popup().open()
+        onCreateChannelRequested: channelDialog.popup().openToCreate()
+        onCreateCategoryRequested: categoryDialog.popup().openToCreate()
+        onCommunityMenuRequested: (button) => communityMenu.popup().popup(button, 0, button.height)
+        onContactRequestsRequested: contactRequestsDialog.popup().open()
     }
 
     Rectangle {
@@ -247,75 +247,124 @@ FocusScope {
         anchors.left: listPane.right
         anchors.leftMargin: 1
         anchors.right: parent.right
-        onGroupSettingsRequested: (chatId, name) => groupSettingsDialog.openFor(chatId, name)
+        onGroupSettingsRequested: (chatId, name) => groupSettingsDialog.popup().openFor(chatId, name)
     }
 
-    ChatRowMenu {
+    // The menus and dialogs are made at their first opening and kept from then on, so that
+    // the section's first frame makes none of their controls. Each stands over the section
+    // as before (its parent), centred there.
+    LazyPopup {
         id: rowMenu
-        section: root
-        onGroupSettingsRequested: (chatId, name) => groupSettingsDialog.openFor(chatId, name)
-        onEditChannelRequested: (chatId) => channelDialog.openToEdit(chatId)
-        onConfirmRequested: (title, question, confirmText, action) => confirmDialog.ask(title, question, confirmText, action)
+        sourceComponent: ChatRowMenu {
+            parent: root
+            section: root
+            onGroupSettingsRequested: (chatId, name) => groupSettingsDialog.popup().openFor(chatId, name)
+            onEditChannelRequested: (chatId) => channelDialog.popup().openToEdit(chatId)
+            onConfirmRequested: (title, question, confirmText, action) => confirmDialog.popup().ask(title, question, confirmText, action)
+        }
     }
-    CategoryMenu {
+    LazyPopup {
         id: categoryMenu
-        section: root
-        onEditRequested: (categoryId, name) => categoryDialog.openToEdit(categoryId, name)
-        onDeleteRequested: (categoryId) => root.askToDeleteCategory(categoryId)
+        sourceComponent: CategoryMenu {
+            parent: root
+            section: root
+            onEditRequested: (categoryId, name) => categoryDialog.popup().openToEdit(categoryId, name)
+            onDeleteRequested: (categoryId) => root.askToDeleteCategory(categoryId)
+        }
     }
-    CommunityMenu {
+    LazyPopup {
         id: communityMenu
-        section: root
-        onSettingsRequested: communitySettingsDialog.open()
-        onShareRequested: shareDialog.open()
-        onExportRequested: exportDialog.open()
-        onMembersRequested: membersDialog.open()
-        onJoinRequestsRequested: joinRequestsDialog.open()
-        onConfirmRequested: (title, question, confirmText, action) => confirmDialog.ask(title, question, confirmText, action)
+        sourceComponent: CommunityMenu {
+            parent: root
+            section: root
+            onSettingsRequested: communitySettingsDialog.popup().open()
+            onShareRequested: shareDialog.popup().open()
+            onExportRequested: exportDialog.popup().open()
+            onMembersRequested: membersDialog.popup().open()
+            onJoinRequestsRequested: joinRequestsDialog.popup().open()
+            onConfirmRequested: (title, question, confirmText, action) => confirmDialog.popup().ask(title, question, confirmText, action)
+        }
     }
 
     function askToDeleteCategory(categoryId) {
-        confirmDialog.ask(qsTr("Delete category"), qsTr("Delete this category? This cannot be undone."),
-                          qsTr("Delete"), () => root.sectionModule.deleteCommunityCategory(categoryId))
+        confirmDialog.popup().ask(qsTr("Delete category"), qsTr("Delete this category? This cannot be undone."),
+                                  qsTr("Delete"), () => root.sectionModule.deleteCommunityCategory(categoryId))
     }
 
     // One question before each of the section's actions that cannot be undone: leaving
     // a group or the community, deleting a channel or a category.
-    ConfirmDialog {
+    LazyPopup {
         id: confirmDialog
-        objectName: "sectionConfirmDialog"
-        property var action: null
-        function ask(title, question, confirmText, action) {
-            confirmDialog.title = title
-            confirmDialog.question = question
-            confirmDialog.confirmText = confirmText
-            confirmDialog.action = action
-            open()
+        sourceComponent: ConfirmDialog {
+            id: confirm
+            parent: root
+            objectName: "sectionConfirmDialog"
+            property var action: null
+            function ask(title, question, confirmText, action) {
+                confirm.title = title
+                confirm.question = question
+                confirm.confirmText = confirmText
+                confirm.action = action
+                open()
+            }
+            questionName: "sectionConfirmQuestion"
+            confirmName: "confirmSectionAction"
+            cancelName: "cancelSectionAction"
+            onConfirmed: if (action) action.call(null)
+            onClosed: action = null
         }
-        questionName: "sectionConfirmQuestion"
-        confirmName: "confirmSectionAction"
-        cancelName: "cancelSectionAction"
-        onConfirmed: if (action) action.call(null)
-        onClosed: action = null
     }
 
-    NewChatDialog {
+    LazyPopup {
         id: newChatDialog
-        sectionModule: root.sectionModule
-        // The chat may be open already; else it opens once the backend has made it.
-        onStarted: (publicKey) => {
-            root.startedChatId = publicKey
-            if (publicKey === root.activeId) composerFocusLater.restart()
+        sourceComponent: NewChatDialog {
+            parent: root
+            sectionModule: root.sectionModule
+            // The chat may be open already; else it opens once the backend has made it.
+            onStarted: (publicKey) => {
+                root.startedChatId = publicKey
+                if (publicKey === root.activeId) composerFocusLater.restart()
+            }
         }
     }
-    CreateGroupDialog { id: createGroupDialog; sectionModule: root.sectionModule }
-    GroupSettingsDialog { id: groupSettingsDialog; sectionModule: root.sectionModule }
-    ChannelDialog { id: channelDialog; sectionModule: root.sectionModule }
-    CategoryDialog { id: categoryDialog; sectionModule: root.sectionModule }
-    CommunitySettingsDialog { id: communitySettingsDialog; sectionModule: root.sectionModule }
-    ShareCommunityDialog { id: shareDialog; sectionModule: root.sectionModule }
-    ExportCommunityDialog { id: exportDialog; sectionModule: root.sectionModule }
-    MembersDialog { id: membersDialog; sectionModule: root.sectionModule }
-    ContactRequestsDialog { id: contactRequestsDialog; sectionModule: root.sectionModule }
-    JoinRequestsDialog { id: joinRequestsDialog; sectionModule: root.sectionModule }
+    LazyPopup {
+        id: createGroupDialog
+        sourceComponent: CreateGroupDialog { parent: root; sectionModule: root.sectionModule }
+    }
+    LazyPopup {
+        id: groupSettingsDialog
+        sourceComponent: GroupSettingsDialog { parent: root; sectionModule: root.sectionModule }
+    }
+    LazyPopup {
+        id: channelDialog
+        sourceComponent: ChannelDialog { parent: root; sectionModule: root.sectionModule }
+    }
+    LazyPopup {
+        id: categoryDialog
+        sourceComponent: CategoryDialog { parent: root; sectionModule: root.sectionModule }
+    }
+    LazyPopup {
+        id: communitySettingsDialog
+        sourceComponent: CommunitySettingsDialog { parent: root; sectionModule: root.sectionModule }
+    }
+    LazyPopup {
+        id: shareDialog
+        sourceComponent: ShareCommunityDialog { parent: root; sectionModule: root.sectionModule }
+    }
+    LazyPopup {
+        id: exportDialog
+        sourceComponent: ExportCommunityDialog { parent: root; sectionModule: root.sectionModule }
+    }
+    LazyPopup {
+        id: membersDialog
+        sourceComponent: MembersDialog { parent: root; sectionModule: root.sectionModule }
+    }
+    LazyPopup {
+        id: contactRequestsDialog
+        sourceComponent: ContactRequestsDialog { parent: root; sectionModule: root.sectionModule }
+    }
+    LazyPopup {
+        id: joinRequestsDialog
+        sourceComponent: JoinRequestsDialog { parent: root; sectionModule: root.sectionModule }
+    }
 }

@@ -174,7 +174,8 @@ Popup {
             // new search would cancel those under way.
             cacheBuffer: 0
             clip: true
-            model: emojis
+            // Read while the picker is open: a closed picker holds no cell.
+            model: picker.visible ? emojis : null
             keyNavigationEnabled: true
             activeFocusOnTab: true
             boundsBehavior: Flickable.StopAtBounds

@@ -217,7 +217,7 @@ FocusScope {
                 text: qsTr("GIF")
                 enabled: !root.editing && !root.readOnly && !root.busy
                 Accessible.name: qsTr("Send a GIF")
-                onClicked: gifPicker.open()
+                onClicked: root.gifPicker().open()
             }
 
             VButton {
@@ -231,7 +231,7 @@ FocusScope {
                 text: "\u263A"
                 enabled: !root.readOnly
                 Accessible.name: qsTr("Emoji")
-                onClicked: emojiPicker.open()
+                onClicked: root.emojiPicker().open()
             }
             VButton {
                 id: stickerButton
@@ -253,12 +253,8 @@ FocusScope {
                     y: -height - Theme.spacing / 2
                     stickers: root.stickers
                     chatId: root.chatId
-                    buying: stickerBuy.visible
-                    onBuyRequested: (packId, name, price) => stickerBuy.openFor(packId, name, price)
-                }
-                StickerBuyDialog {
-                    id: stickerBuy
-                    stickers: root.stickers
+                    buying: !!root.stickerBuyMade && root.stickerBuyMade.visible
+                    onBuyRequested: (packId, name, price) => root.stickerBuy().openFor(packId, name, price)
                 }
             }
 
@@ -354,17 +350,43 @@ FocusScope {
         }
     }
 
-    EmojiPicker {
-        id: emojiPicker
-        y: -height
-        onPicked: emoji => root.insertEmoji(emoji)
-        onClosed: composer.forceActiveFocus()
+    // The pickers and the sticker pack's buy dialog are made at their first opening and
+    // kept from then on, so that a composer makes none of their controls before it is used.
+    property var emojiPickerMade: null
+    property var gifPickerMade: null
+    property var stickerBuyMade: null
+    function emojiPicker() {
+        if (!emojiPickerMade) emojiPickerMade = emojiPickerComponent.createObject(root)
+        return emojiPickerMade
     }
-
-    GifPicker {
-        id: gifPicker
-        y: -height
-        onPicked: (url) => { if (root.inputArea) root.inputArea.sendMessage(url, root.replyMessageId, 1) }
+    function gifPicker() {
+        if (!gifPickerMade) gifPickerMade = gifPickerComponent.createObject(root)
+        return gifPickerMade
+    }
+    function stickerBuy() {
+        if (!stickerBuyMade) stickerBuyMade = stickerBuyComponent.createObject(stickerButton)
+        return stickerBuyMade
+    }
+    Component {
+        id: emojiPickerComponent
+        EmojiPicker {
+            parent: root
+            y: -height
+            onPicked: emoji => root.insertEmoji(emoji)
+            onClosed: composer.forceActiveFocus()
+        }
+    }
+    Component {
+        id: gifPickerComponent
+        GifPicker {
+            parent: root
+            y: -height
+            onPicked: (url) => { if (root.inputArea) root.inputArea.sendMessage(url, root.replyMessageId, 1) }
+        }
+    }
+    Component {
+        id: stickerBuyComponent
+        StickerBuyDialog { stickers: root.stickers }
     }
 
     FileDialog {

@@ -90,7 +90,7 @@ FocusScope {
     property string doomedMessageId: ""
     function askToDelete(messageId) {
         doomedMessageId = messageId
-        deleteDialog.open()
+        deleteDialog.popup().open()
     }
     function deleteDoomedMessage() {
         if (doomedMessageId !== "") messagesModule.deleteMessage(doomedMessageId)
@@ -251,21 +251,27 @@ FocusScope {
         // The bar it opened from goes with the pointer: the picker waits on the list.
         onClosed: reactionPicker.parent = messagesView
         onMoreRequested: {
-            anyReaction.messageId = reactionPicker.messageId
-            anyReaction.open()
+            const picker = anyReaction.popup()
+            picker.messageId = reactionPicker.messageId
+            picker.open()
         }
     }
-    // Any emoji as a reaction, from the full picker, over the list's lower right corner.
-    EmojiPicker {
+    // Any emoji as a reaction, from the full picker, over the list's lower right corner;
+    // made at its first opening (each kept list has its own).
+    LazyPopup {
         id: anyReaction
-        property string messageId: ""
-        objectName: messagesView.shown ? "reactionEmojiPicker" : ""
-        x: messagesView.width - width - Theme.spacing
-        y: Math.max(0, messagesView.height - height - Theme.spacing)
-        onPicked: emoji => messagesView.toggleReaction(anyReaction.messageId, emoji)
-        onClosed: {
-            const now = messagesView.Window.activeFocusItem
-            if (!now || now === messagesView.Window.contentItem) messageList.forceActiveFocus()
+        sourceComponent: EmojiPicker {
+            id: anyReactionPicker
+            property string messageId: ""
+            parent: messagesView
+            objectName: messagesView.shown ? "reactionEmojiPicker" : ""
+            x: messagesView.width - width - Theme.spacing
+            y: Math.max(0, messagesView.height - height - Theme.spacing)
+            onPicked: emoji => messagesView.toggleReaction(anyReactionPicker.messageId, emoji)
+            onClosed: {
+                const now = messagesView.Window.activeFocusItem
+                if (!now || now === messagesView.Window.contentItem) messageList.forceActiveFocus()
+            }
         }
     }
     // A message the user sends (a text, a sticker) comes in alone among the newest rows (a
@@ -288,23 +294,27 @@ FocusScope {
         }
     }
 
-    // Enter on the focused button (Delete at first), Escape or Cancel gives up.
-    ConfirmDialog {
+    // Enter on the focused button (Delete at first), Escape or Cancel gives up. Made at
+    // its first opening.
+    LazyPopup {
         id: deleteDialog
-        objectName: messagesView.shown ? "deleteMessageDialog" : ""
-        title: qsTr("Delete message")
-        question: qsTr("Delete this message for everyone in the chat? This cannot be undone.")
-        confirmText: qsTr("Delete")
-        questionName: messagesView.shown ? "deleteMessageQuestion" : ""
-        confirmName: messagesView.shown ? "confirmDeleteMessage" : ""
-        cancelName: messagesView.shown ? "cancelDeleteMessage" : ""
-        onConfirmed: messagesView.deleteDoomedMessage()
-        onClosed: {
-            messagesView.doomedMessageId = ""
-            const back = messagesView.keyboardBeforeMenu
-            messagesView.keyboardBeforeMenu = null
-            if (back && back.visible) back.forceActiveFocus()
-            else messageList.forceActiveFocus()
+        sourceComponent: ConfirmDialog {
+            parent: messagesView
+            objectName: messagesView.shown ? "deleteMessageDialog" : ""
+            title: qsTr("Delete message")
+            question: qsTr("Delete this message for everyone in the chat? This cannot be undone.")
+            confirmText: qsTr("Delete")
+            questionName: messagesView.shown ? "deleteMessageQuestion" : ""
+            confirmName: messagesView.shown ? "confirmDeleteMessage" : ""
+            cancelName: messagesView.shown ? "cancelDeleteMessage" : ""
+            onConfirmed: messagesView.deleteDoomedMessage()
+            onClosed: {
+                messagesView.doomedMessageId = ""
+                const back = messagesView.keyboardBeforeMenu
+                messagesView.keyboardBeforeMenu = null
+                if (back && back.visible) back.forceActiveFocus()
+                else messageList.forceActiveFocus()
+            }
         }
     }
 

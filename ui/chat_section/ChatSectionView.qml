@@ -212,7 +212,7 @@ FocusScope {
         onNewGroupRequested: createGroupDialog.open()
         onCreateChannelRequested: channelDialog.openToCreate()
         onCreateCategoryRequested: categoryDialog.openToCreate()
-        onCommunityMenuRequested: (button) => communityMenu.popup(button, 0, button.height)
+        communityMenu: communityMenu
         onContactRequestsRequested: contactRequestsDialog.open()
     }
 

@@ -1,6 +1,7 @@
 // What the user does with the Wallet section as a whole: show all accounts, reload the
 // balances (showing that it reloads until the new balances are in), add an account, and
-// choose the display currency.
+// choose the display currency. The buttons stand in one row; in a narrow window those
+// that do not fit wait in its More menu, and the currency keeps its place at the end.
 import QtQuick
 import QtQuick.Layouts
 import Veltrix.Chat
@@ -8,7 +9,6 @@ import "../controls"
 
 RowLayout {
     id: actions
-    objectName: "walletActions"
 
     required property WalletSectionView walletSection
     required property bool ready
@@ -20,33 +20,36 @@ RowLayout {
 
     spacing: Theme.spacing
 
-    VButton {
-        objectName: "walletAllAccountsButton"
-        text: "All accounts"
-        compact: true
-        focus: true
-        enabled: actions.ready && !actions.allAccounts
-        onClicked: actions.walletSection.setFilterAllAddresses()
+    OverflowRow {
+        objectName: "walletActions"
+        Layout.fillWidth: true
+        spacing: Theme.spacing
+        // All accounts takes the page's keyboard focus.
+        focusIndex: 0
+
+        OverflowEntry {
+            name: "walletAllAccountsButton"
+            text: "All accounts"
+            enabled: actions.ready && !actions.allAccounts
+            onTriggered: actions.walletSection.setFilterAllAddresses()
+        }
+        OverflowEntry {
+            name: "walletReloadButton"
+            text: actions.reloading ? "Reloading…" : "Reload"
+            accessibleName: actions.reloading ? "Reloading balances" : "Reload balances"
+            enabled: actions.ready && !actions.reloading
+            onTriggered: actions.walletSection.reloadAccountTokens()
+        }
+        OverflowEntry {
+            name: "walletAddAccountButton"
+            text: qsTr("Add account")
+            enabled: actions.ready
+            onTriggered: actions.walletSection.runAddAccountPopup(false)
+        }
     }
-    VButton {
-        objectName: "walletReloadButton"
-        text: actions.reloading ? "Reloading…" : "Reload"
-        compact: true
-        enabled: actions.ready && !actions.reloading
-        Accessible.name: actions.reloading ? "Reloading balances" : "Reload balances"
-        onClicked: actions.walletSection.reloadAccountTokens()
-    }
-    VButton {
-        objectName: "walletAddAccountButton"
-        text: qsTr("Add account")
-        compact: true
-        enabled: actions.ready
-        onClicked: actions.walletSection.runAddAccountPopup(false)
-    }
-    Item { Layout.fillWidth: true }
     SettingChoice {
         objectName: "walletCurrencyChoice"
-        // Narrow enough that the row fits the smallest window beside its three buttons.
+        // Narrow enough that the row fits the smallest window beside its buttons.
         Layout.preferredWidth: 240
         text: "Currency"
         enabled: actions.ready

@@ -1,8 +1,9 @@
 // The Wallet's header for what the account filter selects: one account with its colour,
-// emoji, name, address, whether it is watch-only or can send, its balance in the display
-// currency and Receive, which asks for the dialog showing its address; or all accounts
-// with their colours and their balance. Names come from the user and are shown as plain
-// text.
+// emoji, name, address, whether it is watch-only or cannot send, its balance in the
+// display currency, Receive and, for a keypair whose keys this device lacks, Import its
+// keys; or all accounts with their colours, their number and their balance. It keeps
+// one height whatever it shows, so that the tabs under it never move when another
+// account is chosen. Names come from the user and are shown as plain text.
 import QtQuick
 import QtQuick.Layouts
 import Veltrix.Chat
@@ -16,6 +17,8 @@ Rectangle {
     // The header's view (QML: walletSectionOverview).
     required property var overview
     required property bool allAccounts
+    // The number of accounts, for all accounts.
+    property int accountCount: 0
     readonly property alias receiveButton: receiveButton
 
     signal receiveRequested()
@@ -31,7 +34,6 @@ Rectangle {
         return colors[String(colorId).toLowerCase()] || Theme.accent
     }
 
-    Layout.fillWidth: true
     implicitHeight: headerRow.implicitHeight + 4 * Theme.spacing
     radius: Theme.radius
     color: Theme.surface
@@ -57,8 +59,7 @@ Rectangle {
             Text {
                 objectName: "walletHeaderEmoji"
                 anchors.centerIn: parent
-                text: header.overview && header.overview.emoji
-                    ? header.overview.emoji : ""
+                text: header.overview && header.overview.emoji ? header.overview.emoji : ""
                 textFormat: Text.PlainText
                 font.pixelSize: 24
                 color: Theme.accentText
@@ -84,72 +85,70 @@ Rectangle {
             }
         }
 
+        // Three lines of fixed heights: the name with its notes, the address (or the
+        // number of accounts), the balance.
         ColumnLayout {
             Layout.fillWidth: true
+            Layout.alignment: Qt.AlignTop
             spacing: Theme.spacing / 2
 
             RowLayout {
+                Layout.fillWidth: true
+                Layout.minimumHeight: watchOnly.implicitHeight
                 spacing: Theme.spacing
                 VLabel {
                     id: headerName
                     objectName: "walletHeaderName"
                     Layout.fillWidth: true
                     text: header.allAccounts ? "All accounts"
-                        : header.overview && header.overview.name
-                            ? String(header.overview.name) : ""
+                        : header.overview && header.overview.name ? String(header.overview.name) : ""
                     font.pixelSize: Theme.headingSize
                     font.bold: true
                     wrapMode: Text.NoWrap
                     elide: Text.ElideRight
                     Accessible.role: Accessible.Heading
                 }
-                Rectangle {
+                WalletHeaderNote {
+                    id: watchOnly
                     objectName: "walletHeaderWatchOnly"
-                    visible: !header.allAccounts && !!header.overview
-                        && header.overview.isWatchOnlyAccount
-                    implicitWidth: watchText.implicitWidth + 2 * Theme.spacing
-                    implicitHeight: watchText.implicitHeight + Theme.spacing
-                    radius: Theme.radius
-                    color: Theme.infoFill
-                    VLabel {
-                        id: watchText
-                        anchors.centerIn: parent
-                        text: "Watch-only"
-                        color: Theme.mutedText
-                        wrapMode: Text.NoWrap
-                    }
+                    visible: !header.allAccounts && !!header.overview && header.overview.isWatchOnlyAccount
+                    text: "Watch-only"
+                }
+                WalletHeaderNote {
+                    objectName: "walletHeaderCannotSend"
+                    visible: !header.allAccounts && !!header.overview && !header.overview.canSend
+                    text: "This account cannot send"
                 }
             }
-            VLabel {
-                objectName: "walletHeaderAddress"
-                visible: !header.allAccounts && text !== ""
+            Item {
                 Layout.fillWidth: true
-                text: header.overview ? header.overview.mixedcaseAddress : ""
-                color: Theme.mutedText
-                font.family: "monospace"
-                wrapMode: Text.WrapAnywhere
-                Accessible.name: "Address " + text
-            }
-            VLabel {
-                objectName: "walletHeaderCannotSend"
-                visible: !header.allAccounts && !!header.overview && !header.overview.canSend
-                text: "This account cannot send"
-                color: Theme.mutedText
-            }
-            // The account's keypair whose keys this device lacks: they can be
-            // brought from its own phrase or key, or another device.
-            VButton {
-                objectName: "walletImportKeysButton"
-                readonly property string operability: header.walletSection
-                                                      ? header.walletSection.keypairOperabilityForObservedAccount : ""
-                visible: !header.allAccounts && (operability === "no" || operability === "partially")
-                compact: true
-                text: qsTr("Import its keys")
-                onClicked: header.walletSection.runKeypairImportPopup()
+                implicitHeight: address.implicitHeight
+                VLabel {
+                    id: address
+                    objectName: "walletHeaderAddress"
+                    visible: !header.allAccounts && text !== ""
+                    width: parent.width
+                    text: header.overview ? header.overview.mixedcaseAddress : ""
+                    color: Theme.mutedText
+                    font.family: "monospace"
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideMiddle
+                    Accessible.name: "Address " + text
+                }
+                VLabel {
+                    objectName: "walletHeaderAccountCount"
+                    visible: header.allAccounts && header.accountCount > 0
+                    width: parent.width
+                    text: header.accountCount === 1 ? qsTr("1 account") : qsTr("%1 accounts").arg(header.accountCount)
+                    color: Theme.mutedText
+                    wrapMode: Text.NoWrap
+                }
             }
             RowLayout {
+                Layout.minimumHeight: balance.implicitHeight
                 spacing: Theme.spacing
                 VLabel {
+                    id: balance
                     objectName: "walletHeaderBalance"
                     text: header.overview ? WalletText.money(header.overview.currencyBalance) : ""
                     // Before the first balances arrive a bare 0 would read as an
@@ -171,17 +170,30 @@ Rectangle {
             }
         }
 
-        // Receiving needs one account's address: all accounts have none.
-        VButton {
-            id: receiveButton
-            objectName: "walletReceiveButton"
-            visible: !header.allAccounts && !!header.overview
-                     && header.overview.mixedcaseAddress !== ""
+        // What one account offers; all accounts have no address to receive to.
+        RowLayout {
             Layout.alignment: Qt.AlignTop
-            compact: true
-            text: qsTr("Receive")
-            Accessible.name: qsTr("Receive to this account")
-            onClicked: header.receiveRequested()
+            spacing: Theme.spacing
+            // The account's keypair whose keys this device lacks: they can be brought
+            // from its own phrase or key, or another device.
+            VButton {
+                objectName: "walletImportKeysButton"
+                readonly property string operability: header.walletSection
+                                                      ? header.walletSection.keypairOperabilityForObservedAccount : ""
+                visible: !header.allAccounts && (operability === "no" || operability === "partially")
+                compact: true
+                text: qsTr("Import its keys")
+                onClicked: header.walletSection.runKeypairImportPopup()
+            }
+            VButton {
+                id: receiveButton
+                objectName: "walletReceiveButton"
+                visible: !header.allAccounts && !!header.overview && header.overview.mixedcaseAddress !== ""
+                compact: true
+                text: qsTr("Receive")
+                Accessible.name: qsTr("Receive to this account")
+                onClicked: header.receiveRequested()
+            }
         }
     }
 }

@@ -61,6 +61,7 @@ FocusScope {
             walletSection: root.walletSection
             overview: root.walletSectionOverview
             allAccounts: root.allAccounts
+            accountCount: root.accountsView && root.accountsView.accounts ? root.accountsView.accounts.count : 0
             onReceiveRequested: receiveDialog.popup().open()
         }
         WalletActions {

@@ -1,9 +1,10 @@
 // The Wallet's tabs, one per page of the section's body; a page whose view is not loaded
-// has no tab. The tabs wrap rather than widen the page in a narrow window.
+// has no tab. They stand in one row: those that do not fit the window wait in its More
+// menu, in their order.
 import QtQuick
 import "../controls"
 
-Flow {
+OverflowRow {
     id: tabs
     objectName: "walletTabs"
 
@@ -20,99 +21,88 @@ Flow {
 
     signal showRequested(int page)
 
-    spacing: Theme.spacing / 2
-    Accessible.role: Accessible.PageTabList
-    VButton {
-        objectName: "walletTabAccounts"
+    tabs: true
+    moreAccessibleName: qsTr("More tabs")
+
+    OverflowEntry {
+        name: "walletTabAccounts"
         text: qsTr("Accounts")
-        primary: tabs.showing === 0
-        Accessible.role: Accessible.PageTab
-        onClicked: tabs.showRequested(0)
+        selected: tabs.showing === 0
+        onTriggered: tabs.showRequested(0)
     }
-    VButton {
-        objectName: "walletTabNetworks"
+    OverflowEntry {
+        name: "walletTabNetworks"
         text: qsTr("Networks")
-        primary: tabs.showing === 1
-        Accessible.role: Accessible.PageTab
-        onClicked: tabs.showRequested(1)
+        selected: tabs.showing === 1
+        onTriggered: tabs.showRequested(1)
     }
-    VButton {
-        objectName: "walletTabAssets"
+    OverflowEntry {
+        name: "walletTabAssets"
         text: qsTr("Assets")
-        primary: tabs.showing === 2
-        Accessible.role: Accessible.PageTab
-        onClicked: tabs.showRequested(2)
+        selected: tabs.showing === 2
+        onTriggered: tabs.showRequested(2)
     }
-    VButton {
-        objectName: "walletTabTokens"
-        visible: tabs.hasTokens
+    OverflowEntry {
+        name: "walletTabTokens"
+        shown: tabs.hasTokens
         text: qsTr("Tokens")
-        primary: tabs.showing === 3
-        Accessible.role: Accessible.PageTab
-        onClicked: tabs.showRequested(3)
+        selected: tabs.showing === 3
+        onTriggered: tabs.showRequested(3)
     }
-    VButton {
-        objectName: "walletTabTokenSettings"
-        visible: tabs.hasTokens
+    OverflowEntry {
+        name: "walletTabTokenSettings"
+        shown: tabs.hasTokens
         text: qsTr("Token settings")
-        primary: tabs.showing === 4
-        Accessible.role: Accessible.PageTab
-        onClicked: tabs.showRequested(4)
+        selected: tabs.showing === 4
+        onTriggered: tabs.showRequested(4)
     }
-    VButton {
-        objectName: "walletTabSend"
-        visible: tabs.hasSend
+    OverflowEntry {
+        name: "walletTabSend"
+        shown: tabs.hasSend
         text: qsTr("Send")
-        primary: tabs.showing === 5
-        Accessible.role: Accessible.PageTab
-        onClicked: tabs.showRequested(5)
+        selected: tabs.showing === 5
+        onTriggered: tabs.showRequested(5)
     }
-    VButton {
-        objectName: "walletTabCollectibles"
-        visible: tabs.hasCollectibles
+    OverflowEntry {
+        name: "walletTabCollectibles"
+        shown: tabs.hasCollectibles
         text: qsTr("Collectibles")
-        primary: tabs.showing === 6
-        Accessible.role: Accessible.PageTab
-        onClicked: tabs.showRequested(6)
+        selected: tabs.showing === 6
+        onTriggered: tabs.showRequested(6)
     }
-    VButton {
-        objectName: "walletTabActivity"
-        visible: tabs.hasActivity
+    OverflowEntry {
+        name: "walletTabActivity"
+        shown: tabs.hasActivity
         text: qsTr("Activity")
-        primary: tabs.showing === 7
-        Accessible.role: Accessible.PageTab
-        onClicked: tabs.showRequested(7)
+        selected: tabs.showing === 7
+        onTriggered: tabs.showRequested(7)
     }
-    VButton {
-        objectName: "walletTabSavedAddresses"
-        visible: tabs.hasSavedAddresses
+    OverflowEntry {
+        name: "walletTabSavedAddresses"
+        shown: tabs.hasSavedAddresses
         text: qsTr("Saved addresses")
-        primary: tabs.showing === 8
-        Accessible.role: Accessible.PageTab
-        onClicked: tabs.showRequested(8)
+        selected: tabs.showing === 8
+        onTriggered: tabs.showRequested(8)
     }
-    VButton {
-        objectName: "walletTabFollowing"
-        visible: tabs.hasFollowing
+    OverflowEntry {
+        name: "walletTabFollowing"
+        shown: tabs.hasFollowing
         text: qsTr("Following")
-        primary: tabs.showing === 9
-        Accessible.role: Accessible.PageTab
-        onClicked: tabs.showRequested(9)
+        selected: tabs.showing === 9
+        onTriggered: tabs.showRequested(9)
     }
-    VButton {
-        objectName: "walletTabDapps"
-        visible: tabs.hasDapps
+    OverflowEntry {
+        name: "walletTabDapps"
+        shown: tabs.hasDapps
         text: qsTr("Dapps")
-        primary: tabs.showing === 11
-        Accessible.role: Accessible.PageTab
-        onClicked: tabs.showRequested(11)
+        selected: tabs.showing === 11
+        onTriggered: tabs.showRequested(11)
     }
-    VButton {
-        objectName: "walletTabBuy"
-        visible: tabs.hasBuy
+    OverflowEntry {
+        name: "walletTabBuy"
+        shown: tabs.hasBuy
         text: qsTr("Buy")
-        primary: tabs.showing === 10
-        Accessible.role: Accessible.PageTab
-        onClicked: tabs.showRequested(10)
+        selected: tabs.showing === 10
+        onTriggered: tabs.showRequested(10)
     }
 }

@@ -189,6 +189,7 @@ TEST_F(OneRowBars, TheWalletsTabsAndActionsStayOneRowAndFoldWhatDoesNotFit) {
       shot((name + "_menu").c_str());
       QTest::keyClick(window(), Qt::Key_Escape);
       ASSERT_TRUE(until([&] { return !shown(entry); }));
+      EXPECT_TRUE(until([&] { return item("walletTabsMore")->hasActiveFocus(); })) << "Escape gives the keyboard back to More";
       trigger("walletTabAccounts");
     }
     // The actions' entries from the row or the menu: Reload reloads.

@@ -123,7 +123,25 @@ Item {
         primary: row.selectedFolded
         Accessible.name: row.moreAccessibleName
         Accessible.role: Accessible.ButtonMenu
-        onClicked: row.shownMenu.popup(more, 0, more.height)
+        onClicked: {
+            row.menuFromHere = true
+            row.shownMenu.popup(more, 0, more.height)
+        }
+    }
+    // A menu that closes gives the keyboard back to More, unless what was chosen took it
+    // (a dialog that opened): only focus left on the scopes around the row comes back.
+    property bool menuFromHere: false
+    Connections {
+        target: row.shownMenu
+        function onClosed() {
+            if (!row.menuFromHere) return
+            row.menuFromHere = false
+            const focused = row.Window.activeFocusItem
+            let around = focused === null
+            for (let at = more.parent; at && !around; at = at.parent)
+                around = at === focused
+            if (around && more.visible) more.forceActiveFocus()
+        }
     }
 
     Menu {

@@ -251,4 +251,27 @@ TEST_F(OneRowBars, TheChannelToolbarOfACommunityAndTheChatsToolbarStayOneRow) {
   }
 }
 
+TEST_F(OneRowBars, TheNotificationGroupsStayOneRow) {
+  start();
+  createProfile();
+  click(waitFor("activityCenterBell"));
+  ASSERT_NE(waitFor("activityGroups"), nullptr);
+  for (const int width : kWidths) {
+    SCOPED_TRACE(width);
+    resize(width);
+    EXPECT_EQ(oneRow("activityGroups"), "");
+    const std::string picture = "activity_groups_" + std::to_string(width);
+    shot(picture.c_str());
+    // Each group from its button or from the menu, and the row stays as it was.
+    for (int group = 0; group <= 10; ++group) {
+      const QString name = "activityGroup_" + QString::number(group);
+      SCOPED_TRACE(name.toStdString());
+      trigger(name);
+      EXPECT_TRUE(until([&] { return item(name)->property("primary").toBool(); }));
+      EXPECT_EQ(oneRow("activityGroups"), "");
+    }
+    trigger("activityGroup_0");
+  }
+}
+
 }  // namespace

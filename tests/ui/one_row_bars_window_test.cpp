@@ -274,4 +274,23 @@ TEST_F(OneRowBars, TheNotificationGroupsStayOneRow) {
   }
 }
 
+// The Wallet settings' groups of buttons, whose content column keeps one width.
+TEST_F(OneRowBars, TheWalletSettingsButtonGroupsStayOneRow) {
+  start();
+  createProfile();
+  click(waitFor("sectionButton_profileSettings"));
+  for (const int width : kWidths) {
+    SCOPED_TRACE(width);
+    resize(width);
+    reach("settingsPageEntry_wallet");
+    EXPECT_EQ(oneRow("walletSettingsKeypairActions"), "");
+    EXPECT_EQ(oneRow("walletSettingsNetworkActions"), "");
+    const std::string picture = "settings_wallet_" + std::to_string(width);
+    shot(picture.c_str());
+  }
+  // Show RPC statistics from the row or the menu shows them.
+  trigger("walletSettingsRpcStatsButton");
+  EXPECT_TRUE(until([&] { return !text("walletSettingsRpcStatsText").isEmpty(); }));
+}
+
 }  // namespace

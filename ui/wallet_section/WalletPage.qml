@@ -56,7 +56,7 @@ FocusScope {
         spacing: 2 * Theme.spacing
 
         WalletHeader {
-            id: header
+            id: walletHeader
             Layout.fillWidth: true
             walletSection: root.walletSection
             overview: root.walletSectionOverview
@@ -106,7 +106,7 @@ FocusScope {
         sourceComponent: ReceiveDialog {
             parent: root
             overview: root.walletSectionOverview
-            onClosed: if (header.receiveButton.visible) header.receiveButton.forceActiveFocus()
+            onClosed: if (walletHeader.receiveButton.visible) walletHeader.receiveButton.forceActiveFocus()
         }
     }
     // Send, with the recipient filled in (the QR scanner read it).

@@ -276,8 +276,12 @@ TEST_F(ActivityCenterWindow, TabWalksThePanelInOrderThenLeavesItAndEscapeGoesBac
   ASSERT_EVENTUALLY(item("linkPanelClose")->hasActiveFocus());
   ASSERT_EVENTUALLY(item("markAllActivityRead")->isEnabled());
 
+  // The groups that stand in their row, then the row's More with the rest.
+  ASSERT_TRUE(settled(item("activityGroups")));
   QStringList expected{"linkPanelClose"};
-  for (int group = 0; group <= 10; ++group) expected << "activityGroup_" + QString::number(group);
+  for (int group = 0; group <= 10; ++group)
+    if (item("activityGroup_" + QString::number(group))->isVisible()) expected << "activityGroup_" + QString::number(group);
+  if (item("activityGroupsMore")->isVisible()) expected << "activityGroupsMore";
   expected << "activityReadType_3" << "activityReadType_2" << "activityReadType_1" << "markAllActivityRead";
   for (int row = 0; row < kRows; ++row)
     expected << "activityNotification_" + QString::number(row) << "toggleActivityRead_" + QString::number(row);

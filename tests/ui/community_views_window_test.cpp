@@ -127,8 +127,8 @@ TEST_F(CommunityViewsWindow, AStoredCommunityShowsItsLocksMembersAndPermissions)
   // A plain member: no owner's buttons, the member's own options.
   EXPECT_FALSE(item("createChannelButton")->isVisible());
   EXPECT_FALSE(item("createCategoryButton")->isVisible());
-  EXPECT_FALSE(item("communityMenuButton")->isVisible());
-  EXPECT_TRUE(item("communityOptionsButton")->isVisible());
+  EXPECT_FALSE(drawn("communityMenuButton"));
+  EXPECT_TRUE(drawn("communityOptionsButton"));
   EXPECT_FALSE(item("joinStateBar")->isVisible()) << "a joined member needs no word";
   shoot("community_views_list.png");
 
@@ -233,9 +233,10 @@ TEST_F(CommunityViewsWindow, OnlyPrivilegedRolesGetTheOwnersButtons) {
     ASSERT_TRUE(runEventsUntil([&] { return waitFor("communityMembersButton") != nullptr; })) << c.who;
     // The view reads the standing once its section is in the window.
     ASSERT_TRUE(settled(item("communityMembersButton"))) << c.who;
+    // In the toolbar's row or in its More menu; the More button is named for what it offers.
     for (const char* button : {"createChannelButton", "createCategoryButton", "communityMenuButton"})
-      EXPECT_EQ(item(button)->isVisible(), c.privileged) << c.who << ": " << button;
-    EXPECT_EQ(item("communityOptionsButton")->isVisible(), !c.privileged) << c.who;
+      EXPECT_EQ(drawn(button), c.privileged) << c.who << ": " << button;
+    EXPECT_EQ(drawn("communityOptionsButton"), !c.privileged) << c.who;
     // The same menu either way: its owner's items only for the privileged.
     click(item(c.privileged ? "communityMenuButton" : "communityOptionsButton"));
     ASSERT_TRUE(runEventsUntil([&] { return item("leaveCommunity") && item("leaveCommunity")->isVisible(); }))

@@ -73,4 +73,13 @@ inline bool waitUntilNothingIncubates(QQmlEngine& engine) {
   return runEventsUntil([&] { return !stillIncubating(engine); });
 }
 
+// A button of a one-row bar (a tab, a toolbar's button) that waits in the bar's More
+// menu for want of room: a person reaches it through that menu, as its entry named
+// objectName + "MenuEntry".
+inline bool folded(const QQuickItem* target) { return target && target->property("folded").toBool(); }
+// The More button of the bar whose entry that is.
+inline QQuickItem* moreButtonOf(const QQuickItem* target) {
+  return target && target->parentItem() ? target->parentItem()->property("moreButton").value<QQuickItem*>() : nullptr;
+}
+
 }  // namespace ui_test

@@ -142,7 +142,7 @@ QQuickItem* LoggedInWindow::item(const QString& objectName) {
 
 QQuickItem* LoggedInWindow::waitFor(const QString& objectName) {
   QQuickItem* found = nullptr;
-  runEventsUntil([&] { return (found = item(objectName)) != nullptr && found->isVisible(); });
+  runEventsUntil([&] { return (found = item(objectName)) != nullptr && (found->isVisible() || ui_test::folded(found)); });
   return found;
 }
 
@@ -167,7 +167,7 @@ bool LoggedInWindow::centredInWindow(const QString& objectName) {
 
 bool LoggedInWindow::drawn(const QString& objectName) {
   QQuickItem* found = item(objectName);
-  return found && found->isVisible() && found->height() > 0;
+  return found && ((found->isVisible() && found->height() > 0) || ui_test::folded(found));
 }
 
 namespace {
@@ -190,6 +190,16 @@ std::string hiddenBy(const QPointer<QQuickItem>& item) {
 
 void LoggedInWindow::click(QQuickItem* target, Qt::MouseButton button) {
   ASSERT_NE(target, nullptr);
+  // A bar lays its buttons out anew as the window's width changes.
+  if (!target->isVisible() && target->parentItem()) settled(target->parentItem());
+  if (ui_test::folded(target)) {
+    // Through the bar's More menu, whose entry does what the button does.
+    const QString name = target->objectName() + "MenuEntry";
+    click(ui_test::moreButtonOf(target));
+    if (HasFatalFailure()) return;
+    target = waitFor(name);
+    ASSERT_NE(target, nullptr) << name.toStdString() << " does not show in the More menu";
+  }
   const QPointer<QQuickItem> guard(target);
   const std::string name = target->objectName().toStdString();
   // Rows and dialogs take their places after a change: the click waits until nothing is

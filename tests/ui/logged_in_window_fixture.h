@@ -58,9 +58,10 @@ class LoggedInWindow : public local_backend_test::LoggedInProfile {
 
   // Items by objectName; popups live in the window's overlay, below the content item.
   QQuickItem* item(const QString& objectName);
-  // The item once it exists and is visible, or none after the wait.
+  // The item once it exists and is visible, or none after the wait. A bar's button that
+  // waits in the bar's More menu counts as shown: click() goes through the menu.
   QQuickItem* waitFor(const QString& objectName);
-  // Visible and laid out with a height.
+  // Visible and laid out with a height, or a bar's button waiting in its More menu.
   bool drawn(const QString& objectName);
   // Settings shown as the application controller shows it after login, at the size the
   // pages are drawn for: the window's engine knows the settings service and the
@@ -70,7 +71,8 @@ class LoggedInWindow : public local_backend_test::LoggedInProfile {
   // wherever the page that opened it lies or has scrolled to; false for an item in no
   // popup.
   bool centredInWindow(const QString& objectName);
-  // A click at the item's centre once nothing is being made, the item kept its place
+  // A click at the item's centre (on a bar's button that waits in the More menu, at the
+  // menu's entry) once nothing is being made, the item kept its place
   // (rows and dialogs after a change, a menu's entries as it opens), and it is enabled
   // and shown.
   void click(QQuickItem* target, Qt::MouseButton button = Qt::LeftButton);

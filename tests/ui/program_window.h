@@ -120,10 +120,10 @@ class ProgramWindow : public ::testing::Test {
     QQuickWindow* w = window();
     return w ? ui_test::findItem(w->contentItem(), objectName) : nullptr;
   }
-  // The item once it is there and shown.
+  // The item once it is there and shown, or a bar's button waiting in its More menu.
   QQuickItem* waitFor(const QString& objectName, int ms = 10000) const {
     QQuickItem* found = nullptr;
-    until([&] { return (found = item(objectName)) != nullptr && found->isVisible(); }, ms);
+    until([&] { return (found = item(objectName)) != nullptr && (found->isVisible() || ui_test::folded(found)); }, ms);
     return found;
   }
   // The text an item shows, empty when there is no such item.
@@ -156,6 +156,20 @@ class ProgramWindow : public ::testing::Test {
   // Clicks the target once it is enabled, shown and settled; false, saying why, when it
   // stays disabled or hidden, or went meanwhile.
   bool clickIfItStays(QQuickItem* target, std::string& why) {
+    // A bar lays its buttons out anew as the window's width changes.
+    if (!target->isVisible() && target->parentItem()) ui_test::waitUntilDrawnStill(global::getEngine(), target->parentItem());
+    if (ui_test::folded(target)) {
+      // Through the bar's More menu, whose entry does what the button does.
+      const QString name = target->objectName() + "MenuEntry";
+      if (!clickIfItStays(ui_test::moreButtonOf(target), why)) return false;
+      QQuickItem* entry = nullptr;
+      if (!until([&] { return (entry = item(name)) != nullptr && entry->isVisible(); }) ||
+          !ui_test::waitUntilDrawnStill(global::getEngine(), entry)) {
+        why = name.toStdString() + " does not show in the More menu";
+        return false;
+      }
+      target = entry;
+    }
     const QPointer<QQuickItem> guard(target);
     const std::string name = target->objectName().toStdString();
     if (!until([&] { return guard.isNull() || (guard->isEnabled() && guard->isVisible()); })) {

@@ -36,6 +36,16 @@ FocusScope {
         { group: 9, name: qsTr("News") },
         { group: 10, name: qsTr("Other") }
     ]
+    readonly property int shownGroup: center ? center.activeNotificationGroup : -1
+    function showGroup(group) {
+        if (center) center.activeNotificationGroup = group
+    }
+    // A group's name with its counter, from `groups`.
+    function groupText(group) {
+        const counter = counterOf(group)
+        const name = groups[group].name
+        return counter > 0 ? name + " (" + counter + ")" : name
+    }
     function counterOf(group) {
         if (!center) return 0
         switch (group) {
@@ -71,23 +81,78 @@ FocusScope {
         width: parent.width
         spacing: Theme.spacing
 
-        Flow {
-            id: tabs
+        // The groups in one row: those that do not fit the panel wait in its More menu.
+        OverflowRow {
+            objectName: "activityGroups"
             width: parent.width
+            tabs: true
             spacing: 4
-            Repeater {
-                model: panel.groups
-                delegate: VButton {
-                    required property var modelData
-                    objectName: "activityGroup_" + modelData.group
-                    compact: true
-                    checkable: true
-                    checked: panel.center ? panel.center.activeNotificationGroup === modelData.group : false
-                    primary: checked
-                    readonly property int counter: panel.counterOf(modelData.group)
-                    text: counter > 0 ? modelData.name + " (" + counter + ")" : modelData.name
-                    onClicked: if (panel.center) panel.center.activeNotificationGroup = modelData.group
-                }
+            moreAccessibleName: qsTr("More groups")
+            OverflowEntry {
+                name: "activityGroup_0"
+                text: panel.groupText(0)
+                selected: panel.shownGroup === 0
+                onTriggered: panel.showGroup(0)
+            }
+            OverflowEntry {
+                name: "activityGroup_1"
+                text: panel.groupText(1)
+                selected: panel.shownGroup === 1
+                onTriggered: panel.showGroup(1)
+            }
+            OverflowEntry {
+                name: "activityGroup_2"
+                text: panel.groupText(2)
+                selected: panel.shownGroup === 2
+                onTriggered: panel.showGroup(2)
+            }
+            OverflowEntry {
+                name: "activityGroup_3"
+                text: panel.groupText(3)
+                selected: panel.shownGroup === 3
+                onTriggered: panel.showGroup(3)
+            }
+            OverflowEntry {
+                name: "activityGroup_4"
+                text: panel.groupText(4)
+                selected: panel.shownGroup === 4
+                onTriggered: panel.showGroup(4)
+            }
+            OverflowEntry {
+                name: "activityGroup_5"
+                text: panel.groupText(5)
+                selected: panel.shownGroup === 5
+                onTriggered: panel.showGroup(5)
+            }
+            OverflowEntry {
+                name: "activityGroup_6"
+                text: panel.groupText(6)
+                selected: panel.shownGroup === 6
+                onTriggered: panel.showGroup(6)
+            }
+            OverflowEntry {
+                name: "activityGroup_7"
+                text: panel.groupText(7)
+                selected: panel.shownGroup === 7
+                onTriggered: panel.showGroup(7)
+            }
+            OverflowEntry {
+                name: "activityGroup_8"
+                text: panel.groupText(8)
+                selected: panel.shownGroup === 8
+                onTriggered: panel.showGroup(8)
+            }
+            OverflowEntry {
+                name: "activityGroup_9"
+                text: panel.groupText(9)
+                selected: panel.shownGroup === 9
+                onTriggered: panel.showGroup(9)
+            }
+            OverflowEntry {
+                name: "activityGroup_10"
+                text: panel.groupText(10)
+                selected: panel.shownGroup === 10
+                onTriggered: panel.showGroup(10)
             }
         }
 

@@ -1,100 +1,87 @@
 // The buttons above a section's chat list: start a chat or a group in the personal
-// chats; create a channel or a category and the community's menu for its managers; the
-// members and permissions pages in a community; the open contact requests.
+// chats; create a channel or a category for a community's managers; the members,
+// permissions and tokens pages and the community's menu in a community; the open contact
+// requests.
 import QtQuick
+import QtQuick.Controls.Basic
 import "../controls"
 
 Column {
     id: header
     // The chat section (ChatSectionView) the buttons act on.
     required property var section
+    // The community's menu (CommunityMenu), behind the row's More button in a community.
+    property Menu communityMenu: null
 
     signal startChatRequested()
     signal newGroupRequested()
     signal createChannelRequested()
     signal createCategoryRequested()
-    signal communityMenuRequested(Item button)
     signal contactRequestsRequested()
 
     spacing: Theme.spacing / 2
 
-    // The buttons wrap onto another line where the pane is narrow.
-    Flow {
-        visible: !header.section.isCommunity || header.section.canManageCommunity
+    // The buttons in one row: those that do not fit the pane wait in the row's More menu,
+    // which in a community is the community's own menu.
+    OverflowRow {
+        objectName: "chatListToolbar"
         width: parent.width
-        spacing: Theme.spacing / 2
-        VButton {
-            objectName: "startChatButton"
-            visible: !header.section.isCommunity
+        menu: header.section.isCommunity ? header.communityMenu : null
+        moreName: !header.section.isCommunity ? "chatListToolbarMore"
+            : header.section.canManageCommunity ? "communityMenuButton" : "communityOptionsButton"
+        moreAccessibleName: header.section.isCommunity && !header.section.canManageCommunity
+            ? qsTr("More options") : qsTr("More")
+        Accessible.name: header.section.isCommunity ? qsTr("Community") : qsTr("Chats")
+
+        OverflowEntry {
+            name: "startChatButton"
+            shown: !header.section.isCommunity
             text: qsTr("Start chat")
-            compact: true
-            onClicked: header.startChatRequested()
+            onTriggered: header.startChatRequested()
         }
-        VButton {
-            objectName: "newGroupButton"
-            visible: !header.section.isCommunity
+        OverflowEntry {
+            name: "newGroupButton"
+            shown: !header.section.isCommunity
             text: qsTr("New group")
-            compact: true
-            onClicked: header.newGroupRequested()
+            onTriggered: header.newGroupRequested()
         }
-        VButton {
-            objectName: "createChannelButton"
-            visible: header.section.canManageCommunity
+        OverflowEntry {
+            name: "createChannelButton"
+            shown: header.section.canManageCommunity
             text: qsTr("Channel")
-            compact: true
-            onClicked: header.createChannelRequested()
+            accessibleName: qsTr("Create a channel")
+            onTriggered: header.createChannelRequested()
         }
-        VButton {
-            objectName: "createCategoryButton"
-            visible: header.section.canManageCommunity
+        OverflowEntry {
+            name: "createCategoryButton"
+            shown: header.section.canManageCommunity
             text: qsTr("Category")
-            compact: true
-            onClicked: header.createCategoryRequested()
+            accessibleName: qsTr("Create a category")
+            onTriggered: header.createCategoryRequested()
         }
-        VButton {
-            objectName: "communityMenuButton"
-            visible: header.section.canManageCommunity
-            text: qsTr("More")
-            compact: true
-            onClicked: header.communityMenuRequested(this)
-        }
-    }
-    Flow {
-        visible: header.section.isCommunity
-        width: parent.width
-        spacing: Theme.spacing / 2
-        VButton {
-            objectName: "communityMembersButton"
+        OverflowEntry {
+            name: "communityMembersButton"
+            shown: header.section.isCommunity
             text: qsTr("Members")
-            compact: true
-            primary: header.section.communityPage === "members"
-            Accessible.name: qsTr("Members of the community")
-            onClicked: header.section.showCommunityPage("members")
+            selected: header.section.communityPage === "members"
+            accessibleName: qsTr("Members of the community")
+            onTriggered: header.section.showCommunityPage("members")
         }
-        VButton {
-            objectName: "communityPermissionsButton"
+        OverflowEntry {
+            name: "communityPermissionsButton"
+            shown: header.section.isCommunity
             text: qsTr("Permissions")
-            compact: true
-            primary: header.section.communityPage === "permissions"
-            Accessible.name: qsTr("Token permissions of the community")
-            onClicked: header.section.showCommunityPage("permissions")
+            selected: header.section.communityPage === "permissions"
+            accessibleName: qsTr("Token permissions of the community")
+            onTriggered: header.section.showCommunityPage("permissions")
         }
-        VButton {
-            objectName: "communityTokensButton"
-            visible: header.section.controlsCommunity
+        OverflowEntry {
+            name: "communityTokensButton"
+            shown: header.section.isCommunity && header.section.controlsCommunity
             text: qsTr("Tokens")
-            compact: true
-            primary: header.section.communityPage === "tokens"
-            Accessible.name: qsTr("Tokens of the community")
-            onClicked: header.section.showCommunityPage("tokens")
-        }
-        VButton {
-            objectName: "communityOptionsButton"
-            visible: !header.section.canManageCommunity
-            text: qsTr("More")
-            compact: true
-            Accessible.name: qsTr("More options")
-            onClicked: header.communityMenuRequested(this)
+            selected: header.section.communityPage === "tokens"
+            accessibleName: qsTr("Tokens of the community")
+            onTriggered: header.section.showCommunityPage("tokens")
         }
     }
 

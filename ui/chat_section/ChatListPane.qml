@@ -4,6 +4,7 @@
 // rows, Enter, Space or the Menu key act on the current one, and Ctrl+Shift+Up and Down
 // move the current channel within its category.
 import QtQuick
+import QtQuick.Controls.Basic
 import "../controls"
 import Veltrix.Chat
 
@@ -13,13 +14,14 @@ Rectangle {
     required property var section
     // The list, which the section gives the keyboard back to.
     readonly property alias list: chatList
+    // The community's menu, behind the More button of the header's row.
+    property Menu communityMenu: null
 
     // The header's buttons, for the section's dialogs and menus.
     signal startChatRequested()
     signal newGroupRequested()
     signal createChannelRequested()
     signal createCategoryRequested()
-    signal communityMenuRequested(Item button)
     signal contactRequestsRequested()
 
     objectName: "chatListPane"
@@ -46,11 +48,11 @@ Rectangle {
         anchors.right: parent.right
         anchors.margins: Theme.padding
         section: pane.section
+        communityMenu: pane.communityMenu
         onStartChatRequested: pane.startChatRequested()
         onNewGroupRequested: pane.newGroupRequested()
         onCreateChannelRequested: pane.createChannelRequested()
         onCreateCategoryRequested: pane.createCategoryRequested()
-        onCommunityMenuRequested: (button) => pane.communityMenuRequested(button)
         onContactRequestsRequested: pane.contactRequestsRequested()
     }
 

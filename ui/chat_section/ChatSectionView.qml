@@ -212,7 +212,9 @@ FocusScope {
         onNewGroupRequested: createGroupDialog.popup().open()
         onCreateChannelRequested: channelDialog.popup().openToCreate()
         onCreateCategoryRequested: categoryDialog.popup().openToCreate()
-        onCommunityMenuRequested: (button) => communityMenu.popup().popup(button, 0, button.height)
+        // A community's row folds its entries into the community's menu, which is then made
+        // with the section; the personal section never makes it.
+        communityMenu: root.isCommunity ? communityMenu.popup() : null
         onContactRequestsRequested: contactRequestsDialog.popup().open()
     }
 

@@ -109,20 +109,22 @@ Column {
         font.bold: true
         text: qsTr("Keys on other devices")
     }
-    Flow {
+    // Each group of buttons stands in one row; what does not fit waits in its More menu.
+    OverflowRow {
+        objectName: "walletSettingsKeypairActions"
         width: parent.width
         spacing: Theme.spacing
-        VButton {
-            objectName: "walletSettingsImportKeypairButton"
+        OverflowEntry {
+            name: "walletSettingsImportKeypairButton"
             enabled: !!section.wallet
             text: qsTr("Import keys of a keypair")
-            onClicked: section.wallet.runKeypairImportPopup("", 1)
+            onTriggered: section.wallet.runKeypairImportPopup("", 1)
         }
-        VButton {
-            objectName: "walletSettingsExportKeypairsButton"
+        OverflowEntry {
+            name: "walletSettingsExportKeypairsButton"
             enabled: !!section.wallet
             text: qsTr("Export keypairs to another device")
-            onClicked: section.wallet.runKeypairImportPopup("", 6)
+            onTriggered: section.wallet.runKeypairImportPopup("", 6)
         }
     }
     SettingSwitch {
@@ -140,29 +142,30 @@ Column {
         font.bold: true
         text: qsTr("Network requests")
     }
-    Flow {
+    OverflowRow {
+        objectName: "walletSettingsNetworkActions"
         width: parent.width
         spacing: Theme.spacing
-        VButton {
-            objectName: "walletSettingsRpcStatsButton"
+        OverflowEntry {
+            name: "walletSettingsRpcStatsButton"
             enabled: !!section.wallet
             text: qsTr("Show RPC statistics")
-            onClicked: section.rpcStats = section.wallet.getRpcStats()
+            onTriggered: section.rpcStats = section.wallet.getRpcStats()
         }
-        VButton {
-            objectName: "walletSettingsRpcResetButton"
+        OverflowEntry {
+            name: "walletSettingsRpcResetButton"
             enabled: !!section.wallet
             text: qsTr("Reset")
-            onClicked: {
+            onTriggered: {
                 section.wallet.resetRpcStats()
                 section.rpcStats = section.wallet.getRpcStats()
             }
         }
-        VButton {
-            objectName: "walletSettingsRefetchHistoryButton"
+        OverflowEntry {
+            name: "walletSettingsRefetchHistoryButton"
             enabled: !!section.wallet
             text: qsTr("Refetch the transaction history")
-            onClicked: section.wallet.refetchTxHistory()
+            onTriggered: section.wallet.refetchTxHistory()
         }
     }
     VLabel {

@@ -1,0 +1,201 @@
+// A tab bar or toolbar that always stands in one row: its entries (OverflowEntry) stand
+// as buttons in their order as far as the row's width allows; those that do not fit wait,
+// in the same order, in a menu behind a More button at the end of the row, where a click
+// or Enter triggers them as their button would. Which entries fold depends only on the
+// row's width and on which entries are offered, never on the selected tab, so that no
+// button moves when the selection changes. The More button is filled while the selected
+// entry (the tab whose page shows) waits in its menu.
+//
+// A caller with a menu of its own (a community's More menu) hands it as `menu`: the
+// folded entries then stand at its top, above a separator, and the More button, which
+// opens it, always shows.
+import QtQuick
+import QtQuick.Controls.Basic
+
+Item {
+    id: row
+
+    default property list<OverflowEntry> entries
+    // A row of tabs: a tab list for assistive tools, its entries tabs.
+    property bool tabs: false
+    property Menu menu: null
+    property string moreText: qsTr("More")
+    property string moreAccessibleName: moreText
+    // The objectName of the More button.
+    property string moreName: objectName + "More"
+    property real spacing: Theme.spacing / 2
+    // The entry whose button takes the keyboard focus within the focus scope around.
+    property int focusIndex: -1
+
+    readonly property Menu shownMenu: menu ? menu : ownMenu
+    readonly property alias moreButton: more
+    // Whether each entry's button stands in the row, and where: x of each entry, -1 for one
+    // that is folded into the menu or not offered.
+    readonly property var places: {
+        const widths = []
+        let total = 0
+        let offered = 0
+        for (let i = 0; i < buttons.count; ++i) {
+            const button = buttons.itemAt(i)
+            const entry = row.entries[i]
+            const width = button && entry && entry.shown ? button.implicitWidth : -1
+            widths.push(width)
+            if (width >= 0) {
+                total += (offered > 0 ? row.spacing : 0) + width
+                ++offered
+            }
+        }
+        const xs = widths.map(() => -1)
+        const withMore = !!row.menu || total > row.width
+        const room = withMore ? row.width - more.implicitWidth - row.spacing : row.width
+        let x = 0
+        let folding = false
+        for (let i = 0; i < widths.length; ++i) {
+            if (widths[i] < 0) continue
+            // Once one entry folds, those after it fold too: the menu keeps the row's order.
+            if (folding || x + widths[i] > room) {
+                folding = true
+                continue
+            }
+            xs[i] = x
+            x += widths[i] + row.spacing
+        }
+        return { xs: xs, more: withMore ? x : -1 }
+    }
+    readonly property bool anyFolded: foldedWhere(false)
+    readonly property bool selectedFolded: foldedWhere(true)
+
+    // Offered, and in the menu for want of room.
+    function isFolded(index) {
+        const entry = entries[index]
+        return !!entry && entry.shown && places.xs[index] < 0
+    }
+    // Whether an entry (the selected one only, when `selected`) is folded.
+    function foldedWhere(selected) {
+        for (let i = 0; i < entries.length; ++i)
+            if (isFolded(i) && (!selected || entries[i].selected)) return true
+        return false
+    }
+
+    implicitHeight: more.implicitHeight
+    implicitWidth: {
+        let width = 0
+        for (let i = 0; i < buttons.count; ++i) {
+            const button = buttons.itemAt(i)
+            if (button && row.entries[i].shown) width += button.implicitWidth + row.spacing
+        }
+        return row.menu ? width + more.implicitWidth : Math.max(0, width - row.spacing)
+    }
+    Accessible.role: tabs ? Accessible.PageTabList : Accessible.ToolBar
+
+    Repeater {
+        id: buttons
+        model: row.entries
+        delegate: VButton {
+            required property int index
+            required property OverflowEntry modelData
+            // Waiting in the menu for want of room (for tests, which then go through it).
+            readonly property bool folded: row.isFolded(index)
+            objectName: modelData.name
+            compact: true
+            text: modelData.text
+            enabled: modelData.enabled
+            primary: modelData.selected
+            focus: index === row.focusIndex
+            visible: row.places.xs[index] >= 0
+            x: Math.max(0, row.places.xs[index])
+            height: row.height
+            Accessible.name: modelData.accessibleName
+            Accessible.role: row.tabs ? Accessible.PageTab : Accessible.Button
+            Accessible.checked: modelData.selected
+            onClicked: modelData.trigger()
+        }
+    }
+
+    VButton {
+        id: more
+        objectName: row.moreName
+        visible: row.places.more >= 0
+        x: Math.max(0, row.places.more)
+        height: row.height
+        compact: true
+        text: row.moreText + " \u25be"
+        primary: row.selectedFolded
+        Accessible.name: row.moreAccessibleName
+        Accessible.role: Accessible.ButtonMenu
+        onClicked: {
+            row.menuFromHere = true
+            row.shownMenu.popup(more, 0, more.height)
+        }
+    }
+    // A menu that closes gives the keyboard back to More, unless what was chosen took it
+    // (a dialog that opened): only focus left on the scopes around the row comes back.
+    property bool menuFromHere: false
+    Connections {
+        target: row.shownMenu
+        function onClosed() {
+            if (!row.menuFromHere) return
+            row.menuFromHere = false
+            const focused = row.Window.activeFocusItem
+            let around = focused === null
+            for (let at = more.parent; at && !around; at = at.parent)
+                around = at === focused
+            if (around && more.visible) more.forceActiveFocus()
+        }
+    }
+
+    Menu {
+        id: ownMenu
+        objectName: row.objectName + "Menu"
+    }
+    // The folded entries as menu entries, at the top of the menu shown.
+    Instantiator {
+        id: menuEntries
+        active: false
+        model: row.entries
+        delegate: VMenuItem {
+            required property int index
+            required property OverflowEntry modelData
+            objectName: modelData.name + "MenuEntry"
+            text: modelData.text
+            visible: row.isFolded(index)
+            // The menu's arrow keys step over disabled entries only: a hidden one is disabled
+            // too, so that Down never lands on an entry that stands in the row.
+            enabled: modelData.enabled && row.isFolded(index)
+            checkable: row.tabs
+            checked: modelData.selected
+            Accessible.name: modelData.accessibleName
+            // A checkable entry checks itself on a click: the entry's own state holds.
+            onTriggered: {
+                checked = Qt.binding(() => modelData.selected)
+                modelData.trigger()
+            }
+        }
+        onObjectAdded: (index, object) => row.shownMenu.insertItem(index, object)
+    }
+    // Between the folded entries and the entries of the caller's own menu.
+    Component {
+        id: separatorComponent
+        MenuSeparator {
+            visible: row.anyFolded
+            height: visible ? implicitHeight : 0
+        }
+    }
+    // The menu that holds the entries and the separator now; a section view shown for
+    // another section (a community after the chats) changes the menu handed.
+    property Menu holder: null
+    property MenuSeparator separator: null
+    function placeMenuEntries() {
+        menuEntries.active = false
+        if (separator && holder) holder.removeItem(separator)
+        separator = null
+        holder = shownMenu
+        menuEntries.active = true
+        if (row.menu) {
+            separator = separatorComponent.createObject(row)
+            row.menu.insertItem(entries.length, separator)
+        }
+    }
+    onShownMenuChanged: if (holder) placeMenuEntries()
+    Component.onCompleted: placeMenuEntries()
+}

@@ -1,0 +1,219 @@
+// The Wallet's body: the banners of what fails to load, the tabs, and the page of the tab
+// chosen: the accounts, the networks, the assets, the token catalogue and settings, Send,
+// the collectibles, the activity, the saved and followed addresses, buying crypto, and
+// the connected dapps with the WalletConnect sessions. Each page but the accounts is made
+// while it shows.
+import QtQuick
+import QtQuick.Layouts
+import Veltrix.Chat
+import "../controls"
+import "dapps"
+
+ColumnLayout {
+    id: body
+    objectName: "walletPageBody"
+
+    required property WalletSectionView walletSection
+    required property WalletAccountsView accountsView
+    required property WalletAssetsView assetsView
+    required property WalletCollectiblesView collectiblesView
+    required property WalletFollowingView followingView
+    required property WalletBuyView buyView
+    required property WalletTokensView tokensView
+    required property WalletSendView sendView
+    required property WalletNetworksView networksView
+    required property WalletSavedAddressesView savedAddressesView
+    required property WalletSendNewView sendNewView
+    required property WalletTokenSelectorView tokenSelectorView
+    required property MainModuleView mainModuleView
+    // The dapp connector and the accounts a dapp may see.
+    readonly property var dappsConnector: walletSection ? walletSection.dappsConnectorController : null
+    readonly property var walletAccounts: accountsView ? accountsView.accounts : null
+    readonly property alias sendViewLoader: sendViewLoader
+    spacing: Theme.spacing
+
+    // 0: the accounts, 1: the networks, 2: the assets, 3: the token catalogue,
+    // 4: the token settings, 5: send, 6: the collectibles, 7: the activity,
+    // 8: the saved addresses, 9: the followed addresses, 10: buying crypto,
+    // 11: the connected dapps and the WalletConnect sessions.
+    property int showing: 0
+    // Of the connected dapps (11): 0 the dapps connected to the browser, 1 WalletConnect.
+    property int dappsPart: 0
+
+    ConnectionBanners {
+        objectName: "walletConnectionBanners"
+        Layout.fillWidth: true
+    }
+    WalletTabs {
+        Layout.fillWidth: true
+        showing: body.showing
+        hasTokens: !!body.tokensView
+        hasSend: !!body.sendView
+        hasCollectibles: !!body.collectiblesView
+        hasActivity: !!body.walletSection
+        hasSavedAddresses: !!body.savedAddressesView
+        hasFollowing: !!body.followingView
+        hasDapps: !!body.dappsConnector
+        hasBuy: !!body.buyView
+        onShowRequested: (page) => body.showing = page
+    }
+    AccountsList {
+        objectName: "accountsList"
+        accountsView: body.accountsView
+        sectionView: body.walletSection
+        visible: body.showing === 0
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+    }
+    // The networks page is made while it shows.
+    Loader {
+        objectName: "networksPageLoader"
+        active: body.showing === 1 && !!body.networksView
+        visible: active
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        sourceComponent: NetworksPage {}
+    }
+    Loader {
+        objectName: "assetsViewLoader"
+        active: body.showing === 2 && !!body.assetsView
+        visible: active
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        sourceComponent: AssetsView {
+            assetsView: body.assetsView
+            walletView: body.walletSection
+        }
+    }
+    Loader {
+        id: sendViewLoader
+        objectName: "sendViewLoader"
+        active: body.showing === 5 && !!body.sendView
+        visible: active
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        sourceComponent: SendView {
+            sendView: body.sendView
+            sendNew: body.sendNewView
+            accountsView: body.accountsView
+            networks: body.networksView
+            tokenSelector: body.tokenSelectorView
+            mainModuleView: body.mainModuleView
+        }
+    }
+    Loader {
+        objectName: "tokenCatalogueLoader"
+        active: body.showing === 3 && !!body.tokensView
+        visible: active
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        sourceComponent: TokenCatalogueView {}
+    }
+    Loader {
+        objectName: "tokenPreferencesLoader"
+        active: body.showing === 4 && !!body.tokensView
+        visible: active
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        sourceComponent: TokenPreferences {}
+    }
+    Loader {
+        objectName: "collectiblesViewLoader"
+        active: body.showing === 6 && !!body.collectiblesView
+        visible: active
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        sourceComponent: CollectiblesView {
+            collectiblesView: body.collectiblesView
+            walletView: body.walletSection
+        }
+    }
+    Loader {
+        objectName: "followingViewLoader"
+        active: body.showing === 9 && !!body.followingView
+        visible: active
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        sourceComponent: FollowingView {
+            followingView: body.followingView
+            accountsView: body.accountsView
+        }
+    }
+    Loader {
+        objectName: "buyViewLoader"
+        active: body.showing === 10 && !!body.buyView
+        visible: active
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        sourceComponent: BuyView {
+            buyView: body.buyView
+            accountsView: body.accountsView
+        }
+    }
+    Loader {
+        objectName: "activityViewLoader"
+        active: body.showing === 7 && !!body.walletSection
+        visible: active
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        sourceComponent: ActivityView {
+            walletView: body.walletSection
+        }
+    }
+    // The Dapps tab's two parts: the dapps connected through the browser, and
+    // WalletConnect's pairing and sessions.
+    RowLayout {
+        objectName: "dappsParts"
+        visible: body.showing === 11 && !!body.dappsConnector
+        spacing: Theme.spacing / 2
+        Accessible.role: Accessible.PageTabList
+        VButton {
+            objectName: "dappsPartConnected"
+            compact: true
+            text: qsTr("Connected dapps")
+            primary: body.dappsPart === 0
+            Accessible.role: Accessible.PageTab
+            onClicked: body.dappsPart = 0
+        }
+        VButton {
+            objectName: "dappsPartWalletConnect"
+            compact: true
+            text: qsTr("WalletConnect")
+            primary: body.dappsPart === 1
+            Accessible.role: Accessible.PageTab
+            onClicked: body.dappsPart = 1
+        }
+    }
+    Loader {
+        objectName: "connectedDappsViewLoader"
+        active: body.showing === 11 && body.dappsPart === 0 && !!body.dappsConnector
+        visible: active
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        sourceComponent: ConnectedDappsView {
+            controller: body.dappsConnector
+            accounts: body.walletAccounts
+        }
+    }
+    Loader {
+        objectName: "walletConnectViewLoader"
+        active: body.showing === 11 && body.dappsPart === 1 && !!body.dappsConnector
+        visible: active
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        sourceComponent: WalletConnectView {
+            connector: body.dappsConnector
+        }
+    }
+    Loader {
+        objectName: "savedAddressesViewLoader"
+        active: body.showing === 8 && !!body.savedAddressesView
+        visible: active
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        sourceComponent: SavedAddressesView {
+            savedView: body.savedAddressesView
+            networks: body.networksView
+        }
+    }
+}

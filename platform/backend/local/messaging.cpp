@@ -127,7 +127,9 @@ void quote(ChatStore& store, ordered_json& message, const std::string& responseT
   }
 }
 
-bool addressesUser(const ordered_json& chat) { return chat.is_object() && chat.value("chatType", 0) == 1; }
+bool addressesUser(const ordered_json& chat) {
+  return chat.is_object() && chat.value("chatType", 0) == 1 && !chat.value("muted", false);
+}
 
 ordered_json storeInChat(ChatStore& store, ordered_json chat, const ordered_json& message, bool unread) {
   store.putMessage(message);

@@ -209,6 +209,25 @@ TEST_F(LocalMessages, OneToOneMessagesCountAsMentionsAndGroupMessagesOnlyWhenThe
     result("zephelext_markAllRead", json::array({id}));
     EXPECT_EQ(chatNamed(id)["unviewedMentionsCount"], 0) << c.what;
   }
+  // Muted, the one-to-one chat's messages are no mentions; the client learns the new
+  // counts from a change of the chat, and unmuted they count again.
+  const std::string novaChat = chatNamed(nova).is_object() ? nova : std::string();
+  ASSERT_FALSE(novaChat.empty());
+  runAction("peerMessage", {{"peer", "Nova"}, {"text", "while muted"}});
+  EXPECT_EQ(chatNamed(nova)["unviewedMentionsCount"], 1);
+  clearSignals();
+  EXPECT_EQ(result("zephelext_muteChatV2", json::array({{{"chatId", nova}, {"mutedType", 5}}})), json());
+  EXPECT_EQ(chatNamed(nova)["unviewedMentionsCount"], 0);
+  EXPECT_EQ(chatNamed(nova)["unviewedMessagesCount"], 1);
+  const json muted = waitFor("messages.new", [&](const json& e) { return e["chats"][0]["id"] == nova; });
+  EXPECT_EQ(muted["chats"][0]["unviewedMentionsCount"], 0) << muted.dump();
+  EXPECT_EQ(muted["chats"][0]["muted"], true);
+  runAction("peerMessage", {{"peer", "Nova"}, {"text", "still muted"}});
+  EXPECT_EQ(chatNamed(nova)["unviewedMentionsCount"], 0);
+  EXPECT_EQ(result("zephelext_unmuteChat", json::array({nova})), json());
+  EXPECT_EQ(chatNamed(nova)["unviewedMentionsCount"], 2);
+  result("zephelext_markAllRead", json::array({nova}));
+
   // A message that mentions the user in the one-to-one chat is still one mention.
   json mention;
   for (const auto& queued : runAction("mention", {{"peer", "Nova"}, {"direct", true}}))

@@ -109,9 +109,10 @@ records::accounts::AccountDto Controller::getOpenedAccountByKeyUid(const std::st
   return {};
 }
 
-std::string Controller::createAccountAndLogin(const std::string& password, bool thirdpartyServicesEnabled) {
+std::string Controller::createAccountAndLogin(const std::string& password, const std::string& displayName,
+                                              bool thirdpartyServicesEnabled) {
   return m_accountsService->createAccountAndLogin(
-      accounts::buildCreateAccountRequest(password, "", "", {}, thirdpartyServicesEnabled));
+      accounts::buildCreateAccountRequest(password, displayName, "", {}, thirdpartyServicesEnabled));
 }
 
 std::string Controller::restoreAccountAndLogin(const std::string& password, const std::string& mnemonic,

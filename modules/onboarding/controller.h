@@ -43,7 +43,9 @@ class Controller {
   records::accounts::AccountDto getOpenedAccountByKeyUid(const std::string& keyUid);
 
   // The password as typed; empty when the backend accepted, else the error text.
-  std::string createAccountAndLogin(const std::string& password, bool thirdpartyServicesEnabled);
+  // An empty display name leaves the profile its generated name.
+  std::string createAccountAndLogin(const std::string& password, const std::string& displayName,
+                                    bool thirdpartyServicesEnabled);
   std::string restoreAccountAndLogin(const std::string& password, const std::string& mnemonic,
                                      const std::string& quilletInstanceUid, bool thirdpartyServicesEnabled);
 

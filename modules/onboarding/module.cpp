@@ -297,9 +297,13 @@ std::string Module::finishOnboardingFlow(std::int64_t flowInt, const std::string
     const bool thirdpartyServicesEnabled = requiredFlag(data, "thirdpartyServicesEnabled");
 
     switch (m_onboardingFlow) {
-      case OnboardingFlow::CreateProfileWithPassword:
-        result = m_controller->createAccountAndLogin(password, thirdpartyServicesEnabled);
+      case OnboardingFlow::CreateProfileWithPassword: {
+        // The name chosen on the create screen, without the spaces around it; none (or
+        // only spaces) keeps the name the profile is given from its keys.
+        const std::string displayName = qs(optionalString(data, "displayName")).trimmed().toStdString();
+        result = m_controller->createAccountAndLogin(password, displayName, thirdpartyServicesEnabled);
         break;
+      }
       case OnboardingFlow::CreateProfileWithSeedphrase:
       case OnboardingFlow::LoginWithSeedphrase:
         result = m_controller->restoreAccountAndLogin(password, seedphrase, "", thirdpartyServicesEnabled);

@@ -1,5 +1,5 @@
 // The wallet's Activity tab walked in the whole program on the local backend: the
-// seeded history newest first, ten rows and "Load more" for the rest; the type filter
+// seeded history of a restored profile newest first, ten rows and "Load more" for the rest; the type filter
 // "Received" leaves only received rows, a period narrows them, clearing brings all
 // back; times in local time. Then 0.1 ETH sent through the Send tab while the session
 // is open: it comes in on top as pending with the "new activity" mark, turns confirmed
@@ -97,13 +97,26 @@ class ActivityWalk : public ui_test::ProgramWindow {
   }
 
   std::optional<test_env::Scoped> m_zone;
+  // A profile restored from a phrase: its standing history is the chain's and reaches
+  // back months, the newest still pending (a new profile's starts at its making).
+  void restoreProfile() {
+    click(waitFor("restoreProfileButton"));
+    typeInto("seedPhraseField",
+             "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about");
+    typeInto("newPasswordField", ui_test::kPassword);
+    typeInto("confirmPasswordField", ui_test::kPassword);
+    click(waitFor("restoreButton"));
+    ASSERT_NE(waitFor("mainView", 30000), nullptr);
+    openMessagesSection();
+  }
+
   std::string m_journal;
   std::optional<test_env::Scoped> m_journalSetting;
 };
 
 TEST_F(ActivityWalk, TheSeededHistoryPagesAndFilters) {
   start();
-  createProfile();
+  restoreProfile();
   openWallet();
   openActivity();
   ASSERT_TRUE(settlesOn(10)) << count();
@@ -241,7 +254,7 @@ QString counterpartyOf(QObject* entry) {
 
 TEST_F(ActivityWalk, ARecipientOfTheHistoryNarrowsTheListAndAllTimeStartsAtTheOldest) {
   start();
-  createProfile();
+  restoreProfile();
   openWallet();
   openActivity();
   ASSERT_TRUE(settlesOn(10)) << count();

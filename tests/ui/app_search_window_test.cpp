@@ -2,10 +2,17 @@
 // field focused; "hello" finds Echo's answer and the user's own text in Echo's chat and
 // the text in Nova's; the location menu narrows the search to Echo's chat, or to one
 // community; Down and Enter open Echo's chat from the chosen hit, and a found message 60
-// back opens the chat at that message; Escape closes the popup.
+// back opens the chat at that message; Escape closes the popup. One-to-one chats stand
+// under "Chats", the communities' channels under "Channels", and the settings pages are
+// found by name and open in Settings.
 #include <gtest/gtest.h>
 
+#include <QJSValue>
 #include <QTest>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "modules/app_search/module.h"
 #include "modules/app_search/search_results_model.h"
@@ -68,6 +75,52 @@ class AppSearchWindow : public ChatSectionWindow {
       }
       return anyMessage;
     });
+  }
+
+  // A community the user made, with its first channel.
+  auto makeCommunity(const std::string& name, const std::string& description) {
+    const std::string noBanner = R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":0,"height":0}})";
+    return m_community->createCommunity(name, description, "", "", 1, "#aa5500", "[]", "", 0, 0, 0, 0, false, false,
+                                        noBanner);
+  }
+  // The row of the hit with that id once the latest answer holds it, else -1.
+  int rowOf(const QString& itemId) {
+    int row = -1;
+    runEventsUntil([&] {
+      if (search().getSearching()) return false;
+      const auto& hits = search().resultModel().items();
+      for (int i = 0; i < int(hits.size()); ++i)
+        if (hits[std::size_t(i)].itemId == itemId) row = i;
+      return row >= 0;
+    });
+    return row;
+  }
+  // Walks down to the hit of that row and opens it with Enter; the popup closes.
+  void openRow(int row) {
+    QQuickItem* list = waitFor("appSearchResults");
+    ASSERT_NE(list, nullptr);
+    ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == 0);
+    for (int i = 0; i < row; ++i) QTest::keyClick(m_window.get(), Qt::Key_Down);
+    ASSERT_EVENTUALLY(list->property("currentIndex").toInt() == row);
+    QTest::keyClick(m_window.get(), Qt::Key_Return);
+    ASSERT_TRUE(runEventsUntil([&] { return !popup()->property("opened").toBool(); }));
+  }
+  // The headings the result list shows, top to bottom.
+  QStringList shownHeadings() {
+    QStringList headings;
+    QQuickItem* list = item("appSearchResults");
+    if (!list) return headings;
+    std::vector<std::pair<qreal, QString>> found;
+    const QVariant model = list->property("model");
+    for (QQuickItem* child : list->findChildren<QQuickItem*>()) {
+      const QVariant section = child->property("section");
+      if (!child->isVisible() || !section.isValid() || child->property("text").toString() != section.toString())
+        continue;
+      found.emplace_back(child->mapToScene(QPointF(0, 0)).y(), section.toString());
+    }
+    std::sort(found.begin(), found.end());
+    for (const auto& [y, heading] : found) headings << heading;
+    return headings;
   }
 
   std::string m_nova = local_backend::ChatStore::peerKey("Nova");
@@ -189,9 +242,7 @@ TEST_F(AppSearchWindow, TheLocationMenuWorksFromTheKeyboard) {
 
 // The location menu's community entry searches that community's channels alone.
 TEST_F(AppSearchWindow, TheLocationMenuNarrowsTheSearchToOneCommunity) {
-  const std::string noBanner = R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":0,"height":0}})";
-  const auto crafts = m_community->createCommunity("Crafts", "Things made by hand", "", "", 1, "#aa5500", "[]", "", 0,
-                                                   0, 0, 0, false, false, noBanner);
+  const auto crafts = makeCommunity("Crafts", "Things made by hand");
   ASSERT_TRUE(crafts);
   ASSERT_FALSE(crafts->chats.empty());
   const std::string craftsId = crafts->id;
@@ -227,10 +278,8 @@ TEST_F(AppSearchWindow, TheLocationMenuNarrowsTheSearchToOneCommunity) {
 // A hit whose place has a long name: the name and the place are cut short inside the
 // row, whose width the popup gives, rather than running past its edge.
 TEST_F(AppSearchWindow, AHitFromAPlaceWithALongNameStaysInsideItsRow) {
-  const std::string noBanner = R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":0,"height":0}})";
   const std::string longName = "Woodworkers-Guild-of-the-Northern-Valleys-and-Hills-" + std::string(60, 'x');
-  const auto guild = m_community->createCommunity(longName, "Things made of wood", "", "", 1, "#aa5500", "[]", "", 0,
-                                                  0, 0, 0, false, false, noBanner);
+  const auto guild = makeCommunity(longName, "Things made of wood");
   ASSERT_TRUE(guild);
   ASSERT_FALSE(guild->chats.empty());
   say(guild->chats.front().id, "hello wood");
@@ -276,13 +325,8 @@ TEST_F(AppSearchWindow, EnterOnAFoundMessageOpensTheChatAtThatMessage) {
   for (int i = 0; i < int(hits.size()); ++i)
     if (hits[std::size_t(i)].itemId == QString::fromStdString(wanted)) row = i;
   ASSERT_GE(row, 0) << hitTitles().join(" | ").toStdString();
-  QQuickItem* results = waitFor("appSearchResults");
-  ASSERT_NE(results, nullptr);
-  ASSERT_EVENTUALLY(results->property("currentIndex").toInt() == 0);
-  for (int i = 0; i < row; ++i) QTest::keyClick(m_window.get(), Qt::Key_Down);
-  ASSERT_EVENTUALLY(results->property("currentIndex").toInt() == row);
-  QTest::keyClick(m_window.get(), Qt::Key_Return);
-  ASSERT_TRUE(runEventsUntil([&] { return !popup()->property("opened").toBool(); }));
+  openRow(row);
+  if (HasFatalFailure()) return;
   ASSERT_EVENTUALLY(m_module->getActiveSectionId() == m_self);
   ASSERT_EVENTUALLY(section().activeItem().getId() == QString::fromStdString(m_echo));
 
@@ -297,6 +341,79 @@ TEST_F(AppSearchWindow, EnterOnAFoundMessageOpensTheChatAtThatMessage) {
   ASSERT_EVENTUALLY_EQ(list->property("currentIndex").toInt(), model.findIndexForMessageId(id));
   ASSERT_TRUE(runEventsUntil([&] { return shownInList(item("messageRow_" + id)); }));
   shot("app-search-opened-at-message");
+}
+
+// "echo" finds Echo's one-to-one chat under "Chats"; "general" finds a community's
+// channel under "Channels".
+TEST_F(AppSearchWindow, ChatsAndChannelsStandUnderTheirOwnHeadings) {
+  const auto crafts = makeCommunity("Crafts", "Things made by hand");
+  ASSERT_TRUE(crafts);
+  ASSERT_FALSE(crafts->chats.empty());
+  const QString channel = QString::fromStdString(crafts->chats.front().id);
+  const QString channelName = QString::fromStdString(crafts->chats.front().name);
+
+  QQuickItem* field = openAndType("echo");
+  ASSERT_NE(field, nullptr);
+  const int echo = rowOf(QString::fromStdString(m_echo));
+  ASSERT_GE(echo, 0) << hitTitles().join(" | ").toStdString();
+  EXPECT_EQ(search().resultModel().items()[std::size_t(echo)].sectionName, "Chats");
+  ASSERT_EVENTUALLY(shownHeadings().contains("Chats"));
+  EXPECT_FALSE(shownHeadings().contains("Channels")) << shownHeadings().join(", ").toStdString();
+  shot("app-search-chats");
+
+  field->setProperty("text", channelName);
+  const int row = rowOf(channel);
+  ASSERT_GE(row, 0) << hitTitles().join(" | ").toStdString();
+  EXPECT_EQ(search().resultModel().items()[std::size_t(row)].sectionName, "Channels");
+  ASSERT_EVENTUALLY(shownHeadings().contains("Channels"));
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_TRUE(runEventsUntil([&] { return !popup()->property("opened").toBool(); }));
+}
+
+// Every page of the Settings list is found by its name under "Settings"; "password"
+// finds Privacy, and Enter opens it in Settings from another section; a page found
+// while Settings is open already opens there too.
+TEST_F(AppSearchWindow, SettingsPagesAreFoundByNameAndOpenInSettings) {
+  m_module->setActiveSectionById("profileSettings");
+  QObject* settings = nullptr;
+  ASSERT_TRUE(runEventsUntil([&] { return (settings = item("settingsPage")) != nullptr; }));
+  const QVariantList pages = settings->property("pages").value<QJSValue>().toVariant().toList();
+  ASSERT_GT(pages.size(), 10);
+  m_module->setActiveSectionById(m_self);
+
+  QQuickItem* field = openAndType("x");
+  ASSERT_NE(field, nullptr);
+  for (const QVariant& entry : pages) {
+    const QVariantMap page = entry.toMap();
+    field->setProperty("text", page["name"].toString());
+    const int row = rowOf("settings:" + page["key"].toString());
+    ASSERT_GE(row, 0) << page["name"].toString().toStdString() << ": " << hitTitles().join(" | ").toStdString();
+    const auto& hit = search().resultModel().items()[std::size_t(row)];
+    EXPECT_EQ(hit.sectionName, "Settings");
+    EXPECT_EQ(hit.title, page["name"].toString());
+  }
+
+  field->setProperty("text", "password");
+  const int privacy = rowOf("settings:privacy");
+  ASSERT_GE(privacy, 0) << hitTitles().join(" | ").toStdString();
+  ASSERT_EVENTUALLY(shownHeadings().contains("Settings"));
+  shot("app-search-settings");
+  openRow(privacy);
+  if (HasFatalFailure()) return;
+  ASSERT_EVENTUALLY(m_module->getActiveSectionId() == "profileSettings");
+  ASSERT_NE(waitFor("privacySettings"), nullptr);
+  ASSERT_EVENTUALLY(item("settingsPageEntry_privacy")->property("highlighted").toBool());
+  EXPECT_EQ(search().getRequestedSettingsPage(), "");
+
+  // With Settings open, a page found opens in place.
+  ASSERT_NE(openAndType("wallet"), nullptr);
+  const int wallet = rowOf("settings:wallet");
+  ASSERT_GE(wallet, 0) << hitTitles().join(" | ").toStdString();
+  openRow(wallet);
+  if (HasFatalFailure()) return;
+  ASSERT_EVENTUALLY(item("settingsPageEntry_wallet")->property("highlighted").toBool());
+  EXPECT_FALSE(item("settingsPageEntry_privacy")->property("highlighted").toBool());
+  EXPECT_EQ(search().getRequestedSettingsPage(), "");
 }
 
 }  // namespace

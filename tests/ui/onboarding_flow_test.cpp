@@ -295,6 +295,47 @@ TEST_F(OnboardingFlow, CreateQuitRestartAndLogIn) {
   }
 }
 
+// The create screen asks for a display name, empty by default (the generated name);
+// the name typed, without the spaces around it, is the profile's name: on its home,
+// in its own record (which Settings -> Profile and peers read) and in the list of
+// profiles after a restart.
+TEST_F(OnboardingFlow, TheDisplayNameChosenOnTheCreateScreenIsTheProfilesName) {
+  {
+    ProgramRun run(m_dir.path());
+    ASSERT_NE(run.window(), nullptr);
+    run.click("createProfileButton");
+    ASSERT_NE(run.need("createDisplayNameField"), nullptr);
+    EXPECT_EQ(run.text("createDisplayNameField"), "");
+    EXPECT_TRUE(run.text("createDisplayNameHint").contains("generated")) << run.text("createDisplayNameHint").toStdString();
+    run.type("createDisplayNameField", "  Ann Example ");
+    run.type("newPasswordField", "correct horse 42");
+    run.type("confirmPasswordField", "correct horse 42");
+    run.shot("create_with_name");
+    run.click("createButton");
+    ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("createErrorText").toStdString();
+    QObject* profile = global::getEngine().rootContext()->contextProperty("userProfile").value<QObject*>();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->property("displayName").toString(), "Ann Example");
+    ASSERT_TRUE(waitFor([&] { return run.text("profileNameText") == "Ann Example"; }))
+        << run.text("profileNameText").toStdString();
+  }
+  {
+    ProgramRun run(m_dir.path());
+    QObject* list = run.need("profileList");
+    ASSERT_NE(list, nullptr);
+    // The name the first row shows.
+    const auto rowName = [&] {
+      QQuickItem* row = nullptr;
+      QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, 0));
+      if (!row) return QString();
+      for (QQuickItem* child : row->childItems())
+        if (!child->property("text").toString().isEmpty()) return child->property("text").toString();
+      return QString();
+    };
+    EXPECT_TRUE(waitFor([&] { return rowName() == "Ann Example"; })) << rowName().toStdString();
+  }
+}
+
 TEST_F(OnboardingFlow, RestoreRefusesABadPhraseThenRestores) {
   ProgramRun run(m_dir.path());
   run.click("restoreProfileButton");
@@ -372,6 +413,9 @@ TEST_F(OnboardingFlow, KeyboardReachesTheCreateScreenAndBack) {
   press(Qt::Key_Return);
   ASSERT_TRUE(waitFor([&] { return run.find("newPasswordField") != nullptr; }, 5000));
   ASSERT_TRUE(waitFor([&] { return window->activeFocusItem() != nullptr; }, 5000));
+  // The display name comes first; Enter in it goes on to the password.
+  EXPECT_EQ(window->activeFocusItem()->objectName(), "createDisplayNameField");
+  press(Qt::Key_Return);
   EXPECT_EQ(window->activeFocusItem()->objectName(), "newPasswordField");
   // Enter in the first password field goes on to the second, as Tab does.
   press(Qt::Key_Return);

@@ -71,6 +71,29 @@ class OpenChatList : public ChatSectionWindow {
   std::unique_ptr<QQuickWindow> m_other;
 };
 
+// Four messages from Nova in her one-to-one chat: the Messages section's badge says 4
+// (a count, not a dot), as her row does; opening her chat reads them and clears both.
+TEST_F(OpenChatList, FourMessagesInAOneToOneChatShowFourOnTheMessagesBadge) {
+  const QString nova = QString::fromStdString(local_backend::ChatStore::peerKey("Nova"));
+  ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);
+  for (int i = 1; i <= 4; ++i) peerWrites("Nova", "note " + std::to_string(i));
+  const auto badgeText = [&]() -> QString {
+    QQuickItem* badge = item("sectionBadge_" + m_self);
+    if (!badge || !badge->isVisible()) return QStringLiteral("(none)");
+    for (QQuickItem* child : badge->childItems())
+      if (child->isVisible() && !child->property("text").toString().isEmpty()) return child->property("text").toString();
+    return QStringLiteral("(dot)");
+  };
+  ASSERT_TRUE(runEventsUntil([&] { return rowOf(nova) && rowOf(nova)->notificationsCount() == 4; }));
+  ASSERT_TRUE(runEventsUntil([&] { return badgeText() == "4"; })) << badgeText().toStdString();
+  EXPECT_EQ(item("sectionBadge_" + m_self)->property("count").toInt(), 4);
+  shot("messages_badge_four");
+
+  click(item("chatRow_" + nova));
+  ASSERT_TRUE(runEventsUntil([&] { return readAll(nova); }));
+  EXPECT_EQ(badgeText(), "(none)");
+}
+
 TEST_F(OpenChatList, TheOpenChatReadsWhatItShowsUnlessInTheBackgroundOrKeptUnread) {
   const QString nova = QString::fromStdString(local_backend::ChatStore::peerKey("Nova"));
   ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);

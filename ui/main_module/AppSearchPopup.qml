@@ -1,6 +1,8 @@
-// The app search: typing searches the messages (and the chats and communities by name)
-// everywhere or in the place chosen from the location menu; Up and Down walk the hits,
-// Enter opens the chosen one (a message opens its chat scrolled to it) and Escape
+// The app search: typing searches the messages (and the chats, communities and settings
+// pages by name) everywhere or in the place chosen from the location menu; the hits
+// stand under their headings (Communities, Chats, Channels, Settings, Messages). Up and
+// Down walk the hits, Enter opens the chosen one (a message opens its chat scrolled to
+// it, a settings page opens in Settings) and Escape
 // closes the popup. A search the backend could not run says so instead of reading as
 // one that found nothing.
 import QtQuick
@@ -92,7 +94,7 @@ VDialog {
                 id: searchField
                 objectName: "appSearchInput"
                 Layout.fillWidth: true
-                label: qsTr("Search messages, chats and communities")
+                label: qsTr("Search messages, chats, communities and settings")
                 placeholderText: qsTr("Search")
                 onTextChanged: if (popup.appSearch) popup.appSearch.searchMessages(text)
                 Keys.onUpPressed: popup.move(-1)

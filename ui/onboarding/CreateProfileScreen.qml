@@ -1,5 +1,7 @@
-// Creating a profile with a new password; the backend logs it in at once. With a
-// keychain on the system, the login can be kept there from the start.
+// Creating a profile with a display name and a new password; the backend logs it in at
+// once. The name is the profile's own choice: left empty, the profile goes by the name
+// generated from its keys once they are made (Settings -> Profile changes it later).
+// With a keychain on the system, the login can be kept there from the start.
 import QtQuick
 import "../controls"
 
@@ -17,6 +19,7 @@ FocusScope {
         if (!passwords.acceptable || busy) return
         screen.started()
         flowError = module.finishOnboardingFlow(1, JSON.stringify({
+            displayName: nameField.text.trim(),
             password: passwords.password, seedphrase: "", quilletPin: "", keyUid: "",
             enableBiometrics: keepLoginBox.wanted, backupImportFileUrl: "", thirdpartyServicesEnabled: false
         }))
@@ -36,13 +39,41 @@ FocusScope {
         }
         VLabel {
             width: parent.width
+            wrapMode: Text.Wrap
             color: Theme.mutedText
-            text: qsTr("Choose a password. It protects your profile on this device.")
+            text: qsTr("Choose the name others see, and a password. The password protects your profile on this device.")
+        }
+        VLabel {
+            text: qsTr("Display name")
+            font.pixelSize: Theme.smallSize
+            color: Theme.mutedText
+        }
+        VTextField {
+            id: nameField
+            objectName: "createDisplayNameField"
+            width: parent.width
+            focus: true
+            label: qsTr("Display name")
+            placeholderText: qsTr("Display name (empty: a generated name)")
+            // As long as the profile's name field takes.
+            maximumLength: 24
+            KeyNavigation.tab: passwords.firstField
+            // Enter goes on to the password, as Tab does.
+            onAccepted: passwords.firstField.forceActiveFocus(Qt.TabFocusReason)
+        }
+        VLabel {
+            objectName: "createDisplayNameHint"
+            width: parent.width
+            wrapMode: Text.Wrap
+            font.pixelSize: Theme.smallSize
+            color: Theme.mutedText
+            text: nameField.text.trim() === ""
+                  ? qsTr("Left empty, your profile goes by a name generated for it. You can change it in Settings.")
+                  : qsTr("You can change it in Settings.")
         }
         PasswordFields {
             id: passwords
             module: screen.module
-            firstField.focus: true
             lastField.KeyNavigation.tab: keepLoginBox.visible ? keepLoginBox : createButton
             onAccepted: screen.create()
         }
@@ -72,7 +103,7 @@ FocusScope {
                 id: backButton
                 objectName: "createBackButton"
                 text: qsTr("Back")
-                KeyNavigation.tab: passwords.firstField
+                KeyNavigation.tab: nameField
                 onClicked: screen.backRequested()
             }
         }

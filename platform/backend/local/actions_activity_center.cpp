@@ -116,8 +116,6 @@ void directMentionAction(MethodContext& c, const ordered_json& args) {
   message["parsedText"] = ordered_json::array({{{"type", "paragraph"}, {"children", children}}});
   message["mentioned"] = true;
   chat = m::storeInChat(store, chat, message, true);
-  chat["unviewedMentionsCount"] = chat.value("unviewedMentionsCount", 0) + 1;
-  store.putChat(chat);
   sendWithChat(c, chat, message, messageNotification(message, peer["id"], 3));
 }
 

@@ -1,7 +1,9 @@
 #include "platform/backend/local/activity_history.h"
 
 #include <algorithm>
+#include <iterator>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 #include "platform/backend/local/community_records.h"
@@ -232,7 +234,26 @@ std::string whereOf(const Filter& filter, std::vector<Value>& binds, std::int64_
   return sql;
 }
 
+void ensureCreation(SqliteDb& db) {
+  db.exec("CREATE TABLE IF NOT EXISTS activity_origin (created_at INTEGER NOT NULL)");
+}
+
+// When the profile was made here; none for a restored one.
+std::optional<std::int64_t> creationOf(SqliteDb& db) {
+  ensureCreation(db);
+  std::optional<std::int64_t> createdAt;
+  db.run("SELECT created_at FROM activity_origin LIMIT 1", {}, [&](const SqliteDb::Row& row) { createdAt = row.integer(0); });
+  return createdAt;
+}
+
 }  // namespace
+
+void dateFromCreation(ProfileDb& profile, std::int64_t createdAt) {
+  SqliteDb& db = profile.db();
+  ensureCreation(db);
+  db.run("DELETE FROM activity_origin", {});
+  db.run("INSERT INTO activity_origin (created_at) VALUES (?)", {static_cast<long long>(createdAt)});
+}
 
 void ensure(ProfileDb& profile, std::int64_t nowMs) {
   SqliteDb& db = profile.db();
@@ -264,19 +285,30 @@ void ensure(ProfileDb& profile, std::int64_t nowMs) {
   const std::string account = seeded ? std::string() : wallet_balances::defaultAccount(profile);
   if (!account.empty()) {
     const std::int64_t now = nowMs / 1000;
-    int n = 0;
-    for (const SeededTransfer& s : kSeeded) {
-      // Hours apart within a day, so that no two rows share a time.
-      const std::int64_t timestamp = now - s.daysAgo * kDay - 3600 * (++n);
-      const std::string number = std::to_string(n);
-      const std::string hash = "0x5eed" + std::string(60 - number.size(), '0') + number;
-      insert(profile, Transfer{account, s.chainId, timestamp, s.activityType, s.pending ? kNever : timestamp * 1000,
-                               hash, s.counterparty, "ETH", std::string(kZeroAddress), s.amountHex});
-    }
-    const std::int64_t received = now - kCollectibleDaysAgo * kDay;
-    insert(profile, Transfer{account, 1, received, kTypeReceive, received * 1000,
+    const std::optional<std::int64_t> createdAt = creationOf(db);
+    // A profile made here: the rows follow its making a second apart, the oldest at
+    // it, none later than now (nor before the making) and each confirmed by now. Rows
+    // go in oldest first, so that rows of one second still read newest first.
+    const std::int64_t latest = createdAt ? std::max(*createdAt, now) : now;
+    const auto sinceCreation = [&](std::int64_t rank) { return std::min(*createdAt + rank, latest); };
+    const auto confirmed = [&](std::int64_t timestamp) {
+      return createdAt ? std::min(timestamp * 1000, nowMs) : timestamp * 1000;
+    };
+    const std::int64_t received = createdAt ? sinceCreation(0) : now - kCollectibleDaysAgo * kDay;
+    insert(profile, Transfer{account, 1, received, kTypeReceive, confirmed(received),
                              "0x5eedc0" + std::string(57, '0') + "1", kCollectibleSender, "", kCollectibleContract,
                              "0x1", kCollectibleTokenId});
+    const std::int64_t rows = static_cast<std::int64_t>(std::size(kSeeded));
+    for (std::int64_t n = rows; n >= 1; --n) {
+      const SeededTransfer& s = kSeeded[n - 1];
+      // Else hours apart within a day of the row's age, so that no two rows share a time.
+      const std::int64_t timestamp = createdAt ? sinceCreation(rows + 1 - n) : now - s.daysAgo * kDay - 3600 * n;
+      const std::int64_t confirmedAt = !createdAt && s.pending ? kNever : confirmed(timestamp);
+      const std::string number = std::to_string(n);
+      const std::string hash = "0x5eed" + std::string(60 - number.size(), '0') + number;
+      insert(profile, Transfer{account, s.chainId, timestamp, s.activityType, confirmedAt, hash, s.counterparty, "ETH",
+                               std::string(kZeroAddress), s.amountHex});
+    }
     db.run("INSERT INTO activity_seeded (done) VALUES (1)", {});
   }
   copySent(profile);

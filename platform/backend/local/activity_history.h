@@ -62,6 +62,10 @@ struct Page {
 // Makes the table and its indexes, seeds the default account's history once and
 // copies in the router's transfers not yet there.
 void ensure(ProfileDb& profile, std::int64_t nowMs);
+// Marks a profile made here (not restored) as made at that time (seconds): its history,
+// seeded later, then starts at its making, seconds apart in the same order, with
+// nothing pending. A restored profile's history is the chain's and reaches back months.
+void dateFromCreation(ProfileDb& profile, std::int64_t createdAt);
 // Stores one row (kept once per hash and account).
 void insert(ProfileDb& profile, const Transfer& transfer);
 // A confirmed receipt of `decimalAmount` base units of a token (the zero address for a

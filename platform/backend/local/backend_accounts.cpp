@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/backend/local/activity_history.h"
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/profile_seed.h"
@@ -148,6 +149,7 @@ void Backend::createJob(ordered_json request, bool restore, std::uint64_t reques
         ProfileDb stored(profileDbPath(standinDir(), keys->keyUid), keys->keyUid);
         Transaction transaction(stored.db());
         seedProfile(stored, *keys, profile);
+        if (!restore) activity_history::dateFromCreation(stored, profile.timestamp);
         transaction.commit();
         keykit::wipe(password);
         return;
@@ -156,6 +158,7 @@ void Backend::createJob(ordered_json request, bool restore, std::uint64_t reques
       {
         Transaction transaction(m_active->db());
         seedProfile(*m_active, *keys, profile);
+        if (!restore) activity_history::dateFromCreation(*m_active, profile.timestamp);
         transaction.commit();
       }
       event = loginEvent();

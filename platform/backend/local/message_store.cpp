@@ -243,7 +243,8 @@ ordered_json MessageStore::refreshCounts(const std::string& chatId) {
   if (!chat) return nullptr;
   const Counts counts = unseen(chatId);
   (*chat)["unviewedMessagesCount"] = counts.messages;
-  (*chat)["unviewedMentionsCount"] = counts.mentions;
+  // Each unseen message of a one-to-one chat addresses the user: a mention.
+  (*chat)["unviewedMentionsCount"] = messaging::addressesUser(*chat) ? counts.messages : counts.mentions;
   if (chat->contains("lastMessage")) {
     if (auto last = m_chats.message((*chat)["lastMessage"].value("id", std::string()))) (*chat)["lastMessage"] = *last;
   }

@@ -127,6 +127,10 @@ void quote(ChatStore& store, ordered_json& message, const std::string& responseT
   }
 }
 
+bool addressesUser(const ordered_json& chat) {
+  return chat.is_object() && chat.value("chatType", 0) == 1 && !chat.value("muted", false);
+}
+
 ordered_json storeInChat(ChatStore& store, ordered_json chat, const ordered_json& message, bool unread) {
   store.putMessage(message);
   chat["active"] = true;
@@ -136,7 +140,11 @@ ordered_json storeInChat(ChatStore& store, ordered_json chat, const ordered_json
   if (message.contains("timestamp") && message["timestamp"].is_number_integer() &&
       message["timestamp"].get<std::int64_t>() > chat.value("timestamp", std::int64_t(0)))
     chat["timestamp"] = message["timestamp"];
-  if (unread) chat["unviewedMessagesCount"] = chat.value("unviewedMessagesCount", 0) + 1;
+  if (unread) {
+    chat["unviewedMessagesCount"] = chat.value("unviewedMessagesCount", 0) + 1;
+    if (addressesUser(chat) || message.value("mentioned", false))
+      chat["unviewedMentionsCount"] = chat.value("unviewedMentionsCount", 0) + 1;
+  }
   store.putChat(chat);
   return chat;
 }

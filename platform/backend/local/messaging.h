@@ -27,6 +27,11 @@ std::string messageId(const std::string& chatId, const std::string& from, std::i
 std::string cursorOf(std::int64_t clock, const std::string& id);
 
 nlohmann::ordered_json newChat(const std::string& id, const std::string& name, int chatType);
+// Whether every message of the chat addresses the user: an unmuted one-to-one chat's do,
+// so each of its unseen messages counts as a mention, as private messengers count
+// direct messages; a group chat or channel counts only the messages that mention the
+// user, as a muted one-to-one chat does.
+bool addressesUser(const nlohmann::ordered_json& chat);
 // The text as one paragraph: plain pieces, and a "link" child (literal and destination
 // the link) for each http or https link in it.
 nlohmann::ordered_json parsedTextOf(const std::string& text);

@@ -8,6 +8,7 @@
 
 #include "platform/backend/local/activity_center_store.h"
 #include "platform/backend/local/chat_store.h"
+#include "platform/backend/local/message_store.h"
 #include "platform/backend/local/messaging.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/peer_actions.h"
@@ -23,6 +24,16 @@ using std::chrono::milliseconds;
 using namespace messaging;
 
 ChatStore storeOf(MethodContext& c) { return ChatStore(c.profile()); }
+
+// A muted one-to-one chat's messages no longer count as mentions, and count again
+// once it is unmuted: the chat's new counts go out as a change of the chat.
+void recountMuted(MethodContext& c, const ordered_json& chat) {
+  if (chat.value("chatType", 0) != 1) return;
+  MessageStore messages(c.profile());
+  const std::string id = chat.value("id", std::string());
+  messages.refreshCounts(id);
+  announceChangedChat(c, messages.chats(), id, chat);
+}
 
 // Echo's answer to a text: "echo: <text>", or the action a "/" text names (its
 // signals a second later); a failing action is answered with its reason.
@@ -206,6 +217,7 @@ const MethodRegistration kChats{
        ordered_json chat = knownChat(store, param(params, 0).value("chatId", std::string()));
        chat["muted"] = true;
        store.putChat(chat);
+       recountMuted(c, chat);
        return ordered_json();
      }},
     {"zephelext_unmuteChat",
@@ -214,6 +226,7 @@ const MethodRegistration kChats{
        ordered_json chat = knownChat(store, stringParam(params, 0));
        chat["muted"] = false;
        store.putChat(chat);
+       recountMuted(c, chat);
        return ordered_json();
      }},
     {"zephelext_clearHistory",

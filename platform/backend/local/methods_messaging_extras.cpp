@@ -66,8 +66,13 @@ void updateLastMessage(MessageStore& store, const ordered_json& message) {
   store.chats().putChat(*chat);
 }
 
-ordered_json countsEntry(const std::string& chatId, const MessageStore::Counts& counts, bool seen) {
-  return ordered_json{{"chatId", chatId}, {"count", counts.messages}, {"countWithMentions", counts.mentions}, {"seen", seen}};
+// The counts as the chat keeps them: in a one-to-one chat every message is a mention.
+ordered_json countsEntry(MessageStore& store, const std::string& chatId, const MessageStore::Counts& counts, bool seen) {
+  const bool addressed = m::addressesUser(store.chats().chat(chatId).value_or(nullptr));
+  return ordered_json{{"chatId", chatId},
+                      {"count", counts.messages},
+                      {"countWithMentions", addressed ? counts.messages : counts.mentions},
+                      {"seen", seen}};
 }
 
 ordered_json noNotifications() { return ordered_json::array(); }
@@ -267,7 +272,7 @@ const MethodRegistration kMessagingExtras{
          if (id.is_string()) ids.push_back(id.get<std::string>());
        const auto counts = store.markSeen(chatId, ids);
        store.refreshCounts(chatId);
-       return ordered_json{{"seenAndUnseenMessages", ordered_json::array({countsEntry(chatId, counts, true)})},
+       return ordered_json{{"seenAndUnseenMessages", ordered_json::array({countsEntry(store, chatId, counts, true)})},
                            {"activityCenterNotifications", noNotifications()}};
      }},
     {"zephelext_markMessageAsUnread",
@@ -280,7 +285,7 @@ const MethodRegistration kMessagingExtras{
        store.refreshCounts(chatId);
        // The chat's unread counts after the change.
        return ordered_json{
-           {"seenAndUnseenMessages", ordered_json::array({countsEntry(chatId, store.unseen(chatId), false)})},
+           {"seenAndUnseenMessages", ordered_json::array({countsEntry(store, chatId, store.unseen(chatId), false)})},
            {"activityCenterNotifications", noNotifications()}};
      }},
     {"zephelext_messageByMessageID",

@@ -315,6 +315,52 @@ TEST_F(AppSearchModuleTest, AnAnswerBecomesHitsInGroupsAndEachHitOpensItsPlace) 
   EXPECT_EQ(hitIds(), (QStringList{"K1-hello"}));
 }
 
+// Each hit stands under the heading of what it is: the personal chats under "Chats",
+// the communities' channels under "Channels", and the settings pages, found by their
+// names or by a word of what they hold, under "Settings". A settings hit opens the
+// Settings section and asks it for its page; a place chosen for the search leaves the
+// settings pages out.
+TEST_F(AppSearchModuleTest, ChatsChannelsAndSettingsPagesStandUnderTheirOwnHeadings) {
+  module->load();
+  answerSearches({});
+  QSignalSpy completed(&view(), &View::appSearchCompleted);
+  const QString peer = QString::fromStdString(kPeer);
+  const struct {
+    const char* term;
+    QStringList hits;  // "id heading title content"
+  } cases[] = {
+      {"echo", {peer + " Chats Echo "}},
+      {"hello-w", {"K1-hello Channels hello-world "}},
+      {"privacy", {"settings:privacy Settings Privacy "}},
+      {"PASSWORD", {"settings:privacy Settings Privacy Password"}},
+      {"wallet", {"settings:wallet Settings Wallet "}},
+  };
+  for (const auto& c : cases) {
+    const qsizetype before = completed.size();
+    view().searchMessages(c.term);
+    ASSERT_EVENTUALLY(completed.size() == before + 1);
+    QStringList hits;
+    for (const auto& hit : view().resultModel().items())
+      hits << hit.itemId + " " + hit.sectionName + " " + hit.title + " " + hit.content;
+    EXPECT_EQ(hits, c.hits) << c.term;
+  }
+
+  QSignalSpy requested(&view(), &View::settingsPageRequested);
+  view().resultItemClicked("settings:wallet");
+  EXPECT_EQ(opened.back(), "profileSettings||");
+  EXPECT_EQ(view().getRequestedSettingsPage(), "wallet");
+  EXPECT_EQ(requested.size(), 1);
+  // Once the section shows it, the request is done.
+  view().settingsPageShown();
+  EXPECT_EQ(view().getRequestedSettingsPage(), "");
+  EXPECT_EQ(requested.size(), 2);
+
+  view().setSearchLocation("K1", "");
+  view().searchMessages("privacy");
+  ASSERT_EVENTUALLY(completed.size() == int(std::size(cases)) + 1);
+  EXPECT_EQ(view().resultModel().rowCount(), 0);
+}
+
 TEST_F(AppSearchModuleTest, OnlyTheLatestSearchsAnswerIsShown) {
   module->load();
   answerSearches({{"first", Json::array({message("old", kPeer, kPeer, 1, "first")})},

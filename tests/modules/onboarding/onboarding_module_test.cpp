@@ -284,6 +284,27 @@ TEST_F(OnboardingModuleTest, NodeLoginErrorReachesTheView) {
   EXPECT_EQ(m_delegate.starts, 0);
 }
 
+// The create screen's display name reaches the creation request without the spaces
+// around it; none, or only spaces, leaves it empty for the generated name.
+TEST_F(OnboardingModuleTest, TheCreateFlowsDisplayNameGoesIntoTheRequest) {
+  fake_backend::scriptExport("CreateAccountAndLogin", R"({"error":""})");
+  const struct {
+    ordered_json data;
+    const char* sent;
+  } cases[] = {
+      {ordered_json::object(), ""},
+      {{{"displayName", "  Ann Example "}}, "Ann Example"},
+      {{{"displayName", "   "}}, ""},
+  };
+  for (const auto& c : cases) {
+    const std::size_t before = fake_backend::calls("CreateAccountAndLogin").size();
+    ASSERT_EQ(view().finishOnboardingFlow(1, flowData(c.data)), "") << c.data.dump();
+    const auto sent = fake_backend::calls("CreateAccountAndLogin");
+    ASSERT_EQ(sent.size(), before + 1) << c.data.dump();
+    EXPECT_EQ(ordered_json::parse(sent.back().args.at(0)).value("displayName", "(none)"), c.sent) << c.data.dump();
+  }
+}
+
 // The tasks run once, from a copy; then the list is empty and no secret stays.
 TEST_F(OnboardingModuleTest, PostLoginTasksRunOnceAndLeaveNoSecret) {
   fake_backend::scriptExport("CreateAccountAndLogin", R"({"error":""})");

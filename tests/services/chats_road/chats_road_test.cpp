@@ -170,7 +170,8 @@ TEST_F(ChatsRoad, EchoChatSendAndAnswer) {
   ASSERT_TRUE(runEventsUntil([&] { return !sentText.empty() && unread == 1; }));
   EXPECT_EQ(sentText, "hi @" + m_echo);
   const std::string self = global::getUserProfile()->getPubKey().toStdString();
-  EXPECT_EQ(login->chat->getSectionUnviewedCounts(self, false), (std::pair<std::int64_t, std::int64_t>{1, 0}));
+  // Echo's answer in the one-to-one chat addresses the user: one message, one mention.
+  EXPECT_EQ(login->chat->getSectionUnviewedCounts(self, false), (std::pair<std::int64_t, std::int64_t>{1, 1}));
   // The backend's store holds the text and Echo's answer.
   std::vector<std::string> stored;
   const json page = callPrivateRPC("zephelext_chatMessages", json::array({m_echo, "", 20})).result;

@@ -5,7 +5,12 @@
 // history's recipients and oldest time.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <limits>
 #include <string>
 
 #include "platform/backend/local/activity_history.h"
@@ -402,3 +407,96 @@ TEST_F(LocalActivityBeforeTheAccount, TheSeedWaitsForTheDefaultAccount) {
 }
 
 }  // namespace
+
+// A profile made here has a standing history that starts when the profile was made:
+// every entry at or after its making and none pending. A restored profile's history is
+// the chain's: it reaches back months, the newest still pending.
+class NewProfileHistory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    namespace fs = std::filesystem;
+    m_dir = fs::temp_directory_path() / ("veltrix-new-profile-history-" + std::to_string(::getpid()));
+    fs::remove_all(m_dir);
+    take(Logout());
+    clearSignals();
+    SetSignalEventCallback(&collectSignal);
+    std::string init = json{{"dataDir", (m_dir / "data").string() + "/"}, {"logDir", (m_dir / "logs").string()}}.dump();
+    take(InitializeApplication(init.data()));
+  }
+  void TearDown() override {
+    take(Logout());
+    SetSignalEventCallback(nullptr);
+    std::filesystem::remove_all(m_dir);
+  }
+  // Makes (or restores from the phrase) a profile and logs it in.
+  void makeProfile(const std::string& phrase) {
+    json request{{"rootDataDir", (m_dir / "data").string() + "/"},
+                 {"kdfIterations", 4000},
+                 {"deviceName", ""},
+                 {"displayName", "Ann"},
+                 {"password", "0x" + std::string(64, '1')},
+                 {"customizationColor", "primary"},
+                 {"thirdpartyServicesEnabled", false}};
+    if (!phrase.empty()) request["mnemonic"] = phrase;
+    std::string text = request.dump();
+    ASSERT_EQ(take(phrase.empty() ? CreateAccountAndLogin(text.data()) : RestoreAccountAndLogin(text.data())),
+              R"({"error":""})");
+    const json login = waitFor("node.login", [](const json&) { return true; }, std::chrono::seconds(30));
+    ASSERT_EQ(login.value("error", "missing"), "") << login.dump();
+  }
+  // Every entry of the default account's history, newest first.
+  json history() {
+    const std::string account = result("settings_getSettings", json::array())["address"];
+    clearSignals();
+    const std::int64_t session = result("wallet_startActivityFilterSessionV2",
+                                        json::array({json::array({account}), json::array({1, 10}), json::object(), 50}))
+                                     .get<std::int64_t>();
+    const json done = waitFor("wallet", [&](const json& e) {
+      return e["type"] == "wallet-activity-filtering-done" && e["requestId"] == session;
+    });
+    return done.is_object() ? json::parse(done["message"].get<std::string>())["activities"] : json::array();
+  }
+  static std::int64_t nowSeconds() {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+  }
+
+  std::filesystem::path m_dir;
+};
+
+TEST_F(NewProfileHistory, AMadeProfilesHistoryStartsAtItsMakingAndARestoredOneReachesBack) {
+  struct Case {
+    const char* what;
+    std::string phrase;  // empty: a new profile
+    bool fromMaking;
+  };
+  const Case cases[] = {
+      {"made", "", true},
+      {"restored", "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about",
+       false},
+  };
+  for (const Case& c : cases) {
+    const std::int64_t before = nowSeconds();
+    makeProfile(c.phrase);
+    if (HasFatalFailure()) return;
+    const json entries = history();
+    ASSERT_EQ(entries.size(), 13u) << c.what;
+    std::size_t pending = 0;
+    std::int64_t oldest = std::numeric_limits<std::int64_t>::max();
+    for (const auto& entry : entries) {
+      if (entry["activityStatus"] == 1) ++pending;
+      oldest = std::min(oldest, entry["timestamp"].get<std::int64_t>());
+    }
+    if (c.fromMaking) {
+      EXPECT_EQ(pending, 0u) << c.what;
+      EXPECT_GE(oldest, before) << c.what;
+      EXPECT_LE(entries[0]["timestamp"].get<std::int64_t>(), nowSeconds()) << c.what;
+      // Newest first still, as the standing history reads.
+      EXPECT_EQ(entries[0]["recipient"], kFirstPeer) << c.what;
+    } else {
+      EXPECT_EQ(pending, 1u) << c.what;
+      EXPECT_LT(oldest, before - 100 * 86400) << c.what;
+    }
+    take(Logout());
+    clearSignals();
+  }
+}

@@ -140,12 +140,15 @@ TEST_F(LocalMessages, ReadMarksChangeTheRealCounts) {
     if (m["from"] == m_echo) replies.insert(replies.begin(), m["id"].get<std::string>());
   ASSERT_EQ(replies.size(), 3u);
   EXPECT_EQ(chatNamed(m_echo)["unviewedMessagesCount"], 3);
+  EXPECT_EQ(chatNamed(m_echo)["unviewedMentionsCount"], 3);
   EXPECT_EQ(result("zephelext_firstUnseenMessageID", json::array({m_echo})), replies[0]);
 
   const json read = result("zephelext_markMessagesRead", json::array({m_echo, {replies[0], replies[1], "0xnone"}}));
-  EXPECT_EQ(read, json({{"seenAndUnseenMessages", {{{"chatId", m_echo}, {"count", 2}, {"countWithMentions", 0}, {"seen", true}}}},
+  // Each message of a one-to-one chat addresses the user: every unseen one is a mention.
+  EXPECT_EQ(read, json({{"seenAndUnseenMessages", {{{"chatId", m_echo}, {"count", 2}, {"countWithMentions", 2}, {"seen", true}}}},
                         {"activityCenterNotifications", json::array()}}));
   EXPECT_EQ(chatNamed(m_echo)["unviewedMessagesCount"], 1);
+  EXPECT_EQ(chatNamed(m_echo)["unviewedMentionsCount"], 1);
   EXPECT_EQ(result("zephelext_firstUnseenMessageID", json::array({m_echo})), replies[2]);
   // Reading them again changes nothing.
   EXPECT_EQ(result("zephelext_markMessagesRead", json::array({m_echo, {replies[0]}}))["seenAndUnseenMessages"][0]["count"], 0);
@@ -157,14 +160,81 @@ TEST_F(LocalMessages, ReadMarksChangeTheRealCounts) {
   EXPECT_EQ(unread["activityCenterNotifications"], json::array());
   reopen();
   EXPECT_EQ(chatNamed(m_echo)["unviewedMessagesCount"], 3);
+  EXPECT_EQ(chatNamed(m_echo)["unviewedMentionsCount"], 3);
   EXPECT_EQ(result("zephelext_firstUnseenMessageID", json::array({m_echo})), replies[0]);
 
   EXPECT_EQ(result("zephelext_markAllRead", json::array({m_echo})), json({{"activityCenterNotifications", json::array()}}));
   EXPECT_EQ(chatNamed(m_echo)["unviewedMessagesCount"], 0);
+  EXPECT_EQ(chatNamed(m_echo)["unviewedMentionsCount"], 0);
   EXPECT_EQ(result("zephelext_firstUnseenMessageID", json::array({m_echo})), "");
   reopen();
   EXPECT_EQ(chatNamed(m_echo)["unviewedMessagesCount"], 0);
   EXPECT_EQ(call("zephelext_markMessageAsUnread", json::array({m_echo, "0xnone"}))["error"]["code"], -32000);
+}
+
+// A peer's messages count as mentions where they address the user: every one in a
+// one-to-one chat, in a group chat only one that mentions the user. The counts the
+// chat carries in the signal are those it keeps, and reading lowers both.
+TEST_F(LocalMessages, OneToOneMessagesCountAsMentionsAndGroupMessagesOnlyWhenTheyMention) {
+  const std::string nova = local_backend::ChatStore::peerKey("Nova");
+  const std::string group = result("chat_createGroupChat", json::array({"", "Crew", {nova}}))["chat"]["id"];
+  struct Case {
+    const char* what;
+    std::string chat;  // empty: Nova's one-to-one chat
+    int messages;
+    std::int64_t mentions;
+  };
+  const Case cases[] = {
+      {"four in the one-to-one chat", "", 4, 4},
+      {"two in the group", group, 2, 0},
+  };
+  for (const Case& c : cases) {
+    json event;
+    for (int i = 0; i < c.messages; ++i) {
+      json args{{"peer", "Nova"}, {"text", "message " + std::to_string(i)}};
+      if (!c.chat.empty()) args["chat"] = c.chat;
+      for (const auto& queued : runAction("peerMessage", args))
+        if (queued["type"] == "messages.new") event = queued["event"];
+      ASSERT_TRUE(event.contains("chats")) << c.what;
+    }
+    const json& signalled = event["chats"][0];
+    const std::string id = signalled["id"];
+    EXPECT_EQ(signalled["unviewedMessagesCount"], c.messages) << c.what;
+    EXPECT_EQ(signalled["unviewedMentionsCount"], c.mentions) << c.what;
+    EXPECT_EQ(chatNamed(id)["unviewedMentionsCount"], c.mentions) << c.what;
+    const std::string last = event["messages"][0]["id"];
+    const json read = result("zephelext_markMessagesRead", json::array({id, {last}}));
+    EXPECT_EQ(read["seenAndUnseenMessages"][0]["countWithMentions"], c.mentions > 0 ? 1 : 0) << c.what;
+    EXPECT_EQ(chatNamed(id)["unviewedMentionsCount"], c.mentions > 0 ? c.mentions - 1 : 0) << c.what;
+    result("zephelext_markAllRead", json::array({id}));
+    EXPECT_EQ(chatNamed(id)["unviewedMentionsCount"], 0) << c.what;
+  }
+  // Muted, the one-to-one chat's messages are no mentions; the client learns the new
+  // counts from a change of the chat, and unmuted they count again.
+  const std::string novaChat = chatNamed(nova).is_object() ? nova : std::string();
+  ASSERT_FALSE(novaChat.empty());
+  runAction("peerMessage", {{"peer", "Nova"}, {"text", "while muted"}});
+  EXPECT_EQ(chatNamed(nova)["unviewedMentionsCount"], 1);
+  clearSignals();
+  EXPECT_EQ(result("zephelext_muteChatV2", json::array({{{"chatId", nova}, {"mutedType", 5}}})), json());
+  EXPECT_EQ(chatNamed(nova)["unviewedMentionsCount"], 0);
+  EXPECT_EQ(chatNamed(nova)["unviewedMessagesCount"], 1);
+  const json muted = waitFor("messages.new", [&](const json& e) { return e["chats"][0]["id"] == nova; });
+  EXPECT_EQ(muted["chats"][0]["unviewedMentionsCount"], 0) << muted.dump();
+  EXPECT_EQ(muted["chats"][0]["muted"], true);
+  runAction("peerMessage", {{"peer", "Nova"}, {"text", "still muted"}});
+  EXPECT_EQ(chatNamed(nova)["unviewedMentionsCount"], 0);
+  EXPECT_EQ(result("zephelext_unmuteChat", json::array({nova})), json());
+  EXPECT_EQ(chatNamed(nova)["unviewedMentionsCount"], 2);
+  result("zephelext_markAllRead", json::array({nova}));
+
+  // A message that mentions the user in the one-to-one chat is still one mention.
+  json mention;
+  for (const auto& queued : runAction("mention", {{"peer", "Nova"}, {"direct", true}}))
+    if (queued["type"] == "messages.new") mention = queued["event"];
+  ASSERT_TRUE(mention.contains("chats")) << mention.dump();
+  EXPECT_EQ(mention["chats"][0]["unviewedMentionsCount"], 1);
+  EXPECT_EQ(chatNamed(mention["chats"][0]["id"])["unviewedMentionsCount"], 1);
 }
 
 TEST_F(LocalMessages, EditDeleteResendAndFetchOneMessage) {

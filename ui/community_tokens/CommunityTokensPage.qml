@@ -45,8 +45,10 @@ FocusScope {
     readonly property int chainId: chainBox.currentIndex >= 0 ? Number(chainBox.currentValue) : 0
     // The community's tokens as the choosers list them: [{key, label, privilegesLevel, deployState}].
     property var tokenChoices: []
-    readonly property bool ownerTokensListed: tokenChoices.some(t => t.privilegesLevel === 0 && t.deployState !== 0)
-    readonly property var usableTokens: tokenChoices.filter(t => t.privilegesLevel === 2 && t.deployState === 2)
+    readonly property bool ownerTokensListed: tokenChoices.some(t => t.privilegesLevel === PrivilegesLevel.Owner
+                                                                         && t.deployState !== DeployState.Failed)
+    readonly property var usableTokens: tokenChoices.filter(t => t.privilegesLevel === PrivilegesLevel.Community
+                                                                     && t.deployState === DeployState.Deployed)
 
     // The token chosen for a remote destruct: its holders are followed (fetched now and
     // again after each change) while the page shows, one token at a time.
@@ -333,7 +335,7 @@ FocusScope {
                         collectibles: page.portal ? page.portal.collectiblesModel : null
                         communityId: page.communityId
                         onlyCommunity: true
-                        privilegesLevel: 2
+                        privilegesLevel: PrivilegesLevel.Community
                         chooser: airdropToken
                     }
                     ComboBox {
@@ -436,12 +438,14 @@ FocusScope {
                             text: qsTr("%1 (%2)%3, supply %4%5, %6").arg(tokenRow.name).arg(tokenRow.symbol)
                                   .arg(tokenRow.chainName !== "" ? ", " + tokenRow.chainName : "")
                                   .arg(tokenRow.infiniteSupply ? qsTr("unlimited") : tokenRow.supply)
-                                  .arg(tokenRow.infiniteSupply || tokenRow.deployState !== 2 || tokenRow.privilegesLevel !== 2
+                                  .arg(tokenRow.infiniteSupply || tokenRow.deployState !== DeployState.Deployed
+                                       || tokenRow.privilegesLevel !== PrivilegesLevel.Community
                                        ? "" : qsTr(", %1 left to mint").arg(tokenRow.remainingSupply))
-                                  .arg(tokenRow.deployState === 2 ? qsTr("deployed") : tokenRow.deployState === 0 ? qsTr("failed") : qsTr("deploying"))
+                                  .arg(tokenRow.deployState === DeployState.Deployed ? qsTr("deployed")
+                                       : tokenRow.deployState === DeployState.Failed ? qsTr("failed") : qsTr("deploying"))
                         }
                         Repeater {
-                            model: tokenRow.privilegesLevel === 2 ? tokenRow.tokenOwnersModel : null
+                            model: tokenRow.privilegesLevel === PrivilegesLevel.Community ? tokenRow.tokenOwnersModel : null
                             delegate: VLabel {
                                 required property string name
                                 required property string walletAddress

@@ -91,10 +91,10 @@ Column {
     property var links: null
     property string status: ""
     readonly property var visibilities: [
-        { value: 0, label: qsTr("No one") },
-        { value: 1, label: qsTr("Verified contacts") },
-        { value: 2, label: qsTr("Contacts") },
-        { value: 3, label: qsTr("Everyone") }
+        { value: ShowcaseVisibility.ToNoOne, label: qsTr("No one") },
+        { value: ShowcaseVisibility.ToIDVerifiedContacts, label: qsTr("Verified contacts") },
+        { value: ShowcaseVisibility.ToContacts, label: qsTr("Contacts") },
+        { value: ShowcaseVisibility.ToEveryone, label: qsTr("Everyone") }
     ]
 
     // The rows of a showcase model as plain objects of the given roles.
@@ -109,14 +109,14 @@ Column {
         return rows
     }
     function savedVisibility(id) {
-        if (showcase.loads < 0 || !profile) return 0
+        if (showcase.loads < 0 || !profile) return ShowcaseVisibility.ToNoOne
         for (const model of [communitiesModel, profile.showcasePreferencesAccountsModel,
                              profile.showcasePreferencesCollectiblesModel, profile.showcasePreferencesAssetsModel]) {
             const rows = rowsOf(model, ["showcaseKey", "showcaseVisibility"])
             for (const row of rows)
                 if (row.showcaseKey === id) return Number(row.showcaseVisibility)
         }
-        return 0
+        return ShowcaseVisibility.ToNoOne
     }
     function savedLinks() {
         return profile ? rowsOf(profile.showcasePreferencesSocialLinksModel, ["url", "text"]) : []
@@ -190,7 +190,7 @@ Column {
             accounts.push(row)
         }
         const socialLinks = shownLinks().map(function(link, index) {
-            return { url: link.url, text: link.text, showcaseVisibility: 3, showcasePosition: index }
+            return { url: link.url, text: link.text, showcaseVisibility: ShowcaseVisibility.ToEveryone, showcasePosition: index }
         })
         const data = {
             communities: communities,

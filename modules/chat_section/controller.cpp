@@ -268,11 +268,13 @@ void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
         if (ours(args.communityId)) m_module.updateCommunityMemberList(args.members);
       });
   on.on(records::communities::kCommunityMyRequestAdded, [this, ours](const CommunityRequestArgs& args) {
-    if (ours(args.communityRequest.communityId)) m_module.updateRequestToJoinState(std::int64_t(RequestToJoinState::Pending));
+    if (ours(args.communityRequest.communityId))
+      m_module.updateRequestToJoinState(std::int64_t(RequestToJoinState::Pending));
   });
   on.on(records::communities::kRequestToJoinCommunityCanceled,
                                       [this, ours](const CanceledCommunityRequestArgs& args) {
-                                        if (ours(args.communityId)) m_module.updateRequestToJoinState(std::int64_t(RequestToJoinState::None));
+                                        if (ours(args.communityId))
+                                          m_module.updateRequestToJoinState(std::int64_t(RequestToJoinState::None));
                                       });
   on.on(
       records::messages::kCommunityMemberAllMessages, [this, ours](const records::messages::CommunityMemberAllMessagesArgs& args) {

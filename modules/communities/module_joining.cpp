@@ -441,7 +441,8 @@ QString Module::walletAccountsJson() const {
 void Module::cancelRequestToJoinCommunity(const QString& communityId) {
   if (!m_services.community) return;
   m_services.community->cancelRequestToJoinCommunity(ss(communityId));
-  if (!m_services.community->isMyCommunityRequestPending(communityId)) m_mainModule.updateRequestToJoinState(communityId, int(RequestToJoinState::None));
+  if (!m_services.community->isMyCommunityRequestPending(communityId))
+    m_mainModule.updateRequestToJoinState(communityId, int(RequestToJoinState::None));
   emit m_joinRequestsView->myPendingRequestsChanged();
 }
 

@@ -62,7 +62,7 @@ Item {
         }
         mainModule.displayEphemeralNotification(qsTr("Link not opened"),
             qsTr("Only web links (http and https) open outside Veltrix"), "", "warning", "", false,
-            EphemeralNotificationType.Danger, 0, "", "")
+            EphemeralNotificationType.Danger, EphemeralNotificationAction.None, "", "")
         return false
     }
 
@@ -81,7 +81,7 @@ Item {
         function onWcLinkActivated(url) {
             targets.mainModule.displayEphemeralNotification(qsTr("Wallet connection"),
                 qsTr("Pairing with a dapp needs the wallet's connections"), "", "wallet", "", false,
-                EphemeralNotificationType.Default, 0, "", "")
+                EphemeralNotificationType.Default, EphemeralNotificationAction.None, "", "")
         }
     }
 

@@ -15,7 +15,8 @@ QtObject {
 
     // A banner of an EphemeralNotificationType: plain, success or danger.
     function show(title, subTitle, icon, type) {
-        mainModule.displayEphemeralNotification(title, subTitle, "", icon, "", false, type, 0, "", "")
+        mainModule.displayEphemeralNotification(title, subTitle, "", icon, "", false, type,
+                                                EphemeralNotificationAction.None, "", "")
     }
 
     // The banner still showing a send as under way, by the send's uuid: its id text.

@@ -159,7 +159,7 @@ void AssetsAdaptorModel::refreshDisplayedAssets() {
   for (const Asset& item : m_allItems)
     if (item.visible) shown.push_back(item);
   const SortKey key = sortKeyOf(m_sortRoleName);
-  const bool descending = m_sortOrder == 1;
+  const bool descending = m_sortOrder == Qt::DescendingOrder;
   std::stable_sort(shown.begin(), shown.end(), [&](const Asset& a, const Asset& b) {
     // Rows of no community first, whatever the sort settings.
     const bool communityA = !a.communityId.isEmpty();

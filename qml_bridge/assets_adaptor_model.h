@@ -81,8 +81,8 @@ class AssetsAdaptorModel : public RowsModel<AssetsAdaptorItem> {
   const std::vector<AssetsAdaptorItem>& allItems() const { return m_allItems; }
   void setAllItems(std::vector<AssetsAdaptorItem> items);
   // The sort role by name ("name", "balance", "position", "marketPrice", "marketBalance",
-  // "change1DayFiat"; any other keeps the given order) and the order (1 descending, any
-  // other ascending). Refreshes only when either differs; true when it did.
+  // "change1DayFiat"; any other keeps the given order) and the order (Qt::DescendingOrder,
+  // 1, descending; any other ascending). Refreshes only when either differs; true when it did.
   bool setSorting(const QString& roleName, int order);
   const QString& sortRoleName() const { return m_sortRoleName; }
   int sortOrder() const { return m_sortOrder; }
@@ -98,7 +98,7 @@ class AssetsAdaptorModel : public RowsModel<AssetsAdaptorItem> {
  private:
   std::vector<AssetsAdaptorItem> m_allItems;
   QString m_sortRoleName = QStringLiteral("name");
-  int m_sortOrder = 1;
+  int m_sortOrder = Qt::DescendingOrder;
 };
 
 }  // namespace bridge

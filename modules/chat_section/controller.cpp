@@ -13,6 +13,7 @@
 #include "modules/chat_section/controller_delegate.h"
 #include "records/chat/chat_event_args.h"
 #include "records/communities/community_events.h"
+#include "records/communities/membership_request_dto.h"
 #include "records/contacts/contact_event_args.h"
 #include "services/chat/service.h"
 #include "records/contacts/contact_events.h"
@@ -27,6 +28,7 @@ const vlog::Logger kCommunityLog{"community-service"};
 }  // namespace
 
 using records::chat::ChatArgs;
+using records::communities::RequestToJoinState;
 using records::contacts::ContactArgs;
 using records::messages::MessagesArgs;
 using records::messages::MessagesMarkedAsReadArgs;
@@ -266,11 +268,13 @@ void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
         if (ours(args.communityId)) m_module.updateCommunityMemberList(args.members);
       });
   on.on(records::communities::kCommunityMyRequestAdded, [this, ours](const CommunityRequestArgs& args) {
-    if (ours(args.communityRequest.communityId)) m_module.updateRequestToJoinState(2);
+    if (ours(args.communityRequest.communityId))
+      m_module.updateRequestToJoinState(std::int64_t(RequestToJoinState::Pending));
   });
   on.on(records::communities::kRequestToJoinCommunityCanceled,
                                       [this, ours](const CanceledCommunityRequestArgs& args) {
-                                        if (ours(args.communityId)) m_module.updateRequestToJoinState(0);
+                                        if (ours(args.communityId))
+                                          m_module.updateRequestToJoinState(std::int64_t(RequestToJoinState::None));
                                       });
   on.on(
       records::messages::kCommunityMemberAllMessages, [this, ours](const records::messages::CommunityMemberAllMessagesArgs& args) {

@@ -29,7 +29,10 @@ inline std::string ss(const QString& text) { return text.toStdString(); }
 
 // A user's presence from the status type the backend reports: types 1 and 3 are online.
 inline OnlineStatus onlineOf(std::int64_t statusType) {
-  return statusType == 1 || statusType == 3 ? OnlineStatus::Online : OnlineStatus::Inactive;
+  using records::contacts::StatusType;
+  return statusType == std::int64_t(StatusType::AlwaysOnline) || statusType == std::int64_t(StatusType::Automatic)
+             ? OnlineStatus::Online
+             : OnlineStatus::Inactive;
 }
 
 // A message as a chat row summarises it: "🖼️" for a sticker, "@name" for a mention. A

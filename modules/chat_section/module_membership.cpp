@@ -62,7 +62,7 @@ void Module::onJoinedCommunity() {
   rebuildTokenPermissionsModel();
   m_view->setAmIMember(true);
   m_view->setWaitingOnNewCommunityOwnerToConfirmRequestToRejoin(false);
-  m_view->setRequestToJoinState(0);
+  m_view->setRequestToJoinState(qlonglong(records::communities::RequestToJoinState::None));
 }
 
 void Module::onAcceptRequestToJoinFailedNoPermission(const std::string&, const std::string& pubKey,

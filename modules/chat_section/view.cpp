@@ -13,12 +13,19 @@
 #include "modules/chat_section/module_interface.h"
 #include "modules/chat_section/shown_chats_model.h"
 #include "qml_bridge/messages_model.h"
+#include "qml_bridge/qml_types/request_to_join_state_enum.h"
 #include "qml_bridge/set_if_changed.h"
 #include "qml_bridge/token_permissions_model.h"
 #include "qml_bridge/user_model.h"
+#include "records/communities/membership_request_dto.h"
 
 namespace chat_section {
 namespace {
+
+using records::communities::RequestToJoinState;
+static_assert(int(qml_types::RequestToJoinStates::None) == int(RequestToJoinState::None) &&
+              int(qml_types::RequestToJoinStates::InProgress) == int(RequestToJoinState::InProgress) &&
+              int(qml_types::RequestToJoinStates::Pending) == int(RequestToJoinState::Pending));
 
 QVariant objectVariant(QObject* object) { return QVariant::fromValue(object); }
 

@@ -59,6 +59,7 @@ using records::communities::CommunityDto;
 using records::communities::CommunityIdArgs;
 using records::communities::CommunityMemberStateArgs;
 using records::communities::CommunityRequestArgs;
+using records::communities::RequestToJoinState;
 using records::communities::CommunityRequestFailedArgs;
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
@@ -405,7 +406,7 @@ void Module::joinCommunityOrEditSharedAddresses() {
   if (m_joinEditData.action == 1) {
     m_services.community->asyncRequestToJoinCommunity(ss(communityId), ss(m_joinEditData.ensName), addresses,
                                                       signatures, airdrop);
-    m_mainModule.updateRequestToJoinState(communityId, 1);
+    m_mainModule.updateRequestToJoinState(communityId, int(RequestToJoinState::InProgress));
   } else {
     m_services.community->asyncEditSharedAddresses(ss(communityId), addresses, signatures, airdrop);
   }
@@ -419,7 +420,7 @@ void Module::cleanJoinEditCommunityData() { m_joinEditData = {}; }
 void Module::communityAccessFailed(const QString& communityId, const QString& error) {
   kLog.error("communities: ", {{"err", error}});
   cleanJoinEditCommunityData();
-  m_mainModule.updateRequestToJoinState(communityId, 0);
+  m_mainModule.updateRequestToJoinState(communityId, int(RequestToJoinState::None));
   emit m_view->communityAccessFailed(communityId, error);
 }
 
@@ -440,7 +441,8 @@ QString Module::walletAccountsJson() const {
 void Module::cancelRequestToJoinCommunity(const QString& communityId) {
   if (!m_services.community) return;
   m_services.community->cancelRequestToJoinCommunity(ss(communityId));
-  if (!m_services.community->isMyCommunityRequestPending(communityId)) m_mainModule.updateRequestToJoinState(communityId, 0);
+  if (!m_services.community->isMyCommunityRequestPending(communityId))
+    m_mainModule.updateRequestToJoinState(communityId, int(RequestToJoinState::None));
   emit m_joinRequestsView->myPendingRequestsChanged();
 }
 

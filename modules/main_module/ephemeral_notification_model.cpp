@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "qml_bridge/qml_types/ephemeral_notification_action_enum.h"
 #include "qml_bridge/qml_types/ephemeral_notification_type_enum.h"
 #include "qml_bridge/role_table.h"
 
@@ -12,6 +13,9 @@ namespace main_module {
 static_assert(int(qml_types::EphemeralNotificationTypes::Default) == int(EphemeralNotificationType::Default) &&
               int(qml_types::EphemeralNotificationTypes::Success) == int(EphemeralNotificationType::Success) &&
               int(qml_types::EphemeralNotificationTypes::Danger) == int(EphemeralNotificationType::Danger));
+static_assert(int(qml_types::EphemeralNotificationActions::None) == int(EphemeralNotificationAction::None) &&
+              int(qml_types::EphemeralNotificationActions::VisitCommunity) ==
+                  int(EphemeralNotificationAction::VisitCommunity));
 namespace {
 
 using Item = EphemeralNotificationItem;

@@ -14,6 +14,10 @@
 namespace main_module {
 
 enum class EphemeralNotificationType : std::uint8_t { Default = 0, Success = 1, Danger = 2 };
+// What a click on a banner does besides telling the module (its actionType, 0 to 6): the
+// program's own banners do nothing more or, with a community's section id as their
+// actionData, open that section. The other values come from the interface as they are.
+enum class EphemeralNotificationAction : std::uint8_t { None = 0, VisitCommunity = 1 };
 
 struct EphemeralNotificationItem {
   std::int64_t id = 0;  // creation time in nanoseconds since the epoch

@@ -423,8 +423,8 @@ void Module::displayEphemeralNotification(const QString& title, const QString& s
                                           const NotificationDetails& details) {
   QString shownSubTitle = subTitle;
   QString icon;
-  qlonglong type = 0;
-  qlonglong actionType = 0;
+  auto type = EphemeralNotificationType::Default;
+  qlonglong actionType = qlonglong(EphemeralNotificationAction::None);
   QString actionData;
   switch (details.notificationType) {
     case NotificationType::NewContactRequest:
@@ -434,18 +434,18 @@ void Module::displayEphemeralNotification(const QString& title, const QString& s
       break;
     case NotificationType::AcceptedContactRequest:
       icon = QStringLiteral("checkmark-circle");
-      type = 1;
+      type = EphemeralNotificationType::Success;
       break;
     case NotificationType::CommunityMemberKicked:
     case NotificationType::CommunityMemberBanned:
       icon = QStringLiteral("communities");
-      type = 2;
+      type = EphemeralNotificationType::Danger;
       break;
     case NotificationType::CommunityMemberUnbanned:
       shownSubTitle = QStringLiteral("Visit community");
       icon = QStringLiteral("communities");
-      type = 1;
-      actionType = 1;
+      type = EphemeralNotificationType::Success;
+      actionType = qlonglong(EphemeralNotificationAction::VisitCommunity);
       actionData = details.sectionId;
       break;
     case NotificationType::NewsFeedMessage:
@@ -456,8 +456,8 @@ void Module::displayEphemeralNotification(const QString& title, const QString& s
         return playBannerSound(details);
       break;
   }
-  displayEphemeralNotification(title, shownSubTitle, {}, icon, {}, false, type, actionType, actionData, {},
-                               details);
+  displayEphemeralNotification(title, shownSubTitle, {}, icon, {}, false, qlonglong(type), actionType, actionData,
+                               {}, details);
 }
 
 void Module::removeEphemeralNotification(const QString& id) {

@@ -319,7 +319,7 @@ std::string Module::finishOnboardingFlow(std::int64_t flowInt, const std::string
         break;
       case OnboardingFlow::LoginWithLostQuilletSeedphrase:
         m_postLoginTasks.push_back(std::make_shared<ConvertQuilletAccountToRegularTask>(keyUid, seedphrase, password));
-        m_view->setConvertQuilletAccountState(1);
+        m_view->setConvertQuilletAccountState(qlonglong(ConvertQuilletAccountState::InProgress));
         loginRequested(keyUid, std::int64_t(LoginMethod::Mnemonic), Tree{{"mnemonic", seedphrase}}.dump());
         break;
       case OnboardingFlow::OnboardingLoginWithQuillet: {
@@ -491,7 +491,8 @@ void Module::onQuilletAccountConverted(bool success) {
   kLog.debug("quillet account converted", {{"success", success}, {"restartRequired", restartRequired}});
   if (!m_view) return;
   m_view->setConvertQuilletAccountRestartRequired(restartRequired);
-  m_view->setConvertQuilletAccountState(success ? 2 : 3);
+  m_view->setConvertQuilletAccountState(
+      qlonglong(success ? ConvertQuilletAccountState::Succeeded : ConvertQuilletAccountState::Failed));
   m_generalService->logout();
   if (!success || restartRequired) return;
   for (const auto& task : m_postLoginTasks) task->wipe();

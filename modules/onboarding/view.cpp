@@ -7,10 +7,24 @@
 #include "records/quillet/quillet_records.h"
 #include "modules/onboarding/module_interface.h"
 #include "modules/onboarding/phrase_check.h"
+#include "modules/onboarding/sync_failure.h"
+#include "qml_bridge/qml_types/quillet_conversion_state_enum.h"
+#include "qml_bridge/qml_types/sync_failure_enum.h"
 
 namespace onboarding {
 
 namespace {
+
+static_assert(int(qml_types::QuilletConversionStates::None) == int(ConvertQuilletAccountState::None) &&
+              int(qml_types::QuilletConversionStates::InProgress) == int(ConvertQuilletAccountState::InProgress) &&
+              int(qml_types::QuilletConversionStates::Succeeded) == int(ConvertQuilletAccountState::Succeeded) &&
+              int(qml_types::QuilletConversionStates::Failed) == int(ConvertQuilletAccountState::Failed));
+static_assert(int(qml_types::SyncFailures::None) == int(SyncFailure::None) &&
+              int(qml_types::SyncFailures::Other) == int(SyncFailure::Other) &&
+              int(qml_types::SyncFailures::WrongOrExpiredString) == int(SyncFailure::WrongOrExpiredString) &&
+              int(qml_types::SyncFailures::Unreachable) == int(SyncFailure::Unreachable) &&
+              int(qml_types::SyncFailures::ProfileAlreadyHere) == int(SyncFailure::ProfileAlreadyHere));
+
 std::string text(const QString& value) { return value.toStdString(); }
 }  // namespace
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
+#include <cstdint>
 #include <memory>
 
 #include "qml_bridge/bridge_object.h"
@@ -16,6 +17,9 @@ namespace onboarding {
 
 class LoginAccountsModel;
 class ModuleInterface;
+
+// How far the move of a card profile off its card has come (convertQuilletAccountState).
+enum class ConvertQuilletAccountState : std::uint8_t { None = 0, InProgress = 1, Succeeded = 2, Failed = 3 };
 
 class View : public bridge::BridgeObject {
   Q_OBJECT

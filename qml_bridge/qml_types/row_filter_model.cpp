@@ -1,5 +1,8 @@
 #include "qml_bridge/qml_types/row_filter_model.h"
 
+#include <QMetaMethod>
+#include <QMetaProperty>
+
 #include <algorithm>
 
 #include "qml_bridge/boundary_guard.h"
@@ -138,27 +141,59 @@ int RowFilterModel::count() const {
   BRIDGE_SLOT { return rowCount(); };
 }
 
+RowFilterModel::Field RowFilterModel::fieldOf(const QHash<int, QByteArray>& roles, const QString& name) {
+  const qsizetype dot = name.indexOf(QLatin1Char('.'));
+  if (dot < 0) return {roles.key(name.toUtf8(), -1), {}};
+  return {roles.key(name.left(dot).toUtf8(), -1), name.mid(dot + 1).toUtf8()};
+}
+
 void RowFilterModel::resolveRoles(const QAbstractItemModel* model) {
   m_filters.clear();
   const QHash<int, QByteArray> names = model ? model->roleNames() : QHash<int, QByteArray>();
   for (auto it = m_roleValues.cbegin(); it != m_roleValues.cend(); ++it)
-    m_filters.push_back({names.key(it.key().toUtf8(), -1), it.value()});
+    m_filters.push_back({fieldOf(names, it.key()), it.value()});
   m_exclusions.clear();
   for (auto it = m_excludedRoleValues.cbegin(); it != m_excludedRoleValues.cend(); ++it)
-    m_exclusions.push_back({names.key(it.key().toUtf8(), -1), it.value()});
+    m_exclusions.push_back({fieldOf(names, it.key()), it.value()});
   m_anyTrue.clear();
-  for (const QString& name : m_anyTrueRoles) m_anyTrue.push_back(names.key(name.toUtf8(), -1));
+  for (const QString& name : m_anyTrueRoles) m_anyTrue.push_back(fieldOf(names, name));
+}
+
+QVariant RowFilterModel::valueOf(const QModelIndex& index, const Field& field) const {
+  const QVariant held = index.data(field.role);
+  if (field.property.isEmpty()) return held;
+  QObject* object = held.value<QObject*>();
+  if (!object) return {};
+  const QMetaObject* meta = object->metaObject();
+  const int property = meta->indexOfProperty(field.property.constData());
+  if (property < 0) return {};
+  // The object's own change of the property moves its row in or out, as a change of a
+  // role's value does.
+  const QMetaMethod notify = meta->property(property).notifySignal();
+  if (notify.isValid()) {
+    static const QMetaMethod changed =
+        staticMetaObject.method(staticMetaObject.indexOfSlot("objectPropertyChanged()"));
+    connect(object, notify, const_cast<RowFilterModel*>(this), changed, Qt::UniqueConnection);
+  }
+  return meta->property(property).read(object);
+}
+
+void RowFilterModel::objectPropertyChanged() {
+  BRIDGE_SLOT {
+    invalidateFilter();
+    emit leftOutChanged();
+  };
 }
 
 bool RowFilterModel::holdsValues(int sourceRow, const QModelIndex& sourceParent) const {
   const QModelIndex index = sourceModel()->index(sourceRow, 0, sourceParent);
-  for (const auto& [role, wanted] : m_filters)
-    if (role < 0 || !sameValue(index.data(role), wanted)) return false;
-  for (const auto& [role, dropped] : m_exclusions)
-    if (role >= 0 && sameValue(index.data(role), dropped)) return false;
+  for (const auto& [field, wanted] : m_filters)
+    if (field.role < 0 || !sameValue(valueOf(index, field), wanted)) return false;
+  for (const auto& [field, dropped] : m_exclusions)
+    if (field.role >= 0 && sameValue(valueOf(index, field), dropped)) return false;
   if (m_anyTrue.isEmpty()) return true;
   return std::any_of(m_anyTrue.cbegin(), m_anyTrue.cend(),
-                     [&](int role) { return role >= 0 && index.data(role).toBool(); });
+                     [&](const Field& field) { return field.role >= 0 && valueOf(index, field).toBool(); });
 }
 
 bool RowFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {

@@ -9,9 +9,13 @@
 // name the model does not declare keeps no row. Without values or names every row stays.
 // With maxRows (-1, no limit, by default) only the first that many of those rows stay,
 // and leftOut counts the others: the banners a corner shows at once, and how many wait.
-// The model underneath is neither changed nor reordered.
+// A name "role.property" reads a property of the object that role holds (a row of
+// keypair objects filtered by excludedRoleValues: ({ "keyPair.pairType": 3 })); the row is
+// filtered again when that property announces a change. The model underneath is neither
+// changed nor reordered.
 #pragma once
 
+#include <QByteArray>
 #include <QSortFilterProxyModel>
 #include <QStringList>
 #include <QVariantMap>
@@ -60,7 +64,20 @@ class RowFilterModel : public QSortFilterProxyModel {
  protected:
   bool filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const override;
 
+ private slots:
+  // A property that a name reads changed in one of the rows' objects.
+  void objectPropertyChanged();
+
  private:
+  // What a name reads: a role's value, or the named property of the object it holds.
+  // A role number of -1 for a name the model lacks.
+  struct Field {
+    int role = -1;
+    QByteArray property;
+  };
+  static Field fieldOf(const QHash<int, QByteArray>& roles, const QString& name);
+  // The field's value in the row; following the property's changes from now on.
+  QVariant valueOf(const QModelIndex& index, const Field& field) const;
   // The role numbers of the names in that model, read again for each model underneath.
   void resolveRoles(const QAbstractItemModel* model);
   // Whether the row holds the values and names (the limit aside).
@@ -73,12 +90,12 @@ class RowFilterModel : public QSortFilterProxyModel {
   QVariantMap m_roleValues;
   QVariantMap m_excludedRoleValues;
   QStringList m_anyTrueRoles;
-  // (role number, wanted value); a number of -1 for a name the model lacks.
-  QVector<std::pair<int, QVariant>> m_filters;
-  // (role number, value that drops the row); a name the model lacks drops nothing.
-  QVector<std::pair<int, QVariant>> m_exclusions;
-  // The numbers of the roles of which one must be true; -1 for a name the model lacks.
-  QVector<int> m_anyTrue;
+  // (field, wanted value); a name the model lacks keeps no row.
+  QVector<std::pair<Field, QVariant>> m_filters;
+  // (field, value that drops the row); a name the model lacks drops nothing.
+  QVector<std::pair<Field, QVariant>> m_exclusions;
+  // The fields of which one must be true; a name the model lacks is never true.
+  QVector<Field> m_anyTrue;
   int m_maxRows = -1;
   QVector<QMetaObject::Connection> m_sourceConnections;
 };

@@ -24,6 +24,10 @@ enum class CommunityMembershipRequestState : std::int64_t {
   AwaitingAddresses = 7,
 };
 
+// Where the user's own request to join a community stands, as the community's section
+// keeps it: none, being sent, or waiting for the community's answer.
+enum class RequestToJoinState : std::uint8_t { None = 0, InProgress = 1, Pending = 2 };
+
 // Whether a state number is one of the seven states.
 inline bool isMembershipRequestState(std::int64_t state) { return state >= 1 && state <= 7; }
 

@@ -1,4 +1,4 @@
-// Kinds of tokens and of community token actions.
+// Kinds of tokens, their deploy states and ranks, and kinds of community token actions.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,13 @@ namespace community_tokens {
 
 // The standard a token follows: the one token kind of the wallet records.
 using TokenType = records::wallet::TokenType;
+
+// Where a community token's deployment stands; only Deployed makes its contract usable.
+enum class DeployState : std::uint8_t { Failed = 0, InProgress = 1, Deployed = 2 };
+
+// A community token's rank: the community's owner token, its token master token, or one
+// of its ordinary assets and collectibles.
+enum class PrivilegesLevel : std::uint8_t { Owner = 0, TokenMaster = 1, Community = 2 };
 
 // What a community token transaction does.
 enum class CommunityTokenActionType : int {

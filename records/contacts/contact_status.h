@@ -1,4 +1,5 @@
-// A contact's trust mark and presence, and their JSON texts in a chat item.
+// A contact's trust mark and presence, and their JSON texts in a chat item; the status a
+// user sets for themself, from which the presence follows.
 #pragma once
 
 #include <array>
@@ -13,6 +14,10 @@ namespace records::contacts {
 
 enum class TrustStatus : std::uint8_t { Unknown, Trusted, Untrustworthy };
 enum class OnlineStatus : std::uint8_t { Inactive, Online };
+// The status a user chooses (the settings' and status updates' "statusType", 0 to 4): 1
+// and 3 show the user online, every other value inactive. The values without a name
+// here are carried on as they come.
+enum class StatusType : std::uint8_t { Unset = 0, AlwaysOnline = 1, Inactive = 2, Automatic = 3 };
 
 }  // namespace records::contacts
 

@@ -48,6 +48,14 @@ class CardsKeypairsWalk : public ui_test::ProgramWindow {
     quillet::SimulatedCard::instance().useScenario(std::nullopt);
   }
 
+  // A watched address stored through the backend; the program reads it at its next start.
+  void addWatchedAccount() {
+    callPrivateRPC("accounts_addAccount",
+                   json::array({"", {{"address", "0x5a7e000000000000000000000000000000000001"}, {"key-uid", ""},
+                                     {"name", "Watched"}, {"type", "watch"}, {"colorId", "army"}, {"emoji", ""},
+                                     {"path", ""}, {"position", 1}, {"wallet", false}, {"chat", false},
+                                     {"hidden", false}}}));
+  }
   // The seed keypair "Savings" imported through the backend, then the program again,
   // which reads the keypairs at login.
   void importSeedKeypair() {
@@ -153,15 +161,18 @@ class CardsKeypairsWalk : public ui_test::ProgramWindow {
 TEST_F(CardsKeypairsWalk, ASeedKeypairGoesOntoTheEmptyCardAndBack) {
   start();
   createProfile();
+  addWatchedAccount();
   importSeedKeypair();
   openCardsPage();
 
-  // Both keypairs are listed by name, neither on a card yet.
+  // Both keypairs are listed by name, neither on a card yet; the watched address, which
+  // has no keys to keep, is not listed.
   const QString profileUid = userProfile()->property("keyUid").toString();
   EXPECT_TRUE(showsText("cardsKeypairName_" + m_keyUid, "Savings"));
   EXPECT_TRUE(showsText("cardsKeypairPlace_" + m_keyUid, "In the app"));
   EXPECT_TRUE(showsText("cardsKeypairPlace_" + profileUid, "In the app"));
   EXPECT_TRUE(showsText("cardsKeypairsText", "Some keypairs live in the app, not on a card."));
+  EXPECT_FALSE(shown("cardsKeypair_"));
   EXPECT_FALSE(shown("cardsStopUsingButton_" + m_keyUid));
 
   // The card goes in once the dialog follows the reader.

@@ -175,6 +175,8 @@ TEST_F(ProfileShowcaseWalk, AnAccountAndALinkAreShownAndReadBackAfterARestart) {
   ASSERT_TRUE(until([&] { return waitFor("addShowcaseLink")->isEnabled(); }));
   reach("addShowcaseLink");
   ASSERT_NE(waitFor("showcaseLink_0"), nullptr);
+  ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), waitFor("saveShowcaseButton")));
+  shot("showcase_link_added");
   save();
   if (HasFatalFailure()) return;
 

@@ -16,8 +16,8 @@ Rectangle {
     property bool joined: true
     // A request of the user's own that the community has not answered yet.
     property bool requestPending: false
-    // The section's request-to-join state: 0 none, 1 being sent, 2 waiting for an answer.
-    property int requestToJoinState: 0
+    // The section's request-to-join state: none, being sent, or waiting for an answer.
+    property int requestToJoinState: RequestToJoinState.None
 
     // With the portal, whether the user's own request waits is read from its list, which
     // follows each request, answer and cancel.
@@ -26,9 +26,9 @@ Rectangle {
 
     // "joined", "requesting", "pending" or "spectating".
     readonly property string joinState: joined ? "joined"
-        : requestToJoinState === 1 ? "requesting"
+        : requestToJoinState === RequestToJoinState.InProgress ? "requesting"
         : ownRequestPending ? "pending"
-        : !portalModule && requestToJoinState === 2 ? "pending"
+        : !portalModule && requestToJoinState === RequestToJoinState.Pending ? "pending"
         : "spectating"
 
     // The community is the active section; the portal's join dialog asks to join it

@@ -6,6 +6,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
 
 Column {
@@ -37,7 +38,7 @@ Column {
             banners.mainModule.displayEphemeralNotification(
                 qsTr("You received %1").arg(what),
                 accountName !== "" ? qsTr("From %1, in %2").arg(communityName).arg(accountName) : qsTr("From %1").arg(communityName),
-                "", "token", "", false, 1, 0, "", "")
+                "", "token", "", false, EphemeralNotificationType.Success, EphemeralNotificationAction.None, "", "")
         }
         function onOwnerTokenReceived(communityId, communityName, chainId, contractAddress) {
             notes.append({ kind: "owner", communityId: communityId, communityName: communityName })

@@ -45,13 +45,15 @@ FocusScope {
     readonly property int chainId: chainBox.currentIndex >= 0 ? Number(chainBox.currentValue) : 0
     // The community's tokens as the choosers list them: [{key, label, privilegesLevel, deployState}].
     property var tokenChoices: []
-    readonly property bool ownerTokensListed: tokenChoices.some(t => t.privilegesLevel === 0 && t.deployState !== 0)
-    readonly property var usableTokens: tokenChoices.filter(t => t.privilegesLevel === 2 && t.deployState === 2)
+    readonly property bool ownerTokensListed: tokenChoices.some(t => t.privilegesLevel === PrivilegesLevel.Owner
+                                                                         && t.deployState !== DeployState.Failed)
+    readonly property var usableTokens: tokenChoices.filter(t => t.privilegesLevel === PrivilegesLevel.Community
+                                                                     && t.deployState === DeployState.Deployed)
 
     // The token chosen for a remote destruct: its holders are followed (fetched now and
     // again after each change) while the page shows, one token at a time.
-    readonly property var holdersToken: destructToken.currentIndex >= 0 && destructToken.currentIndex < usableTokens.length
-                                        ? usableTokens[destructToken.currentIndex] : null
+    readonly property var holdersToken: operations.destructIndex >= 0 && operations.destructIndex < usableTokens.length
+                                        ? usableTokens[operations.destructIndex] : null
     readonly property string holdersKey: holdersToken ? holdersToken.key : ""
     onHoldersKeyChanged: {
         if (!mainModuleView) return
@@ -267,194 +269,14 @@ FocusScope {
                 width: scroll.availableWidth
                 spacing: Theme.spacing
 
-                OperationCard {
+                TokenOperationCards {
+                    id: operations
                     page: page
-                    op: "ownerTokens"
-                    title: qsTr("Owner and token master tokens")
-                    ready: page.fromAddress !== "" && page.chainId > 0 && !page.ownerTokensListed
                     Layout.fillWidth: true
-                    onReviewRequested: page.review(op, uuid => page.tokensModule.computeDeployTokenOwnerFee(
-                        uuid, page.communityId, page.fromAddress, "", "", ownerDescription.text, "", "",
-                        masterDescription.text, page.chainId, ""))
-                    VLabel {
-                        Layout.fillWidth: true
-                        color: Theme.mutedText
-                        text: page.ownerTokensListed ? qsTr("The community has its owner and token master tokens.")
-                                                     : qsTr("Deploy these first: they let you mint and manage the community's tokens.")
-                    }
-                    VTextField { id: ownerDescription; objectName: "ownerTokenDescriptionField"; label: qsTr("Owner token description"); placeholderText: label }
-                    VTextField { id: masterDescription; objectName: "masterTokenDescriptionField"; label: qsTr("Token master token description"); placeholderText: label }
                 }
-
-                OperationCard {
-                    page: page
-                    op: "deploy"
-                    title: qsTr("New token")
-                    ready: page.fromAddress !== "" && page.chainId > 0 && tokenName.text !== "" && tokenSymbol.text !== ""
-                           && (infiniteSupply.checked || /^[0-9]+$/.test(tokenSupply.text))
+                CommunityTokenList {
+                    tokensModel: page.tokensModel
                     Layout.fillWidth: true
-                    onReviewRequested: page.review(op, uuid => assetKind.checked
-                        ? page.tokensModule.computeDeployAssetsFee(uuid, page.communityId, page.fromAddress, tokenName.text,
-                              tokenSymbol.text, tokenDescription.text, tokenSupply.text, infiniteSupply.checked, page.chainId, "")
-                        : page.tokensModule.computeDeployCollectiblesFee(uuid, page.communityId, page.fromAddress, tokenName.text,
-                              tokenSymbol.text, tokenDescription.text, tokenSupply.text, infiniteSupply.checked,
-                              transferable.checked, selfDestruct.checked, page.chainId, ""))
-                    RowLayout {
-                        RadioButton { id: collectibleKind; objectName: "collectibleKindButton"; text: qsTr("Collectible"); checked: true; Accessible.name: text }
-                        RadioButton { id: assetKind; objectName: "assetKindButton"; text: qsTr("Asset"); Accessible.name: text }
-                    }
-                    VTextField { id: tokenName; objectName: "tokenNameField"; label: qsTr("Name"); placeholderText: label }
-                    VTextField { id: tokenSymbol; objectName: "tokenSymbolField"; label: qsTr("Symbol"); placeholderText: label }
-                    VTextField { id: tokenDescription; objectName: "tokenDescriptionField"; label: qsTr("Description"); placeholderText: label }
-                    VTextField { id: tokenSupply; objectName: "tokenSupplyField"; label: qsTr("Supply"); placeholderText: label; enabled: !infiniteSupply.checked; inputMethodHints: Qt.ImhDigitsOnly }
-                    RowLayout {
-                        CheckBox { id: infiniteSupply; objectName: "infiniteSupplyBox"; text: qsTr("Unlimited supply"); Accessible.name: text }
-                        CheckBox { id: transferable; objectName: "transferableBox"; text: qsTr("Transferable"); checked: true; visible: collectibleKind.checked; Accessible.name: text }
-                        CheckBox { id: selfDestruct; objectName: "selfDestructBox"; text: qsTr("Remotely destructible"); checked: true; visible: collectibleKind.checked; Accessible.name: text }
-                    }
-                }
-
-                OperationCard {
-                    page: page
-                    op: "airdrop"
-                    title: qsTr("Airdrop")
-                    ready: page.fromAddress !== "" && airdropToken.currentIndex >= 0 && /^[0-9]+$/.test(airdropAmount.text)
-                           && airdropWallets.text.trim() !== ""
-                    Layout.fillWidth: true
-                    onReviewRequested: page.review(op, uuid => page.tokensModule.computeAirdropFee(uuid, page.communityId,
-                        JSON.stringify([{ contractUniqueKey: page.contractKeyOf(airdropChoices.rows[airdropToken.currentIndex].key),
-                                          amount: airdropAmount.text }]),
-                        JSON.stringify(airdropWallets.text.split(/[\s,]+/).filter(w => w !== "")), page.fromAddress))
-                    // What the community offers to airdrop: its own tokens of the portal's
-                    // token lists, as a permission would name them.
-                    TokenListChoices {
-                        id: airdropChoices
-                        assets: page.portal ? page.portal.tokenList : null
-                        collectibles: page.portal ? page.portal.collectiblesModel : null
-                        communityId: page.communityId
-                        onlyCommunity: true
-                        privilegesLevel: 2
-                        chooser: airdropToken
-                    }
-                    ComboBox {
-                        id: airdropToken
-                        objectName: "airdropTokenBox"
-                        model: airdropChoices.rows.map(t => t.label)
-                        Accessible.name: qsTr("Token to airdrop")
-                        Layout.fillWidth: true; Layout.minimumWidth: 100; Layout.maximumWidth: 280
-                    }
-                    VTextField { id: airdropAmount; objectName: "airdropAmountField"; label: qsTr("Amount per wallet"); placeholderText: label; inputMethodHints: Qt.ImhDigitsOnly }
-                    RowLayout {
-                        VTextField { id: airdropWallets; objectName: "airdropWalletsField"; label: qsTr("Wallet addresses, separated by spaces"); placeholderText: label; Layout.fillWidth: true; Layout.maximumWidth: 420 }
-                        VButton {
-                            objectName: "airdropToMeButton"
-                            compact: true
-                            text: qsTr("My account")
-                            enabled: page.fromAddress !== ""
-                            Accessible.name: qsTr("Airdrop to the chosen account")
-                            onClicked: airdropWallets.text = page.fromAddress
-                        }
-                    }
-                }
-
-                OperationCard {
-                    page: page
-                    op: "burn"
-                    title: qsTr("Burn")
-                    ready: page.fromAddress !== "" && burnToken.currentIndex >= 0 && /^[0-9]*[1-9][0-9]*$/.test(burnAmount.text)
-                    Layout.fillWidth: true
-                    onReviewRequested: page.review(op, uuid => page.tokensModule.computeBurnFee(uuid,
-                        page.usableTokens[burnToken.currentIndex].key, burnAmount.text, page.fromAddress))
-                    ComboBox {
-                        id: burnToken
-                        objectName: "burnTokenBox"
-                        model: page.usableTokens.map(t => t.label)
-                        Accessible.name: qsTr("Token to burn")
-                        Layout.fillWidth: true; Layout.minimumWidth: 100; Layout.maximumWidth: 280
-                    }
-                    VTextField { id: burnAmount; objectName: "burnAmountField"; label: qsTr("Amount to burn"); placeholderText: label; inputMethodHints: Qt.ImhDigitsOnly }
-                }
-
-                OperationCard {
-                    page: page
-                    op: "destruct"
-                    title: qsTr("Remote destruct")
-                    ready: page.fromAddress !== "" && destructToken.currentIndex >= 0 && destructHolder.text !== ""
-                           && /^[0-9]*[1-9][0-9]*$/.test(destructAmount.text)
-                    Layout.fillWidth: true
-                    onReviewRequested: page.review(op, uuid => page.tokensModule.computeSelfDestructFee(uuid,
-                        JSON.stringify([{ walletAddress: destructHolder.text, amount: Number(destructAmount.text) }]),
-                        page.usableTokens[destructToken.currentIndex].key, page.fromAddress))
-                    ComboBox {
-                        id: destructToken
-                        objectName: "destructTokenBox"
-                        model: page.usableTokens.map(t => t.label)
-                        Accessible.name: qsTr("Collectible to destroy")
-                        Layout.fillWidth: true; Layout.minimumWidth: 100; Layout.maximumWidth: 280
-                    }
-                    VTextField { id: destructHolder; objectName: "destructHolderField"; label: qsTr("Holder's address"); placeholderText: label; Layout.fillWidth: true; Layout.maximumWidth: 420 }
-                    VTextField { id: destructAmount; objectName: "destructAmountField"; label: qsTr("How many"); placeholderText: label; inputMethodHints: Qt.ImhDigitsOnly }
-                }
-
-                OperationCard {
-                    page: page
-                    op: "signer"
-                    title: qsTr("Hand the control node over")
-                    ready: page.fromAddress !== "" && signerContract.text !== "" && page.chainId > 0
-                    Layout.fillWidth: true
-                    onReviewRequested: page.review(op, uuid => page.tokensModule.computeSetSignerFee(uuid, page.communityId,
-                        page.chainId, signerContract.text, page.fromAddress))
-                    VTextField { id: signerContract; objectName: "signerContractField"; label: qsTr("Owner token contract address"); placeholderText: label; Layout.fillWidth: true; Layout.maximumWidth: 420 }
-                }
-
-                Text {
-                    text: qsTr("Tokens of the community")
-                    textFormat: Text.PlainText
-                    font.pixelSize: Theme.bodySize
-                    font.bold: true
-                    color: Theme.text
-                }
-                // Each token with what is left to mint, and below it who holds it.
-                Repeater {
-                    model: page.tokensModel
-                    delegate: ColumnLayout {
-                        id: tokenRow
-                        required property string name
-                        required property string symbol
-                        required property string supply
-                        required property string remainingSupply
-                        required property bool infiniteSupply
-                        required property int deployState
-                        required property int privilegesLevel
-                        required property string chainName
-                        required property var tokenOwnersModel
-                        Layout.fillWidth: true
-                        spacing: 2
-                        VLabel {
-                            objectName: "communityTokenRow_" + tokenRow.symbol
-                            Layout.fillWidth: true
-                            text: qsTr("%1 (%2)%3, supply %4%5, %6").arg(tokenRow.name).arg(tokenRow.symbol)
-                                  .arg(tokenRow.chainName !== "" ? ", " + tokenRow.chainName : "")
-                                  .arg(tokenRow.infiniteSupply ? qsTr("unlimited") : tokenRow.supply)
-                                  .arg(tokenRow.infiniteSupply || tokenRow.deployState !== 2 || tokenRow.privilegesLevel !== 2
-                                       ? "" : qsTr(", %1 left to mint").arg(tokenRow.remainingSupply))
-                                  .arg(tokenRow.deployState === 2 ? qsTr("deployed") : tokenRow.deployState === 0 ? qsTr("failed") : qsTr("deploying"))
-                        }
-                        Repeater {
-                            model: tokenRow.privilegesLevel === 2 ? tokenRow.tokenOwnersModel : null
-                            delegate: VLabel {
-                                required property string name
-                                required property string walletAddress
-                                required property string amount
-                                objectName: "communityTokenHolder_" + tokenRow.symbol + "_" + walletAddress.toLowerCase()
-                                Layout.fillWidth: true
-                                leftPadding: Theme.padding
-                                color: Theme.mutedText
-                                text: qsTr("Held by %1: %2").arg(name !== "" ? name + " (" + walletAddress + ")" : walletAddress)
-                                      .arg(amount)
-                            }
-                        }
-                    }
                 }
             }
         }

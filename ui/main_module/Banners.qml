@@ -126,7 +126,7 @@ Column {
             // (the "Visit community" banner of an unbanned member).
             onClicked: {
                 banners.mainModule.ephemeralNotificationClicked(model.timestamp)
-                if (model.actionType === 1 && model.actionData !== "")
+                if (model.actionType === EphemeralNotificationAction.VisitCommunity && model.actionData !== "")
                     banners.mainModule.setActiveSectionById(model.actionData)
             }
             Keys.onReturnPressed: clicked()

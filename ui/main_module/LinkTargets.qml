@@ -17,8 +17,10 @@ Item {
     // The activity center group shown (0 all, 5 contact requests), -1 when closed.
     property int activityCenterGroup: -1
     property string profileKey: ""
-    // The profile migration notice: 1 onto a card, 0 off it, -1 not shown.
-    property int migration: -1
+    // The profile migration notice, while it shows: whether the profile keypair moved onto
+    // a card or off it.
+    property bool migrationShown: false
+    property bool migratedToQuillet: false
 
     // The user closed the activity center (Escape or Close): the window gives the
     // keyboard focus back to the bell that opens it.
@@ -37,8 +39,8 @@ Item {
     function closeAll() {
         activityCenterGroup = -1
         profileKey = ""
-        if (migration >= 0) {
-            migration = -1
+        if (migrationShown) {
+            migrationShown = false
             mainModule.profileMigrationFlowClosed()
         }
     }
@@ -59,7 +61,8 @@ Item {
             return true
         }
         mainModule.displayEphemeralNotification(qsTr("Link not opened"),
-            qsTr("Only web links (http and https) open outside Veltrix"), "", "warning", "", false, 2, 0, "", "")
+            qsTr("Only web links (http and https) open outside Veltrix"), "", "warning", "", false,
+            EphemeralNotificationType.Danger, EphemeralNotificationAction.None, "", "")
         return false
     }
 
@@ -70,13 +73,15 @@ Item {
         function onDisplayUserProfile(publicKey) { targets.profileKey = publicKey }
         function onProfileMigrationFlowRequested(migrateToQuillet) {
             targets.closeAll()
-            targets.migration = migrateToQuillet ? 1 : 0
+            targets.migratedToQuillet = migrateToQuillet
+            targets.migrationShown = true
             targets.mainModule.profileMigrationFlowOpened()
         }
         function onOpenUrl(url) { targets.openExternally(url) }
         function onWcLinkActivated(url) {
             targets.mainModule.displayEphemeralNotification(qsTr("Wallet connection"),
-                qsTr("Pairing with a dapp needs the wallet's connections"), "", "wallet", "", false, 0, 0, "", "")
+                qsTr("Pairing with a dapp needs the wallet's connections"), "", "wallet", "", false,
+                EphemeralNotificationType.Default, EphemeralNotificationAction.None, "", "")
         }
     }
 
@@ -86,8 +91,8 @@ Item {
     Rectangle {
         id: panel
         objectName: targets.activityCenterGroup >= 0 ? "activityCenterPanel"
-            : targets.migration >= 0 ? "profileMigrationPanel" : "profilePanel"
-        visible: targets.activityCenterGroup >= 0 || targets.profileKey !== "" || targets.migration >= 0
+            : targets.migrationShown ? "profileMigrationPanel" : "profilePanel"
+        visible: targets.activityCenterGroup >= 0 || targets.profileKey !== "" || targets.migrationShown
         anchors.top: parent.top
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.topMargin: 72
@@ -120,7 +125,7 @@ Item {
                     font.bold: true
                     text: targets.activityCenterGroup === ActivityCenterGroup.ContactRequests ? qsTr("Contact requests")
                         : targets.activityCenterGroup >= 0 ? qsTr("Notifications")
-                        : targets.migration >= 0 ? qsTr("Your profile keypair moved")
+                        : targets.migrationShown ? qsTr("Your profile keypair moved")
                         : qsTr("Profile")
                 }
                 VButton {
@@ -153,9 +158,9 @@ Item {
                 width: parent.width
                 wrapMode: Text.WrapAnywhere
                 color: Theme.mutedText
-                text: targets.migration === 1
+                text: targets.migrationShown && targets.migratedToQuillet
                         ? qsTr("Another of your devices moved the profile keypair onto a Quillet card. Log in with the card from now on.")
-                    : targets.migration === 0
+                    : targets.migrationShown
                         ? qsTr("Another of your devices stopped using a Quillet card for the profile keypair. Log in with your password from now on.")
                     : targets.profileKey
             }

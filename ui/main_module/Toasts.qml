@@ -13,9 +13,10 @@ QtObject {
     required property var mainModule
     property var stickers: null
 
-    // A banner: type 0 plain, 1 success, 2 danger.
+    // A banner of an EphemeralNotificationType: plain, success or danger.
     function show(title, subTitle, icon, type) {
-        mainModule.displayEphemeralNotification(title, subTitle, "", icon, "", false, type, 0, "", "")
+        mainModule.displayEphemeralNotification(title, subTitle, "", icon, "", false, type,
+                                                EphemeralNotificationAction.None, "", "")
     }
 
     // The banner still showing a send as under way, by the send's uuid: its id text.
@@ -50,32 +51,32 @@ QtObject {
         return status === "" ? qsTr("Transaction sent") : qsTr("Transaction: %1").arg(status)
     }
 
-    // A community token transaction (send types 9 to 15) as what it does: its toast
+    // A community token transaction (the community send types) as what it does: its toast
     // names the tokens, not a transfer of nothing to the zero address. Empty for
     // other sends.
     function communityTitle(txType, status, failed, assetName, deployedName, ownerName, masterName) {
         const done = status === "Success"
         let text = ""
         switch (txType) {
-        case 9:
+        case SendType.CommunityBurn:
             text = failed ? qsTr("Burning %1 failed") : done ? qsTr("%1 burnt") : qsTr("Burning %1")
             return text.arg(assetName)
-        case 10:
-        case 11:
+        case SendType.CommunityDeployAssets:
+        case SendType.CommunityDeployCollectibles:
             text = failed ? qsTr("Deploying %1 failed") : done ? qsTr("%1 deployed") : qsTr("Deploying %1")
             return text.arg(deployedName)
-        case 12:
+        case SendType.CommunityDeployOwnerToken:
             text = failed ? qsTr("Deploying %1 and %2 failed") : done ? qsTr("%1 and %2 deployed")
                                                                       : qsTr("Deploying %1 and %2")
             return text.arg(ownerName).arg(masterName)
-        case 13:
+        case SendType.CommunityMintTokens:
             text = failed ? qsTr("Airdropping %1 failed") : done ? qsTr("%1 airdropped") : qsTr("Airdropping %1")
             return text.arg(assetName)
-        case 14:
+        case SendType.CommunityRemoteBurn:
             text = failed ? qsTr("Destroying %1 remotely failed") : done ? qsTr("%1 destroyed remotely")
                                                                          : qsTr("Destroying %1 remotely")
             return text.arg(assetName)
-        case 15:
+        case SendType.CommunitySetSignerPubKey:
             return failed ? qsTr("Handing the control node over failed")
                           : done ? qsTr("Control node handed over") : qsTr("Handing the control node over")
         default:
@@ -109,27 +110,27 @@ QtObject {
     readonly property Connections connections: Connections {
         target: toasts.mainModule
 
-        function onShowToastAccountAdded(name) { toasts.show(qsTr("Account added"), name, "checkmark-circle", 1) }
-        function onShowToastAccountRemoved(name) { toasts.show(qsTr("Account removed"), name, "delete", 0) }
+        function onShowToastAccountAdded(name) { toasts.show(qsTr("Account added"), name, "checkmark-circle", EphemeralNotificationType.Success) }
+        function onShowToastAccountRemoved(name) { toasts.show(qsTr("Account removed"), name, "delete", EphemeralNotificationType.Default) }
         function onShowToastKeypairRenamed(oldName, newName) {
-            toasts.show(qsTr("Keypair renamed"), qsTr("%1 is now %2").arg(oldName).arg(newName), "edit", 1)
+            toasts.show(qsTr("Keypair renamed"), qsTr("%1 is now %2").arg(oldName).arg(newName), "edit", EphemeralNotificationType.Success)
         }
         function onShowNetworkEndpointUpdated(name, isTest) {
-            toasts.show(qsTr("Network updated"), isTest ? qsTr("%1 (test network)").arg(name) : name, "network", 1)
+            toasts.show(qsTr("Network updated"), isTest ? qsTr("%1 (test network)").arg(name) : name, "network", EphemeralNotificationType.Success)
         }
         function onShowToastKeypairRemoved(keypairName) {
-            toasts.show(qsTr("Keypair removed"), keypairName, "delete", 0)
+            toasts.show(qsTr("Keypair removed"), keypairName, "delete", EphemeralNotificationType.Default)
         }
         function onShowToastKeypairsImported(keypairName, keypairsCount, error) {
             if (error !== "")
-                toasts.show(qsTr("Importing keypairs failed"), error, "warning", 2)
+                toasts.show(qsTr("Importing keypairs failed"), error, "warning", EphemeralNotificationType.Danger)
             else if (keypairsCount === 1)
-                toasts.show(qsTr("Keypair imported"), keypairName, "checkmark-circle", 1)
+                toasts.show(qsTr("Keypair imported"), keypairName, "checkmark-circle", EphemeralNotificationType.Success)
             else
-                toasts.show(qsTr("%1 keypairs imported").arg(keypairsCount), "", "checkmark-circle", 1)
+                toasts.show(qsTr("%1 keypairs imported").arg(keypairsCount), "", "checkmark-circle", EphemeralNotificationType.Success)
         }
         function onNewsFeedEphemeralNotification(newsTitle, notificationId) {
-            toasts.show(newsTitle, qsTr("Veltrix news"), "news", 0)
+            toasts.show(newsTitle, qsTr("Veltrix news"), "news", EphemeralNotificationType.Default)
         }
         function onCommunityMemberStatusEphemeralNotification(communityName, memberName, membershipState) {
             const banned = membershipState === MembershipState.Banned
@@ -143,7 +144,7 @@ QtObject {
                             banned ? EphemeralNotificationType.Danger : EphemeralNotificationType.Default)
         }
         function onShowToastPairingFallbackCompleted() {
-            toasts.show(qsTr("Device paired"), qsTr("The pairing has completed"), "checkmark-circle", 1)
+            toasts.show(qsTr("Device paired"), qsTr("The pairing has completed"), "checkmark-circle", EphemeralNotificationType.Success)
         }
         function onShowTransactionToast(uuid, txType, fromChainId, toChainId, fromAddr, fromName, toAddr, toName,
                                         txToAddr, txToName, txHash, approvalTx, fromAmount, toAmount, fromAsset,
@@ -156,7 +157,8 @@ QtObject {
                                         communityMasterTokenName, communityDeployedTokenName, status, error) {
             const failed = status === "Failed" || error !== ""
             const underWay = !failed && status !== "Success"
-            const type = failed ? 2 : (status === "Success" ? 1 : 0)
+            const type = failed ? EphemeralNotificationType.Danger
+                : status === "Success" ? EphemeralNotificationType.Success : EphemeralNotificationType.Default
             const community = toasts.communityTitle(txType, status, failed, communityAssetName1,
                                                     communityDeployedTokenName, communityOwnerTokenName,
                                                     communityMasterTokenName)
@@ -168,8 +170,8 @@ QtObject {
             }
             // The values carry base units: the main module shows them in the token's units.
             const amount = mainModule.transactionAmountText(fromChainId, fromAsset, fromAmount)
-            // Send type 4: a sticker pack bought for its price.
-            if (txType === 4) {
+            // A sticker pack bought for its price.
+            if (txType === SendType.StickersBuy) {
                 toasts.showTransaction(uuid, toasts.stickerTitle(packId, status, failed),
                                        failed ? toasts.failureText(error, amount) : amount,
                                        failed ? "warning" : "stickers", type, underWay)

@@ -4,6 +4,7 @@
 // its dot shows, with the same words as its tool tip.
 import QtQuick
 import QtQuick.Controls.Basic
+import Veltrix.Chat
 import "../controls"
 
 ComboBox {
@@ -14,14 +15,14 @@ ComboBox {
     required property var mainModule
     property bool narrow: false
     readonly property var profile: typeof userProfile !== "undefined" && !!userProfile ? userProfile : null
-    readonly property int status: profile ? profile.currentUserStatus : 0
+    readonly property int status: profile ? profile.currentUserStatus : StatusType.Unset
 
     textRole: "text"
     valueRole: "value"
     model: [
-        { text: qsTr("Automatic"), value: 3 },
-        { text: qsTr("Always online"), value: 1 },
-        { text: qsTr("Inactive"), value: 2 }
+        { text: qsTr("Automatic"), value: StatusType.Automatic },
+        { text: qsTr("Always online"), value: StatusType.AlwaysOnline },
+        { text: qsTr("Inactive"), value: StatusType.Inactive }
     ]
     currentIndex: Math.max(0, indexOfValue(status))
     displayText: qsTr("Status: %1").arg(currentText)
@@ -48,7 +49,7 @@ ComboBox {
             width: 10
             height: 10
             radius: 5
-            color: selector.currentValue === 2 ? Theme.mutedText : Theme.success
+            color: selector.currentValue === StatusType.Inactive ? Theme.mutedText : Theme.success
         }
         Text {
             visible: !selector.narrow

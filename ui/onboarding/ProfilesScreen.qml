@@ -27,10 +27,10 @@ FocusScope {
     readonly property bool selectedIsCard: rowValue("quilletCreatedAccount", false)
     // What became of the last move of a card profile into this app.
     readonly property int conversionState: module.convertQuilletAccountState
-    readonly property string conversionText: conversionState === 2 && module.convertQuilletAccountRestartRequired
+    readonly property string conversionText: conversionState === QuilletConversionState.Succeeded && module.convertQuilletAccountRestartRequired
         ? qsTr("The profile no longer needs its card. Restart the app, then log in with the new password.")
-        : conversionState === 2 ? qsTr("The profile no longer needs its card. Log in with the new password.")
-        : conversionState === 3 ? qsTr("The profile could not be moved off its card.") : ""
+        : conversionState === QuilletConversionState.Succeeded ? qsTr("The profile no longer needs its card. Log in with the new password.")
+        : conversionState === QuilletConversionState.Failed ? qsTr("The profile could not be moved off its card.") : ""
     // A card's refusal other than a wrong PIN, in plain words; "" for any other error.
     readonly property string cardFailureText: !selectedIsCard || wrongPassword ? ""
         : loginError.indexOf("cancelled") >= 0 ? qsTr("The card login was given up. Put the card in and log in again.")

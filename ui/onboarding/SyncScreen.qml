@@ -38,9 +38,9 @@ FocusScope {
     // Why the pairing failed, in the words of the module's SyncFailure kinds.
     function failureText(failure) {
         switch (failure) {
-        case 2: return qsTr("This connection string is wrong or has expired. On the other device, open the connection string again, copy all of it, paste it here and try again.")
-        case 3: return qsTr("The other device could not be reached. Keep it on, with its connection string open and on the same network as this one, then try again.")
-        case 4: return qsTr("This profile is already on this device. Go back and log in with it instead.")
+        case SyncFailure.WrongOrExpiredString: return qsTr("This connection string is wrong or has expired. On the other device, open the connection string again, copy all of it, paste it here and try again.")
+        case SyncFailure.Unreachable: return qsTr("The other device could not be reached. Keep it on, with its connection string open and on the same network as this one, then try again.")
+        case SyncFailure.ProfileAlreadyHere: return qsTr("This profile is already on this device. Go back and log in with it instead.")
         default: return qsTr("The profile could not be received. Check that the other device still shows this connection string, then try again.")
         }
     }

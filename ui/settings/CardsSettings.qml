@@ -80,20 +80,21 @@ Column {
 
         Repeater {
             id: keyPairRows
-            model: section.keyPairs
+            // Watched addresses have no keys to keep anywhere.
+            model: RowFilterModel {
+                sourceModel: section.keyPairs
+                excludedRoleValues: ({ "keyPair.pairType": PairType.WatchOnly })
+            }
             delegate: Rectangle {
                 id: row
                 required property var keyPair
                 required property int index
-                // Watched addresses have no keys to keep anywhere.
-                readonly property bool listed: keyPair.pairType !== PairType.WatchOnly
                 readonly property bool onCard: keyPair.migratedToColdWallet
                 readonly property bool ofProfile: keyPair.pairType === PairType.Profile
                 objectName: "cardsKeypair_" + keyPair.keyUid
-                visible: listed
                 width: section.width
                 // Rows with and without the button are of one height.
-                height: listed ? Math.max(stopButton.implicitHeight, nameText.implicitHeight) + Theme.padding : 0
+                height: Math.max(stopButton.implicitHeight, nameText.implicitHeight) + Theme.padding
                 radius: Theme.radius
                 color: Theme.surface
                 border.color: Theme.border

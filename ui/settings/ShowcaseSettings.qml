@@ -91,10 +91,10 @@ Column {
     property var links: null
     property string status: ""
     readonly property var visibilities: [
-        { value: 0, label: qsTr("No one") },
-        { value: 1, label: qsTr("Verified contacts") },
-        { value: 2, label: qsTr("Contacts") },
-        { value: 3, label: qsTr("Everyone") }
+        { value: ShowcaseVisibility.ToNoOne, label: qsTr("No one") },
+        { value: ShowcaseVisibility.ToIDVerifiedContacts, label: qsTr("Verified contacts") },
+        { value: ShowcaseVisibility.ToContacts, label: qsTr("Contacts") },
+        { value: ShowcaseVisibility.ToEveryone, label: qsTr("Everyone") }
     ]
 
     // The rows of a showcase model as plain objects of the given roles.
@@ -109,14 +109,14 @@ Column {
         return rows
     }
     function savedVisibility(id) {
-        if (showcase.loads < 0 || !profile) return 0
+        if (showcase.loads < 0 || !profile) return ShowcaseVisibility.ToNoOne
         for (const model of [communitiesModel, profile.showcasePreferencesAccountsModel,
                              profile.showcasePreferencesCollectiblesModel, profile.showcasePreferencesAssetsModel]) {
             const rows = rowsOf(model, ["showcaseKey", "showcaseVisibility"])
             for (const row of rows)
                 if (row.showcaseKey === id) return Number(row.showcaseVisibility)
         }
-        return 0
+        return ShowcaseVisibility.ToNoOne
     }
     function savedLinks() {
         return profile ? rowsOf(profile.showcasePreferencesSocialLinksModel, ["url", "text"]) : []
@@ -190,7 +190,7 @@ Column {
             accounts.push(row)
         }
         const socialLinks = shownLinks().map(function(link, index) {
-            return { url: link.url, text: link.text, showcaseVisibility: 3, showcasePosition: index }
+            return { url: link.url, text: link.text, showcaseVisibility: ShowcaseVisibility.ToEveryone, showcasePosition: index }
         })
         const data = {
             communities: communities,
@@ -309,96 +309,12 @@ Column {
             onChosen: function(value) { showcase.chooseAsset(modelData.key, value) }
         }
     }
-    VLabel {
+    ShowcaseLinks {
         width: parent.width
-        color: Theme.mutedText
-        text: qsTr("Links everyone sees on your profile.")
+        showcase: showcase
     }
-    Repeater {
-        model: showcase.loads >= 0 ? showcase.shownLinks() : []
-        delegate: Row {
-            id: linkRow
-            required property var modelData
-            required property int index
-            objectName: "showcaseLink_" + index
-            spacing: Theme.spacing
-            VLabel {
-                anchors.verticalCenter: parent.verticalCenter
-                width: showcase.width - removeLink.width - Theme.spacing
-                text: linkRow.modelData.text + "  " + linkRow.modelData.url
-                textFormat: Text.PlainText
-                elide: Text.ElideRight
-            }
-            VButton {
-                id: removeLink
-                objectName: "removeShowcaseLink_" + linkRow.index
-                compact: true
-                text: qsTr("Remove")
-                Accessible.name: qsTr("Remove the link %1").arg(linkRow.modelData.text)
-                onClicked: showcase.removeLink(linkRow.index)
-            }
-        }
-    }
-    Row {
-        spacing: Theme.spacing
-        VTextField {
-            id: linkText
-            objectName: "showcaseLinkText"
-            width: 160
-            placeholderText: qsTr("Name")
-            Accessible.name: qsTr("Link name")
-        }
-        VTextField {
-            id: linkUrl
-            objectName: "showcaseLinkUrl"
-            width: Math.max(160, showcase.width - linkText.width - addLink.width - 2 * Theme.spacing)
-            placeholderText: "https://"
-            Accessible.name: qsTr("Link address")
-            onAccepted: if (addLink.enabled) addLink.clicked()
-        }
-        VButton {
-            id: addLink
-            objectName: "addShowcaseLink"
-            text: qsTr("Add link")
-            enabled: linkText.text.trim().length > 0 && showcase.isWebAddress(linkUrl.text.trim())
-            onClicked: {
-                showcase.addLink(linkText.text, linkUrl.text)
-                linkText.text = ""
-                linkUrl.text = ""
-            }
-        }
-    }
-    // A first load that failed leaves Save off: the page says so and loads again when asked.
-    Row {
-        visible: showcase.loadFailed
-        spacing: Theme.spacing
-        ErrorText {
-            objectName: "showcaseLoadError"
-            anchors.verticalCenter: parent.verticalCenter
-            text: showcase.loadFailed ? qsTr("Your saved showcase could not be loaded.") : ""
-        }
-        VButton {
-            objectName: "retryShowcaseLoadButton"
-            text: qsTr("Retry")
-            Accessible.name: qsTr("Load the saved showcase again")
-            onClicked: if (showcase.profile) showcase.profile.requestProfileShowcasePreferences()
-        }
-    }
-    Row {
-        spacing: Theme.spacing
-        VButton {
-            objectName: "saveShowcaseButton"
-            primary: true
-            text: qsTr("Save showcase")
-            enabled: showcase.loaded
-            onClicked: showcase.save()
-        }
-        VLabel {
-            objectName: "showcaseSaveStatus"
-            anchors.verticalCenter: parent.verticalCenter
-            text: showcase.status !== "" || showcase.loaded || showcase.loadFailed
-                  ? showcase.status : qsTr("Your saved showcase is loading; it can be saved once it has.")
-            color: Theme.mutedText
-        }
+    ShowcaseSaveRow {
+        width: parent.width
+        showcase: showcase
     }
 }

@@ -20,9 +20,9 @@ FocusScope {
     required property WalletSectionView walletView
     readonly property var assets: assetsView ? assetsView.assetsModel : null
     readonly property string currency: walletView ? walletView.currentCurrency : "USD"
-    // The sort as the model takes it: a role name and 1 for descending, 0 for ascending.
+    // The sort as the model takes it: a role name and a Qt.SortOrder.
     property string sortRole: "marketBalance"
-    property int sortOrder: 1
+    property int sortOrder: Qt.DescendingOrder
     // The key of the row whose market details show ("" for none), and those details as
     // the row last gave them: {key, name, price, change, available, loading}, or null
     // while no row of that key is shown.
@@ -31,10 +31,10 @@ FocusScope {
 
     function sortBy(roleName) {
         if (roleName === sortRole)
-            sortOrder = sortOrder === 1 ? 0 : 1
+            sortOrder = sortOrder === Qt.DescendingOrder ? Qt.AscendingOrder : Qt.DescendingOrder
         else {
             sortRole = roleName
-            sortOrder = roleName === "name" ? 0 : 1
+            sortOrder = roleName === "name" ? Qt.AscendingOrder : Qt.DescendingOrder
         }
         if (assetsView)
             assetsView.sortBy(sortRole, sortOrder)
@@ -95,7 +95,7 @@ FocusScope {
                     objectName: "assetsSort_" + modelData.role
                     compact: true
                     primary: root.sortRole === modelData.role
-                    text: modelData.label + (root.sortRole === modelData.role ? (root.sortOrder === 1 ? " ↓" : " ↑") : "")
+                    text: modelData.label + (root.sortRole === modelData.role ? (root.sortOrder === Qt.DescendingOrder ? " ↓" : " ↑") : "")
                     Accessible.name: qsTr("Sort by %1").arg(modelData.label)
                     onClicked: root.sortBy(modelData.role)
                 }

@@ -71,7 +71,7 @@ FocusScope {
             return
         detailsController.getDetailedCollectible(chainId, contractAddress, tokenId)
         detailsOpen = true
-        backButton.forceActiveFocus()
+        details.focusBack()
     }
     function closeDetails() {
         if (!detailsOpen)
@@ -294,184 +294,12 @@ FocusScope {
     }
 
     // The details of the collectible opened.
-    Flickable {
+    CollectibleDetails {
         id: details
-        objectName: "collectibleDetailsPage"
         anchors.fill: parent
         visible: root.detailsOpen
-        clip: true
-        contentHeight: detailsColumn.implicitHeight
-        boundsBehavior: Flickable.StopAtBounds
-        Accessible.role: Accessible.Pane
-        Accessible.name: qsTr("Collectible details")
-
-        ColumnLayout {
-            id: detailsColumn
-            width: details.width
-            spacing: Theme.spacing
-
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: Theme.spacing
-                VButton {
-                    id: backButton
-                    objectName: "collectibleDetailsBack"
-                    text: qsTr("Back")
-                    compact: true
-                    Accessible.name: qsTr("Back to the collectibles")
-                    onClicked: root.closeDetails()
-                }
-                VLabel {
-                    objectName: "collectibleDetailsLoading"
-                    visible: !!root.detailsController && root.detailsController.isDetailedEntryLoading
-                    text: qsTr("Loading details…")
-                    color: Theme.mutedText
-                    Accessible.role: Accessible.Indicator
-                }
-            }
-
-            RowLayout {
-                Layout.fillWidth: true
-                spacing: 2 * Theme.spacing
-
-                CollectibleTile {
-                    objectName: "collectibleDetailsPicture"
-                    Layout.alignment: Qt.AlignTop
-                    implicitWidth: 240
-                    implicitHeight: 280
-                    uid: "details"
-                    name: root.entry ? root.entry.name : ""
-                    collectionName: root.entry ? root.entry.collectionName : ""
-                    imageUrl: root.entry ? root.entry.imageUrl : ""
-                    backgroundColor: root.entry ? root.entry.backgroundColor : ""
-                    Accessible.ignored: true
-                }
-
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    spacing: Theme.spacing / 2
-
-                    VLabel {
-                        objectName: "collectibleDetailsName"
-                        Layout.fillWidth: true
-                        text: root.entry ? root.entry.name : ""
-                        font.pixelSize: Theme.headingSize
-                        font.bold: true
-                        Accessible.role: Accessible.Heading
-                    }
-                    VLabel {
-                        objectName: "collectibleDetailsCollection"
-                        Layout.fillWidth: true
-                        text: root.entry ? root.entry.collectionName : ""
-                        color: Theme.mutedText
-                    }
-                    VLabel {
-                        objectName: "collectibleDetailsCommunity"
-                        Layout.fillWidth: true
-                        visible: text !== ""
-                        text: root.entry && root.entry.communityName !== ""
-                            ? qsTr("Issued by %1").arg(root.entry.communityName) : ""
-                        color: Theme.mutedText
-                        font.pixelSize: Theme.smallSize
-                    }
-                    VLabel {
-                        objectName: "collectibleDetailsDescription"
-                        Layout.fillWidth: true
-                        visible: text !== ""
-                        text: root.entry ? root.entry.description : ""
-                    }
-
-                    VLabel {
-                        Layout.topMargin: Theme.spacing
-                        text: qsTr("Traits")
-                        font.bold: true
-                        Accessible.role: Accessible.Heading
-                    }
-                    VLabel {
-                        objectName: "collectibleDetailsNoTraits"
-                        visible: traits.count === 0
-                        text: qsTr("No traits")
-                        color: Theme.mutedText
-                    }
-                    Flow {
-                        objectName: "collectibleDetailsTraits"
-                        Layout.fillWidth: true
-                        spacing: Theme.spacing / 2
-                        Repeater {
-                            id: traits
-                            model: root.entry ? root.entry.traits : null
-                            delegate: Rectangle {
-                                id: trait
-                                required property int index
-                                required property string traitType
-                                required property string value
-                                objectName: "collectibleTrait_" + index
-                                implicitWidth: traitColumn.implicitWidth + 2 * Theme.spacing
-                                implicitHeight: traitColumn.implicitHeight + Theme.spacing
-                                radius: Theme.radius
-                                color: Theme.infoFill
-                                border.color: Theme.border
-                                Accessible.role: Accessible.StaticText
-                                Accessible.name: traitType + ": " + value
-                                Column {
-                                    id: traitColumn
-                                    anchors.centerIn: parent
-                                    VLabel {
-                                        objectName: "collectibleTraitType_" + trait.index
-                                        text: trait.traitType
-                                        color: Theme.mutedText
-                                        font.pixelSize: Theme.smallSize
-                                        wrapMode: Text.NoWrap
-                                    }
-                                    VLabel {
-                                        objectName: "collectibleTraitValue_" + trait.index
-                                        text: trait.value
-                                        font.bold: true
-                                        wrapMode: Text.NoWrap
-                                    }
-                                }
-                            }
-                        }
-                    }
-
-                    VLabel {
-                        Layout.topMargin: Theme.spacing
-                        text: qsTr("Owners")
-                        font.bold: true
-                        Accessible.role: Accessible.Heading
-                    }
-                    Repeater {
-                        id: owners
-                        model: root.entry ? root.entry.ownership : null
-                        delegate: VLabel {
-                            required property int index
-                            required property string accountAddress
-                            required property var balance
-                            objectName: "collectibleOwner_" + index
-                            Layout.fillWidth: true
-                            text: qsTr("%1 (holds %2)").arg(accountAddress).arg(String(balance))
-                            font.family: "monospace"
-                            font.pixelSize: Theme.smallSize
-                            wrapMode: Text.WrapAnywhere
-                        }
-                    }
-                    VLabel {
-                        objectName: "collectibleDetailsNoOwners"
-                        visible: owners.count === 0
-                        text: qsTr("No owners known")
-                        color: Theme.mutedText
-                    }
-                    VLabel {
-                        objectName: "collectibleDetailsWebsite"
-                        Layout.fillWidth: true
-                        visible: text !== ""
-                        text: root.entry && root.entry.website !== "" ? qsTr("Website: %1").arg(root.entry.website) : ""
-                        color: Theme.mutedText
-                        font.pixelSize: Theme.smallSize
-                    }
-                }
-            }
-        }
+        detailsController: root.detailsController
+        entry: root.entry
+        onBackRequested: root.closeDetails()
     }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "core/errors.h"
+#include "qml_bridge/qml_types/showcase_visibility_enum.h"
 
 namespace profile_section::profile {
 
@@ -14,6 +15,13 @@ namespace {
 using json = nlohmann::json;
 namespace rp = records::profile;
 using rp::ProfileShowcaseVisibility;
+
+// The settings page offers the visibilities by the names QML is handed.
+static_assert(int(qml_types::ShowcaseVisibilities::ToNoOne) == int(ProfileShowcaseVisibility::ToNoOne) &&
+              int(qml_types::ShowcaseVisibilities::ToIDVerifiedContacts) ==
+                  int(ProfileShowcaseVisibility::ToIDVerifiedContacts) &&
+              int(qml_types::ShowcaseVisibilities::ToContacts) == int(ProfileShowcaseVisibility::ToContacts) &&
+              int(qml_types::ShowcaseVisibilities::ToEveryone) == int(ProfileShowcaseVisibility::ToEveryone));
 
 const json* member(const json& object, const char* key) {
   const auto found = object.find(key);

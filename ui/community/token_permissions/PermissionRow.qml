@@ -97,7 +97,7 @@ Rectangle {
             }
             Text {
                 objectName: "permissionPendingState_" + permission.key
-                visible: permission.permissionState !== 0
+                visible: permission.permissionState !== PermissionState.Approved
                 text: qsTr("Awaiting approval")
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.smallSize

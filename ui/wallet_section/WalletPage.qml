@@ -40,6 +40,8 @@ FocusScope {
     required property MainModuleView mainModuleView
     // The header's view (QML: walletSectionOverview).
     required property var walletSectionOverview
+    // The connection states the banners tell of.
+    property NetworkConnectionView connectionView: null
     // The page's body, for the accounts list, the networks page and the banners.
     readonly property alias body: body
 
@@ -300,6 +302,7 @@ FocusScope {
 
             ConnectionBanners {
                 objectName: "walletConnectionBanners"
+                connectionModule: root.connectionView
                 Layout.fillWidth: true
             }
             // The tabs wrap rather than widen the page in a narrow window.
@@ -417,7 +420,7 @@ FocusScope {
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: NetworksPage {}
+                sourceComponent: NetworksPage { networks: root.networksView }
             }
             Loader {
                 objectName: "assetsViewLoader"
@@ -452,7 +455,7 @@ FocusScope {
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: TokenCatalogueView {}
+                sourceComponent: TokenCatalogueView { tokens: root.tokensView }
             }
             Loader {
                 objectName: "tokenPreferencesLoader"
@@ -460,7 +463,7 @@ FocusScope {
                 visible: active
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                sourceComponent: TokenPreferences {}
+                sourceComponent: TokenPreferences { tokens: root.tokensView }
             }
             Loader {
                 objectName: "collectiblesViewLoader"

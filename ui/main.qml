@@ -268,6 +268,7 @@ Window {
                     setSource(Qt.resolvedUrl("onboarding/OnboardingView.qml"), {
                         objectName: "onboardingView",
                         module: Qt.binding(() => root.views.onboardingModule),
+                        keychain: Qt.binding(() => root.views.systemKeychain),
                         focus: true
                     })
                 }

@@ -87,6 +87,7 @@ Item {
         id: contentView
         mainModule: chatPane.section.mainModule
         sharedUrls: chatPane.section.sharedUrls
+        utils: chatPane.section.utils
         visible: !!chatPane.section.chatContent
         anchors.top: parent.top
         anchors.left: parent.left

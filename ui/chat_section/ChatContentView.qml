@@ -19,6 +19,8 @@ FocusScope {
     // view, which makes a message's link.
     property var mainModule: null
     property var sharedUrls: null
+    // The program's utilities (the senders' colours).
+    property var utils: null
     readonly property var details: chatContentModule ? chatContentModule.chatDetails : null
     readonly property bool isOneToOne: details ? details.type === ChatType.OneToOne : false
     // A community's channel is left with its community, never one by one.
@@ -284,6 +286,7 @@ FocusScope {
             required property int index
             mainView: chatContentView.mainModule
             sharedUrls: chatContentView.sharedUrls
+            utils: chatContentView.utils
             // When it was last the shown list (0: never).
             property int lastShown: 0
             shown: index === chatContentView.shownList

@@ -134,8 +134,9 @@ FocusScope {
     property var gifs: null
     property var sendForm: null
     property var networks: null
-    // The shared links' view, which makes a message's link.
+    // The shared links' view, which makes a message's link, and the program's utilities.
     property var sharedUrls: null
+    property var utils: null
     // A community's tokens and the wallet accounts they are deployed from.
     property var communityTokens: null
     property var communityWalletAccounts: null

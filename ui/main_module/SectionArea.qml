@@ -184,6 +184,7 @@ Rectangle {
             networks: sectionView.views.networksModule
             communityTokens: sectionView.views.communityTokensModule
             sharedUrls: sectionView.views.sharedUrlsModule
+            utils: sectionView.views.globalUtils
             communityWalletAccounts: sectionView.views.communityWalletAccounts
             sectionsModel: sectionView.mainModule ? sectionView.mainModule.sectionsModel : null
         }

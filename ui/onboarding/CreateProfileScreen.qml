@@ -7,6 +7,8 @@ FocusScope {
     id: screen
 
     required property var module
+    // The system keychain, where a login may be kept (null without one).
+    property var keychain: null
     property string loginError: ""
     property bool busy: false
     property string flowError: ""
@@ -48,6 +50,7 @@ FocusScope {
         }
         KeepLoginBox {
             id: keepLoginBox
+            keychain: screen.keychain
             width: parent.width
             visible: offered
             KeyNavigation.tab: createButton

@@ -2,26 +2,28 @@
 // then the logged-in window.
 import QtQuick
 import QtQuick.Window
+import Veltrix.Chat
 import "controls"
 
 Window {
     id: root
     objectName: "mainWindow"
 
-    // Root context properties appear while the program starts and loads; looking
-    // them up through typeof keeps a missing one from being an error.
-    readonly property bool onboarding: typeof onboardingModule !== "undefined" && !!onboardingModule
-        && !loggedIn
-    readonly property bool loggedIn: typeof mainModule !== "undefined" && !!mainModule
-    readonly property var mainModuleView: loggedIn ? mainModule : null
-    readonly property string profileName: loggedIn && typeof userProfile !== "undefined" && !!userProfile
-        ? (userProfile.preferredName || userProfile.displayName || userProfile.username) : ""
-    readonly property string cardState: typeof quilletChannelModule !== "undefined" && !!quilletChannelModule
-        ? quilletChannelModule.quilletChannelState : ""
+    // The objects the program hands the window; each appears (is no longer null) once
+    // its module has loaded, and a test's window may go without most of them.
+    required property RootViews views
+    readonly property bool onboarding: !!views.onboardingModule && !loggedIn
+    readonly property bool loggedIn: !!views.mainModule
+    readonly property MainModuleView mainModuleView: loggedIn ? views.mainModule : null
+    readonly property UserProfile user: views.userProfile
+    readonly property string profileName: loggedIn && user
+        ? (user.preferredName || user.displayName || user.username) : ""
+    readonly property QuilletChannelView cardChannel: views.quilletChannelModule
+    readonly property string cardState: cardChannel ? cardChannel.quilletChannelState : ""
 
     // The window comes back as the user left it: its size and place, and whether it
     // was maximised or full screen, are kept in the installation's settings.
-    readonly property var windowSettings: typeof localAppSettings !== "undefined" ? localAppSettings : null
+    readonly property LocalAppSettings windowSettings: views.localAppSettings
     // Qt's application object of a Qt Quick program, which lists the screens.
     readonly property var application: Qt.application
     // How the window was shown last while not minimised, for bringing it back.
@@ -131,7 +133,7 @@ Window {
     // The installation's appearance, and the palette of the controls that read it. The
     // first frame shows no control, so the palette is painted once it is drawn.
     ThemeFollower {
-        settings: typeof appearanceSettings !== "undefined" ? appearanceSettings : null
+        settings: root.views.appearanceSettings
         window: root.firstFrameShown ? root : null
     }
 
@@ -151,7 +153,7 @@ Window {
     }
 
     Connections {
-        target: typeof singleInstance !== "undefined" ? singleInstance : null
+        target: root.views.singleInstance
         function onSecondInstanceDetected() { root.bringToFront() }
     }
 
@@ -258,13 +260,15 @@ Window {
                     setSource(Qt.resolvedUrl("main_module/MainView.qml"), {
                         objectName: "mainView",
                         mainModule: Qt.binding(() => root.mainModuleView),
+                        views: root.views,
                         profileName: Qt.binding(() => root.profileName),
                         focus: true
                     })
                 } else if (wanted === "onboarding") {
                     setSource(Qt.resolvedUrl("onboarding/OnboardingView.qml"), {
                         objectName: "onboardingView",
-                        module: Qt.binding(() => onboardingModule),
+                        module: Qt.binding(() => root.views.onboardingModule),
+                        keychain: Qt.binding(() => root.views.systemKeychain),
                         focus: true
                     })
                 }
@@ -280,7 +284,7 @@ Window {
     onCardAwaitedChanged: {
         if (cardAwaited && !cardPrompt.item)
             cardPrompt.setSource(Qt.resolvedUrl("quillet/CardPrompt.qml"),
-                                 { parent: root.contentItem, channel: quilletChannelModule })
+                                 { parent: root.contentItem, channel: root.cardChannel })
     }
     Loader {
         id: cardPrompt

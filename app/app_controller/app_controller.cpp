@@ -11,6 +11,7 @@
 #include "app/app_controller/error_report.h"
 #include "app/app_controller/failure_window.h"
 #include "app/app_controller/urls_manager.h"
+#include "app/qml_views/root_views.h"
 #include "core/errors.h"
 #include "core/foundation/app_quitting.h"
 #include "core/events/event_emitter.h"
@@ -235,7 +236,12 @@ void AppController::setupQml() {
   global::setContextProperty("skipOnboardingContextProperty", QVariant(m_skipOnboarding));
   exposeKeychain();
   m_quilletChannelModule->load();
-  global::getEngine().load(QUrl(QString::fromLatin1(kMainDocumentUrl)));
+  // The window is handed the root objects as one typed object, which lives as long as
+  // the engine and follows what the modules publish after it.
+  QQmlApplicationEngine& engine = global::getEngine();
+  auto* views = new qml_views::RootViews(engine, true, &engine);
+  engine.setInitialProperties({{QStringLiteral("views"), QVariant::fromValue(static_cast<QObject*>(views))}});
+  engine.load(QUrl(QString::fromLatin1(kMainDocumentUrl)));
 }
 
 void AppController::onboardingDidLoad() { setupQml(); }

@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QHash>
-#include <QQmlPropertyMap>
 #include <QQuickItem>
 #include <QStandardItemModel>
 #include <QTemporaryDir>
@@ -29,6 +28,7 @@
 #include "modules/chat_section/module.h"
 #include "modules/chat_section/view.h"
 #include "qml_bridge/token_permissions_model.h"
+#include "qml_bridge/wallet_networks_view.h"
 #include "records/communities/community_event_args.h"
 #include "records/communities/community_events.h"
 #include "records/community_tokens/community_token_events.h"
@@ -46,6 +46,22 @@
 #include "tests/support/environment.h"
 
 namespace {
+
+// The wallet's networks view as the tokens page reads it: its list of networks, nothing else.
+struct ListedNetworks : bridge::WalletNetworksDelegate {
+  QStandardItemModel* list = nullptr;
+  QVariant areTestNetworksEnabled() override { return false; }
+  void toggleTestNetworksEnabled() override {}
+  QVariant flatNetworks() override { return QVariant::fromValue(static_cast<QObject*>(list)); }
+  QVariant rpcProviders() override { return {}; }
+  QVariant enabledChainIds() override { return {}; }
+  void toggleNetwork(qlonglong) override {}
+  void enableNetwork(qlonglong) override {}
+  QString getBlockExplorerTxURL(qlonglong) override { return {}; }
+  void setNetworkActive(qlonglong, bool) override {}
+  void updateNetworkEndPointValues(qlonglong, const QString&, const QString&) override {}
+  void fetchChainIdForUrl(const QString&, bool) override {}
+};
 
 using json = nlohmann::ordered_json;
 using ui_test::runAction;
@@ -118,8 +134,8 @@ class CommunityTokensWindow : public ui_test::CommunityWindow {
       row->setData(QStringLiteral("ETH"), Qt::UserRole + 3);
       m_networks.appendRow(row);
     }
-    m_networksModule.insert("flatNetworks", QVariant::fromValue(static_cast<QObject*>(&m_networks)));
-    root.setContextProperty("networksModule", &m_networksModule);
+    m_listedNetworks.list = &m_networks;
+    root.setContextProperty("networksModule", &m_networksView);
     root.setContextProperty("communityTokensModule",
                             QVariant::fromValue(static_cast<QObject*>(&m_portal->tokensModule().view())));
   }
@@ -259,7 +275,8 @@ class CommunityTokensWindow : public ui_test::CommunityWindow {
   // Per banner shown, the banners the window showed beside it when it came.
   QHash<QString, QStringList> m_shownBeside;
   QStandardItemModel m_networks;
-  QQmlPropertyMap m_networksModule;
+  ListedNetworks m_listedNetworks;
+  bridge::WalletNetworksView m_networksView{m_listedNetworks};
 };
 
 TEST_F(CommunityTokensWindow, TheOwnersTokensPageAsksForFeesAndSaysWhyOneCannotGoOn) {

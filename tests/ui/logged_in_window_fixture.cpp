@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "app/qml_views/root_views.h"
 #include "core/config/environment.h"
 #include "core/config/process_state.h"
 #include "core/rpc/rpc_core.h"
@@ -93,6 +94,8 @@ void LoggedInWindow::SetUp() {
   openWindow();
 }
 
+LoggedInWindow::~LoggedInWindow() = default;
+
 void LoggedInWindow::startMainModule() {
   main_module::Services services;
   services.chat = m_chat;
@@ -107,7 +110,9 @@ void LoggedInWindow::startMainModule() {
 void LoggedInWindow::openWindow() {
   m_window = std::make_unique<QQuickView>();
   addContextProperties(*m_window->rootContext());
-  m_window->setInitialProperties({{"mainModule", QVariant::fromValue(static_cast<QObject*>(m_module->view()))}});
+  m_views = std::make_unique<qml_views::RootViews>(*m_window->engine(), true);
+  m_window->setInitialProperties({{"mainModule", QVariant::fromValue(static_cast<QObject*>(m_module->view()))},
+                                  {"views", QVariant::fromValue(static_cast<QObject*>(m_views.get()))}});
   m_window->setResizeMode(QQuickView::SizeRootObjectToView);
   m_window->resize(1100, 700);
   m_window->setSource(QUrl(QStringLiteral("qrc:/main_module/MainView.qml")));

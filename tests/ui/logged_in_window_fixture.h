@@ -30,6 +30,10 @@ namespace chat_section {
 class Module;
 }
 
+namespace qml_views {
+class RootViews;
+}
+
 namespace ui_test {
 
 class LoggedInWindow : public local_backend_test::LoggedInProfile {
@@ -37,6 +41,7 @@ class LoggedInWindow : public local_backend_test::LoggedInProfile {
   // `folder` names the data folder below the temporary folder, `keyUid` the profile and
   // `settingsFile` the local account settings file of the test.
   LoggedInWindow(std::string folder, std::string keyUid, QString settingsFile);
+  ~LoggedInWindow() override;
 
   // What the profile holds before the program starts.
   virtual void beforeStart() {}
@@ -110,6 +115,8 @@ class LoggedInWindow : public local_backend_test::LoggedInProfile {
     void quitWithFailure(const QString&) override {}
   } m_delegate;
   std::unique_ptr<main_module::Module> m_module;
+  // What the program hands the window, over the window's engine; it outlives the window.
+  std::unique_ptr<qml_views::RootViews> m_views;
   std::unique_ptr<QQuickView> m_window;
 };
 

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "app/qml_views/root_views.h"
 #include "core/config/environment.h"
 #include "core/config/process_state.h"
 #include "core/events/event_emitter.h"
@@ -91,8 +92,10 @@ class MainLinksTest : public ::testing::Test {
     qInstallMessageHandler(recordQtMessage);
     // The process's engine, which holds the root context properties the module set.
     m_window = std::make_unique<QQuickView>(&global::getEngine(), nullptr);
+    m_views = std::make_unique<qml_views::RootViews>(global::getEngine(), true);
     m_window->setInitialProperties(
-        {{"mainModule", QVariant::fromValue(static_cast<QObject*>(m_module->view()))}});
+        {{"mainModule", QVariant::fromValue(static_cast<QObject*>(m_module->view()))},
+         {"views", QVariant::fromValue(static_cast<QObject*>(m_views.get()))}});
     m_window->setResizeMode(QQuickView::SizeRootObjectToView);
     m_window->resize(900, 600);
     m_window->setSource(QUrl(QStringLiteral("qrc:/main_module/MainView.qml")));
@@ -143,6 +146,8 @@ class MainLinksTest : public ::testing::Test {
   RecordingUrlHandler m_urls;
   std::shared_ptr<EventEmitter> m_events = std::make_shared<EventEmitter>();
   std::unique_ptr<main_module::Module> m_module;
+  // What the program hands the window, over the window's engine; it outlives the window.
+  std::unique_ptr<qml_views::RootViews> m_views;
   std::unique_ptr<QQuickView> m_window;
 };
 

@@ -14,6 +14,7 @@
 #include <mutex>
 #include <sstream>
 
+#include "app/qml_views/root_views.h"
 #include "core/config/environment.h"
 #include "core/config/process_state.h"
 #include "modules/main_module/delegate.h"
@@ -51,8 +52,10 @@ class MainViewTest : public ::testing::Test {
     m_module->load();
     ui_test::QmlProblems::install();
     m_window = std::make_unique<QQuickView>();
+    m_views = std::make_unique<qml_views::RootViews>(*m_window->engine(), true);
     m_window->setInitialProperties(
-        {{"mainModule", QVariant::fromValue(static_cast<QObject*>(m_module->view()))}});
+        {{"mainModule", QVariant::fromValue(static_cast<QObject*>(m_module->view()))},
+         {"views", QVariant::fromValue(static_cast<QObject*>(m_views.get()))}});
     m_window->setResizeMode(QQuickView::SizeRootObjectToView);
     m_window->resize(900, 600);
     m_window->setSource(QUrl(QStringLiteral("qrc:/main_module/MainView.qml")));
@@ -80,6 +83,8 @@ class MainViewTest : public ::testing::Test {
   QTemporaryDir m_temp;
   NoTasks m_delegate;
   std::unique_ptr<main_module::Module> m_module;
+  // What the program hands the window, over the window's engine; it outlives the window.
+  std::unique_ptr<qml_views::RootViews> m_views;
   std::unique_ptr<QQuickView> m_window;
 };
 

@@ -41,7 +41,6 @@ class NetworksPageWindow : public ui_test::LoggedInWindow {
                 [](local_backend::MethodContext&, const nlohmann::ordered_json&) { return nlohmann::ordered_json(1); });
   }
   void beforeWindow() override { startNetworks(); }
-  void addContextProperties(QQmlContext& context) override { context.setContextProperty("networksModule", m_module->viewVariant()); }
   void TearDown() override {
     m_page.reset();
     LoggedInWindow::TearDown();
@@ -63,7 +62,8 @@ class NetworksPageWindow : public ui_test::LoggedInWindow {
   void showPage() {
     QQmlComponent component(m_window->engine(), QUrl(QStringLiteral("qrc:/wallet_section/NetworksPage.qml")));
     ASSERT_EQ(component.status(), QQmlComponent::Ready) << component.errorString().toStdString();
-    m_page.reset(qobject_cast<QQuickItem*>(component.create(m_window->rootContext())));
+    m_page.reset(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({{"networks", m_module->viewVariant()}}, m_window->rootContext())));
     ASSERT_NE(m_page, nullptr);
     m_page->setParentItem(m_window->contentItem());
     m_page->setZ(1000);
@@ -162,7 +162,6 @@ TEST_F(NetworksPageWindow, AnOwnRpcUrlIsCheckedSavedWithANoticeAndListedAfterLog
   reopen();
   m_module.reset();
   startNetworks();
-  m_window->rootContext()->setContextProperty("networksModule", m_module->viewVariant());
   showPage();
   click(waitFor("networkEditRpc_1"));
   ASSERT_NE(waitFor("rpcMainUrlField"), nullptr);

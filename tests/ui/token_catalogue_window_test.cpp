@@ -34,9 +34,6 @@ class TokenCatalogueWindow : public ui_test::LoggedInWindow {
       : LoggedInWindow("veltrix-token-catalogue-window", "0x" + std::string(64, 'c'), "token-catalogue-window-test") {}
 
   void beforeWindow() override { startTokens(); }
-  void addContextProperties(QQmlContext& context) override {
-    context.setContextProperty("walletSectionAllTokens", m_module->viewVariant());
-  }
   void TearDown() override {
     m_page.reset();
     LoggedInWindow::TearDown();
@@ -64,7 +61,8 @@ class TokenCatalogueWindow : public ui_test::LoggedInWindow {
   void showPage(const char* file, const char* ready) {
     QQmlComponent component(m_window->engine(), QUrl(QStringLiteral("qrc:/wallet_section/") + file));
     ASSERT_EQ(component.status(), QQmlComponent::Ready) << component.errorString().toStdString();
-    m_page.reset(qobject_cast<QQuickItem*>(component.create(m_window->rootContext())));
+    m_page.reset(qobject_cast<QQuickItem*>(
+        component.createWithInitialProperties({{"tokens", m_module->viewVariant()}}, m_window->rootContext())));
     ASSERT_NE(m_page, nullptr);
     m_page->setParentItem(m_window->contentItem());
     m_page->setZ(1000);
@@ -173,7 +171,6 @@ TEST_F(TokenCatalogueWindow, ASwitchKeepsItsStateAfterTheProfileIsOpenedAgain) {
   reopen();
   stopTokens();
   startTokens();
-  m_window->rootContext()->setContextProperty("walletSectionAllTokens", m_module->viewVariant());
   showPage("TokenPreferences.qml", "tokenHideBelowThresholdSwitch");
   ASSERT_EVENTUALLY(checked("tokenHideBelowThresholdSwitch"));
   EXPECT_EQ(checked("tokenAutoRefreshSwitch"), !autoRefresh);

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "app/qml_views/root_views.h"
 #include "app/startup/single_instance.h"
 #include "services/global/local_app_settings.h"
 
@@ -30,6 +31,8 @@ class WindowRun {
       : m_settings(std::make_unique<global::LocalAppSettings>(settingsFile, false, QString())) {
     m_engine.rootContext()->setContextProperty("localAppSettings", m_settings.get());
     if (guard) m_engine.rootContext()->setContextProperty("singleInstance", guard);
+    m_views = std::make_unique<qml_views::RootViews>(m_engine);
+    m_engine.setInitialProperties({{"views", QVariant::fromValue(static_cast<QObject*>(m_views.get()))}});
     m_engine.load(QUrl::fromLocalFile(QStringLiteral(VELTRIX_SOURCE_DIR "/ui/main.qml")));
     if (!m_engine.rootObjects().isEmpty()) m_window = qobject_cast<QQuickWindow*>(m_engine.rootObjects().front());
   }
@@ -40,6 +43,8 @@ class WindowRun {
 
  private:
   std::unique_ptr<global::LocalAppSettings> m_settings;
+  // Made over the engine and gone after it, with the window the engine holds.
+  std::unique_ptr<qml_views::RootViews> m_views;
   QQmlApplicationEngine m_engine;
   QQuickWindow* m_window = nullptr;
 };

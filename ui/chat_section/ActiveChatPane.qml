@@ -85,6 +85,9 @@ Item {
     // group chat or a community, its members beside them.
     ChatContentView {
         id: contentView
+        mainModule: chatPane.section.mainModule
+        sharedUrls: chatPane.section.sharedUrls
+        utils: chatPane.section.utils
         visible: !!chatPane.section.chatContent
         anchors.top: parent.top
         anchors.left: parent.left
@@ -166,6 +169,11 @@ Item {
     }
     InputAreaView {
         id: composer
+        stickers: chatPane.section.stickers
+        gifs: chatPane.section.gifs
+        sendForm: chatPane.section.sendForm
+        networks: chatPane.section.networks
+        mainModule: chatPane.section.mainModule
         visible: !!chatPane.section.chatContent && !!inputArea
         anchors.left: parent.left
         anchors.right: chatPane.membersBeside ? membersPane.left : parent.right

@@ -15,6 +15,12 @@ FocusScope {
     // The chat content module's view (its getModuleAsVariant).
     required property var chatContentModule
     property string myPublicKey: ""
+    // The main module's view, which opens the program's own links, and the shared links'
+    // view, which makes a message's link.
+    property var mainModule: null
+    property var sharedUrls: null
+    // The program's utilities (the senders' colours).
+    property var utils: null
     readonly property var details: chatContentModule ? chatContentModule.chatDetails : null
     readonly property bool isOneToOne: details ? details.type === ChatType.OneToOne : false
     // A community's channel is left with its community, never one by one.
@@ -278,6 +284,9 @@ FocusScope {
 
         MessagesView {
             required property int index
+            mainView: chatContentView.mainModule
+            sharedUrls: chatContentView.sharedUrls
+            utils: chatContentView.utils
             // When it was last the shown list (0: never).
             property int lastShown: 0
             shown: index === chatContentView.shownList

@@ -120,8 +120,28 @@ FocusScope {
 
     // The open chat's content module view; fetched again whenever another chat opens.
     property var chatContent: null
-    readonly property string myPublicKey: typeof userProfile !== "undefined" && !!userProfile
-        ? userProfile.pubKey : (sectionModule && !isCommunity ? sectionModule.getMySectionId() : "")
+    // The signed-in user, and the communities portal's view (for a community's permissions).
+    property UserProfile user: null
+    property CommunitiesView portal: null
+    // The user's own requests to join, and the main module's view, for the join bar.
+    property var joinRequests: null
+    property MainModuleView mainModule: null
+    // The profile section's view, whose contacts a new chat is started with.
+    property var profileSection: null
+    // The composer's stickers and GIFs, and the send form and networks a sticker pack is
+    // bought with.
+    property var stickers: null
+    property var gifs: null
+    property var sendForm: null
+    property var networks: null
+    // The shared links' view, which makes a message's link, and the program's utilities.
+    property var sharedUrls: null
+    property var utils: null
+    // A community's tokens and the wallet accounts they are deployed from.
+    property var communityTokens: null
+    property var communityWalletAccounts: null
+    readonly property string myPublicKey: user
+        ? user.pubKey : (sectionModule && !isCommunity ? sectionModule.getMySectionId() : "")
     function refreshChatContent() {
         if (!sectionModule || activeId === "") {
             chatContent = null
@@ -189,6 +209,9 @@ FocusScope {
 
     JoinStateBar {
         id: joinBar
+        portalModule: root.portal
+        joinRequests: root.joinRequests
+        mainModuleView: root.mainModule
         anchors.top: parent.top
         anchors.left: parent.left
         anchors.right: parent.right
@@ -321,6 +344,7 @@ FocusScope {
         id: newChatDialog
         sourceComponent: NewChatDialog {
             parent: root
+            profileSection: root.profileSection
             sectionModule: root.sectionModule
             // The chat may be open already; else it opens once the backend has made it.
             onStarted: (publicKey) => {

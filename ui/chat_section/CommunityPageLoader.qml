@@ -45,7 +45,7 @@ Loader {
             permissionsModel: pageLoader.section.sectionModule ? pageLoader.section.sectionModule.getTokenPermissionsModel() : null
             communityName: pageLoader.section.communityName
             sectionModule: pageLoader.section.sectionModule
-            portal: typeof communitiesModule !== "undefined" ? communitiesModule : null
+            portal: pageLoader.section.portal
             canManage: pageLoader.section.canManageCommunity
             onCloseRequested: pageLoader.section.showCommunityPage("")
         }
@@ -57,6 +57,11 @@ Loader {
             communityId: pageLoader.section.sectionModule ? pageLoader.section.sectionModule.getMySectionId() : ""
             communityName: pageLoader.section.communityName
             sectionsModel: pageLoader.section.sectionsModel
+            mainModuleView: pageLoader.section.mainModule
+            tokensModule: pageLoader.section.communityTokens
+            portal: pageLoader.section.portal
+            walletAccounts: pageLoader.section.communityWalletAccounts
+            networks: pageLoader.section.networks
             onCloseRequested: pageLoader.section.showCommunityPage("")
         }
     }

@@ -12,8 +12,8 @@ Popup {
     id: picker
     objectName: "gifPicker"
 
-    // The GIF module's view (QML: gifsModule); null leaves the picker empty.
-    property var gifs: typeof gifsModule !== "undefined" ? gifsModule : null
+    // The GIF module's view; null leaves the picker empty.
+    property var gifs: null
     // The list shown: "trending", "search", "recents" or "favorites".
     property string list: "trending"
     // A GIF was picked: its address (medium rendition).

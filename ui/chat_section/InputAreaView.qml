@@ -22,8 +22,13 @@ FocusScope {
     property bool readOnly: false
     // The open chat, where a picked sticker goes.
     property string chatId: ""
-    // The stickers view (QML: stickersModule), when the program has one.
-    readonly property var stickers: typeof stickersModule !== "undefined" ? stickersModule : null
+    // The stickers view and the GIF module's view, when the program has them; the send
+    // form, the networks and the main module's view, which buy a sticker pack.
+    property var stickers: null
+    property var gifs: null
+    property var sendForm: null
+    property var networks: null
+    property var mainModule: null
 
     // Asks the messages view to edit the user's last message (Up in an empty field).
     signal editLastMessageRequested()
@@ -380,13 +385,19 @@ FocusScope {
         id: gifPickerComponent
         GifPicker {
             parent: root
+            gifs: root.gifs
             y: -height
             onPicked: (url) => { if (root.inputArea) root.inputArea.sendMessage(url, root.replyMessageId, 1) }
         }
     }
     Component {
         id: stickerBuyComponent
-        StickerBuyDialog { stickers: root.stickers }
+        StickerBuyDialog {
+            stickers: root.stickers
+            sendForm: root.sendForm
+            networks: root.networks
+            mainModuleView: root.mainModule
+        }
     }
 
     FileDialog {

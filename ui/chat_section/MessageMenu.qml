@@ -68,11 +68,11 @@ Menu {
         enabled: menu.row.unparsedText !== ""
         onTriggered: menu.view.copyText(menu.row.unparsedText)
     }
-    // The program's link to this message (QML: sharedUrlsModule), for pasting anywhere;
+    // The program's link to this message (made by the shared links' view), for pasting anywhere;
     // nothing is copied when the backend made no link.
     VMenuItem {
         objectName: "copyLinkMenuItem"
-        readonly property var sharedUrls: typeof sharedUrlsModule !== "undefined" ? sharedUrlsModule : null
+        readonly property var sharedUrls: menu.view.sharedUrls
         text: qsTr("Copy link")
         enabled: sharedUrls !== null && !menu.row.deleted
         onTriggered: {

@@ -46,10 +46,14 @@ FocusScope {
         const text = String(url).toLowerCase()
         return text.startsWith("http://") || text.startsWith("https://")
     }
-    // The main view (QML: mainModule), when the program published it: the program's own
+    // The main module's view, where the window has one: the program's own
     // links (a community, a channel, a profile, a message) open in the window, and what
     // is none of them goes on to the window's link handling, which opens only web links.
-    readonly property var mainView: typeof mainModule !== "undefined" ? mainModule : null
+    property var mainView: null
+    // The shared links' view, which makes a message's link to copy, and the program's
+    // utilities, which know each sender's colour.
+    property var sharedUrls: null
+    property var utils: null
     function openLink(url) {
         if (mainView && isOpenableLink(url))
             mainView.activateVeltrixDeepLink(String(url))
@@ -142,7 +146,7 @@ FocusScope {
         if (senderId === "" || !senderId.startsWith("0x")) return 0
         const known = colorIds[senderId]
         if (known !== undefined) return known
-        const id = typeof globalUtils !== "undefined" && !!globalUtils ? Number(globalUtils.getColorId(senderId)) : 0
+        const id = utils ? Number(utils.getColorId(senderId)) : 0
         colorIds[senderId] = id
         return id
     }

@@ -14,9 +14,10 @@ VDialog {
     objectName: "newChatDialog"
 
     required property var sectionModule
-    // The user's contacts (the profile section's contacts page), when the program has them.
-    readonly property var contacts: typeof profileSectionModule !== "undefined" && !!profileSectionModule
-        && !!profileSectionModule.contactsModule ? profileSectionModule.contactsModule.contactsModel : null
+    // The profile section's view, whose contacts page lists the user's contacts.
+    property var profileSection: null
+    readonly property var contacts: !!profileSection && !!profileSection.contactsModule
+        ? profileSection.contactsModule.contactsModel : null
 
     // A chat was asked for with this public key.
     signal started(string publicKey)

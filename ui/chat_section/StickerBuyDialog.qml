@@ -17,9 +17,10 @@ VDialog {
 
     // The stickers view (QML: stickersModule).
     property var stickers: null
-    readonly property var sendForm: typeof walletSectionSendNew !== "undefined" ? walletSectionSendNew : null
-    readonly property var mainModuleView: typeof mainModule !== "undefined" ? mainModule : null
-    readonly property var networks: typeof networksModule !== "undefined" ? networksModule : null
+    // The send form, the main module's view and the networks, which buy a pack.
+    property var sendForm: null
+    property var mainModuleView: null
+    property var networks: null
     readonly property bool testChains: !!networks && !!networks.areTestNetworksEnabled
 
     property string packId: ""

@@ -27,8 +27,8 @@ FocusScope {
 
     // The communities where the user's own request to join waits for an answer; the
     // module announces the list with each request sent, failed, answered or taken back.
-    readonly property var myPendingRequests: typeof communityJoinRequests !== "undefined" && communityJoinRequests
-        ? communityJoinRequests.myPendingRequests : []
+    property var joinRequests: null
+    readonly property var myPendingRequests: joinRequests ? joinRequests.myPendingRequests : []
 
     // The window's dialog of a community to fetch, which links use too, opens for a key.
     signal openByKeyRequested()

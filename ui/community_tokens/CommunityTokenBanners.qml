@@ -5,6 +5,7 @@
 // the community's own text: plain.
 pragma ComponentBehavior: Bound
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Layouts
 import Veltrix.Chat
 import "../controls"
@@ -17,7 +18,8 @@ Column {
     property var mainModule: null
     // The portal's view, which finalises an ownership.
     property var portalModule: null
-    readonly property var tokensModule: typeof communityTokensModule !== "undefined" ? communityTokensModule : null
+    // The community tokens' view, which lists the tokens received.
+    property CommunityTokensView tokensModule: null
 
     spacing: Theme.spacing / 2
 

@@ -22,12 +22,14 @@ FocusScope {
     // The window's sections model; the community's row holds its tokens (a TokenModel).
     property var sectionsModel: null
     property var tokensModel: null
-    // The main module's view, for the signing module: the window publishes it as
-    // "mainModule" once logged in.
-    readonly property var mainModuleView: typeof mainModule !== "undefined" ? mainModule : null
-    readonly property var tokensModule: typeof communityTokensModule !== "undefined" ? communityTokensModule : null
+    // The main module's view, for the signing module, and the community tokens' view.
+    property var mainModuleView: null
+    property var tokensModule: null
     // The communities portal's view, whose token lists name what can be airdropped.
-    readonly property var portal: typeof communitiesModule !== "undefined" ? communitiesModule : null
+    property var portal: null
+    // The wallet accounts a token is deployed from, and the networks it is deployed on.
+    property var walletAccounts: null
+    property var networks: null
 
     // The operation whose fee was asked for last, and where it stands.
     property string activeOp: ""
@@ -73,7 +75,7 @@ FocusScope {
     Component.onCompleted: readAccounts()
 
     function readAccounts() {
-        const json = typeof communityWalletAccounts !== "undefined" && communityWalletAccounts ? communityWalletAccounts.getWalletAccounts() : "[]"
+        const json = walletAccounts ? walletAccounts.getWalletAccounts() : "[]"
         try {
             accounts = JSON.parse(json)
         } catch (e) {
@@ -249,7 +251,7 @@ FocusScope {
             ComboBox {
                 id: chainBox
                 objectName: "communityTokensChainBox"
-                model: typeof networksModule !== "undefined" && networksModule ? networksModule.flatNetworks : null
+                model: page.networks ? page.networks.flatNetworks : null
                 textRole: "chainName"
                 valueRole: "chainId"
                 Accessible.name: qsTr("Network of the tokens")

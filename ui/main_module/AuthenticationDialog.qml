@@ -4,6 +4,7 @@
 // module go once closed. A refused password or PIN says so under the field; Cancel or
 // Escape ends it unconfirmed.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import "../controls"
 
@@ -13,6 +14,8 @@ VDialog {
 
     // The main module's view.
     property var mainModule: null
+    // The signed-in user, whose keys are asked for unless keyUid names others.
+    property UserProfile user: null
     // The keypair to confirm; "" is the profile's.
     property string keyUid: ""
     // keyUid, or the profile's when it is "".
@@ -29,7 +32,7 @@ VDialog {
 
     function openForAuthentication() {
         if (!authenticator) return
-        const profileUid = typeof userProfile !== "undefined" && userProfile ? userProfile.keyUid : ""
+        const profileUid = user ? user.keyUid : ""
         targetUid = keyUid !== "" ? keyUid : profileUid
         onCard = targetUid !== "" && authenticator.isKeypairMigratedToColdWallet(targetUid)
         if (targetUid !== "") authenticator.buildKeyPairForProcessing(targetUid)

@@ -12,8 +12,8 @@ Item {
 
     // The main module's view (QML: mainModule).
     required property var mainModule
-    // The activity center's view (QML: activityCenterModule), once the program has made it.
-    readonly property var activityCenter: typeof activityCenterModule !== "undefined" ? activityCenterModule : null
+    // The activity center's view, once the program has made it.
+    property ActivityCenterView activityCenter: null
     // The activity center group shown (0 all, 5 contact requests), -1 when closed.
     property int activityCenterGroup: -1
     property string profileKey: ""

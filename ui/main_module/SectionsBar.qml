@@ -14,8 +14,8 @@ FocusScope {
     id: bar
     objectName: "sectionsBar"
 
-    // The communities portal's module (QML: communitiesModule), which creates communities.
-    readonly property var portalModule: typeof communitiesModule !== "undefined" ? communitiesModule : null
+    // The communities portal's module, which creates communities.
+    property CommunitiesView portalModule: null
 
     // The main module's view (QML: mainModule).
     required property var mainModule

@@ -14,7 +14,9 @@ ComboBox {
     // The main module's view (QML: mainModule).
     required property var mainModule
     property bool narrow: false
-    readonly property var profile: typeof userProfile !== "undefined" && !!userProfile ? userProfile : null
+    // The signed-in user (a UserProfile), whose status it shows and sets. Untyped: the
+    // status is a 64-bit integer, which this linter cannot read as a number.
+    property var profile: null
     readonly property int status: profile ? profile.currentUserStatus : StatusType.Unset
 
     textRole: "text"

@@ -12,6 +12,8 @@ FocusScope {
     id: screen
 
     required property var module
+    // The system keychain, where a login may be kept (null without one).
+    property var keychain: null
     property string loginError: ""
     property bool busy: false
     // The card management module, once the onboarding module has made it.
@@ -135,6 +137,7 @@ FocusScope {
         }
         KeepLoginBox {
             id: keepLoginBox
+            keychain: screen.keychain
             width: parent.width
             visible: offered && !screen.cardProfileStored
             text: qsTr("Keep the card's PIN in this system's keychain")

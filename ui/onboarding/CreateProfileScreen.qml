@@ -9,6 +9,8 @@ FocusScope {
     id: screen
 
     required property var module
+    // The system keychain, where a login may be kept (null without one).
+    property var keychain: null
     property string loginError: ""
     property bool busy: false
     property string flowError: ""
@@ -79,6 +81,7 @@ FocusScope {
         }
         KeepLoginBox {
             id: keepLoginBox
+            keychain: screen.keychain
             width: parent.width
             visible: offered
             KeyNavigation.tab: createButton

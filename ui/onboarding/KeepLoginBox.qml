@@ -8,7 +8,7 @@ CheckBox {
     id: box
 
     // The system keychain (null where the program runs without one).
-    readonly property var keychain: typeof systemKeychain !== "undefined" ? systemKeychain : null
+    property var keychain: null
     readonly property bool offered: !!keychain && keychain.available
     // Whether the login is to be kept: ticked while offered.
     readonly property bool wanted: visible && checked

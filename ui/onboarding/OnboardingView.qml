@@ -9,6 +9,8 @@ FocusScope {
     id: view
 
     required property var module
+    // The system keychain, where a screen may keep the login (null without one).
+    property var keychain: null
     readonly property var accounts: module.loginAccountsModel
     property string screen: accounts && accounts.count > 0 ? "profiles" : "welcome"
     property string loginError: ""
@@ -68,6 +70,7 @@ FocusScope {
         ProfilesScreen {
             focus: true
             module: view.module
+            keychain: view.keychain
             accounts: view.accounts
             loginError: view.loginError
             wrongPassword: view.wrongPassword
@@ -88,6 +91,7 @@ FocusScope {
         CreateProfileScreen {
             focus: true
             module: view.module
+            keychain: view.keychain
             loginError: view.loginError
             busy: view.busy
             onStarted: { view.loginError = ""; view.busy = true }
@@ -121,6 +125,7 @@ FocusScope {
         CardLoginScreen {
             focus: true
             module: view.module
+            keychain: view.keychain
             // The card's own answers say what went wrong with a PIN; the module's
             // wrong-password text is not about this screen's card.
             loginError: view.wrongPassword ? "" : view.loginError

@@ -38,7 +38,8 @@ FocusScope {
         : loginError.indexOf("pin blocked") >= 0
             ? qsTr("The card's PIN is blocked. Unblock it with its PUK before logging in.")
         : ""
-    readonly property var keychain: keepLoginBox.keychain
+    // The system keychain, where a login may be kept (null without one).
+    property var keychain: null
     // A password login can keep its login; a card profile's PIN is kept only when the
     // profile is set up from its card, and logs in from the keychain all the same.
     readonly property bool keychainOffered: keepLoginBox.offered && !selectedIsCard
@@ -193,6 +194,7 @@ FocusScope {
         }
         KeepLoginBox {
             id: keepLoginBox
+            keychain: screen.keychain
             width: parent.width
             visible: screen.keychainOffered && !screen.keychainKept
             KeyNavigation.tab: loginButton

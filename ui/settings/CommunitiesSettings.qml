@@ -45,41 +45,43 @@ Column {
         }
         delegate: Row {
             id: row
+            // The row's community (roles id, name, muted).
+            required property var model
             width: section.width
             spacing: Theme.spacing
 
             VLabel {
-                objectName: "communityName_" + model.id
+                objectName: "communityName_" + row.model.id
                 anchors.verticalCenter: parent.verticalCenter
                 width: row.width - muteSwitch.width - leaveButton.width - 2 * Theme.spacing
-                text: model.name
+                text: row.model.name
                 elide: Text.ElideRight
                 wrapMode: Text.NoWrap
             }
             SettingSwitch {
                 id: muteSwitch
-                objectName: "muteCommunity_" + model.id
+                objectName: "muteCommunity_" + row.model.id
                 anchors.verticalCenter: parent.verticalCenter
                 enabled: !!section.communities
                 text: qsTr("Muted")
-                Accessible.name: qsTr("Mute %1").arg(model.name)
-                value: model.muted
+                Accessible.name: qsTr("Mute %1").arg(row.model.name)
+                value: row.model.muted
                 onChangeRequested: function(value) {
-                    section.communities.setCommunityMuted(model.id, value ? section.muteUntilUnmuted : section.unmute)
+                    section.communities.setCommunityMuted(row.model.id, value ? section.muteUntilUnmuted : section.unmute)
                 }
             }
             VButton {
                 id: leaveButton
-                objectName: "leaveCommunity_" + model.id
+                objectName: "leaveCommunity_" + row.model.id
                 anchors.verticalCenter: parent.verticalCenter
                 compact: true
                 destructive: true
                 enabled: !!section.communities
                 text: qsTr("Leave")
-                Accessible.name: qsTr("Leave %1").arg(model.name)
+                Accessible.name: qsTr("Leave %1").arg(row.model.name)
                 onClicked: {
-                    section.leavingId = model.id
-                    section.leavingName = model.name
+                    section.leavingId = row.model.id
+                    section.leavingName = row.model.name
                     section.leavingButton = leaveButton
                     leaveQuestion.open()
                 }

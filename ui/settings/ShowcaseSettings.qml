@@ -248,6 +248,7 @@ Column {
             roleValues: ({ sectionType: SectionType.Community })
         }
         delegate: SettingChoice {
+            required property var model
             objectName: "showcaseCommunity_" + model.id
             width: showcase.width
             text: model.name
@@ -265,6 +266,7 @@ Column {
     Repeater {
         model: showcase.accountsModel
         delegate: SettingChoice {
+            required property var model
             objectName: "showcaseAccount_" + model.address
             width: showcase.width
             text: model.name + "  " + model.address

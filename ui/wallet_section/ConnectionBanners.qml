@@ -11,8 +11,8 @@ import "../controls"
 Column {
     id: root
 
-    // The network connection module's view; the root context property by default.
-    property var connectionModule: typeof networkConnectionModule !== "undefined" ? networkConnectionModule : null
+    // The network connection module's view.
+    property var connectionModule: null
 
     spacing: Theme.spacing / 2
 

@@ -1,4 +1,4 @@
-// The wallet's networks (QML: networksModule): the test-networks switch, and each network
+// The wallet's networks: the test-networks switch, and each network
 // of the current mode with whether the wallet shows it, whether it is active, a link to
 // its block explorer and an edit of its own RPC URLs. "Show" follows the toggle's rules:
 // with every network shown it singles one out, and on the only one shown it brings all
@@ -7,14 +7,17 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Veltrix.Chat
 import QtQml.Models
 import "../controls"
 
 FocusScope {
     id: page
+    // The wallet's networks.
+    required property WalletNetworksView networks
 
-    readonly property bool testMode: networksModule.areTestNetworksEnabled === true
-    readonly property var enabledIds: String(networksModule.enabledChainIds).split(":").filter(s => s !== "")
+    readonly property bool testMode: page.networks.areTestNetworksEnabled === true
+    readonly property var enabledIds: String(page.networks.enabledChainIds).split(":").filter(s => s !== "")
     // The save just handed to the module, {chainId, chainName, mainUrl, failoverUrl}: the
     // module has read the lists again by the time it returns, so the rows tell whether
     // the backend kept the URLs.
@@ -52,7 +55,7 @@ FocusScope {
 
     Instantiator {
         id: providerRows
-        model: networksModule.rpcProviders
+        model: page.networks.rpcProviders
         delegate: QtObject {
             required property int chainId
             required property int id
@@ -83,7 +86,7 @@ FocusScope {
             value: page.testMode
             focus: true
             KeyNavigation.tab: list
-            onChangeRequested: networksModule.toggleTestNetworksEnabled()
+            onChangeRequested: page.networks.toggleTestNetworksEnabled()
         }
         Rectangle {
             objectName: "networksNotice"
@@ -111,7 +114,7 @@ FocusScope {
             spacing: Theme.spacing / 2
             activeFocusOnTab: true
             keyNavigationEnabled: true
-            model: networksModule.flatNetworks
+            model: page.networks.flatNetworks
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Networks")
 
@@ -166,7 +169,7 @@ FocusScope {
                         Accessible.name: qsTr("Show %1").arg(row.chainName)
                         KeyNavigation.tab: activeSwitch
                         onToggled: {
-                            networksModule.toggleNetwork(row.chainId)
+                            page.networks.toggleNetwork(row.chainId)
                             checked = Qt.binding(function() { return row.shown })
                         }
                     }
@@ -178,7 +181,7 @@ FocusScope {
                         enabled: row.isDeactivatable || !row.isActive
                         Accessible.name: qsTr("%1 active").arg(row.chainName)
                         KeyNavigation.tab: explorerButton
-                        onChangeRequested: wanted => networksModule.setNetworkActive(row.chainId, wanted)
+                        onChangeRequested: wanted => page.networks.setNetworkActive(row.chainId, wanted)
                     }
                     VButton {
                         id: explorerButton
@@ -212,6 +215,7 @@ FocusScope {
 
     RpcProvidersDialog {
         id: rpcDialog
+        networks: page.networks
         onSaveRequested: (chainId, mainUrl, failoverUrl) => {
             page.pendingSave = {chainId: chainId, chainName: rpcDialog.chainName, mainUrl: mainUrl,
                                 failoverUrl: failoverUrl}

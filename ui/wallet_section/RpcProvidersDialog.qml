@@ -6,10 +6,13 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
 
 VDialog {
     id: dialog
+    // The wallet's networks, whose RPC URLs it edits.
+    required property WalletNetworksView networks
 
     // The network edited and its user URLs as kept now.
     property int chainId: 0
@@ -58,7 +61,7 @@ VDialog {
             failoverAsked = url
             failoverAnswer = ""
         }
-        networksModule.fetchChainIdForUrl(url, isMain)
+        dialog.networks.fetchChainIdForUrl(url, isMain)
     }
     function statusText(url, asked, answer) {
         if (url === "")
@@ -88,7 +91,7 @@ VDialog {
     }
 
     Connections {
-        target: networksModule
+        target: dialog.networks
         function onChainIdFetchedForUrl(url, fetchedChainId, success, isMainUrl) {
             const answer = !success ? "unreachable" : (fetchedChainId === dialog.chainId ? "ok" : String(fetchedChainId))
             if (isMainUrl && url === dialog.mainAsked)
@@ -169,7 +172,7 @@ VDialog {
                 enabled: dialog.canSave
                 KeyNavigation.tab: mainField
                 onClicked: {
-                    networksModule.updateNetworkEndPointValues(dialog.chainId, dialog.mainUrl, dialog.failoverUrl)
+                    dialog.networks.updateNetworkEndPointValues(dialog.chainId, dialog.mainUrl, dialog.failoverUrl)
                     dialog.saveRequested(dialog.chainId, dialog.mainUrl, dialog.failoverUrl)
                     dialog.close()
                 }

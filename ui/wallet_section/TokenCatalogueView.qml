@@ -1,4 +1,4 @@
-// The token catalogue (QML: walletSectionAllTokens): every token group the wallet follows,
+// The token catalogue: every token group the wallet follows,
 // pinned groups first, searchable by name, symbol or contract address over the groups of
 // all chains. A group can be pinned to the top, hidden and shown again ("Show hidden"
 // lists the hidden ones); Enter or "Details" shows a group's price and 24 h change.
@@ -13,6 +13,8 @@ import "../controls"
 
 FocusScope {
     id: view
+    // The wallet's token lists and their preferences.
+    required property WalletTokensView tokens
 
     objectName: "tokenCatalogueView"
 
@@ -31,7 +33,7 @@ FocusScope {
         const map = {}
         let list = []
         try {
-            list = JSON.parse(walletSectionAllTokens.tokenPreferencesJson)
+            list = JSON.parse(view.tokens.tokenPreferencesJson)
         } catch (e) {
             list = []
         }
@@ -56,7 +58,7 @@ FocusScope {
     }
     function writePreferences(map) {
         const list = Object.keys(map).map(k => map[k])
-        walletSectionAllTokens.updateTokenPreferences(JSON.stringify(list))
+        view.tokens.updateTokenPreferences(JSON.stringify(list))
         readPreferences()
     }
     // Pinning puts the group first; the groups pinned before keep their order after it.
@@ -112,24 +114,24 @@ FocusScope {
 
     onKeywordChanged: {
         if (keyword !== "")
-            walletSectionAllTokens.searchResultModel.search(keyword)
+            view.tokens.searchResultModel.search(keyword)
         rebuild()
     }
     onShowHiddenChanged: rebuild()
     Component.onCompleted: {
-        walletSectionAllTokens.fetchAllChainsTokenGroups("")
+        view.tokens.fetchAllChainsTokenGroups("")
         readPreferences()
     }
 
     Connections {
-        target: walletSectionAllTokens.tokenGroupsModel
+        target: view.tokens.tokenGroupsModel
         function onModelReset() { view.rebuild() }
     }
 
     // The rows of the list searched or shown, read as plain values.
     Instantiator {
         id: groupRows
-        model: view.keyword !== "" ? walletSectionAllTokens.searchResultModel : walletSectionAllTokens.tokenGroupsModel
+        model: view.keyword !== "" ? view.tokens.searchResultModel : view.tokens.tokenGroupsModel
         onObjectAdded: view.rebuild()
         onObjectRemoved: view.rebuild()
         delegate: QtObject {
@@ -141,7 +143,7 @@ FocusScope {
     }
     Instantiator {
         id: marketRows
-        model: walletSectionAllTokens.tokenGroupsModel
+        model: view.tokens.tokenGroupsModel
         delegate: QtObject {
             required property string key
             required property var marketDetails

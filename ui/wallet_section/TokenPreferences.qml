@@ -1,4 +1,4 @@
-// The wallet's token display settings (QML: walletSectionAllTokens): group tokens by
+// The wallet's token display settings: group tokens by
 // community, show community assets when sending, hide assets below a balance with that
 // balance, and refresh the token lists automatically. Each switch shows what is stored
 // and asks the module for a change, so a refused save leaves it as it was.
@@ -10,12 +10,14 @@ import "../controls"
 
 FocusScope {
     id: page
+    // The wallet's token lists and their preferences.
+    required property WalletTokensView tokens
 
     objectName: "tokenPreferences"
 
     // The stored threshold, read again when it changed. It is kept in billionths of the
     // currency (the assets list divides it by 10^9), and shown and typed in the currency.
-    readonly property var threshold: walletSectionAllTokens.displayAssetsBelowBalanceThreshold
+    readonly property var threshold: page.tokens.displayAssetsBelowBalanceThreshold
     readonly property string thresholdText: threshold ? WalletText.plainUnits(Math.round(threshold.amount), 9) : ""
     readonly property string currencySymbol: threshold ? threshold.symbol : ""
 
@@ -27,7 +29,7 @@ FocusScope {
     }
     function saveThreshold() {
         if (thresholdField.acceptableInput)
-            walletSectionAllTokens.setDisplayAssetsBelowBalanceThreshold(toBillionths(thresholdField.text))
+            page.tokens.setDisplayAssetsBelowBalanceThreshold(toBillionths(thresholdField.text))
     }
 
     Rectangle {
@@ -61,26 +63,26 @@ FocusScope {
                 id: groupSwitch
                 objectName: "tokenGroupByCommunitySwitch"
                 text: qsTr("Group tokens by community")
-                value: walletSectionAllTokens.tokenGroupByCommunity
+                value: page.tokens.tokenGroupByCommunity
                 focus: true
                 KeyNavigation.tab: sendingSwitch
-                onChangeRequested: walletSectionAllTokens.toggleTokenGroupByCommunity()
+                onChangeRequested: page.tokens.toggleTokenGroupByCommunity()
             }
             SettingSwitch {
                 id: sendingSwitch
                 objectName: "tokenShowCommunityAssetsSwitch"
                 text: qsTr("Show community assets when sending")
-                value: walletSectionAllTokens.showCommunityAssetWhenSendingTokens
+                value: page.tokens.showCommunityAssetWhenSendingTokens
                 KeyNavigation.tab: belowSwitch
-                onChangeRequested: walletSectionAllTokens.toggleShowCommunityAssetWhenSendingTokens()
+                onChangeRequested: page.tokens.toggleShowCommunityAssetWhenSendingTokens()
             }
             SettingSwitch {
                 id: belowSwitch
                 objectName: "tokenHideBelowThresholdSwitch"
                 text: qsTr("Hide assets below the threshold")
-                value: walletSectionAllTokens.displayAssetsBelowBalance
+                value: page.tokens.displayAssetsBelowBalance
                 KeyNavigation.tab: thresholdField
-                onChangeRequested: walletSectionAllTokens.toggleDisplayAssetsBelowBalance()
+                onChangeRequested: page.tokens.toggleDisplayAssetsBelowBalance()
             }
             RowLayout {
                 spacing: Theme.spacing
@@ -113,9 +115,9 @@ FocusScope {
                 id: refreshSwitch
                 objectName: "tokenAutoRefreshSwitch"
                 text: qsTr("Refresh token lists automatically")
-                value: walletSectionAllTokens.autoRefreshTokensLists
+                value: page.tokens.autoRefreshTokensLists
                 KeyNavigation.tab: groupSwitch
-                onChangeRequested: walletSectionAllTokens.toggleAutoRefreshTokensLists()
+                onChangeRequested: page.tokens.toggleAutoRefreshTokensLists()
             }
         }
     }

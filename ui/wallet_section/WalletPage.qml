@@ -36,6 +36,8 @@ FocusScope {
     required property MainModuleView mainModuleView
     // The header's view (QML: walletSectionOverview).
     required property var walletSectionOverview
+    // The connection states the banners tell of.
+    property NetworkConnectionView connectionView: null
     // The page's body, for the accounts list, the networks page and the banners.
     readonly property alias body: body
 
@@ -87,6 +89,7 @@ FocusScope {
             sendNewView: root.sendNewView
             tokenSelectorView: root.tokenSelectorView
             mainModuleView: root.mainModuleView
+            connectionView: root.connectionView
         }
     }
 

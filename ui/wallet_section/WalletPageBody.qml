@@ -26,6 +26,8 @@ ColumnLayout {
     required property WalletSendNewView sendNewView
     required property WalletTokenSelectorView tokenSelectorView
     required property MainModuleView mainModuleView
+    // The connection states the banners tell of.
+    property NetworkConnectionView connectionView: null
     // The dapp connector and the accounts a dapp may see.
     readonly property var dappsConnector: walletSection ? walletSection.dappsConnectorController : null
     readonly property var walletAccounts: accountsView ? accountsView.accounts : null
@@ -42,6 +44,7 @@ ColumnLayout {
 
     ConnectionBanners {
         objectName: "walletConnectionBanners"
+        connectionModule: body.connectionView
         Layout.fillWidth: true
     }
     WalletTabs {
@@ -72,7 +75,7 @@ ColumnLayout {
         visible: active
         Layout.fillWidth: true
         Layout.fillHeight: true
-        sourceComponent: NetworksPage {}
+        sourceComponent: NetworksPage { networks: body.networksView }
     }
     Loader {
         objectName: "assetsViewLoader"
@@ -107,7 +110,7 @@ ColumnLayout {
         visible: active
         Layout.fillWidth: true
         Layout.fillHeight: true
-        sourceComponent: TokenCatalogueView {}
+        sourceComponent: TokenCatalogueView { tokens: body.tokensView }
     }
     Loader {
         objectName: "tokenPreferencesLoader"
@@ -115,7 +118,7 @@ ColumnLayout {
         visible: active
         Layout.fillWidth: true
         Layout.fillHeight: true
-        sourceComponent: TokenPreferences {}
+        sourceComponent: TokenPreferences { tokens: body.tokensView }
     }
     Loader {
         objectName: "collectiblesViewLoader"

@@ -27,9 +27,8 @@ class ConnectionBanners : public network_connection_test::NetworkConnectionFixtu
     m_module->load();
     ui_test::QmlProblems::install();
     m_window = std::make_unique<QQuickView>();
-    // The banners read the module's context property, as in the program's window.
-    m_window->rootContext()->setContextProperty("networkConnectionModule",
-                                                QVariant::fromValue(static_cast<QObject*>(&view())));
+    // The banners are handed the module's view, as the wallet page hands it.
+    m_window->setInitialProperties({{"connectionModule", QVariant::fromValue(static_cast<QObject*>(&view()))}});
     m_window->setResizeMode(QQuickView::SizeRootObjectToView);
     m_window->resize(720, 400);
     m_window->setSource(QUrl(QStringLiteral("qrc:/wallet_section/ConnectionBanners.qml")));

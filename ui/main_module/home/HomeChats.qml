@@ -13,8 +13,10 @@ Column {
     required property var mainModule
     // The personal chat section's id: the user's chat key.
     required property string personalSectionId
-    // Asked again as the sections change: the section's module may come after the page.
-    readonly property var personalSection: mainModule && mainModule.activeSection && personalSectionId !== ""
+    // Asked again as the sections change (the active section's id changes, the object
+    // that describes it stays): the section's module may come after the page.
+    readonly property var personalSection: mainModule && mainModule.activeSection
+        && mainModule.activeSection.id !== "" && personalSectionId !== ""
         ? mainModule.getChatSectionModule() : null
 
     spacing: Theme.padding

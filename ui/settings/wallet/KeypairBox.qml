@@ -73,20 +73,21 @@ Rectangle {
         Repeater {
             model: keypairBox.keyPair.accounts
             delegate: Row {
+                id: accountRow
                 required property var account
                 width: keypairColumn.width
                 spacing: Theme.spacing
                 VLabel {
                     objectName: "walletSettingsKeypairAccount"
                     width: parent.width * 0.6
-                    text: account.name
+                    text: accountRow.account.name
                 }
                 VLabel {
                     objectName: "walletSettingsAccountBalance"
                     width: parent.width * 0.4 - Theme.spacing
                     horizontalAlignment: Text.AlignRight
                     color: Theme.mutedText
-                    text: account.balanceFetched ? WalletText.money(account.balance) : qsTr("…")
+                    text: accountRow.account.balanceFetched ? WalletText.money(accountRow.account.balance) : qsTr("…")
                 }
             }
         }

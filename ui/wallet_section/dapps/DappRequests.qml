@@ -13,8 +13,9 @@ Item {
     property var mainModule: null
     readonly property var dappsConnector: walletSection ? walletSection.dappsConnectorController : null
     readonly property var walletConnect: walletSection ? walletSection.walletConnectController : null
-    readonly property var walletAccounts: typeof walletSectionAccounts !== "undefined" && walletSectionAccounts
-                                          ? walletSectionAccounts.accounts : null
+    // The wallet's accounts view, whose accounts a dapp may be offered.
+    property var accountsView: null
+    readonly property var walletAccounts: accountsView ? accountsView.accounts : null
 
     // Each dialog is made at its first request and kept: most sessions see none, and the
     // logged-in window need not make three dialogs before its first frame.

@@ -1,0 +1,192 @@
+// The logged-in window's section area beside the sections bar: the active section's
+// view, each loaded from its file when its section shows, until then the section's
+// name. The main view hands it the section state and the root objects.
+import QtQuick
+import Veltrix.Chat
+import "../browser"
+import "../chat_section"
+import "../communities"
+import "../controls"
+import "../market"
+import "../wallet_section"
+import "home" as Home
+
+Rectangle {
+    id: sectionView
+    objectName: "sectionView"
+
+    required property MainModuleView mainModule
+    required property RootViews views
+    required property string profileName
+    required property string activeSectionName
+    required property int activeSectionType
+    required property var chatSectionModule
+    required property bool portalShown
+    required property bool marketShown
+    required property bool marketOpened
+    required property bool walletShown
+    required property bool browserShown
+    required property bool browserOpened
+
+    // Whether Home would show the recovery phrase's reminder, which the bar then shows.
+    readonly property bool backupDue: homePage.backupDue
+    function showBackup() { homePage.showBackup() }
+    // The chat section, once loaded, takes the keyboard when the chat opens.
+    function takeKeyboardOnceOpen(chatId) {
+        if (chatSectionLoader.item) (chatSectionLoader.item as ChatSectionView).takeKeyboardOnceOpen(chatId)
+    }
+    // The portal's "open by key".
+    signal openByKeyRequested()
+
+    color: Theme.background
+    Accessible.role: Accessible.Pane
+    Accessible.name: sectionView.activeSectionName
+
+    Text {
+        objectName: "sectionTitle"
+        visible: !sectionView.chatSectionModule && !sectionView.portalShown && !sectionView.marketShown
+            && !sectionView.walletShown && sectionView.activeSectionType !== SectionType.HomePage
+            && !sectionView.browserShown && sectionView.activeSectionType !== SectionType.ProfileSettings
+        anchors.top: parent.top
+        anchors.topMargin: 24
+        anchors.horizontalCenter: parent.horizontalCenter
+        text: sectionView.activeSectionName
+        textFormat: Text.PlainText
+        font.pixelSize: Theme.headingSize
+        color: Theme.text
+    }
+
+    Home.HomePage {
+        id: homePage
+        objectName: "homePage"
+        anchors.fill: parent
+        visible: sectionView.activeSectionType === SectionType.HomePage
+        profileName: sectionView.profileName
+        profileSection: sectionView.views.profileSectionModule
+        user: sectionView.views.userProfile
+        utils: sectionView.views.globalUtils
+        mainModule: sectionView.mainModule
+        walletSection: sectionView.views.walletSection
+        accountsView: sectionView.views.walletSectionAccounts
+        dapps: sectionView.views.dappPermissionsModule
+    }
+
+    // The QR Scanner section; an address it reads opens Send on the wallet page.
+    Loader {
+        id: qrScannerLoader
+        objectName: "qrScannerLoader"
+        anchors.fill: parent
+        active: sectionView.activeSectionType === SectionType.QrScanner
+        sourceComponent: QrScannerView {
+            mainModule: sectionView.mainModule
+            onSendRequested: function(address) {
+                walletPageLoader.recipient = address
+                sectionView.mainModule.setActiveSectionBySectionType(SectionType.Wallet)
+                walletPageLoader.deliverRecipient()
+            }
+        }
+    }
+
+    // The Communities Portal section: the user's communities and the directory.
+    Loader {
+        objectName: "communitiesPortalLoader"
+        anchors.fill: parent
+        active: sectionView.portalShown
+        sourceComponent: CommunitiesPortal {
+            communitiesModule: sectionView.views.communitiesModule
+            joinRequests: sectionView.views.communityJoinRequests
+            mainModule: sectionView.mainModule
+            onOpenByKeyRequested: sectionView.openByKeyRequested()
+        }
+    }
+
+    // The Market section: the market leaderboard, live while it shows. Made when the
+    // section is first shown, and kept.
+    Loader {
+        objectName: "marketViewLoader"
+        anchors.fill: parent
+        active: sectionView.marketOpened
+        visible: sectionView.marketShown
+        sourceComponent: MarketView {
+            objectName: "marketView"
+            shown: sectionView.marketShown
+            marketSection: sectionView.views.marketSection
+        }
+    }
+
+    // The Wallet section: the header, Reload, the currency and the page's body.
+    Loader {
+        id: walletPageLoader
+        objectName: "walletPageLoader"
+        anchors.fill: parent
+        active: sectionView.walletShown
+        // A recipient to open Send with once the page is there.
+        property string recipient: ""
+        function deliverRecipient() {
+            if (recipient === "" || !item) return
+            (item as WalletPage).openSend(recipient)
+            recipient = ""
+        }
+        onLoaded: deliverRecipient()
+        sourceComponent: WalletPage {
+            walletSection: sectionView.views.walletSection
+            walletSectionOverview: sectionView.views.walletSectionOverview
+            accountsView: sectionView.views.walletSectionAccounts
+            assetsView: sectionView.views.walletSectionAssetsView
+            collectiblesView: sectionView.views.walletSectionAllCollectibles
+            followingView: sectionView.views.walletSectionFollowingAddresses
+            buyView: sectionView.views.walletSectionBuySellCrypto
+            tokensView: sectionView.views.walletSectionAllTokens
+            sendView: sectionView.views.walletSectionSend
+            networksView: sectionView.views.networksModule
+            savedAddressesView: sectionView.views.walletSectionSavedAddresses
+            sendNewView: sectionView.views.walletSectionSendNew
+            tokenSelectorView: sectionView.views.walletSectionTokenSelector
+            mainModuleView: sectionView.mainModule
+            connectionView: sectionView.views.networkConnectionModule
+        }
+    }
+
+    // The Browser section: web pages in tabs, bookmarks, connected dapps and the account
+    // offered to them. Once opened it stays, so that its tabs outlive a visit elsewhere.
+    Loader {
+        objectName: "browserViewLoader"
+        anchors.fill: parent
+        active: sectionView.browserOpened
+        visible: sectionView.browserShown
+        sourceComponent: BrowserView {
+            bookmarks: sectionView.views.bookmarkModule
+            dapps: sectionView.views.dappPermissionsModule
+            currentAccount: sectionView.views.browserSectionCurrentAccount
+            accounts: sectionView.views.walletSectionAccounts ? sectionView.views.walletSectionAccounts.accounts : null
+            activity: sectionView.views.browserSection ? sectionView.views.browserSection.activityController : null
+            provider: sectionView.views.dappProvider
+            pagesCanOpen: sectionView.views.webPagesCanOpen
+        }
+    }
+
+    // A community section says itself where the user stands in it.
+    Loader {
+        id: chatSectionLoader
+        objectName: "chatSectionLoader"
+        anchors.fill: parent
+        active: !!sectionView.chatSectionModule
+        sourceComponent: ChatSectionView {
+            sectionModule: sectionView.chatSectionModule
+            user: sectionView.views.userProfile
+            portal: sectionView.views.communitiesModule
+            joinRequests: sectionView.views.communityJoinRequests
+            mainModule: sectionView.mainModule
+            profileSection: sectionView.views.profileSectionModule
+            stickers: sectionView.views.stickersModule
+            gifs: sectionView.views.gifsModule
+            sendForm: sectionView.views.walletSectionSendNew
+            networks: sectionView.views.networksModule
+            communityTokens: sectionView.views.communityTokensModule
+            sharedUrls: sectionView.views.sharedUrlsModule
+            utils: sectionView.views.globalUtils
+            communityWalletAccounts: sectionView.views.communityWalletAccounts
+            sectionsModel: sectionView.mainModule ? sectionView.mainModule.sectionsModel : null
+        }
+    }
+}

@@ -444,6 +444,7 @@ FocusScope {
                     networks: root.networksView
                     tokenSelector: root.tokenSelectorView
                     mainModuleView: root.mainModuleView
+                    walletView: root.walletSection
                 }
             }
             Loader {

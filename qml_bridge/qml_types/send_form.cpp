@@ -4,9 +4,8 @@
 
 #include "core/utils/amounts.h"
 #include "core/utils/uint256.h"
-#include "modules/wallet_section/send/recipient_text.h"
+#include "core/utils/recipient_text.h"
 #include "qml_bridge/boundary_guard.h"
-#include "services/wallet_common/ens_lookups.h"
 
 namespace qml_types {
 
@@ -33,27 +32,19 @@ QVariantMap SendForm::readRecipient(const QString& text, const QStringList& shor
     std::vector<std::string> names;
     names.reserve(std::size_t(shortNames.size()));
     for (const QString& name : shortNames) names.push_back(name.toStdString());
-    const send::RecipientText read = send::readRecipient(text.toStdString(), names);
+    const RecipientText read = ::readRecipient(text.toStdString(), names);
     QStringList prefixes;
     for (const auto& prefix : read.prefixes) prefixes << QString::fromStdString(prefix);
     return QVariantMap{
         {"ok", read.ok()},
-        {"empty", read.problem == send::RecipientProblem::Empty},
+        {"empty", read.problem == RecipientProblem::Empty},
         {"isEnsName", !read.ensName.empty()},
         {"address", QString::fromStdString(read.address)},
         {"checksummed", QString::fromStdString(read.checksummed)},
         {"ensName", QString::fromStdString(read.ensName)},
         {"prefixes", prefixes},
-        {"problem", QString::fromStdString(send::recipientProblemText(read.problem))},
+        {"problem", QString::fromStdString(recipientProblemText(read.problem))},
     };
-  };
-}
-
-QString SendForm::resolveEnsName(qlonglong chainId, const QString& name) const {
-  BRIDGE_SLOT {
-    // Only an address comes back: whatever else the backend holds for the name is none.
-    const send::RecipientText read = send::readRecipient(wallet_common::ensAddressOf(chainId, name.toStdString()), {});
-    return read.ok() && !read.address.empty() ? QString::fromStdString(read.address) : QString();
   };
 }
 
@@ -75,6 +66,30 @@ QString SendForm::maxAmount(const QString& balanceBaseUnits, const QString& feeW
 
 QString SendForm::addBaseUnits(const QString& a, const QString& b) const {
   BRIDGE_SLOT { return QString::fromStdString(saturatingAdd(amountOf(a), amountOf(b)).toDecimal()); };
+}
+
+QString SendForm::productOf(const QString& a, const QString& b) const {
+  BRIDGE_SLOT {
+    const UInt256 x = amountOf(a);
+    const UInt256 y = amountOf(b);
+    const UInt256 product = x * y;
+    const bool wrapped = x != UInt256() && product / x != y;
+    return QString::fromStdString((wrapped ? UInt256::fromLimbs({~0ULL, ~0ULL, ~0ULL, ~0ULL}) : product).toDecimal());
+  };
+}
+
+QString SendForm::shownAddress(const QString& text) const {
+  BRIDGE_SLOT {
+    const RecipientText read = ::readRecipient(text.toStdString(), {});
+    return read.ok() && read.prefixes.empty() && !read.address.empty() ? QString::fromStdString(read.checksummed) : text;
+  };
+}
+
+QString SendForm::plainAddress(const QString& text) const {
+  BRIDGE_SLOT {
+    const RecipientText read = ::readRecipient(text.toStdString(), {});
+    return read.ok() && read.prefixes.empty() ? QString::fromStdString(read.address) : QString();
+  };
 }
 
 double SendForm::valueOf(const QString& baseUnits, int decimals, double price) const {

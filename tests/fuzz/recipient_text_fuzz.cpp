@@ -8,7 +8,7 @@
 
 #include "fuzz_inputs.h"
 #include "key_checks.h"
-#include "modules/wallet_section/send/recipient_text.h"
+#include "core/utils/recipient_text.h"
 #include "platform/keykit/key_texts.h"
 
 std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
@@ -23,12 +23,12 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static const std::vector<std::string> kShortNames = {"eth", "oeth", "arb1"};
   const std::string input(fuzz::asText(data, size));
-  const send::RecipientText read = send::readRecipient(input, kShortNames);
+  const RecipientText read = readRecipient(input, kShortNames);
   const bool hasAddress = !read.address.empty();
   fuzz::require(!(hasAddress && !read.ensName.empty()), "an address or a name, never both", input);
   fuzz::require(read.ok() == (hasAddress || !read.ensName.empty()), "read means an address or a name", input);
-  fuzz::require(read.ok() == send::recipientProblemText(read.problem).empty() ||
-                    read.problem == send::RecipientProblem::Empty,
+  fuzz::require(read.ok() == recipientProblemText(read.problem).empty() ||
+                    read.problem == RecipientProblem::Empty,
                 "a refusal says why", input);
   if (hasAddress) {
     fuzz::require(read.address.size() == 42 && keykit::checksumAddress(read.address) == read.checksummed,

@@ -14,13 +14,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <functional>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/keykit/key_texts.h"
+#include "tests/support/environment.h"
 #include "tests/ui/program_window.h"
+#include "tests/ui/standin_journal.h"
 
 namespace {
 
@@ -30,6 +33,17 @@ const QString kSavings = QStringLiteral("0x5a7e000000000000000000000000000000000
 
 class SendWalk : public ui_test::ProgramWindow {
  protected:
+  // The backend's journal of the client's calls, for what a form sent.
+  void SetUp() override {
+    ASSERT_TRUE(m_journalDir.isValid());
+    m_journal = m_journalDir.filePath("journal.jsonl").toStdString();
+    test_env::set("VELTRIX_STANDIN_JOURNAL", m_journal.c_str());
+    ProgramWindow::SetUp();
+  }
+  void TearDown() override {
+    ProgramWindow::TearDown();
+    test_env::clear("VELTRIX_STANDIN_JOURNAL");
+  }
   // A profile with its default account and a second one synced from a device, then
   // the Send tab with the default account, ETH, the second account and the amount.
   void openSendForm(const QString& recipient, const QString& amount) {
@@ -81,6 +95,8 @@ class SendWalk : public ui_test::ProgramWindow {
 
   QString m_own;
   QStringList m_banners;
+  QTemporaryDir m_journalDir;
+  std::string m_journal;
 };
 
 // The send as one flow, read before it is signed: the recipient picked from the list by
@@ -119,6 +135,12 @@ TEST_F(SendWalk, TheFormReadsAsOneFlowAndShowsWhatItSendsBeforeThePassword) {
   EXPECT_FALSE(shown("sendRoute_1"));
   EXPECT_FALSE(item("sendConfirmButton")->isEnabled());
   shot("send_recipient_bad_checksum");
+  // An ENS name is looked up; this backend holds no address for it.
+  typeKeys("sendRecipientField", "Nobody.eth");
+  EXPECT_TRUE(showsText("sendRecipientResolved", "nobody.eth points to no address"))
+      << text("sendRecipientResolved").toStdString();
+  EXPECT_TRUE(showsText("sendRecipientError", "No address is set for this name")) << text("sendRecipientError").toStdString();
+  EXPECT_FALSE(item("sendConfirmButton")->isEnabled());
   typeKeys("sendRecipientField", checksummed);
   EXPECT_TRUE(until([&] { return !shown("sendRecipientError"); }));
 
@@ -319,6 +341,14 @@ TEST_F(SendWalk, ChainPrefixesAreColouredAndPreferredAndAWrongGasPriceIsRefused)
       << text("sendCustomGasError").toStdString();
   EXPECT_FALSE(item("sendCustomGasButton")->isEnabled());
   shot("send_custom_gas_refused");
+  // 2.5 gwei goes to the router as 2,500,000,000 wei.
+  typeKeys("sendCustomGasField", "2.5");
+  EXPECT_TRUE(until([&] { return !shown("sendCustomGasError"); }));
+  reach("sendCustomGasButton");
+  ASSERT_TRUE(until([&] { return !ui_test::journalParams(m_journal, "wallet_setCustomTxDetails").empty(); }));
+  const auto fee = ui_test::journalParams(m_journal, "wallet_setCustomTxDetails").front().at(1);
+  EXPECT_EQ(fee.value("gasPrice", ""), "0x9502f900") << fee.dump();
+  EXPECT_EQ(fee.value("maxFeesPerGas", ""), "0x9502f900") << fee.dump();
 }
 
 // A recipient that names one chain prefers it; the other chains are off until the

@@ -44,6 +44,10 @@ FocusScope {
     property var recipient: SendForm.readRecipient("", [])
     property string ensAddress: ""
     property bool ensResolving: false
+    // The name last asked for and the request's id, whose answer alone counts.
+    property string ensAskedFor: ""
+    property string ensUuid: ""
+    property int ensRequests: 0
     property string uuid: ""
     property int requests: 0
     property var routes: null
@@ -63,9 +67,10 @@ FocusScope {
 
     readonly property string sender: sendView ? sendView.selectedSenderAccountAddress : ""
     readonly property string recipientAddress: recipient.isEnsName ? ensAddress : recipient.address
-    readonly property string recipientShown: recipientAddress !== "" ? SendForm.readRecipient(recipientAddress, []).checksummed : ""
+    readonly property string recipientShown: recipientAddress !== "" ? SendForm.shownAddress(recipientAddress) : ""
     readonly property bool recipientValid: recipient.ok === true && recipientAddress !== ""
-    readonly property string recipientProblem: recipient.isEnsName && !ensResolving && ensAddress === "" && !routeTimer.running
+    readonly property string recipientProblem: recipient.isEnsName && !ensResolving && ensAddress === ""
+                                               && ensAskedFor === recipient.ensName
                                                ? qsTr("No address is set for this name") : recipient.problem
     readonly property string amountInBase: WalletText.baseUnits(amountStep.field.text.trim(), assetDecimals)
     readonly property var routeModel: routes ? routes.suggestedRoutes : null
@@ -86,7 +91,7 @@ FocusScope {
     readonly property string amountValueText: amountInBase !== "" ? money(SendForm.valueOf(amountInBase, assetDecimals, assetPrice), assetPrice) : ""
     readonly property var summary: ({
         fromName: fromStep.nameOf(sender),
-        fromAddress: sender !== "" ? SendForm.readRecipient(sender, []).checksummed : "",
+        fromAddress: SendForm.shownAddress(sender),
         toName: recipientStep.savedNameOf(recipientAddress) || fromStep.nameOf(recipientAddress) || recipient.ensName,
         toAddress: recipientShown,
         amountText: amountInBase !== "" ? qsTr("%1 %2").arg(WalletText.units(amountInBase, assetDecimals, -1)).arg(assetSymbol) : "",
@@ -147,7 +152,7 @@ FocusScope {
         status = ""
         statusKind = ""
         sentHashes = []
-        if (recipient.isEnsName && ensAddress === "" && recipient.ensName !== "") resolveEns()
+        if (recipient.isEnsName && ensAddress === "") resolveEns()
         // Max before any route: a route for the smallest amount tells the fee first.
         const amount = maxPending ? "1" : amountInBase
         if (!sendView || sender === "" || assetKey === "" || !recipientValid || amount === "") return
@@ -163,16 +168,27 @@ FocusScope {
         sendView.setSelectedRecipient(recipientAddress)
         sendView.suggestedRoutes(uuid, amount, "", "", "")
     }
+    // Asks the main module once for the name's address; its answer (SendAnswers) asks
+    // for the route.
     function resolveEns() {
+        if (!mainModuleView || ensAskedFor === recipient.ensName) return
+        ensAskedFor = recipient.ensName
         ensResolving = true
-        const testMode = !!networks && networks.areTestNetworksEnabled === true
-        ensAddress = SendForm.resolveEnsName(testMode ? 11155111 : 1, recipient.ensName)
+        ensUuid = "send-ens-" + Date.now() + "-" + (++ensRequests)
+        mainModuleView.resolveENS(recipient.ensName, ensUuid)
+    }
+    function ensResolved(address, answerUuid) {
+        if (answerUuid !== ensUuid || !ensResolving) return
+        ensAddress = SendForm.plainAddress(address)
         ensResolving = false
+        routeTimer.restart()
     }
     function recipientEdited(text) {
         if (!sendView) return
         recipient = SendForm.readRecipient(text, recipientStep.shortNames)
         ensAddress = ""
+        ensAskedFor = ""
+        ensResolving = false
         // The chains the recipient names are the preferred ones; a plain address prefers
         // the first layer-1 chain, so that the others are there to be shown on.
         const formatted = sendView.splitAndFormatAddressPrefix(recipient.ok ? text : "", true)
@@ -252,33 +268,6 @@ FocusScope {
         if (throughPaths) sendNew.onSigningResult(signature)
         else sendView.onSigningResult(signature)
     }
-    // Both modules report every send they hear of; the form takes only the results of
-    // the send it started, by its uuid, and then the status of the hashes it went out with.
-    function showSent(sentUuid, txHash, error) {
-        if (sentUuid === "" || sentUuid !== uuid) return
-        if (txHash !== "") {
-            sentHashes = sentHashes.concat([txHash])
-            status = qsTr("Sending")
-            statusKind = "sending"
-        } else if (WalletText.sendFailure(error) === SendFailure.Cancelled) {
-            status = qsTr("Cancelled: nothing was sent.")
-            statusKind = "failed"
-        } else {
-            status = qsTr("Not sent: %1").arg(error)
-            statusKind = "failed"
-        }
-    }
-    function showComplete(txHash, txStatus) {
-        if (txHash === "" || sentHashes.indexOf(txHash) < 0) return
-        if (txStatus === "Success") {
-            status = qsTr("Confirmed")
-            statusKind = "done"
-        } else {
-            status = qsTr("Failed on the chain: %1").arg(txStatus)
-            statusKind = "failed"
-        }
-    }
-
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("Send")
 
@@ -289,48 +278,7 @@ FocusScope {
         onTriggered: root.requestRoutes()
     }
 
-    Connections {
-        target: root.sendView
-        ignoreUnknownSignals: true
-        function onSuggestedRoutesReady(suggestedRoutes, errCode, errDescription) {
-            if (!suggestedRoutes || suggestedRoutes.uuid !== root.uuid) return
-            root.routes = suggestedRoutes
-            root.routeError = errCode === "" ? "" : WalletText.routeErrorText(errCode, errDescription)
-            root.routesArrived()
-        }
-        function onSigningRequested(keyUid, txHash, path, address) {
-            if (root.throughPaths) return
-            root.askForSignature(keyUid, txHash, path, address)
-        }
-        function onTransactionSent(uuid, chainId, approvalTx, txHash, error) {
-            if (!root.throughPaths) root.showSent(uuid, txHash, error)
-        }
-        function onTransactionSendingComplete(txHash, status) {
-            if (!root.throughPaths) root.showComplete(txHash, status)
-        }
-    }
-    // The second form: the same road, its answers only while "Every path" is on.
-    Connections {
-        target: root.sendNew
-        ignoreUnknownSignals: true
-        function onSuggestedRoutesReady(uuid, pathModel, errCode, errDescription) {
-            if (!root.throughPaths || uuid !== root.uuid) return
-            root.pathModel = pathModel
-            root.pathCount = pathModel ? pathModel.rowCount() : 0
-            root.routeError = errCode === "" ? "" : WalletText.routeErrorText(errCode, errDescription)
-            root.routesArrived()
-        }
-        function onSigningRequested(keyUid, txHash, path, address) {
-            if (!root.throughPaths) return
-            root.askForSignature(keyUid, txHash, path, address)
-        }
-        function onTransactionSent(uuid, chainId, approvalTx, txHash, error) {
-            if (root.throughPaths) root.showSent(uuid, txHash, error)
-        }
-        function onTransactionSendingComplete(txHash, status) {
-            if (root.throughPaths) root.showComplete(txHash, status)
-        }
-    }
+    SendAnswers { form: root }
 
     Flickable {
         id: flick

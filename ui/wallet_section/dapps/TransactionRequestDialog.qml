@@ -1,5 +1,6 @@
-// A dapp asks to send a transaction: the dapp, the chain and everything of the
-// transaction that is signed: its sender, recipient and value (in ether), whether it
+// A dapp asks to send a transaction: the summary every send shows before it is signed
+// (from, to, amount, network, the most it may pay in fees and the total), then the dapp,
+// the chain and everything of the transaction that is signed: its sender, recipient and value (in ether), whether it
 // calls or creates a contract, its data (size, first bytes, method selector), the gas
 // limit, the fees per gas and the nonce, as plain text with the dapp's own texts shown by
 // ShownText. A quantity that is no hex quantity, or data that is no hex bytes, is an
@@ -11,6 +12,8 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Veltrix.Chat
 import "../../controls"
+import "../send"
+import ".." as Wallet
 import "dapp_texts.js" as DappTexts
 
 VDialog {
@@ -62,8 +65,18 @@ VDialog {
         if (tx.gasPrice !== undefined) return qsTr("%1 per gas").arg(gweiOf("gasPrice"))
         return qsTr("Set by the wallet")
     }
+    // The most the transaction may pay in fees, in wei: its gas limit by its (highest)
+    // price per gas; "" when either is left to the wallet or does not read.
+    readonly property string maxFeeWei: {
+        const gas = tx.gas !== undefined ? tx.gas : tx.gasLimit
+        const perGas = tx.maxFeePerGas !== undefined ? tx.maxFeePerGas : tx.gasPrice
+        return badField === "" && DappTexts.isQuantity(gas) && DappTexts.isQuantity(perGas) ? SendForm.productOf(gas, perGas) : ""
+    }
+    readonly property string nativeSymbol: networkNames.nativeSymbol(Number(request.chainId || 0))
     property bool answered: false
     property string failure: ""
+
+    Wallet.NetworkNames { id: networkNames }
 
     function show(id, payload) {
         requestId = id
@@ -114,6 +127,20 @@ VDialog {
                 else
                     dialog.failure = qsTr("The transaction went out, but the dapp could not be told.")
             }
+        }
+        TransactionSummary {
+            objectName: "dappTransactionSummary"
+            namePrefix: "dappSummary"
+            Layout.fillWidth: true
+            fromAddress: SendForm.shownAddress(ShownText.line(String(dialog.tx.from || "")))
+            toAddress: dialog.createsContract ? qsTr("A new contract") : SendForm.shownAddress(ShownText.line(String(dialog.tx.to || "")))
+            amountText: dialog.valueText
+            networkText: networkNames.name(Number(dialog.request.chainId || 0))
+            feeText: dialog.maxFeeWei !== "" ? qsTr("at most %1").arg(WalletText.fee(dialog.maxFeeWei, dialog.nativeSymbol))
+                                             : qsTr("Set by the wallet")
+            totalText: dialog.maxFeeWei !== "" && DappTexts.isQuantity(String(dialog.tx.value || "0x0"))
+                       ? qsTr("at most %1").arg(WalletText.fee(SendForm.addBaseUnits(String(dialog.tx.value || "0x0"), dialog.maxFeeWei), dialog.nativeSymbol))
+                       : dialog.valueText
         }
         VLabel {
             objectName: "dappTransactionUrl"

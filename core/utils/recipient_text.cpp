@@ -1,10 +1,8 @@
-#include "modules/wallet_section/send/recipient_text.h"
+#include "core/utils/recipient_text.h"
 
 #include <algorithm>
 
 #include "platform/keykit/key_texts.h"
-
-namespace send {
 
 namespace {
 
@@ -99,5 +97,3 @@ std::string recipientProblemText(RecipientProblem problem) {
   }
   return "";
 }
-
-}  // namespace send

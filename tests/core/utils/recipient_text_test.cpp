@@ -1,15 +1,10 @@
 // The recipient a person types or pastes: EIP-55 letter case checked where it mixes
-// cases, chain prefixes read against the chains in use, ENS names told apart from typos;
-// and Max, the balance less the fee of a native send.
+// cases, chain prefixes read against the chains in use, ENS names told apart from typos.
 #include <gtest/gtest.h>
 
-#include "modules/wallet_section/send/recipient_text.h"
-#include "qml_bridge/qml_types/send_form.h"
+#include "core/utils/recipient_text.h"
 
 namespace {
-
-using send::readRecipient;
-using send::RecipientProblem;
 
 const std::vector<std::string> kShortNames = {"eth", "oeth", "arb1"};
 
@@ -76,40 +71,13 @@ TEST(RecipientText, AddressesPrefixesAndNamesReadOrAreRefusedWithTheirReason) {
 }
 
 TEST(RecipientText, EveryRefusalSaysWhyAndNoneIsSaidOfAnEmptyField) {
-  EXPECT_EQ(send::recipientProblemText(RecipientProblem::None), "");
-  EXPECT_EQ(send::recipientProblemText(RecipientProblem::Empty), "");
+  EXPECT_EQ(recipientProblemText(RecipientProblem::None), "");
+  EXPECT_EQ(recipientProblemText(RecipientProblem::Empty), "");
   for (const auto problem : {RecipientProblem::NotAnAddress, RecipientProblem::NotHex, RecipientProblem::WrongLength,
                              RecipientProblem::BadChecksum, RecipientProblem::UnknownPrefix})
-    EXPECT_FALSE(send::recipientProblemText(problem).empty()) << int(problem);
-  EXPECT_NE(send::recipientProblemText(RecipientProblem::BadChecksum),
-            send::recipientProblemText(RecipientProblem::WrongLength));
-}
-
-TEST(SendFormSums, MaxIsTheBalanceLessTheFeeOnlyWhenTheAssetPaysIt) {
-  const qml_types::SendForm form;
-  struct Case {
-    const char* balance;
-    const char* fee;
-    bool paysFee;
-    const char* max;
-  };
-  const Case cases[] = {
-      {"1500000000000000000", "42000000000000", true, "1499958000000000000"},
-      {"1500000000000000000", "42000000000000", false, "1500000000000000000"},
-      {"0x14d1120d7b160000", "0xa", true, "1499999999999999990"},
-      // A fee above the balance leaves nothing to send, never a wrapped huge amount.
-      {"1000", "1001", true, "0"},
-      {"", "5", true, "0"},
-      {"250000000", "", true, "250000000"},
-      // Balances beyond 64 bits stay exact.
-      {"340282366920938463463374607431768211456", "1", true, "340282366920938463463374607431768211455"},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(form.maxAmount(c.balance, c.fee, c.paysFee).toStdString(), c.max) << c.balance << " - " << c.fee;
-  EXPECT_EQ(form.sumWei({"21000", "0x10", "", "not a number"}).toStdString(), "21016");
-  EXPECT_EQ(form.addBaseUnits("500000000000000000", "42000000000000").toStdString(), "500042000000000000");
-  EXPECT_DOUBLE_EQ(form.valueOf("500000000000000000", 18, 2000.0), 1000.0);
-  EXPECT_DOUBLE_EQ(form.valueOf("", 18, 2000.0), 0.0);
+    EXPECT_FALSE(recipientProblemText(problem).empty()) << int(problem);
+  EXPECT_NE(recipientProblemText(RecipientProblem::BadChecksum),
+            recipientProblemText(RecipientProblem::WrongLength));
 }
 
 }  // namespace

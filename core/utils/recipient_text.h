@@ -8,8 +8,6 @@
 #include <string_view>
 #include <vector>
 
-namespace send {
-
 enum class RecipientProblem {
   None,
   Empty,
@@ -40,5 +38,3 @@ RecipientText readRecipient(std::string_view text, const std::vector<std::string
 
 // What the form says of a problem: "" for none and for an empty field.
 std::string recipientProblemText(RecipientProblem problem);
-
-}  // namespace send

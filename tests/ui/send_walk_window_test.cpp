@@ -182,6 +182,23 @@ TEST_F(SendWalk, TheFormReadsAsOneFlowAndShowsWhatItSendsBeforeThePassword) {
   EXPECT_TRUE(showsText("accountBalance_" + kSavings, "$2,999.92")) << text("accountBalance_" + kSavings).toStdString();
 }
 
+// Max before any amount: the form first asks a route to learn the fee, then fills in
+// the balance less it; for a token that does not pay the fee, the whole balance.
+TEST_F(SendWalk, MaxFillsTheBalanceLessTheFeeOnlyForTheChainsOwnCurrency) {
+  openSendTab();
+  typeKeys("sendRecipientField", kSavings);
+  reach("sendMaxButton");
+  EXPECT_TRUE(showsText("sendAmountField", "1.499958")) << text("sendAmountField").toStdString();
+  ASSERT_TRUE(until([&] { return shown("sendRoute_1") && item("sendConfirmButton")->isEnabled(); }, 30000));
+  EXPECT_TRUE(showsText("sendReviewTotal", "1.5 ETH ($3,000.00)")) << text("sendReviewTotal").toStdString();
+
+  reach("tokenSelectorRow_usdx");
+  reach("sendMaxButton");
+  EXPECT_TRUE(showsText("sendAmountField", "250")) << text("sendAmountField").toStdString();
+  ASSERT_TRUE(until([&] { return shown("sendRoute_1") && item("sendConfirmButton")->isEnabled(); }, 30000));
+  EXPECT_TRUE(showsText("sendReviewTotal", "250 USDX + 0.000042 ETH")) << text("sendReviewTotal").toStdString();
+}
+
 TEST_F(SendWalk, HalfAnEthGoesToTheSecondAccountAfterACancelAndAWrongPassword) {
   openSendForm(kSavings, "0.5");
   ASSERT_TRUE(until([&] { return shown("sendRoute_1"); }, 30000)) << "no route on chain 1";

@@ -1,5 +1,6 @@
-// The send form's third step: the recipient. Typing offers the person's own accounts and
-// saved addresses whose name or address holds what is typed; Down goes into the list,
+// The send form's third step: the recipient. Typing offers the person's own accounts,
+// saved addresses and contacts with an ENS name, each whose name or address holds what is
+// typed; Down goes into the list,
 // Enter or a click takes a row. What is pasted is read in C++ (SendForm.readRecipient):
 // the address's checksum, the chain prefixes in front ("eth:oeth:0x…", shown in their
 // chains' colours), or an ENS name, resolved once the typing pauses.
@@ -30,7 +31,8 @@ ColumnLayout {
 
     function savedNameOf(address) { return saved.nameOf(address) }
     // The rows the list offers for what is typed: own accounts (not the sender) first,
-    // then saved addresses, each whose name or address holds the text, letter case aside.
+    // then saved addresses, then contacts by their ENS names, each whose name or address
+    // holds the text, letter case aside.
     function rebuildSuggestions() {
         suggestions.clear()
         const typed = recipientField.text.trim().toLowerCase()
@@ -48,6 +50,11 @@ ColumnLayout {
         }
         const byAddress = saved.byAddress
         for (const address in byAddress) offer(byAddress[address], address, qsTr("Saved address"))
+        for (let i = 0; i < contactRows.count; ++i) {
+            const row = contactRows.objectAt(i)
+            if (row && row.isContact && !row.isBlocked && row.ensName !== "")
+                offer(row.preferredDisplayName, row.ensName, qsTr("Contact"))
+        }
     }
     function take(address) {
         recipientField.text = address
@@ -71,6 +78,18 @@ ColumnLayout {
         delegate: QtObject {
             required property string name
             required property string address
+        }
+    }
+    // The user's contacts (the profile section's contacts page), when the program has them.
+    Instantiator {
+        id: contactRows
+        model: typeof profileSectionModule !== "undefined" && !!profileSectionModule
+               && !!profileSectionModule.contactsModule ? profileSectionModule.contactsModule.contactsModel : null
+        delegate: QtObject {
+            required property string preferredDisplayName
+            required property string ensName
+            required property bool isContact
+            required property bool isBlocked
         }
     }
     ListModel { id: suggestions }

@@ -11,8 +11,6 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Veltrix.Chat
 import "../../controls"
-import "../send"
-import ".." as Wallet
 import "dapp_texts.js" as DappTexts
 
 VDialog {
@@ -64,18 +62,8 @@ VDialog {
         if (tx.gasPrice !== undefined) return qsTr("%1 per gas").arg(gweiOf("gasPrice"))
         return qsTr("Set by the wallet")
     }
-    // The most the transaction may pay in fees, in wei: its gas limit by its (highest)
-    // price per gas; "" when either is left to the wallet or does not read.
-    readonly property string maxFeeWei: {
-        const gas = tx.gas !== undefined ? tx.gas : tx.gasLimit
-        const perGas = tx.maxFeePerGas !== undefined ? tx.maxFeePerGas : tx.gasPrice
-        return badField === "" && DappTexts.isQuantity(gas) && DappTexts.isQuantity(perGas) ? SendForm.productOf(gas, perGas) : ""
-    }
-    readonly property string nativeSymbol: networkNames.nativeSymbol(Number(request.chainId || 0))
     property bool answered: false
     property string failure: ""
-
-    Wallet.NetworkNames { id: networkNames }
 
     function show(id, payload) {
         requestId = id
@@ -127,19 +115,13 @@ VDialog {
                     dialog.failure = qsTr("The transaction went out, but the dapp could not be told.")
             }
         }
-        TransactionSummary {
+        DappTransactionSummary {
             objectName: "dappTransactionSummary"
             namePrefix: "dappSummary"
             Layout.fillWidth: true
-            fromAddress: SendForm.shownAddress(ShownText.line(String(dialog.tx.from || "")))
-            toAddress: dialog.createsContract ? qsTr("A new contract") : SendForm.shownAddress(ShownText.line(String(dialog.tx.to || "")))
+            tx: dialog.tx
+            chainId: Number(dialog.request.chainId || 0)
             amountText: dialog.valueText
-            networkText: networkNames.name(Number(dialog.request.chainId || 0))
-            feeText: dialog.maxFeeWei !== "" ? qsTr("at most %1").arg(WalletText.fee(dialog.maxFeeWei, dialog.nativeSymbol))
-                                             : qsTr("Set by the wallet")
-            totalText: dialog.maxFeeWei !== "" && DappTexts.isQuantity(String(dialog.tx.value || "0x0"))
-                       ? qsTr("at most %1").arg(WalletText.fee(SendForm.addBaseUnits(String(dialog.tx.value || "0x0"), dialog.maxFeeWei), dialog.nativeSymbol))
-                       : dialog.valueText
         }
         VLabel {
             objectName: "dappTransactionUrl"

@@ -183,10 +183,18 @@ TEST_F(SendWalk, TheFormReadsAsOneFlowAndShowsWhatItSendsBeforeThePassword) {
 }
 
 // Max before any amount: the form first asks a route to learn the fee, then fills in
-// the balance less it; for a token that does not pay the fee, the whole balance.
+// the balance less it; for a token that does not pay the fee, the whole balance. The
+// recipient is taken from the offered rows by the keyboard.
 TEST_F(SendWalk, MaxFillsTheBalanceLessTheFeeOnlyForTheChainsOwnCurrency) {
   openSendTab();
-  typeKeys("sendRecipientField", kSavings);
+  // The recipient by the keyboard: Down goes into the offered rows, Enter takes one.
+  typeKeys("sendRecipientField", "SAVI");
+  ASSERT_NE(waitFor("sendRecipientSuggestion_" + kSavings), nullptr);
+  QTest::keyClick(window(), Qt::Key_Down);
+  ASSERT_TRUE(until([&] { return item("sendRecipientSuggestion_" + kSavings)->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_TRUE(showsText("sendRecipientField", kSavings)) << text("sendRecipientField").toStdString();
+  EXPECT_TRUE(until([&] { return item("sendRecipientField")->hasActiveFocus(); }));
   reach("sendMaxButton");
   EXPECT_TRUE(showsText("sendAmountField", "1.499958")) << text("sendAmountField").toStdString();
   ASSERT_TRUE(until([&] { return shown("sendRoute_1") && item("sendConfirmButton")->isEnabled(); }, 30000));

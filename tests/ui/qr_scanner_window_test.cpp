@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "platform/keykit/key_texts.h"
 #include "services/global/key_conversions.h"
 #include "services/global/qr_code.h"
 #include "tests/ui/program_window.h"
@@ -21,7 +22,10 @@ namespace {
 
 using ui_test::until;
 
-const QString kAddress = QStringLiteral("0x5A7e00000000000000000000000000000000Bc01");
+// In its EIP-55 letter case, as a wallet's QR code carries it: the send form refuses a
+// mixed case that is not the address's checksum.
+const QString kAddress =
+    QString::fromStdString(keykit::checksumAddress("0x5a7e00000000000000000000000000000000bc01"));
 
 class QrScannerWalk : public ui_test::ProgramWindow {
  protected:

@@ -9,16 +9,21 @@
 #include <QAbstractItemModel>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <functional>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/keykit/key_texts.h"
+#include "tests/support/environment.h"
 #include "tests/ui/program_window.h"
+#include "tests/ui/standin_journal.h"
 
 namespace {
 
@@ -28,9 +33,26 @@ const QString kSavings = QStringLiteral("0x5a7e000000000000000000000000000000000
 
 class SendWalk : public ui_test::ProgramWindow {
  protected:
+  // The backend's journal of the client's calls, for what a form sent.
+  void SetUp() override {
+    ASSERT_TRUE(m_journalDir.isValid());
+    m_journal = m_journalDir.filePath("journal.jsonl").toStdString();
+    test_env::set("VELTRIX_STANDIN_JOURNAL", m_journal.c_str());
+    ProgramWindow::SetUp();
+  }
+  void TearDown() override {
+    ProgramWindow::TearDown();
+    test_env::clear("VELTRIX_STANDIN_JOURNAL");
+  }
   // A profile with its default account and a second one synced from a device, then
   // the Send tab with the default account, ETH, the second account and the amount.
   void openSendForm(const QString& recipient, const QString& amount) {
+    openSendTab();
+    typeKeys("sendRecipientField", recipient);
+    typeKeys("sendAmountField", amount);
+  }
+  // The same up to the asset: the form waits for its recipient and amount.
+  void openSendTab() {
     start();
     createProfile();
     startChatWithEcho();
@@ -43,8 +65,6 @@ class SendWalk : public ui_test::ProgramWindow {
     ASSERT_NE(waitFor("sendView"), nullptr);
     click(waitFor("sendFromAccount_" + m_own));
     reach("tokenSelectorRow_eth-native");
-    typeKeys("sendRecipientField", recipient);
-    typeKeys("sendAmountField", amount);
   }
   // The title and subtitle of every banner the window shows from now on, as
   // "title | subtitle", kept however briefly the banner stays.
@@ -75,7 +95,117 @@ class SendWalk : public ui_test::ProgramWindow {
 
   QString m_own;
   QStringList m_banners;
+  QTemporaryDir m_journalDir;
+  std::string m_journal;
 };
+
+// The send as one flow, read before it is signed: the recipient picked from the list by
+// typing part of its name, a pasted address whose letter case breaks its checksum
+// refused, the amount's value in dollars as it is typed, Max (the balance less the fee),
+// then the review and the password step showing from, to, amount, network, fee and
+// total; the send goes out.
+TEST_F(SendWalk, TheFormReadsAsOneFlowAndShowsWhatItSendsBeforeThePassword) {
+  openSendTab();
+
+  // Part of the name offers the account; a click takes its address.
+  typeKeys("sendRecipientField", "sav");
+  ASSERT_NE(waitFor("sendRecipientSuggestion_" + kSavings), nullptr);
+  EXPECT_EQ(item("sendRecipientSuggestion_" + m_own), nullptr) << "the sender is not offered";
+  shot("send_recipient_suggestions");
+  reach("sendRecipientSuggestion_" + kSavings);
+  EXPECT_TRUE(showsText("sendRecipientField", kSavings)) << text("sendRecipientField").toStdString();
+  EXPECT_TRUE(showsText("sendRecipientSavedName", "Your account Savings")) << text("sendRecipientSavedName").toStdString();
+  EXPECT_TRUE(until([&] { return !shown("sendRecipientSuggestions"); }));
+
+  // The address's EIP-55 form with one letter's case changed is refused, and no route is asked.
+  const QString checksummed = QString::fromStdString(keykit::checksumAddress(kSavings.toStdString()));
+  ASSERT_EQ(checksummed.toLower(), kSavings);
+  const qsizetype letter = checksummed.indexOf(QRegularExpression("[a-fA-F]"), 2);
+  ASSERT_GT(letter, 1);
+  QString broken = checksummed;
+  broken[letter] = checksummed[letter].isUpper() ? checksummed[letter].toLower() : checksummed[letter].toUpper();
+  typeKeys("sendAmountField", "0.5");
+  typeKeys("sendRecipientField", broken);
+  EXPECT_TRUE(showsText("sendRecipientError",
+                        "The address's letter case does not match its checksum: check it was copied whole"))
+      << text("sendRecipientError").toStdString();
+  QObject* timer = window()->findChild<QObject*>("sendRouteTimer");
+  ASSERT_NE(timer, nullptr);
+  ASSERT_TRUE(until([&] { return !timer->property("running").toBool(); }));
+  EXPECT_FALSE(shown("sendRoute_1"));
+  EXPECT_FALSE(item("sendConfirmButton")->isEnabled());
+  shot("send_recipient_bad_checksum");
+  // An ENS name is looked up; this backend holds no address for it.
+  typeKeys("sendRecipientField", "Nobody.eth");
+  EXPECT_TRUE(showsText("sendRecipientResolved", "nobody.eth points to no address"))
+      << text("sendRecipientResolved").toStdString();
+  EXPECT_TRUE(showsText("sendRecipientError", "No address is set for this name")) << text("sendRecipientError").toStdString();
+  EXPECT_FALSE(item("sendConfirmButton")->isEnabled());
+  typeKeys("sendRecipientField", checksummed);
+  EXPECT_TRUE(until([&] { return !shown("sendRecipientError"); }));
+
+  // The amount in dollars (ETH at 2,000), the fee too.
+  EXPECT_TRUE(showsText("sendAmountValue", "$1,000.00")) << text("sendAmountValue").toStdString();
+  ASSERT_TRUE(until([&] { return shown("sendRoute_1") && item("sendConfirmButton")->isEnabled(); }, 30000));
+  EXPECT_TRUE(text("sendRouteText").startsWith("Mainnet: fee 0.000042 ETH ($0.08)")) << text("sendRouteText").toStdString();
+
+  // Max: 1.5 ETH on Mainnet less the 0.000042 ETH fee. Until the route of the new amount
+  // is in, the route of the old one is not offered for signing.
+  reach("sendMaxButton");
+  EXPECT_FALSE(item("sendConfirmButton")->isEnabled()) << "the 0.5 ETH route is still offered";
+  EXPECT_TRUE(showsText("sendAmountField", "1.499958")) << text("sendAmountField").toStdString();
+  EXPECT_TRUE(showsText("sendAmountValue", "$2,999.92")) << text("sendAmountValue").toStdString();
+  ASSERT_TRUE(until([&] { return shown("sendRoute_1") && item("sendConfirmButton")->isEnabled(); }, 30000));
+
+  // The review, then the same over the password.
+  const QString ownName = text("accountName_" + m_own);
+  const QString ownChecksummed = QString::fromStdString(keykit::checksumAddress(m_own.toLower().toStdString()));
+  ASSERT_FALSE(ownName.isEmpty());
+  const auto reads = [&](const QString& prefix) {
+    EXPECT_TRUE(showsText(prefix + "From", ownName + "\n" + ownChecksummed)) << text(prefix + "From").toStdString();
+    EXPECT_TRUE(showsText(prefix + "To", "Savings\n" + checksummed)) << text(prefix + "To").toStdString();
+    EXPECT_TRUE(showsText(prefix + "Amount", "1.499958 ETH ($2,999.92)")) << text(prefix + "Amount").toStdString();
+    EXPECT_TRUE(showsText(prefix + "Network", "Mainnet")) << text(prefix + "Network").toStdString();
+    EXPECT_TRUE(showsText(prefix + "Fee", "0.000042 ETH ($0.08)")) << text(prefix + "Fee").toStdString();
+    EXPECT_TRUE(showsText(prefix + "Total", "1.5 ETH ($3,000.00)")) << text(prefix + "Total").toStdString();
+  };
+  reads("sendReview");
+  shot("send_review");
+  reach("sendConfirmButton");
+  ASSERT_NE(waitFor("sendPasswordField", 30000), nullptr);
+  reads("sendPasswordSummary");
+  shot("send_password_with_summary");
+  typeKeys("sendPasswordField", ui_test::kPassword);
+  QTest::keyClick(window(), Qt::Key_Return);
+  EXPECT_TRUE(showsText("sendStatus", "Confirmed")) << text("sendStatus").toStdString();
+  click(waitFor("walletTabAccounts"));
+  EXPECT_TRUE(showsText("accountBalance_" + kSavings, "$2,999.92")) << text("accountBalance_" + kSavings).toStdString();
+}
+
+// Max before any amount: the form first asks a route to learn the fee, then fills in
+// the balance less it; for a token that does not pay the fee, the whole balance. The
+// recipient is taken from the offered rows by the keyboard.
+TEST_F(SendWalk, MaxFillsTheBalanceLessTheFeeOnlyForTheChainsOwnCurrency) {
+  openSendTab();
+  // The recipient by the keyboard: Down goes into the offered rows, Enter takes one.
+  typeKeys("sendRecipientField", "SAVI");
+  ASSERT_NE(waitFor("sendRecipientSuggestion_" + kSavings), nullptr);
+  QTest::keyClick(window(), Qt::Key_Down);
+  ASSERT_TRUE(until([&] { return item("sendRecipientSuggestion_" + kSavings)->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Return);
+  ASSERT_TRUE(showsText("sendRecipientField", kSavings)) << text("sendRecipientField").toStdString();
+  EXPECT_TRUE(until([&] { return item("sendRecipientField")->hasActiveFocus(); }));
+  reach("sendMaxButton");
+  EXPECT_TRUE(showsText("sendAmountField", "1.499958")) << text("sendAmountField").toStdString();
+  ASSERT_TRUE(until([&] { return shown("sendRoute_1") && item("sendConfirmButton")->isEnabled(); }, 30000));
+  EXPECT_TRUE(showsText("sendReviewTotal", "1.5 ETH ($3,000.00)")) << text("sendReviewTotal").toStdString();
+
+  reach("tokenSelectorRow_usdx");
+  reach("sendMaxButton");
+  EXPECT_TRUE(showsText("sendAmountField", "250")) << text("sendAmountField").toStdString();
+  ASSERT_TRUE(until([&] { return shown("sendRoute_1") && item("sendConfirmButton")->isEnabled(); }, 30000));
+  EXPECT_TRUE(showsText("sendReviewTotal", "250 USDX + 0.000042 ETH")) << text("sendReviewTotal").toStdString();
+}
 
 TEST_F(SendWalk, HalfAnEthGoesToTheSecondAccountAfterACancelAndAWrongPassword) {
   openSendForm(kSavings, "0.5");
@@ -230,10 +360,20 @@ TEST_F(SendWalk, ChainPrefixesAreColouredAndPreferredAndAWrongGasPriceIsRefused)
   ASSERT_TRUE(until([&] { return shown("sendRoute_1"); }, 30000));
   shot("send_prefixes");
 
+  // A gas price is typed in gwei: a word is refused on the form and never asked for.
   typeKeys("sendCustomGasField", "abc");
-  reach("sendCustomGasButton");
-  EXPECT_TRUE(showsText("bannerTitle", "Setting custom fee")) << text("bannerTitle").toStdString();
+  EXPECT_TRUE(showsText("sendCustomGasError", "Not a gas price: a number of gwei, such as 1.5"))
+      << text("sendCustomGasError").toStdString();
+  EXPECT_FALSE(item("sendCustomGasButton")->isEnabled());
   shot("send_custom_gas_refused");
+  // 2.5 gwei goes to the router as 2,500,000,000 wei.
+  typeKeys("sendCustomGasField", "2.5");
+  EXPECT_TRUE(until([&] { return !shown("sendCustomGasError"); }));
+  reach("sendCustomGasButton");
+  ASSERT_TRUE(until([&] { return !ui_test::journalParams(m_journal, "wallet_setCustomTxDetails").empty(); }));
+  const auto fee = ui_test::journalParams(m_journal, "wallet_setCustomTxDetails").front().at(1);
+  EXPECT_EQ(fee.value("gasPrice", ""), "0x9502f900") << fee.dump();
+  EXPECT_EQ(fee.value("maxFeesPerGas", ""), "0x9502f900") << fee.dump();
 }
 
 // A recipient that names one chain prefers it; the other chains are off until the

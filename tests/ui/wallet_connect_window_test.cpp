@@ -16,10 +16,12 @@
 
 #include "core/utils/keccak.h"
 #include "core/utils/signature.h"
+#include "platform/backend/local/backend.h"
 #include "platform/backend/local/connector_store.h"
 #include "platform/backend/local/test_dapp_server.h"
 #include "platform/backend/local/transfer_signing.h"
 #include "platform/keykit/byte_codec.h"
+#include "platform/keykit/key_texts.h"
 #include "tests/support/loopback_http.h"
 #include "tests/ui/program_window.h"
 
@@ -146,6 +148,24 @@ TEST_F(WalletConnectWalk, PairApproveSignRejectAndDisconnect) {
   click(waitFor("wcRequestReject"));
   ASSERT_TRUE(closed("wcRequestContent"));
   EXPECT_EQ(answerFor("wc-request-" + rejectId), "rejected 5000 User rejected");
+
+  // A transaction to send stands over the summary every send shows: to itself, nothing
+  // sent, the fees set by the wallet.
+  auto& backend = local_backend::Backend::instance();
+  ASSERT_TRUE(backend.runAction(backend.generation(), {{"do", "wcRequest"}, {"method", "eth_sendTransaction"}}));
+  ASSERT_NE(waitFor("wcRequestContent"), nullptr);
+  EXPECT_TRUE(showsText("wcRequestAsked", "Send a transaction"));
+  const QString shownAccount = QString::fromStdString(keykit::checksumAddress(account.toLower().toStdString()));
+  EXPECT_TRUE(showsText("wcSummaryFrom", shownAccount)) << text("wcSummaryFrom").toStdString();
+  EXPECT_TRUE(showsText("wcSummaryTo", shownAccount)) << text("wcSummaryTo").toStdString();
+  EXPECT_TRUE(showsText("wcSummaryAmount", "0 ETH")) << text("wcSummaryAmount").toStdString();
+  EXPECT_TRUE(showsText("wcSummaryNetwork", "Mainnet")) << text("wcSummaryNetwork").toStdString();
+  EXPECT_TRUE(showsText("wcSummaryFee", "Set by the wallet")) << text("wcSummaryFee").toStdString();
+  shot("wc_transaction_request");
+  const std::string sendId = contentProperty("wcRequestContent", "requestId").toStdString();
+  click(waitFor("wcRequestReject"));
+  ASSERT_TRUE(closed("wcRequestContent"));
+  EXPECT_EQ(answerFor("wc-request-" + sendId), "rejected 5000 User rejected");
 
   // Disconnect takes it off the list.
   click(waitFor("wcSessionDisconnect"));

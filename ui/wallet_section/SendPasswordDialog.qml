@@ -1,9 +1,11 @@
-// Asks for the profile's password to sign one transaction hash of a send. A password
+// Asks for the profile's password to sign one transaction hash of a send, under what the
+// send does when the form gives its summary (from, to, amount, network, fee, total). A password
 // the backend refuses says so under the field and signs nothing; Cancel or Escape
 // cancels the send.
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
+import "send"
 
 VDialog {
     id: dialog
@@ -13,6 +15,8 @@ VDialog {
     property var mainModule: null
     property string hash: ""
     property string address: ""
+    // The send's summary (TransactionSummary's fields), or null.
+    property var summary: null
     property bool answered: false
 
     signal signed(string signature)
@@ -53,6 +57,22 @@ VDialog {
     Column {
         spacing: Theme.spacing
 
+        TransactionSummary {
+            objectName: "sendPasswordSummary"
+            visible: !!dialog.summary
+            width: Math.max(passwordField.width, implicitWidth)
+            namePrefix: "sendPasswordSummary"
+            fromName: dialog.summary ? dialog.summary.fromName : ""
+            fromAddress: dialog.summary ? dialog.summary.fromAddress : ""
+            toName: dialog.summary ? dialog.summary.toName : ""
+            toAddress: dialog.summary ? dialog.summary.toAddress : ""
+            amountText: dialog.summary ? dialog.summary.amountText : ""
+            amountValueText: dialog.summary ? dialog.summary.amountValueText : ""
+            networkText: dialog.summary ? dialog.summary.networkText : ""
+            feeText: dialog.summary ? dialog.summary.feeText : ""
+            feeValueText: dialog.summary ? dialog.summary.feeValueText : ""
+            totalText: dialog.summary ? dialog.summary.totalText : ""
+        }
         VLabel {
             width: passwordField.width
             text: qsTr("Enter your password to sign and send.")

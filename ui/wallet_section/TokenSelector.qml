@@ -52,6 +52,28 @@ FocusScope {
         selector.selectedChainId = chainOf(balances, tokens)
         selector.tokenPicked(key, symbol, selector.selectedChainId)
     }
+    // The price of a listed group in the chosen currency (by its key, or by its symbol);
+    // 0 when the list holds none.
+    function priceOf(key) {
+        for (let i = 0; selector.groups && i < selector.groups.count; ++i)
+            if (selector.groups.roleValue(i, "key") === key) return Number(selector.groups.roleValue(i, "cryptoPrice"))
+        return 0
+    }
+    function priceOfSymbol(symbol) {
+        for (let i = 0; selector.groups && symbol !== "" && i < selector.groups.count; ++i)
+            if (selector.groups.roleValue(i, "symbol") === symbol) return Number(selector.groups.roleValue(i, "cryptoPrice"))
+        return 0
+    }
+    // The account's balance of a group on a chain, in base units; "" when it holds none.
+    function rawBalanceOf(key, chainId) {
+        for (let i = 0; selector.groups && i < selector.groups.count; ++i) {
+            if (selector.groups.roleValue(i, "key") !== key) continue
+            const balances = selector.groups.roleValue(i, "balances")
+            for (let j = 0; balances && j < balances.count; ++j)
+                if (Number(balances.roleValue(j, "chainId")) === Number(chainId)) return String(balances.roleValue(j, "rawBalance"))
+        }
+        return ""
+    }
     function loadMoreAtEnd() {
         if (selector.groups && list.atYEnd && selector.groups.hasMoreItems && !selector.groups.isLoadingMore)
             selector.groups.fetchMore()

@@ -14,6 +14,9 @@ Item {
     property var mainModule: null
     property string hash: ""
     property string address: ""
+    // What the transaction does, shown over the password (TransactionSummary's fields),
+    // or null for none.
+    property var summary: null
 
     signal signed(string signature)
     signal cancelled()
@@ -59,6 +62,7 @@ Item {
         mainModule: root.mainModule
         hash: root.hash
         address: root.address
+        summary: root.summary
         onSigned: function(signature) { root.signed(signature) }
         onCancelled: root.cancelled()
     }

@@ -102,6 +102,7 @@ ColumnLayout {
             networks: body.networksView
             tokenSelector: body.tokenSelectorView
             mainModuleView: body.mainModuleView
+            walletView: body.walletSection
         }
     }
     Loader {

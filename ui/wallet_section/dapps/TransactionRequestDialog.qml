@@ -1,11 +1,11 @@
-// A dapp asks to send a transaction: the dapp, the chain and everything of the
-// transaction that is signed: its sender, recipient and value (in ether), whether it
-// calls or creates a contract, its data (size, first bytes, method selector), the gas
-// limit, the fees per gas and the nonce, as plain text with the dapp's own texts shown by
-// ShownText. A quantity that is no hex quantity, or data that is no hex bytes, is an
-// error that keeps Send disabled. Send signs it through the main window's signing dialog
-// and answers the dapp with the sent transaction's hash; Reject (or Escape) refuses the
-// request.
+// A dapp asks to send a transaction: the summary every send shows before it is signed
+// (from, to, amount in ether, network, the most it may pay in fees and the total), then
+// the dapp, the chain id and the rest of what is signed: whether it calls or creates a
+// contract, its data (size, first bytes, method selector), the gas limit, the fees per
+// gas and the nonce, as plain text with the dapp's own texts shown by ShownText. A
+// quantity that is no hex quantity, or data that is no hex bytes, is an error that keeps
+// Send disabled. Send signs it through the main window's signing dialog and answers the
+// dapp with the sent transaction's hash; Reject (or Escape) refuses the request.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
@@ -115,6 +115,14 @@ VDialog {
                     dialog.failure = qsTr("The transaction went out, but the dapp could not be told.")
             }
         }
+        DappTransactionSummary {
+            objectName: "dappTransactionSummary"
+            namePrefix: "dappSummary"
+            Layout.fillWidth: true
+            tx: dialog.tx
+            chainId: Number(dialog.request.chainId || 0)
+            amountText: dialog.valueText
+        }
         VLabel {
             objectName: "dappTransactionUrl"
             text: ShownText.line(dialog.request.url || "")
@@ -135,12 +143,6 @@ VDialog {
             Layout.fillWidth: true
             VLabel { text: qsTr("Chain") }
             VLabel { objectName: "dappTransactionChain"; text: String(dialog.request.chainId || ""); Layout.fillWidth: true }
-            VLabel { text: qsTr("From") }
-            VLabel { objectName: "dappTransactionFrom"; text: ShownText.line(String(dialog.tx.from || "")); wrapMode: Text.WrapAnywhere; Layout.fillWidth: true }
-            VLabel { text: qsTr("To") }
-            VLabel { objectName: "dappTransactionTo"; text: dialog.createsContract ? qsTr("A new contract") : ShownText.line(String(dialog.tx.to)); wrapMode: Text.WrapAnywhere; Layout.fillWidth: true }
-            VLabel { text: qsTr("Value") }
-            VLabel { objectName: "dappTransactionValue"; text: dialog.valueText; wrapMode: Text.WrapAnywhere; Layout.fillWidth: true }
             VLabel { text: qsTr("Data") }
             VLabel {
                 objectName: "dappTransactionDataSize"

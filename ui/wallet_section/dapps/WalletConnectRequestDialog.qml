@@ -1,6 +1,6 @@
 // A dapp of a WalletConnect session asks for a signature: which dapp, which account,
-// what it asks in words (a message, typed data, a transaction to sign or to send) and
-// what is signed in full. Sign runs through the main window's signing dialog (the
+// what it asks in words (a message, typed data, a transaction to sign or to send, the
+// latter over the summary every send shows) and what is signed in full. Sign runs through the main window's signing dialog (the
 // password, or the card); Reject (or Escape) refuses. Only an account the session was
 // given signs, and a message only when its bytes are text: a binary message would be
 // signed as other bytes than the dapp sent. Every text of the dapp shows as plain text.
@@ -128,6 +128,14 @@ VDialog {
             text: dialog.asked
             font.bold: true
             Layout.fillWidth: true
+        }
+        DappTransactionSummary {
+            objectName: "wcRequestSummary"
+            visible: dialog.request.kind === "sendTransaction" || dialog.request.kind === "signTransaction"
+            namePrefix: "wcSummary"
+            Layout.fillWidth: true
+            tx: visible ? DappTexts.parsed(dialog.request.payload) : ({})
+            chainId: dialog.request.chainId
         }
         VLabel {
             objectName: "wcRequestAccount"

@@ -1,0 +1,191 @@
+// The send form's third step: the recipient. Typing offers the person's own accounts,
+// saved addresses and contacts with an ENS name, each whose name or address holds what is
+// typed; Down goes into the list,
+// Enter or a click takes a row. What is pasted is read in C++ (SendForm.readRecipient):
+// the address's checksum, the chain prefixes in front ("eth:oeth:0x…", shown in their
+// chains' colours), or an ENS name, resolved once the typing pauses.
+import QtQuick
+import QtQuick.Layouts
+import Veltrix.Chat
+import "../../controls"
+import ".." as Wallet
+
+ColumnLayout {
+    id: step
+
+    // The send form (SendView): its recipient state and the views it was given.
+    required property var form
+    // The names of the accounts, for the list and the review (SendFromStep.nameOf).
+    required property var accountNames
+    readonly property alias field: recipientField
+    // The chains' short names a prefix may use.
+    readonly property var shortNames: {
+        const names = []
+        for (let i = 0; i < networkRows.count; ++i) {
+            const row = networkRows.objectAt(i)
+            if (row && row.shortName !== "") names.push(row.shortName)
+        }
+        return names
+    }
+    readonly property alias savedNames: saved
+
+    function savedNameOf(address) { return saved.nameOf(address) }
+    // The rows the list offers for what is typed: own accounts (not the sender) first,
+    // then saved addresses, then contacts by their ENS names, each whose name or address
+    // holds the text, letter case aside.
+    function rebuildSuggestions() {
+        suggestions.clear()
+        const typed = recipientField.text.trim().toLowerCase()
+        const seen = {}
+        const offer = function(name, address, kind) {
+            const key = String(address).toLowerCase()
+            if (key === "" || seen[key] || key === String(step.form.sender).toLowerCase()) return
+            if (typed !== "" && String(name).toLowerCase().indexOf(typed) < 0 && key.indexOf(typed) < 0) return
+            seen[key] = true
+            suggestions.append({ name: name, address: address, kind: kind })
+        }
+        for (let i = 0; i < accountRows.count; ++i) {
+            const row = accountRows.objectAt(i)
+            if (row) offer(row.name, row.address, qsTr("Your account"))
+        }
+        const byAddress = saved.byAddress
+        for (const address in byAddress) offer(byAddress[address], address, qsTr("Saved address"))
+        for (let i = 0; i < contactRows.count; ++i) {
+            const row = contactRows.objectAt(i)
+            if (row && row.isContact && !row.isBlocked && row.ensName !== "")
+                offer(row.preferredDisplayName, row.ensName, qsTr("Contact"))
+        }
+    }
+    function take(address) {
+        recipientField.text = address
+        step.form.recipientEdited(address)
+        listShown = false
+        recipientField.forceActiveFocus()
+    }
+    property bool listShown: false
+
+    spacing: Theme.spacing / 2
+
+    Wallet.SavedNames { id: saved }
+    Instantiator {
+        id: networkRows
+        model: step.form.networks ? step.form.networks.flatNetworks : null
+        delegate: QtObject { required property string shortName }
+    }
+    Instantiator {
+        id: accountRows
+        model: step.form.accountsView ? step.form.accountsView.accounts : null
+        delegate: QtObject {
+            required property string name
+            required property string address
+        }
+    }
+    // The user's contacts (the profile section's contacts page), when the program has them.
+    Instantiator {
+        id: contactRows
+        model: typeof profileSectionModule !== "undefined" && !!profileSectionModule
+               && !!profileSectionModule.contactsModule ? profileSectionModule.contactsModule.contactsModel : null
+        delegate: QtObject {
+            required property string preferredDisplayName
+            required property string ensName
+            required property bool isContact
+            required property bool isBlocked
+        }
+    }
+    ListModel { id: suggestions }
+
+    VLabel { text: qsTr("3. To"); font.bold: true }
+    VTextField {
+        id: recipientField
+        objectName: "sendRecipientField"
+        Layout.fillWidth: true
+        label: qsTr("Recipient: an address, an ENS name or one of your accounts")
+        placeholderText: qsTr("Name, 0x…, eth:oeth:0x… or name.eth")
+        onTextEdited: {
+            step.form.recipientEdited(text)
+            step.rebuildSuggestions()
+            step.listShown = suggestions.count > 0 && !step.form.recipient.ok
+        }
+        onActiveFocusChanged: if (activeFocus && text === "") {
+            step.rebuildSuggestions()
+            step.listShown = suggestions.count > 0
+        }
+        Keys.onDownPressed: if (step.listShown) {
+            list.currentIndex = 0
+            list.forceActiveFocus()
+        }
+        Keys.onEscapePressed: function(event) {
+            event.accepted = step.listShown
+            step.listShown = false
+        }
+    }
+    ListView {
+        id: list
+        objectName: "sendRecipientSuggestions"
+        visible: step.listShown
+        Layout.fillWidth: true
+        Layout.preferredHeight: Math.min(contentHeight, 180)
+        clip: true
+        model: suggestions
+        keyNavigationEnabled: true
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Recipients")
+        Keys.onEscapePressed: {
+            step.listShown = false
+            recipientField.forceActiveFocus()
+        }
+        delegate: VButton {
+            required property int index
+            required property string name
+            required property string address
+            required property string kind
+            objectName: "sendRecipientSuggestion_" + address
+            width: ListView.view.width
+            focus: ListView.isCurrentItem
+            compact: true
+            text: qsTr("%1 · %2 · %3").arg(ShownText.line(name)).arg(address).arg(kind)
+            Accessible.name: qsTr("Send to %1").arg(name)
+            Keys.onReturnPressed: step.take(address)
+            Keys.onEnterPressed: step.take(address)
+            onClicked: step.take(address)
+        }
+    }
+    ErrorText {
+        objectName: "sendRecipientError"
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        text: step.form.recipientProblem
+    }
+    VLabel {
+        objectName: "sendRecipientSavedName"
+        visible: text !== ""
+        Layout.fillWidth: true
+        readonly property string savedName: saved.nameOf(step.form.recipientAddress)
+        readonly property string accountName: step.accountNames.nameOf(step.form.recipientAddress)
+        text: savedName !== "" ? qsTr("Saved as %1").arg(ShownText.line(savedName))
+              : accountName !== "" ? qsTr("Your account %1").arg(ShownText.line(accountName)) : ""
+        color: Theme.mutedText
+    }
+    VLabel {
+        objectName: "sendRecipientResolved"
+        visible: step.form.recipient.isEnsName === true
+        Layout.fillWidth: true
+        wrapMode: Text.WrapAnywhere
+        text: step.form.ensResolving ? qsTr("Looking up %1…").arg(step.form.recipient.ensName)
+              : step.form.recipientAddress !== "" ? qsTr("%1 is %2").arg(step.form.recipient.ensName).arg(step.form.recipientShown)
+              : qsTr("%1 points to no address").arg(step.form.recipient.ensName)
+        color: Theme.mutedText
+    }
+    // Built from escaped pieces and "#" hex colours only.
+    Text {
+        objectName: "sendRecipientPrefixes"
+        visible: step.form.recipientHtml !== ""
+        Layout.fillWidth: true
+        text: step.form.recipientHtml
+        textFormat: Text.RichText
+        color: Theme.text
+        font.pixelSize: Theme.bodySize
+        Accessible.role: Accessible.StaticText
+        Accessible.name: step.form.recipientAddress
+    }
+}

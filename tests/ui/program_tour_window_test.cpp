@@ -56,6 +56,9 @@ class ProgramTour : public ui_test::ProgramWindow {
     }
     setAppearance("light");
     window()->resize(before);
+    // Back at its size, laid out anew and drawn so, before the next click.
+    ASSERT_TRUE(ui_test::until([&] { return window()->size() == before; }));
+    ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), waitFor(shownItem)));
   }
   // Opens a fixed section from the bar and waits for what it shows.
   void openSection(const QString& id, const QString& shownItem) {

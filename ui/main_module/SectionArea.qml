@@ -144,6 +144,7 @@ Rectangle {
             tokenSelectorView: sectionView.views.walletSectionTokenSelector
             mainModuleView: sectionView.mainModule
             connectionView: sectionView.views.networkConnectionModule
+            profileSection: sectionView.views.profileSectionModule
         }
     }
 

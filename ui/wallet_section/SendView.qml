@@ -32,6 +32,8 @@ FocusScope {
     // The wallet section's view, which writes amounts in the chosen currency; without it
     // the form shows amounts in their tokens only.
     property WalletSectionView walletView: null
+    // The profile section's view, whose contacts are offered as recipients.
+    property var profileSection: null
 
     property string assetKey: ""
     property string assetSymbol: ""

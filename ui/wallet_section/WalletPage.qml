@@ -38,6 +38,8 @@ FocusScope {
     required property var walletSectionOverview
     // The connection states the banners tell of.
     property NetworkConnectionView connectionView: null
+    // The profile section's view, whose contacts the send form offers as recipients.
+    property var profileSection: null
     // The page's body, for the accounts list, the networks page and the banners.
     readonly property alias body: body
 
@@ -90,6 +92,7 @@ FocusScope {
             tokenSelectorView: root.tokenSelectorView
             mainModuleView: root.mainModuleView
             connectionView: root.connectionView
+            profileSection: root.profileSection
         }
     }
 

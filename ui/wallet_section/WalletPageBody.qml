@@ -28,6 +28,8 @@ ColumnLayout {
     required property MainModuleView mainModuleView
     // The connection states the banners tell of.
     property NetworkConnectionView connectionView: null
+    // The profile section's view, whose contacts the send form offers as recipients.
+    property var profileSection: null
     // The dapp connector and the accounts a dapp may see.
     readonly property var dappsConnector: walletSection ? walletSection.dappsConnectorController : null
     readonly property var walletAccounts: accountsView ? accountsView.accounts : null
@@ -103,6 +105,7 @@ ColumnLayout {
             tokenSelector: body.tokenSelectorView
             mainModuleView: body.mainModuleView
             walletView: body.walletSection
+            profileSection: body.profileSection
         }
     }
     Loader {

@@ -83,8 +83,8 @@ ColumnLayout {
     // The user's contacts (the profile section's contacts page), when the program has them.
     Instantiator {
         id: contactRows
-        model: typeof profileSectionModule !== "undefined" && !!profileSectionModule
-               && !!profileSectionModule.contactsModule ? profileSectionModule.contactsModule.contactsModel : null
+        model: !!step.form.profileSection && !!step.form.profileSection.contactsModule
+               ? step.form.profileSection.contactsModule.contactsModel : null
         delegate: QtObject {
             required property string preferredDisplayName
             required property string ensName

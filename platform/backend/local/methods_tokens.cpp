@@ -28,6 +28,12 @@ ordered_json arrayOf(std::vector<ordered_json> records) {
   return out;
 }
 
+// The token list of the active network mode (or of every chain) as its stored texts.
+ordered_json answerWithTokens(MethodContext& c, bool allChains) {
+  c.answerWithText(storeOf(c).tokensText(allChains, allChains ? false : testNetworksEnabled(c)));
+  return nullptr;
+}
+
 std::string upper(std::string text) {
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
@@ -75,10 +81,10 @@ ordered_json historyOf(MethodContext& c, const ordered_json& params, std::int64_
 
 const MethodRegistration kTokens{
     {"wallet_getTokensOfInterestForActiveNetworksMode",
-     [](MethodContext& c, const ordered_json&) { return arrayOf(storeOf(c).tokens(false, testNetworksEnabled(c))); }},
+     [](MethodContext& c, const ordered_json&) { return answerWithTokens(c, false); }},
     {"wallet_getTokensForActiveNetworksMode",
-     [](MethodContext& c, const ordered_json&) { return arrayOf(storeOf(c).tokens(false, testNetworksEnabled(c))); }},
-    {"wallet_getAllTokens", [](MethodContext& c, const ordered_json&) { return arrayOf(storeOf(c).tokens(true, false)); }},
+     [](MethodContext& c, const ordered_json&) { return answerWithTokens(c, false); }},
+    {"wallet_getAllTokens", [](MethodContext& c, const ordered_json&) { return answerWithTokens(c, true); }},
     {"wallet_getTokensByChain",
      [](MethodContext& c, const ordered_json& params) {
        return arrayOf(storeOf(c).tokensOfChain(integerParam(params, 0)));

@@ -103,6 +103,17 @@ std::vector<ordered_json> records(SqliteDb& db, const char* sql, std::initialize
   return out;
 }
 
+// The stored record texts of the query's rows joined into one array text.
+std::string recordsText(SqliteDb& db, const char* sql, std::initializer_list<SqliteDb::Value> binds) {
+  std::string array = "[";
+  db.run(sql, binds, [&](const SqliteDb::Row& row) {
+    if (array.size() > 1) array += ',';
+    array += row.view(0);
+  });
+  array += ']';
+  return array;
+}
+
 ordered_json oneRecord(SqliteDb& db, const char* sql, std::initializer_list<SqliteDb::Value> binds) {
   auto found = records(db, sql, binds);
   return found.empty() ? ordered_json() : std::move(found.front());
@@ -150,10 +161,10 @@ TokenStore::TokenStore(SqliteDb& db) : m_db(db) {
   }
 }
 
-std::vector<ordered_json> TokenStore::tokens(bool allChains, bool testNetworks) {
-  if (allChains) return records(m_db, "SELECT record FROM tokens ORDER BY rowid", {});
-  return records(m_db, "SELECT record FROM tokens WHERE test = ? ORDER BY rowid",
-                 {static_cast<long long>(testNetworks)});
+std::string TokenStore::tokensText(bool allChains, bool testNetworks) {
+  if (allChains) return recordsText(m_db, "SELECT record FROM tokens ORDER BY rowid", {});
+  return recordsText(m_db, "SELECT record FROM tokens WHERE test = ? ORDER BY rowid",
+                     {static_cast<long long>(testNetworks)});
 }
 
 std::vector<ordered_json> TokenStore::tokensOfChain(std::int64_t chainId) {

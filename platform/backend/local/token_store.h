@@ -28,9 +28,11 @@ class TokenStore {
   // Creates and seeds the tables when they are not there yet.
   explicit TokenStore(SqliteDb& db);
 
-  // Token records in seed order; with `testNetworks` set only those of test chains
-  // (or only of main chains when it is false), unless `allChains`.
-  std::vector<nlohmann::ordered_json> tokens(bool allChains, bool testNetworks);
+  // The token records in seed order as one JSON array text, each as it is stored (a
+  // registry of many thousand tokens is neither read into trees nor written out again
+  // under the store's lock); with `testNetworks` set only those of test chains (or only
+  // of main chains when it is false), unless `allChains`.
+  std::string tokensText(bool allChains, bool testNetworks);
   std::vector<nlohmann::ordered_json> tokensOfChain(std::int64_t chainId);
   // The records whose key is one of the keys, in the order of the keys.
   std::vector<nlohmann::ordered_json> tokensByKeys(const std::vector<std::string>& keys);

@@ -40,7 +40,8 @@ std::string upper(std::string text) {
   return text;
 }
 
-// params[index] as a list of texts; an empty list stands for every stored token key.
+// params[index] as a list of texts; an empty list stands for every stored token key, and
+// the figures of every token are then read at once.
 std::vector<std::string> keysParam(TokenStore& store, const ordered_json& params, size_t index) {
   const ordered_json& list = param(params, index);
   if (!list.is_array()) throw RpcFailure(kInvalidParams, "parameter " + std::to_string(index) + " is not an array");
@@ -49,7 +50,9 @@ std::vector<std::string> keysParam(TokenStore& store, const ordered_json& params
     if (!key.is_string()) throw RpcFailure(kInvalidParams, "a token key is not a text");
     keys.push_back(key.get<std::string>());
   }
-  return keys.empty() ? store.keys() : keys;
+  if (!keys.empty()) return keys;
+  store.readAllFigures();
+  return store.keys();
 }
 
 std::int64_t integerParam(const ordered_json& params, size_t index) {

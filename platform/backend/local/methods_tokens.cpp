@@ -40,8 +40,8 @@ std::string upper(std::string text) {
   return text;
 }
 
-// params[index] as a list of texts; an empty list stands for every stored token key, and
-// the figures of every token are then read at once.
+// params[index] as a list of texts; an empty list stands for every stored token key with
+// a figure of any kind, the figures of every token then read at once.
 std::vector<std::string> keysParam(TokenStore& store, const ordered_json& params, size_t index) {
   const ordered_json& list = param(params, index);
   if (!list.is_array()) throw RpcFailure(kInvalidParams, "parameter " + std::to_string(index) + " is not an array");
@@ -52,7 +52,7 @@ std::vector<std::string> keysParam(TokenStore& store, const ordered_json& params
   }
   if (!keys.empty()) return keys;
   store.readAllFigures();
-  return store.keys();
+  return store.keysWithFigures();
 }
 
 std::int64_t integerParam(const ordered_json& params, size_t index) {

@@ -1,6 +1,7 @@
 #include "platform/backend/local/token_store.h"
 
 #include <array>
+#include <unordered_set>
 
 #include "platform/backend/local/market_store.h"
 #include "platform/backend/local/sqlite_db.h"
@@ -244,6 +245,21 @@ void TokenStore::readAllFigures() {
            [&](const SqliteDb::Row& row) { keep(kMarketValuesOf, row, row.text(2)); });
   m_db.run("SELECT key, record FROM token_details", {}, [&](const SqliteDb::Row& row) { keep(kDetailsOf, row, ""); });
   m_all = std::move(all);
+}
+
+std::vector<std::string> TokenStore::keysWithFigures() {
+  if (!m_all) return keys();
+  std::unordered_set<std::string> figured;
+  for (const auto& [key, record] : m_all->marketByKey) figured.insert(key);
+  for (const auto& [entry, text] : m_all->texts) {
+    const std::size_t from = entry.find('\n') + 1;
+    figured.insert(entry.substr(from, entry.find('\n', from) - from));
+  }
+  std::vector<std::string> out;
+  m_db.run("SELECT key FROM tokens ORDER BY rowid", {}, [&](const SqliteDb::Row& row) {
+    if (figured.contains(std::string(row.view(0)))) out.push_back(row.text(0));
+  });
+  return out;
 }
 
 std::string TokenStore::figuresText(const char* sql, const std::string& key, const std::string& currency) {

@@ -53,6 +53,9 @@ class TokenStore {
   // many thousand tokens took seconds of queries, a few a key, under the store's lock.
   // Holds until the store goes; nothing may write the tables meanwhile.
   void readAllFigures();
+  // After readAllFigures: the stored keys that have a figure of any kind, in seed order
+  // (the keys a call for every token answers with; the others have none to give).
+  std::vector<std::string> keysWithFigures();
   // Files a community token that came to one of the profile's accounts beside the
   // registry's tokens, under its key, on the main or test side of its chain as the
   // chain's other tokens are (main when the chain has none). A token filed already

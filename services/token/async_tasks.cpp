@@ -236,38 +236,40 @@ void asyncFetchAllTokenListsTask(std::string_view argText) {
   deliverTaskResultByRef(arg, std::move(result));
 }
 
+// The groups' tokens are read from the reply's text straight into items, as the
+// refresh reads its lists.
 void asyncFetchAllTokenGroupsTask(std::string_view argText) {
   const auto arg = decodeTaskArg<records::wallet::AsyncFetchAllTokenGroupsTaskArg>(argText);
-  Json tokens = Json::array();
+  TokenItemsResult fetched;
   std::string error;
   try {
-    CallResult fetched = calls::getTokensForActiveNetworksMode();
+    fetched = calls::getTokenItemsForActiveNetworksMode();
     if (!fetched.error.empty()) throw VeltrixError("getTokensForActiveNetworksMode failed: " + fetched.error);
-    if (!fetched.result.is_null()) tokens = std::move(fetched.result);
   } catch (const VeltrixError& failure) {
     error = std::string("Error fetching all token groups: ") + failure.what();
   }
   auto fallback = std::make_shared<TokenGroupsResult>();
   fallback->error = "internal: token groups result assembly produced no result";
-  auto result = assembleOrFallback([&] { return buildTokenGroupsResult(tokens, error); }, arg, fallback);
+  auto result = assembleOrFallback([&] { return tokenGroupsResultOf(fetched.items, error, fetched.recordError); },
+                                   arg, fallback);
   deliverTaskResultByRef(arg, std::move(result));
 }
 
 void asyncBuildGroupsForChainTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncBuildGroupsForChainTaskArg>(argText);
-  Json tokens = Json::array();
+  TokenItemsResult fetched;
   std::string error;
   try {
-    CallResult fetched = calls::getTokensByChain(arg.chainId);
+    fetched = calls::getTokenItemsByChain(arg.chainId);
     if (!fetched.error.empty()) throw VeltrixError("getTokensByChain failed: " + fetched.error);
-    if (!fetched.result.is_null()) tokens = std::move(fetched.result);
   } catch (const VeltrixError& failure) {
     error = "Error building groups for chain " + std::to_string(arg.chainId) + ": " + failure.what();
   }
   auto fallback = std::make_shared<TokenGroupsResult>();
   fallback->error = "internal: groups-for-chain result assembly produced no result";
   fallback->chainId = arg.chainId;
-  auto result = assembleOrFallback([&] { return buildTokenGroupsResult(tokens, error); }, arg, fallback);
+  auto result = assembleOrFallback([&] { return tokenGroupsResultOf(fetched.items, error, fetched.recordError); },
+                                   arg, fallback);
   result->chainId = arg.chainId;
   deliverTaskResultByRef(arg, std::move(result));
 }

@@ -77,11 +77,11 @@ constexpr auto recordFields(records::Of<TokenListReply>) {
 }
 
 // Reads each record while the reply's text is there, so that only the items outlive it.
-TokenItemsResult tokenItemsCall(const char* method, const char* warning, const KnownTokens* known) {
+TokenItemsResult tokenItemsCall(const char* method, const Json& params, const char* warning, const KnownTokens* known) {
   TokenItemsResult answer;
   try {
     bool hasResult = false;
-    callPrivateRPCWith(method, Json::array(), [&](std::string_view text) {
+    callPrivateRPCWith(method, params, [&](std::string_view text) {
       TokenListReply reply = records::rpc::readRpcReply<TokenListReply>(text);
       if (reply.error) return reply.error;
       hasResult = reply.hasResult;
@@ -106,12 +106,20 @@ TokenItemsResult tokenItemsCall(const char* method, const char* warning, const K
 }  // namespace
 
 TokenItemsResult getTokenItemsOfInterestForActiveNetworksMode() {
-  return tokenItemsCall("wallet_getTokensOfInterestForActiveNetworksMode",
+  return tokenItemsCall("wallet_getTokensOfInterestForActiveNetworksMode", Json::array(),
                         "error getting all tokens of interest for the active networks mode", nullptr);
 }
 
 TokenItemsResult getAllTokenItems(const KnownTokens& known) {
-  return tokenItemsCall("wallet_getAllTokens", "error getting all tokens", &known);
+  return tokenItemsCall("wallet_getAllTokens", Json::array(), "error getting all tokens", &known);
+}
+
+TokenItemsResult getTokenItemsForActiveNetworksMode() {
+  return tokenItemsCall("wallet_getTokensForActiveNetworksMode", Json::array(), "error getting all tokens", nullptr);
+}
+
+TokenItemsResult getTokenItemsByChain(std::int64_t chainId) {
+  return tokenItemsCall("wallet_getTokensByChain", Json::array({chainId}), "error getting tokens by chain id", nullptr);
 }
 
 CallResult getAllTokens() { return call("wallet_getAllTokens", Json::array(), "error getting all tokens"); }

@@ -44,6 +44,8 @@ namespace calls {
 
 TokenItemsResult getTokenItemsOfInterestForActiveNetworksMode();
 TokenItemsResult getAllTokenItems(const KnownTokens& known);
+TokenItemsResult getTokenItemsForActiveNetworksMode();
+TokenItemsResult getTokenItemsByChain(std::int64_t chainId);
 
 CallResult getAllTokens();
 CallResult getTokensByChain(std::int64_t chainId);

@@ -39,13 +39,17 @@ bool TokenGroupItem::isCommunityGroup() const {
   });
 }
 
+bool tokensEqual(const records::wallet::TokenItemObj& first, const records::wallet::TokenItemObj& second) {
+  return fieldsEqual(first, second);
+}
+
 bool tokenListsEqual(const std::vector<SharedToken>& first, const std::vector<SharedToken>& second) {
   if (first.size() != second.size()) return false;
   for (std::size_t i = 0; i < first.size(); ++i) {
     const SharedToken& a = first[i];
     const SharedToken& b = second[i];
     if (a == b) continue;
-    if (!a || !b || !fieldsEqual(*a, *b)) return false;
+    if (!a || !b || !tokensEqual(*a, *b)) return false;
   }
   return true;
 }

@@ -34,6 +34,9 @@ struct TokenGroupItem {
   bool isCommunityGroup() const;
 };
 
+// Whether the two records are equal in every field (community data included).
+bool tokensEqual(const records::wallet::TokenItemObj& first, const records::wallet::TokenItemObj& second);
+
 // Same length and, at each place, tokens equal in every field of their record (community
 // data included). A token shared by both lists is equal to itself; an absent token equals
 // only an absent one.

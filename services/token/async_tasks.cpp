@@ -69,16 +69,40 @@ std::int64_t daysInYear(int year) { return QDate::isLeapYear(year) ? 366 : 365; 
 
 }  // namespace
 
-std::shared_ptr<RefreshTokensResult> buildRefreshTokensResult(std::int64_t requestId, const Json& tokensOfInterest,
-                                                              const Json& preferences, const Json& allTokens) {
+namespace {
+
+std::shared_ptr<RefreshTokensResult> failedRefresh(std::int64_t requestId, std::string error) {
+  auto failed = std::make_shared<RefreshTokensResult>();
+  failed->requestId = requestId;
+  failed->error = std::move(error);
+  return failed;
+}
+
+std::shared_ptr<RefreshTokensResult> failedAssembly(std::int64_t requestId, const std::string& what) {
+  return failedRefresh(requestId, "Error building refresh tokens result: " + what);
+}
+
+KnownTokens tokensByKeyOf(const std::vector<TokenItem>& items) {
+  KnownTokens byKey;
+  byKey.reserve(items.size());
+  for (const auto& item : items) byKey.insert_or_assign(item->key, item);
+  return byKey;
+}
+
+// The new caches of the tokens of interest (their table by key already made), the
+// preferences and all tokens. A record that failed fails the result, the tokens of
+// interest first, then the preferences, then all tokens.
+std::shared_ptr<RefreshTokensResult> assembleRefresh(std::int64_t requestId, const std::string& interestError,
+                                                     std::vector<TokenItem> interest, KnownTokens byKey,
+                                                     const Json& preferences, const std::string& allError,
+                                                     std::vector<TokenItem> all) {
+  if (!interestError.empty()) return failedAssembly(requestId, interestError);
   auto result = std::make_shared<RefreshTokensResult>();
   result->requestId = requestId;
   try {
-    const auto items = createTokenItems(toTokenDtos(tokensOfInterest));
-    result->tokensCount = static_cast<std::int64_t>(items.size());
-    result->tokensByKey.reserve(items.size());
-    for (const auto& item : items) result->tokensByKey.insert_or_assign(item->key, item);
-    buildTokenGroups(items, result->tokenGroupsByKey);
+    result->tokensCount = static_cast<std::int64_t>(interest.size());
+    result->tokensByKey = std::move(byKey);
+    buildTokenGroups(interest, result->tokenGroupsByKey);
     result->tokenGroups = sortedByKey(result->tokenGroupsByKey);
     result->tokenPreferencesJson = "[]";
     if (preferences.is_array()) {
@@ -87,42 +111,71 @@ std::shared_ptr<RefreshTokensResult> buildRefreshTokensResult(std::int64_t reque
         result->tokenPreferences.push_back(std::make_shared<const TokenPreferencesDto>(
             records::fromJson<TokenPreferencesDto>(element.dump())));
     }
-    const auto all = createTokenItems(toTokenDtos(allTokens));
+    if (!allError.empty()) return failedAssembly(requestId, allError);
     result->allTokensCount = static_cast<std::int64_t>(all.size());
-    for (const auto& item : all) result->allTokensByGroupKey[item->groupKey].push_back(item);
+    for (auto& item : all) {
+      std::string groupKey = item->groupKey;
+      result->allTokensByGroupKey[std::move(groupKey)].push_back(std::move(item));
+    }
   } catch (const VeltrixError& error) {
-    auto failed = std::make_shared<RefreshTokensResult>();
-    failed->requestId = requestId;
-    failed->error = std::string("Error building refresh tokens result: ") + error.what();
-    return failed;
+    return failedAssembly(requestId, error.what());
   }
   return result;
 }
 
+// The items of a tree, or the failure of its first record that could not be made.
+std::vector<TokenItem> itemsOfTree(const Json& tree, std::string& error, const KnownTokens* known = nullptr) {
+  try {
+    std::vector<TokenItem> items = createTokenItems(toTokenDtos(tree));
+    for (auto& item : items) item = knownOr(known, std::move(item));
+    return items;
+  } catch (const VeltrixError& failure) {
+    error = failure.what();
+    return {};
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<RefreshTokensResult> buildRefreshTokensResult(std::int64_t requestId, const Json& tokensOfInterest,
+                                                              const Json& preferences, const Json& allTokens) {
+  std::string interestError;
+  std::vector<TokenItem> interest = itemsOfTree(tokensOfInterest, interestError);
+  KnownTokens byKey = tokensByKeyOf(interest);
+  std::string allError;
+  std::vector<TokenItem> all = itemsOfTree(allTokens, allError, &byKey);
+  return assembleRefresh(requestId, interestError, std::move(interest), std::move(byKey), preferences, allError,
+                         std::move(all));
+}
+
+// The two token lists are read from their replies' texts straight into items, and
+// every token of both lists is one item: with a registry of many thousand tokens
+// neither a tree of a list nor a second copy of a token is held.
 void asyncRefreshTokensTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncRefreshTokensTaskArg>(argText);
   std::string failure;
-  Json tokensOfInterest;
+  TokenItemsResult interest;
   Json preferences;
   try {
-    CallResult interest = calls::getTokensOfInterestForActiveNetworksMode();
+    interest = calls::getTokenItemsOfInterestForActiveNetworksMode();
     if (!interest.error.empty())
       throw VeltrixError("getTokensOfInterestForActiveNetworksMode failed: " + interest.error);
-    tokensOfInterest = std::move(interest.result);
     preferences = callPrivateRPC("accounts_getTokenPreferences", Json::array()).result;
   } catch (const VeltrixError& error) {
     failure = std::string("Error refreshing tokens: ") + error.what();
   }
-  Json allTokens = Json::array();
+  KnownTokens byKey = tokensByKeyOf(interest.items);
+  TokenItemsResult all;
   if (arg.fetchAllTokens) {
     try {
-      CallResult all = calls::getAllTokens();
-      if (!all.error.empty())
+      all = calls::getAllTokenItems(byKey);
+      if (!all.error.empty()) {
         kLog.warn("asyncRefreshTokensTask: getAllTokens failed", {{"err", all.error}});
-      else
-        allTokens = std::move(all.result);
+        all = {};
+      }
     } catch (const std::exception& error) {
       kLog.warn("asyncRefreshTokensTask: getAllTokens exception", {{"err", error.what()}});
+      all = {};
     }
   }
   auto fallback = std::make_shared<RefreshTokensResult>();
@@ -130,13 +183,9 @@ void asyncRefreshTokensTask(std::string_view argText) {
   fallback->error = "internal: refresh result assembly produced no result";
   auto result = assembleOrFallback(
       [&] {
-        if (!failure.empty()) {
-          auto failed = std::make_shared<RefreshTokensResult>();
-          failed->requestId = arg.requestId;
-          failed->error = failure;
-          return failed;
-        }
-        return buildRefreshTokensResult(arg.requestId, tokensOfInterest, preferences, allTokens);
+        if (!failure.empty()) return failedRefresh(arg.requestId, failure);
+        return assembleRefresh(arg.requestId, interest.recordError, std::move(interest.items), std::move(byKey),
+                               preferences, all.recordError, std::move(all.items));
       },
       arg, fallback);
   deliverTaskResultByRef(arg, std::move(result));
@@ -187,38 +236,40 @@ void asyncFetchAllTokenListsTask(std::string_view argText) {
   deliverTaskResultByRef(arg, std::move(result));
 }
 
+// The groups' tokens are read from the reply's text straight into items, as the
+// refresh reads its lists.
 void asyncFetchAllTokenGroupsTask(std::string_view argText) {
   const auto arg = decodeTaskArg<records::wallet::AsyncFetchAllTokenGroupsTaskArg>(argText);
-  Json tokens = Json::array();
+  TokenItemsResult fetched;
   std::string error;
   try {
-    CallResult fetched = calls::getTokensForActiveNetworksMode();
+    fetched = calls::getTokenItemsForActiveNetworksMode();
     if (!fetched.error.empty()) throw VeltrixError("getTokensForActiveNetworksMode failed: " + fetched.error);
-    if (!fetched.result.is_null()) tokens = std::move(fetched.result);
   } catch (const VeltrixError& failure) {
     error = std::string("Error fetching all token groups: ") + failure.what();
   }
   auto fallback = std::make_shared<TokenGroupsResult>();
   fallback->error = "internal: token groups result assembly produced no result";
-  auto result = assembleOrFallback([&] { return buildTokenGroupsResult(tokens, error); }, arg, fallback);
+  auto result = assembleOrFallback([&] { return tokenGroupsResultOf(fetched.items, error, fetched.recordError); },
+                                   arg, fallback);
   deliverTaskResultByRef(arg, std::move(result));
 }
 
 void asyncBuildGroupsForChainTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncBuildGroupsForChainTaskArg>(argText);
-  Json tokens = Json::array();
+  TokenItemsResult fetched;
   std::string error;
   try {
-    CallResult fetched = calls::getTokensByChain(arg.chainId);
+    fetched = calls::getTokenItemsByChain(arg.chainId);
     if (!fetched.error.empty()) throw VeltrixError("getTokensByChain failed: " + fetched.error);
-    if (!fetched.result.is_null()) tokens = std::move(fetched.result);
   } catch (const VeltrixError& failure) {
     error = "Error building groups for chain " + std::to_string(arg.chainId) + ": " + failure.what();
   }
   auto fallback = std::make_shared<TokenGroupsResult>();
   fallback->error = "internal: groups-for-chain result assembly produced no result";
   fallback->chainId = arg.chainId;
-  auto result = assembleOrFallback([&] { return buildTokenGroupsResult(tokens, error); }, arg, fallback);
+  auto result = assembleOrFallback([&] { return tokenGroupsResultOf(fetched.items, error, fetched.recordError); },
+                                   arg, fallback);
   result->chainId = arg.chainId;
   deliverTaskResultByRef(arg, std::move(result));
 }

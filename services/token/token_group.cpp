@@ -64,14 +64,28 @@ std::vector<TokenGroup> sortedByKey(const TokenGroupTable& table) {
 
 std::shared_ptr<TokenGroupsResult> buildTokenGroupsResult(const nlohmann::ordered_json& json,
                                                           const std::string& errorText) {
+  if (!errorText.empty()) return tokenGroupsResultOf({}, errorText, {});
+  std::vector<TokenItem> items;
+  std::string recordError;
+  try {
+    items = createTokenItems(toTokenDtos(json));
+  } catch (const VeltrixError& error) {
+    recordError = error.what();
+  }
+  return tokenGroupsResultOf(items, {}, recordError);
+}
+
+std::shared_ptr<TokenGroupsResult> tokenGroupsResultOf(const std::vector<TokenItem>& items,
+                                                       const std::string& errorText, const std::string& recordError) {
   auto result = std::make_shared<TokenGroupsResult>();
   if (!errorText.empty()) {
     result->error = errorText;
     return result;
   }
   try {
+    if (!recordError.empty()) throw ValueError(recordError);
     TokenGroupTable table;
-    buildTokenGroups(createTokenItems(toTokenDtos(json)), table);
+    buildTokenGroups(items, table);
     std::vector<TokenGroup> groups;
     groups.reserve(table.size());
     for (auto& [key, group] : table) groups.push_back(std::move(group));

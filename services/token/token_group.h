@@ -58,5 +58,10 @@ std::vector<TokenGroup> sortedByKey(const TokenGroupTable& table);
 // token groups result: <message>". Never raises a catchable error.
 std::shared_ptr<TokenGroupsResult> buildTokenGroupsResult(const nlohmann::ordered_json& json,
                                                           const std::string& errorText);
+// The same of items made already: with an error text a result carrying only it, with
+// the failure of a record that could not be made "Error building token groups result:
+// <message>", otherwise the groups of the items sorted by name.
+std::shared_ptr<TokenGroupsResult> tokenGroupsResultOf(const std::vector<TokenItem>& items,
+                                                       const std::string& errorText, const std::string& recordError);
 
 }  // namespace token

@@ -28,13 +28,20 @@ ordered_json arrayOf(std::vector<ordered_json> records) {
   return out;
 }
 
+// The token list of the active network mode (or of every chain) as its stored texts.
+ordered_json answerWithTokens(MethodContext& c, bool allChains) {
+  c.answerWithText(storeOf(c).tokensText(allChains, allChains ? false : testNetworksEnabled(c)));
+  return nullptr;
+}
+
 std::string upper(std::string text) {
   for (char& c : text)
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
   return text;
 }
 
-// params[index] as a list of texts; an empty list stands for every stored token key.
+// params[index] as a list of texts; an empty list stands for every stored token key with
+// a figure of any kind, the figures of every token then read at once.
 std::vector<std::string> keysParam(TokenStore& store, const ordered_json& params, size_t index) {
   const ordered_json& list = param(params, index);
   if (!list.is_array()) throw RpcFailure(kInvalidParams, "parameter " + std::to_string(index) + " is not an array");
@@ -43,7 +50,9 @@ std::vector<std::string> keysParam(TokenStore& store, const ordered_json& params
     if (!key.is_string()) throw RpcFailure(kInvalidParams, "a token key is not a text");
     keys.push_back(key.get<std::string>());
   }
-  return keys.empty() ? store.keys() : keys;
+  if (!keys.empty()) return keys;
+  store.readAllFigures();
+  return store.keysWithFigures();
 }
 
 std::int64_t integerParam(const ordered_json& params, size_t index) {
@@ -75,10 +84,10 @@ ordered_json historyOf(MethodContext& c, const ordered_json& params, std::int64_
 
 const MethodRegistration kTokens{
     {"wallet_getTokensOfInterestForActiveNetworksMode",
-     [](MethodContext& c, const ordered_json&) { return arrayOf(storeOf(c).tokens(false, testNetworksEnabled(c))); }},
+     [](MethodContext& c, const ordered_json&) { return answerWithTokens(c, false); }},
     {"wallet_getTokensForActiveNetworksMode",
-     [](MethodContext& c, const ordered_json&) { return arrayOf(storeOf(c).tokens(false, testNetworksEnabled(c))); }},
-    {"wallet_getAllTokens", [](MethodContext& c, const ordered_json&) { return arrayOf(storeOf(c).tokens(true, false)); }},
+     [](MethodContext& c, const ordered_json&) { return answerWithTokens(c, false); }},
+    {"wallet_getAllTokens", [](MethodContext& c, const ordered_json&) { return answerWithTokens(c, true); }},
     {"wallet_getTokensByChain",
      [](MethodContext& c, const ordered_json& params) {
        return arrayOf(storeOf(c).tokensOfChain(integerParam(params, 0)));

@@ -1,6 +1,7 @@
 #include "platform/backend/local/token_store.h"
 
 #include <array>
+#include <unordered_set>
 
 #include "platform/backend/local/market_store.h"
 #include "platform/backend/local/sqlite_db.h"
@@ -103,6 +104,17 @@ std::vector<ordered_json> records(SqliteDb& db, const char* sql, std::initialize
   return out;
 }
 
+// The stored record texts of the query's rows joined into one array text.
+std::string recordsText(SqliteDb& db, const char* sql, std::initializer_list<SqliteDb::Value> binds) {
+  std::string array = "[";
+  db.run(sql, binds, [&](const SqliteDb::Row& row) {
+    if (array.size() > 1) array += ',';
+    array += row.view(0);
+  });
+  array += ']';
+  return array;
+}
+
 ordered_json oneRecord(SqliteDb& db, const char* sql, std::initializer_list<SqliteDb::Value> binds) {
   auto found = records(db, sql, binds);
   return found.empty() ? ordered_json() : std::move(found.front());
@@ -119,6 +131,28 @@ std::string_view usdxAddress(std::int64_t chainId) {
 std::string tokenKeyOf(std::int64_t chainId, std::string_view address) {
   return std::to_string(chainId) + "-" + lower(address);
 }
+
+// What readAllFigures reads: the leaderboard's record of each token key whose group id
+// the leaderboard lists, and the stored figures' texts by key (and currency).
+struct TokenStore::AllFigures {
+  std::unordered_map<std::string, ordered_json> marketByKey;
+  std::unordered_map<std::string, std::string> texts;
+};
+
+namespace {
+
+constexpr const char* kPricesOf = "SELECT record FROM token_prices WHERE key = ?";
+constexpr const char* kMarketValuesOf = "SELECT record FROM token_market_values WHERE key = ? AND currency = ?";
+constexpr const char* kDetailsOf = "SELECT record FROM token_details WHERE key = ?";
+
+std::string figuresKey(const char* sql, const std::string& key, const std::string& currency) {
+  return std::string(sql == kPricesOf ? "p" : sql == kDetailsOf ? "d" : "m") + '\n' + key + '\n' + currency;
+}
+
+}  // namespace
+
+TokenStore::~TokenStore() = default;
+TokenStore::TokenStore(TokenStore&&) noexcept = default;
 
 TokenStore::TokenStore(SqliteDb& db) : m_db(db) {
   m_db.exec(
@@ -150,10 +184,10 @@ TokenStore::TokenStore(SqliteDb& db) : m_db(db) {
   }
 }
 
-std::vector<ordered_json> TokenStore::tokens(bool allChains, bool testNetworks) {
-  if (allChains) return records(m_db, "SELECT record FROM tokens ORDER BY rowid", {});
-  return records(m_db, "SELECT record FROM tokens WHERE test = ? ORDER BY rowid",
-                 {static_cast<long long>(testNetworks)});
+std::string TokenStore::tokensText(bool allChains, bool testNetworks) {
+  if (allChains) return recordsText(m_db, "SELECT record FROM tokens ORDER BY rowid", {});
+  return recordsText(m_db, "SELECT record FROM tokens WHERE test = ? ORDER BY rowid",
+                     {static_cast<long long>(testNetworks)});
 }
 
 std::vector<ordered_json> TokenStore::tokensOfChain(std::int64_t chainId) {
@@ -177,9 +211,68 @@ std::vector<std::string> TokenStore::keys() {
 }
 
 std::optional<ordered_json> TokenStore::marketRecordOf(const std::string& key) {
+  if (m_all) {
+    const auto market = m_all->marketByKey.find(key);
+    if (market == m_all->marketByKey.end()) return std::nullopt;
+    return market->second;
+  }
   const ordered_json token = oneRecord(m_db, "SELECT record FROM tokens WHERE key = ?", {key});
   if (!token.is_object() || !token.contains("crossChainId") || !token["crossChainId"].is_string()) return std::nullopt;
   return MarketStore(m_db).record(token["crossChainId"].get<std::string>());
+}
+
+void TokenStore::readAllFigures() {
+  auto all = std::make_unique<AllFigures>();
+  // Only the few tokens of the groups the leaderboard lists come out of the join. The
+  // leaderboard is made (and seeded) where a token with a group id would make it.
+  bool grouped = false;
+  m_db.run("SELECT 1 FROM tokens WHERE json_valid(record) AND json_type(record, '$.crossChainId') = 'text' LIMIT 1",
+           {}, [&](const SqliteDb::Row&) { grouped = true; });
+  if (grouped) {
+    MarketStore market(m_db);
+    m_db.run("SELECT t.key, m.record FROM tokens t JOIN market_leaderboard m "
+             "ON json_valid(t.record) AND json_type(t.record, '$.crossChainId') = 'text' "
+             "AND m.id = json_extract(t.record, '$.crossChainId')",
+             {}, [&](const SqliteDb::Row& row) {
+               all->marketByKey.insert_or_assign(row.text(0), ordered_json::parse(row.text(1)));
+             });
+  }
+  const auto keep = [&](const char* sql, const SqliteDb::Row& row, const std::string& currency) {
+    all->texts.insert_or_assign(figuresKey(sql, row.text(0), currency), row.text(1));
+  };
+  m_db.run("SELECT key, record FROM token_prices", {}, [&](const SqliteDb::Row& row) { keep(kPricesOf, row, ""); });
+  m_db.run("SELECT key, record, currency FROM token_market_values", {},
+           [&](const SqliteDb::Row& row) { keep(kMarketValuesOf, row, row.text(2)); });
+  m_db.run("SELECT key, record FROM token_details", {}, [&](const SqliteDb::Row& row) { keep(kDetailsOf, row, ""); });
+  m_all = std::move(all);
+}
+
+std::vector<std::string> TokenStore::keysWithFigures() {
+  if (!m_all) return keys();
+  std::unordered_set<std::string> figured;
+  for (const auto& [key, record] : m_all->marketByKey) figured.insert(key);
+  for (const auto& [entry, text] : m_all->texts) {
+    const std::size_t from = entry.find('\n') + 1;
+    figured.insert(entry.substr(from, entry.find('\n', from) - from));
+  }
+  std::vector<std::string> out;
+  m_db.run("SELECT key FROM tokens ORDER BY rowid", {}, [&](const SqliteDb::Row& row) {
+    if (figured.contains(std::string(row.view(0)))) out.push_back(row.text(0));
+  });
+  return out;
+}
+
+std::string TokenStore::figuresText(const char* sql, const std::string& key, const std::string& currency) {
+  if (m_all) {
+    const auto found = m_all->texts.find(figuresKey(sql, key, currency));
+    return found == m_all->texts.end() ? std::string() : found->second;
+  }
+  std::string text;
+  if (sql == kMarketValuesOf)
+    m_db.run(sql, {key, currency}, [&](const SqliteDb::Row& row) { text = row.text(0); });
+  else
+    m_db.run(sql, {key}, [&](const SqliteDb::Row& row) { text = row.text(0); });
+  return text;
 }
 
 // A currency on the market's leaderboard has its figures there, the one place the Market
@@ -190,7 +283,8 @@ ordered_json TokenStore::prices(const std::string& key) {
     const double usd = market->value("priceUsd", 0.0);
     return ordered_json{{"USD", usd}, {"EUR", usd * MarketStore::rate("EUR").value_or(kEurPerUsd)}};
   }
-  return oneRecord(m_db, "SELECT record FROM token_prices WHERE key = ?", {key});
+  const std::string text = figuresText(kPricesOf, key, "");
+  return text.empty() ? ordered_json() : ordered_json::parse(text);
 }
 
 ordered_json TokenStore::marketValues(const std::string& key, const std::string& currency) {
@@ -207,7 +301,8 @@ ordered_json TokenStore::marketValues(const std::string& key, const std::string&
                         {"CHANGEPCT24HOUR", change},
                         {"CHANGE24HOUR", price * change / 100.0}};
   }
-  return oneRecord(m_db, "SELECT record FROM token_market_values WHERE key = ? AND currency = ?", {key, currency});
+  const std::string text = figuresText(kMarketValuesOf, key, currency);
+  return text.empty() ? ordered_json() : ordered_json::parse(text);
 }
 
 void TokenStore::addCommunityToken(std::int64_t chainId, const ordered_json& record) {
@@ -222,7 +317,8 @@ void TokenStore::addCommunityToken(std::int64_t chainId, const ordered_json& rec
 }
 
 ordered_json TokenStore::details(const std::string& key) {
-  return oneRecord(m_db, "SELECT record FROM token_details WHERE key = ?", {key});
+  const std::string text = figuresText(kDetailsOf, key, "");
+  return text.empty() ? ordered_json() : ordered_json::parse(text);
 }
 
 }  // namespace local_backend

@@ -7,9 +7,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -27,10 +29,14 @@ class TokenStore {
  public:
   // Creates and seeds the tables when they are not there yet.
   explicit TokenStore(SqliteDb& db);
+  ~TokenStore();
+  TokenStore(TokenStore&&) noexcept;
 
-  // Token records in seed order; with `testNetworks` set only those of test chains
-  // (or only of main chains when it is false), unless `allChains`.
-  std::vector<nlohmann::ordered_json> tokens(bool allChains, bool testNetworks);
+  // The token records in seed order as one JSON array text, each as it is stored (a
+  // registry of many thousand tokens is neither read into trees nor written out again
+  // under the store's lock); with `testNetworks` set only those of test chains (or only
+  // of main chains when it is false), unless `allChains`.
+  std::string tokensText(bool allChains, bool testNetworks);
   std::vector<nlohmann::ordered_json> tokensOfChain(std::int64_t chainId);
   // The records whose key is one of the keys, in the order of the keys.
   std::vector<nlohmann::ordered_json> tokensByKeys(const std::vector<std::string>& keys);
@@ -41,6 +47,15 @@ class TokenStore {
   // The market values record of a key in an upper-case currency; null when none.
   nlohmann::ordered_json marketValues(const std::string& key, const std::string& currency);
   nlohmann::ordered_json details(const std::string& key);
+  // Reads what prices, marketValues and details look up for every stored token in one
+  // pass over each table, for a call that asks for the figures of every token: they then
+  // answer from memory what they would read from the tables, which with a registry of
+  // many thousand tokens took seconds of queries, a few a key, under the store's lock.
+  // Holds until the store goes; nothing may write the tables meanwhile.
+  void readAllFigures();
+  // After readAllFigures: the stored keys that have a figure of any kind, in seed order
+  // (the keys a call for every token answers with; the others have none to give).
+  std::vector<std::string> keysWithFigures();
   // Files a community token that came to one of the profile's accounts beside the
   // registry's tokens, under its key, on the main or test side of its chain as the
   // chain's other tokens are (main when the chain has none). A token filed already
@@ -51,7 +66,13 @@ class TokenStore {
   // The market leaderboard's record of the key's currency, when it lists it.
   std::optional<nlohmann::ordered_json> marketRecordOf(const std::string& key);
 
+  // The record text of a key in a table of figures, through the figures read at once
+  // when there are; empty when the key has none.
+  std::string figuresText(const char* sql, const std::string& key, const std::string& currency);
+
+  struct AllFigures;
   SqliteDb& m_db;
+  std::unique_ptr<AllFigures> m_all;
 };
 
 }  // namespace local_backend

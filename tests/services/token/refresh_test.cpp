@@ -94,6 +94,50 @@ TEST_F(TokenServiceTest, AnEmptyAnswerKeepsTheCachesAndAnErrorChangesNothing) {
   EXPECT_EQ(service->tokensByKey().size(), 3u);
 }
 
+// Both lists are read from their reply texts; a token of all tokens equal to a token of
+// interest is that very item, one that differs in any field is an item of its own.
+TEST_F(TokenServiceTest, AllTokensShareTheItemsOfTheTokensOfInterestTheyEqual) {
+  scriptEmptyBackend();
+  fake_backend::script("wallet_getTokensOfInterestForActiveNetworksMode", kTokensOfInterest);
+  fake_backend::script("wallet_getAllTokens", R"([
+    {"crossChainId":"usdx","address":"0xA0b8000000000000000000000000000000000001","name":"USD X","symbol":"USDX",
+     "decimals":6,"chainId":1},
+    {"crossChainId":"usdx","address":"0xa0b8000000000000000000000000000000000010","name":"USD X, bridged",
+     "symbol":"USDX","decimals":6,"chainId":10},
+    {"crossChainId":"eth-native","address":"0x0000000000000000000000000000000000000000","symbol":"ETH",
+     "decimals":18,"chainId":1},
+    {"crossChainId":"dai","address":"0xd000000000000000000000000000000000000001","name":"Dai","symbol":"DAI",
+     "decimals":18,"chainId":1}])");
+  record({"tokensListUpdated"});
+  service->refreshTokens(true);
+  ASSERT_EVENTUALLY(seenCount("tokensListUpdated") == 1);
+  const auto& ofInterest = service->tokensByKey();
+  const auto& all = service->allTokensByGroupKey();
+  ASSERT_EQ(all.at("usdx").size(), 2u);
+  ASSERT_EQ(all.at("eth-native").size(), 1u);
+  ASSERT_EQ(all.at("dai").size(), 1u);
+  const token::TokenItem& usdxOnMain = all.at("usdx")[0];
+  const token::TokenItem& usdxBridged = all.at("usdx")[1];
+  EXPECT_EQ(usdxOnMain.get(), ofInterest.at(usdxOnMain->key).get());
+  EXPECT_EQ(all.at("eth-native")[0].get(), ofInterest.at(all.at("eth-native")[0]->key).get());
+  EXPECT_NE(usdxBridged.get(), ofInterest.at(usdxBridged->key).get());
+  EXPECT_EQ(usdxBridged->name, "USD X, bridged");
+  EXPECT_EQ(ofInterest.at(usdxBridged->key)->name, "USD X");
+  EXPECT_EQ(all.at("dai")[0]->type, token::TokenType::ERC20);
+  EXPECT_EQ(all.at("eth-native")[0]->type, token::TokenType::Native);
+
+  // A result that is no list holds no tokens; a record of all tokens that the item
+  // builder refuses fails the whole answer, as one of the tokens of interest does.
+  fake_backend::script("wallet_getTokensOfInterestForActiveNetworksMode", R"({"tokens":[]})");
+  service->refreshTokens(false);
+  ASSERT_EVENTUALLY(logged("ignoring empty tokens-of-interest refresh; keeping existing token groups cache"));
+  fake_backend::script("wallet_getTokensOfInterestForActiveNetworksMode", kTokensOfInterest);
+  fake_backend::script("wallet_getAllTokens", R"([{"address":"0x1","chainId":1},{"address":" ","chainId":1}])");
+  service->refreshTokens(true);
+  ASSERT_EVENTUALLY(logged("Error building refresh tokens result: invalid token dto"));
+  EXPECT_EQ(service->allTokensByGroupKey().at("usdx")[1].get(), usdxBridged.get());
+}
+
 TEST_F(TokenServiceTest, TokenListsFollowGenerationsAndRewriteLogos) {
   scriptEmptyBackend();
   fake_backend::script("wallet_getAllTokenLists", R"([{"id":"l1","name":"List","timestamp":"bad",

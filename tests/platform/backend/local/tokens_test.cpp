@@ -89,6 +89,40 @@ TEST_F(LocalTokens, FiguresComeInTheAskedCurrency) {
             2100.0);
 }
 
+// Asked for every token (an empty key list) the figures are read at once; each key's
+// figures are the ones it gets asked alone, in every currency, after the market moved too.
+TEST_F(LocalTokens, TheFiguresOfEveryTokenAreEachTokensOwn) {
+  runAction("marketPrice", {{"id", "eth-native"}, {"price", 2100}, {"change24h", -3.0}});
+  const json keys = [&] {
+    json out = json::array();
+    for (const auto& token : result("wallet_getAllTokens", json::array()))
+      out.push_back(std::to_string(token["chainId"].get<std::int64_t>()) + "-" + token["address"].get<std::string>());
+    return out;
+  }();
+  for (const char* currency : {"USD", "eur", "XYZ"}) {
+    SCOPED_TRACE(currency);
+    const json prices = result("wallet_fetchPrices", json::array({json::array(), json::array({currency})}));
+    const json values = result("wallet_fetchMarketValues", json::array({json::array(), currency}));
+    std::size_t priced = 0;
+    for (const auto& key : keys) {
+      SCOPED_TRACE(key.get<std::string>());
+      const json alone = result("wallet_fetchPrices", json::array({json::array({key}), json::array({currency})}));
+      EXPECT_EQ(prices.value(key.get<std::string>(), json()), alone.value(key.get<std::string>(), json()));
+      const json valuesAlone = result("wallet_fetchMarketValues", json::array({json::array({key}), currency}));
+      EXPECT_EQ(values.value(key.get<std::string>(), json()), valuesAlone.value(key.get<std::string>(), json()));
+      priced += alone.contains(key.get<std::string>()) ? 1 : 0;
+    }
+    EXPECT_EQ(prices.size(), priced);
+  }
+  const json details = result("wallet_fetchTokenDetails", json::array({json::array()}));
+  EXPECT_EQ(details[kEthOn1]["AssetWebsiteUrl"], "https://ethereum.org");
+  for (const auto& key : keys)
+    EXPECT_EQ(details.value(key.get<std::string>(), json()),
+              result("wallet_fetchTokenDetails", json::array({json::array({key})})).value(key.get<std::string>(), json()));
+  const json usd = result("wallet_fetchPrices", json::array({json::array(), json::array({"USD"})}));
+  EXPECT_EQ(usd[kEthOn1]["USD"], 2100.0);
+}
+
 }  // namespace
 
 namespace {

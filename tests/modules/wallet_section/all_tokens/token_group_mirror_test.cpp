@@ -1,0 +1,80 @@
+// The token groups mirrored for the token group models: a group whose record and tokens
+// did not change keeps its row object, wherever it stands in the new list; any change
+// makes a new row.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "modules/wallet_section/all_tokens/token_group_mirror.h"
+#include "records/wallet/token_item_obj.h"
+
+namespace {
+
+token::TokenGroup group(const std::string& key, const std::string& name, const std::string& logoUri = "") {
+  auto made = std::make_shared<token::TokenGroupObj>();
+  made->key = key;
+  made->name = name;
+  made->symbol = "S" + key;
+  made->decimals = 18;
+  made->logoUri = logoUri;
+  auto item = std::make_shared<records::wallet::TokenItemObj>();
+  item->key = "1-" + key;
+  item->groupKey = key;
+  made->tokens.push_back(item);
+  return made;
+}
+
+TEST(TokenGroupMirror, UnchangedGroupsKeepTheirRowsWhereverTheyStand) {
+  const token::TokenGroup a = group("a", "Alpha");
+  const token::TokenGroup b = group("b", "Bête noire €");
+  const token::TokenGroup c = group("c", "Gamma", "https://logo.invalid/c.png");
+  all_tokens::TokenGroupMirror mirror;
+  mirror.update({a, b, c});
+  ASSERT_EQ(mirror.groups().size(), 3u);
+  const std::vector<bridge::SharedTokenGroup> first = mirror.groups();
+  EXPECT_EQ(first[1]->name, QString::fromUtf8("Bête noire €"));
+  EXPECT_EQ(first[2]->logoUri, "https://logo.invalid/c.png");
+
+  mirror.update({a, b, c});
+  EXPECT_EQ(mirror.groups(), first);
+
+  // Equal records in other objects keep the rows too, before a new group and after a
+  // missing one.
+  const token::TokenGroup d = group("0", "Delta");
+  mirror.update({d, a, c, nullptr});
+  ASSERT_EQ(mirror.groups().size(), 3u);
+  EXPECT_EQ(mirror.groups()[0]->key, "0");
+  EXPECT_EQ(mirror.groups()[1], first[0]);
+  EXPECT_EQ(mirror.groups()[2], first[2]);
+
+  struct Case {
+    const char* what;
+    token::TokenGroup changed;
+  };
+  const token::TokenGroup otherTokens = [&] {
+    auto copy = std::make_shared<token::TokenGroupObj>(*a);
+    copy->tokens.push_back(c->tokens.front());
+    return copy;
+  }();
+  const token::TokenGroup otherDecimals = [&] {
+    auto copy = std::make_shared<token::TokenGroupObj>(*a);
+    copy->decimals = 6;
+    return copy;
+  }();
+  for (const Case& change : {Case{"name", group("a", "Alpha two")}, Case{"logo", group("a", "Alpha", "x")},
+                             Case{"tokens", otherTokens}, Case{"decimals", otherDecimals}}) {
+    SCOPED_TRACE(change.what);
+    mirror.update({a, c});
+    const bridge::SharedTokenGroup before = mirror.groups()[0];
+    mirror.update({change.changed, c});
+    ASSERT_EQ(mirror.groups().size(), 2u);
+    EXPECT_NE(mirror.groups()[0], before);
+    EXPECT_EQ(mirror.groups()[0]->name, QString::fromStdString(change.changed->name));
+    EXPECT_EQ(mirror.groups()[0]->tokens.size(), change.changed->tokens.size());
+    EXPECT_EQ(mirror.groups()[1], first[2]);
+  }
+}
+
+}  // namespace

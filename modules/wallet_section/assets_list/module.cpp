@@ -61,6 +61,17 @@ double toFloat(const UInt256& value) {
 
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
+bool counted(const AccountBalanceEntry& e, const Filter& f) {
+  return f.addresses.contains(*e.account) && f.chainIds.contains(e.chainId);
+}
+
+bool countsBalance(const AssetGroup& g, const Filter& f) {
+  if (!g.balances) return false;
+  for (const AccountBalanceEntry& e : *g.balances)
+    if (counted(e, f)) return true;
+  return false;
+}
+
 bridge::AssetsAdaptorItem itemOf(const AssetGroup& g, const Filter& f,
                                  const std::map<std::string, CommunityInfo>& communities) {
   std::size_t count = 0;
@@ -69,7 +80,7 @@ bridge::AssetsAdaptorItem itemOf(const AssetGroup& g, const Filter& f,
   std::vector<qlonglong> chainIds;
   if (g.balances) {
     for (const AccountBalanceEntry& e : *g.balances) {
-      if (!f.addresses.contains(*e.account) || !f.chainIds.contains(e.chainId)) continue;
+      if (!counted(e, f)) continue;
       ++count;
       // A total beyond 256 bits stays at the largest value: it never shows less than its parts.
       sum = saturatingAdd(sum, *e.balance);
@@ -182,17 +193,31 @@ void Module::rebuild() {
       balancesByGroup[group->key] = std::move(entries);
     }
   }
-  // 2. and 3. The group records.
+  // 2. and 3. The group records, only for the groups with a balance under their key: a
+  // group without one counts no balance under any filter, so its row would be invisible and
+  // the model would drop it. With a large token list of which the accounts hold a few, this
+  // keeps a rebuild to the held groups instead of one row of texts per known group.
+  // The community cache still covers every group of interest.
   const bool detailsLoading = s.detailsLoading && s.detailsLoading();
   std::vector<AssetGroup> groups;
+  std::map<std::string, CommunityInfo> communities;
   static const std::vector<token::TokenGroup> kNoGroups;
   const std::vector<token::TokenGroup>& tokenGroups = s.tokenGroups ? s.tokenGroups() : kNoGroups;
-  groups.reserve(tokenGroups.size());
+  groups.reserve(balancesByGroup.size());
   auto price = [&](const std::string& key) { return s.tokenPrice ? s.tokenPrice(key) : 0.0; };
   for (const token::TokenGroup& group : tokenGroups) {
     if (!group || group->tokens.empty()) continue;
+    static const std::string kNoCommunity;
+    const std::string& communityId = group->tokens.front() ? group->tokens.front()->communityData.id : kNoCommunity;
+    // 4. (first half) The community cache: each community of a group of interest, once.
+    if (!communityId.empty() && !communities.contains(communityId))
+      communities.emplace(communityId, s.community ? s.community(communityId) : CommunityInfo{});
+    auto found = balancesByGroup.find(group->key);
+    if (found == balancesByGroup.end() || found->second.empty()) continue;
     AssetGroup g;
     g.group = group.get();
+    g.balances = &found->second;
+    g.communityId = communityId;
     const token::TokenItem* reference = &group->tokens.front();
     for (const token::TokenItem& t : group->tokens)
       if (t && price(t->key) > 0) {
@@ -203,7 +228,6 @@ void Module::rebuild() {
       g.marketPrice = price((*reference)->key);
       g.marketChangePct24hour = s.changePct24hour ? s.changePct24hour((*reference)->key) : 0.0;
     }
-    if (group->tokens.front()) g.communityId = group->tokens.front()->communityData.id;
     for (const token::TokenItem& t : group->tokens) {
       if (!t) continue;
       g.soulbound = g.soulbound || t->soulbound;
@@ -213,15 +237,9 @@ void Module::rebuild() {
     const TokenDisplayPreference preference = s.preferences ? s.preferences(group->key) : TokenDisplayPreference{};
     g.visible = preference.visible;
     g.position = preference.position;
-    auto found = balancesByGroup.find(group->key);
-    if (found != balancesByGroup.end()) g.balances = &found->second;
-    groups.push_back(g);
+    groups.push_back(std::move(g));
   }
-  // 4. The community cache, and a request for each community without a name yet.
-  std::map<std::string, CommunityInfo> communities;
-  for (const AssetGroup& g : groups)
-    if (!g.communityId.empty() && !communities.contains(g.communityId))
-      communities.emplace(g.communityId, s.community ? s.community(g.communityId) : CommunityInfo{});
+  // 4. (second half) The cache replaced, and a request for each community without a name yet.
   m_communityInfos = std::move(communities);
   if (s.requestCommunityInfo)
     for (const auto& [id, info] : m_communityInfos)
@@ -239,7 +257,9 @@ void Module::rebuild() {
   // 6. and 7. The items, handed to the view.
   std::vector<bridge::AssetsAdaptorItem> items;
   items.reserve(groups.size());
-  for (const AssetGroup& g : groups) items.push_back(itemOf(g, filter, m_communityInfos));
+  // A group that counts no balance under the filter is never shown: it gets no item.
+  for (const AssetGroup& g : groups)
+    if (countsBalance(g, filter)) items.push_back(itemOf(g, filter, m_communityInfos));
   m_view->setItems(std::move(items));
 }
 

@@ -169,6 +169,44 @@ TEST_F(AssetsListTest, RowsCountOnlyTheFilteredAccountsAndChains) {
   EXPECT_DOUBLE_EQ(value(0, AssetsAdaptorModel::Balance).toDouble(), 9);
 }
 
+// A long list of groups of interest of which the accounts hold one: the rows are made for
+// the group that counts a balance only, and the community cache still covers every group.
+TEST_F(AssetsListTest, OnlyGroupsWithACountedBalanceGetAnItem) {
+  groups = {tokenGroup("eth", "ETH", 18, {tokenItem("eth-1", 1)}),
+            tokenGroup("ct", "CT", 0, {tokenItem("ct-1", 1, "c2")})};
+  for (int n = 0; n < 50; ++n) {
+    const std::string key = "unheld-" + std::to_string(n);
+    groups.push_back(tokenGroup(key, "U" + std::to_string(n), 0, {tokenItem(key, 1)}));
+  }
+  holds("eth", {balance(kA, 1, whole(1, 18)), balance(kB, 1, whole(2, 18))});
+  holds("unheld-3", {});
+  events->emitEvent(wallet_account::kTokensRebuiltEvent, wallet_account::TokensRebuiltArgs{});
+  EXPECT_TRUE(model().allItems().empty());  // before any filter nothing counts
+  EXPECT_EQ(requested, (std::vector<std::string>{"c2"}));
+
+  filter();
+  ASSERT_EQ(model().allItems().size(), 1u);
+  EXPECT_EQ(model().allItems().front().key, "eth");
+  EXPECT_EQ(shownKeys(), (std::vector<std::string>{"eth"}));
+  EXPECT_DOUBLE_EQ(value(0, AssetsAdaptorModel::Balance).toDouble(), 1);
+  // Hidden by its preference, it still has its item; outside the filter it has none.
+  preferences["eth"] = {1, false};
+  filter();
+  ASSERT_EQ(model().allItems().size(), 1u);
+  EXPECT_EQ(model().rowCount(), 0);
+  filter({kA}, {56});
+  EXPECT_TRUE(model().allItems().empty());
+
+  // The community of a group nobody holds is in the cache: its news rebuild.
+  const int before = rebuilds;
+  communities["c2"] = {"Guild", ""};
+  records::communities::CommunityArgs args;
+  args.community.id = "c2";
+  args.community.name = "Guild";
+  events->emitEvent(records::communities::kCommunityEdited, args);
+  EXPECT_EQ(rebuilds, before + 1);
+}
+
 TEST_F(AssetsListTest, ThresholdHidesSmallNonCommunityRows) {
   struct Case {
     const char* name;

@@ -9,8 +9,10 @@ Rectangle {
     id: caret
 
     // The field it stands in (the delegate's parent): a TextEdit, TextInput or a control
-    // built on one of them.
-    readonly property Item field: parent
+    // built on one of them, whose text properties an Item does not have.
+    readonly property var field: parent
+    // The platform's blink period (the style hints' type names no properties).
+    readonly property var styleHints: Qt.styleHints
     readonly property bool blinking: blink.running
     // The field had the keyboard when its window went to the background.
     property bool kept: false
@@ -38,7 +40,7 @@ Rectangle {
     }
     Timer {
         id: blink
-        interval: Qt.styleHints.cursorFlashTime / 2
+        interval: caret.styleHints.cursorFlashTime / 2
         running: caret.visible && caret.windowActive && !!caret.field && caret.field.activeFocus && interval > 0
         repeat: true
         onTriggered: caret.lit = !caret.lit

@@ -1,5 +1,6 @@
 // The Browser section's pages in a logged-in window on the local backend, with the web
 // engine: a loopback page opened from the address bar in a tab, a second tab and Ctrl+W,
+// a page out of sight (another tab, another section) frozen and woken as it was,
 // addresses of other schemes refused with a banner (typed, or asked for by the page),
 // a page's window opened as a tab, its notification request refused, a download asking
 // first and, when kept, landing whole in the downloads folder, and the wallet's
@@ -25,6 +26,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWebEnginePage>
 
 #include <nlohmann/json.hpp>
 
@@ -331,6 +333,47 @@ TEST_F(BrowserPagesWindow, TabsOpenALoopbackPageAndCtrlWClosesOne) {
   ASSERT_EVENTUALLY(tabCount() == 1);
   EXPECT_EQ(title(0), "Loopback dapp");
   ASSERT_EVENTUALLY(item("addressField")->property("text").toString() == m_server.url("/dapp.html"));
+}
+
+// A page out of sight is frozen, not discarded: behind another tab, or with the Browser
+// behind another section, it runs nothing and draws nothing; back in sight it is active
+// again with the page as it was (a page thrown away and loaded anew would have lost the
+// title its script wrote).
+TEST_F(BrowserPagesWindow, APageOutOfSightIsFrozenAndBackInSightActiveAsItWas) {
+  const int active = static_cast<int>(QWebEnginePage::LifecycleState::Active);
+  const int frozen = static_cast<int>(QWebEnginePage::LifecycleState::Frozen);
+  const auto state = [&](int tab) { return page(tab) ? page(tab)->property("lifecycleState").toInt() : -1; };
+  openDapp();
+  runScript(0, "document.title = 'written by the page'");
+  ASSERT_EVENTUALLY(title(0) == "written by the page");
+  EXPECT_EQ(state(0), active);
+
+  QTest::keyClick(m_window.get(), Qt::Key_T, Qt::ControlModifier);
+  ASSERT_EVENTUALLY(tabCount() == 2);
+  go(m_server.url("/second.html"));
+  ASSERT_EVENTUALLY(loaded(1, "Second page"));
+  ASSERT_EVENTUALLY(state(0) == frozen);
+  EXPECT_EQ(state(1), active);
+
+  m_module->setActiveSectionById("wallet");
+  ASSERT_EVENTUALLY(state(1) == frozen);
+  EXPECT_EQ(state(0), frozen);
+
+  // Back in the Browser only the current tab's page wakes.
+  m_module->setActiveSectionById("browser");
+  ASSERT_EVENTUALLY(state(1) == active);
+  EXPECT_EQ(state(0), frozen);
+  EXPECT_EQ(title(1), "Second page");
+  EXPECT_EQ(item("addressField")->property("text").toString(), m_server.url("/second.html"));
+
+  click(waitFor("browserTab_0"));
+  ASSERT_EVENTUALLY(state(0) == active);
+  ASSERT_EVENTUALLY(state(1) == frozen);
+  ASSERT_EVENTUALLY(item("addressField")->property("text").toString() == m_server.url("/dapp.html"));
+  EXPECT_EQ(title(0), "written by the page");
+  // Its scripts run again.
+  runScript(0, "document.title = 'awake'");
+  ASSERT_EVENTUALLY(title(0) == "awake");
 }
 
 TEST_F(BrowserPagesWindow, OnlyHttpAndHttpsOpen) {

@@ -1,7 +1,8 @@
 // The Messages section in the logged-in window on the local backend: the chat list shows
 // Echo's chat; a click opens it (the row turns active, the header shows it); the row menu
 // mutes, unmutes, marks read, clears and leaves; a peer's contact request shows its text and is
-// taken by "accept all". Any QML warning fails the test.
+// taken by "accept all"; the composer's caret blinks only while the window is active. Any
+// QML warning fails the test.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include <QAbstractItemModelTester>
 #include <QQuickItem>
 #include <QTest>
+#include <QWindow>
 
 #include "tests/ui/chat_section_window.h"
 #include "tests/support/eventually.h"
@@ -266,6 +268,46 @@ TEST_F(ChatSectionWindow, HiToEchoGoesSendingSentDeliveredThenEchoAnswers) {
   ASSERT_TRUE(runEventsUntil([&] { return composer->hasActiveFocus(); }));
   QTest::keyClick(m_window.get(), 'x');
   EXPECT_EQ(composer->property("text").toString(), QStringLiteral("x"));
+}
+
+// The composer's caret blinks while the window is active and stands steady where it was
+// while another window is (the field lets go of the keyboard then and would show none);
+// nothing blinks in the background, and the caret blinks again once the window is back.
+TEST_F(ChatSectionWindow, TheComposersCaretBlinksOnlyWhileTheWindowIsActive) {
+  ASSERT_NE(openEchosChat(), nullptr);
+  QQuickItem* composer = item("composerInput");
+  composer->forceActiveFocus();
+  m_window->requestActivate();
+  ASSERT_EVENTUALLY(m_window->isActive() && composer->hasActiveFocus());
+  QQuickItem* caret = composer->findChild<QQuickItem*>("textCaret");
+  ASSERT_NE(caret, nullptr);
+  ASSERT_EVENTUALLY(caret->property("blinking").toBool());
+  EXPECT_TRUE(caret->isVisible());
+  ASSERT_EVENTUALLY(caret->opacity() == 0.0);
+  ASSERT_EVENTUALLY(caret->opacity() == 1.0);
+
+  QWindow other;
+  other.resize(40, 40);
+  other.show();
+  other.requestActivate();
+  ASSERT_EVENTUALLY(!m_window->isActive());
+  // The field lets go of the keyboard with its window, and its own blink stops; the caret
+  // stays where it was, steady.
+  ASSERT_EVENTUALLY(!caret->property("blinking").toBool());
+  EXPECT_FALSE(composer->property("cursorVisible").toBool());
+  EXPECT_TRUE(caret->isVisible());
+  EXPECT_EQ(caret->opacity(), 1.0);
+  // A cursor moved meanwhile shows the caret where it went, still steady.
+  composer->setProperty("text", "steady");
+  composer->setProperty("cursorPosition", 3);
+  EXPECT_FALSE(caret->property("blinking").toBool());
+  EXPECT_EQ(caret->opacity(), 1.0);
+
+  m_window->requestActivate();
+  ASSERT_EVENTUALLY(m_window->isActive() && composer->hasActiveFocus());
+  ASSERT_EVENTUALLY(caret->property("blinking").toBool());
+  EXPECT_TRUE(composer->property("cursorVisible").toBool());
+  ASSERT_EVENTUALLY(caret->opacity() == 0.0);
 }
 
 TEST_F(ChatSectionWindow, ARowsMenuReactsPinsAndMarksUnread) {

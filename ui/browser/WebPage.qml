@@ -30,6 +30,10 @@ WebEngineView {
     }
 
     profile: browserProfile
+    // A page out of sight (its tab behind another, or the Browser behind another section)
+    // is frozen: it keeps its state, runs no scripts and draws nothing until it is shown
+    // again. Discarding would throw the page away.
+    lifecycleState: visible ? WebEngineView.LifecycleState.Active : WebEngineView.LifecycleState.Frozen
 
     Component.onCompleted: {
         addProvider()

@@ -283,6 +283,11 @@ FocusScope {
                     placeholderTextColor: Theme.mutedText
                     selectByMouse: true
                     Accessible.name: qsTr("Message")
+                    // The caret blinks only while the window is active and stays, steady,
+                    // while another window is; the field's own blink is off whenever
+                    // the window is in the background.
+                    cursorDelegate: TextCaret {}
+                    cursorVisible: activeFocus && !readOnly && Window.active
                     background: Rectangle {
                         radius: Theme.radius
                         color: Theme.surface

@@ -242,6 +242,9 @@ void AppController::setupQml() {
   auto* views = new qml_views::RootViews(engine, true, &engine);
   engine.setInitialProperties({{QStringLiteral("views"), QVariant::fromValue(static_cast<QObject*>(views))}});
   engine.load(QUrl(QString::fromLatin1(kMainDocumentUrl)));
+  // The engine would hand them to every document it loads after; one without `views`
+  // then fails to be made, and what it had made is left behind.
+  engine.setInitialProperties({});
 }
 
 void AppController::onboardingDidLoad() { setupQml(); }

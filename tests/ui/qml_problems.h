@@ -25,6 +25,10 @@ class QmlProblems {
  private:
   static void record(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtDebugMsg || type == QtInfoMsg) return;
+    // Qt's animation timer says this when a window goes while a popup's transition still
+    // runs (the program stopping with a menu closing); it is Qt's own bookkeeping, not a
+    // fault of the interface.
+    if (message == QLatin1String("QUnifiedTimer::stopAnimationDriver: driver is not running")) return;
     std::lock_guard lock(mutex());
     list().append(message);
   }

@@ -229,8 +229,11 @@ FocusScope {
         onTriggered: if (mainView.mainModule) mainView.mainModule.sectionTransitionSettled()
     }
 
+    // Raised over the sections: banners, the offline mark and the dapps' requests stand
+    // over whatever section shows.
     MainOverlays {
         id: overlays
+        z: 1
         anchors.fill: parent
         mainModule: mainView.mainModule
         views: mainView.views

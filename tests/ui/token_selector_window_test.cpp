@@ -1,5 +1,5 @@
 // The token selector in the logged-in window on the local backend, loaded over the window
-// with the wallet section's "walletSectionTokenSelector": the default account's held
+// and handed the wallet section's token selector view: the default account's held
 // groups first with their balances, a typed search that narrows the list through the
 // catalogue's search results, a pick by keyboard (Down, Enter) and one by mouse, each
 // giving the group's key, symbol and chain. Any QML warning fails the test.
@@ -31,7 +31,10 @@ class TokenSelectorWindow : public ui_test::WalletWindow {
   void showSelector() {
     QQmlComponent component(m_window->engine(), QUrl(QStringLiteral("qrc:/wallet_section/TokenSelector.qml")));
     ASSERT_EQ(component.status(), QQmlComponent::Ready) << component.errorString().toStdString();
-    m_selector.reset(qobject_cast<QQuickItem*>(component.create(m_window->rootContext())));
+    // Handed the published view, as the send form hands it its own.
+    const QVariantMap initial{{QStringLiteral("selectorView"),
+                               QVariant::fromValue(published("walletSectionTokenSelector"))}};
+    m_selector.reset(qobject_cast<QQuickItem*>(component.createWithInitialProperties(initial, m_window->rootContext())));
     ASSERT_NE(m_selector, nullptr);
     m_selector->setParentItem(m_window->contentItem());
     m_selector->setZ(1000);

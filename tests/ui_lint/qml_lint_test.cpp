@@ -72,10 +72,6 @@ QSet<QString> idsOf(const QString& file) {
 // the wallet's are handed theirs). A new lookup fails, and so does a line here that no
 // longer has one: the list only shrinks.
 const std::set<std::pair<QString, QString>> kStillLookedUp = {
-    {"wallet_section/NetworkNames.qml", "networksModule"},
-    {"wallet_section/SavedNames.qml", "walletSectionSavedAddresses"},
-    {"wallet_section/TokenSelector.qml", "walletSectionTokenSelector"},
-    {"wallet_section/dapps/TransactionRequestDialog.qml", "globalUtils"},
 };
 
 // The findings that fail, as "file:line: message" lines. Left out: an unqualified access to

@@ -2,9 +2,9 @@
 // each in the short form people share or as the public key. Tab and Shift+Tab leave the
 // members field as they leave any other.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import "../controls"
-import "chat_keys.js" as ChatKeys
 
 VDialog {
     id: dialog

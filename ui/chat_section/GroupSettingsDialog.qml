@@ -1,9 +1,9 @@
 // A group chat's settings: its name and colour, and its members (add, remove, make admin
 // by chat key).
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import "../controls"
-import "chat_keys.js" as ChatKeys
 
 VDialog {
     id: dialog

@@ -7,7 +7,6 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Veltrix.Chat
 import "../controls"
-import "chat_keys.js" as ChatKeys
 
 FocusScope {
     id: panel

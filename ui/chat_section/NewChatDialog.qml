@@ -7,7 +7,6 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Veltrix.Chat
 import "../controls"
-import "chat_keys.js" as ChatKeys
 
 VDialog {
     id: dialog

@@ -127,7 +127,7 @@ VDialog {
             onCancelled: dialog.sendForm.onSigningResult("")
         }
         // The fee lines name each route's network.
-        Wallet.NetworkNames { id: networkNames }
+        Wallet.NetworkNames { id: networkNames; networks: dialog.networks }
 
         VLabel {
             objectName: "stickerBuyStatus"

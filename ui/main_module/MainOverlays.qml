@@ -141,6 +141,7 @@ Item {
             item.walletSection = Qt.binding(function() { return overlays.views.walletSection })
             item.mainModule = Qt.binding(function() { return overlays.mainModule })
             item.accountsView = Qt.binding(function() { return overlays.views.walletSectionAccounts })
+            item.networks = Qt.binding(function() { return overlays.views.networksModule })
         }
     }
 }

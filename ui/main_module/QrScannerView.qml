@@ -7,7 +7,6 @@ import QtQuick
 import QtQuick.Dialogs
 import Veltrix.Chat
 import "../controls"
-import "../chat_section/chat_keys.js" as ChatKeys
 
 FocusScope {
     id: scannerView

@@ -337,7 +337,7 @@ Column {
         onCancelled: section.sendForm.onSigningResult("")
     }
     // The fee lines name each route's network.
-    Wallet.NetworkNames { id: networkNames }
+    Wallet.NetworkNames { id: networkNames; networks: section.networks }
     ConfirmDialog {
         id: removeQuestion
         objectName: "ensRemoveDialog"

@@ -19,7 +19,7 @@ Column {
         text: qsTr("Links everyone sees on your profile.")
     }
     Repeater {
-        model: page.showcase.loads >= 0 ? page.showcase.shownLinks() : []
+        model: page.showcase.shownLinks()
         delegate: Row {
             id: linkRow
             required property var modelData

@@ -78,8 +78,10 @@ Column {
     readonly property bool loaded: !!profile && profile.showcasePreferencesLoaded
     // Whether the first load failed and no other has been asked for since.
     readonly property bool loadFailed: !!profile && !loaded && profile.showcasePreferencesLoadFailed
-    // Bumped whenever the saved showcase has been loaded again, for the bindings that read it.
-    property int loads: 0
+    // The saved showcase as the last load left it, read from the profile's lists when a
+    // load has filled them: each key's visibility, and the links ({url, text}, in order).
+    property var savedVisibilities: ({})
+    property var savedLinkRows: []
     // The user's choices not saved yet: community id or account address to visibility.
     property var chosen: ({})
     // The collectible and asset keys chosen in that order, which a save appends after
@@ -108,19 +110,24 @@ Column {
         }
         return rows
     }
-    function savedVisibility(id) {
-        if (showcase.loads < 0 || !profile) return ShowcaseVisibility.ToNoOne
-        for (const model of [communitiesModel, profile.showcasePreferencesAccountsModel,
-                             profile.showcasePreferencesCollectiblesModel, profile.showcasePreferencesAssetsModel]) {
-            const rows = rowsOf(model, ["showcaseKey", "showcaseVisibility"])
-            for (const row of rows)
-                if (row.showcaseKey === id) return Number(row.showcaseVisibility)
+    function readSaved() {
+        const visibilities = {}
+        if (profile) {
+            for (const model of [communitiesModel, profile.showcasePreferencesAccountsModel,
+                                 profile.showcasePreferencesCollectiblesModel, profile.showcasePreferencesAssetsModel]) {
+                for (const row of rowsOf(model, ["showcaseKey", "showcaseVisibility"]))
+                    if (visibilities[row.showcaseKey] === undefined) visibilities[row.showcaseKey] = Number(row.showcaseVisibility)
+            }
         }
-        return ShowcaseVisibility.ToNoOne
+        savedVisibilities = visibilities
+        savedLinkRows = profile ? rowsOf(profile.showcasePreferencesSocialLinksModel, ["url", "text"]) : []
     }
-    function savedLinks() {
-        return profile ? rowsOf(profile.showcasePreferencesSocialLinksModel, ["url", "text"]) : []
+    onProfileChanged: readSaved()
+    function savedVisibility(id) {
+        const saved = savedVisibilities[id]
+        return saved !== undefined ? saved : ShowcaseVisibility.ToNoOne
     }
+    function savedLinks() { return savedLinkRows }
     function shownLinks() { return links !== null ? links : savedLinks() }
     function isWebAddress(text) { return /^https?:\/\/[^\s]+$/i.test(text) }
     function addLink(text, url) {
@@ -206,6 +213,7 @@ Column {
     spacing: Theme.spacing
     Component.onCompleted: {
         refreshHeld()
+        readSaved()
         if (profile) profile.requestProfileShowcasePreferences()
     }
 
@@ -222,7 +230,7 @@ Column {
     // list is.
     Connections {
         target: showcase.profile ? showcase.profile.showcasePreferencesSocialLinksModel : null
-        function onModelReset() { showcase.loads += 1 }
+        function onModelReset() { showcase.readSaved() }
     }
     Connections {
         target: showcase.profile

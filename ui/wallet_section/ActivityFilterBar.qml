@@ -15,7 +15,7 @@ Flow {
     objectName: "activityFilterBar"
     spacing: Theme.spacing / 2
 
-    NetworkNames { id: networkNames }
+    NetworkNames { id: networkNames; networks: bar.view.networks }
 
     // The ActivityView whose filter this bar sets.
     required property var view

@@ -16,11 +16,15 @@ FocusScope {
     id: root
     objectName: "activityView"
 
-    NetworkNames { id: networkNames }
+    NetworkNames { id: networkNames; networks: root.networks }
 
     // The wallet section's view (QML: walletSection); none where a section gives its own
     // controller.
     property WalletSectionView walletView: null
+    // The networks' view and the saved addresses' (chain names, names the user gave
+    // addresses); where one is null, chains read "Chain <id>" and addresses go unnamed.
+    property WalletNetworksView networks: null
+    property WalletSavedAddressesView savedAddresses: null
     // The wallet's controller unless a section gives its own.
     property var controller: walletView ? walletView.activityController : null
     readonly property var entries: controller ? controller.model : null
@@ -40,7 +44,7 @@ FocusScope {
     function savedName(address) {
         return savedNames.nameOf(address)
     }
-    SavedNames { id: savedNames }
+    SavedNames { id: savedNames; savedView: root.savedAddresses }
     // A collectible moves as itself, not as an amount of a token: its name once known,
     // else its token id.
     function collectibleText(entry) {

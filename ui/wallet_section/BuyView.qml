@@ -17,6 +17,8 @@ FocusScope {
     // The buying view (QML: walletSectionBuySellCrypto) and the accounts'.
     required property WalletBuyView buyView
     required property WalletAccountsView accountsView
+    // The networks' view, for the chains' names.
+    required property WalletNetworksView networks
     readonly property var providers: buyView ? buyView.model : null
     readonly property bool fetching: !!buyView && buyView.isFetching
     // The account that receives what is bought; the first account until one is picked.
@@ -27,7 +29,7 @@ FocusScope {
     property string outcome: ""
     property bool failed: false
 
-    NetworkNames { id: networkNames }
+    NetworkNames { id: networkNames; networks: root.networks }
     function assetName(address) {
         if (/^0x0{40}$/.test(address)) return "ETH"
         return address.length > 12 ? address.slice(0, 6) + "…" + address.slice(-4) : address

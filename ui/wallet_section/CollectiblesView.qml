@@ -37,6 +37,18 @@ FocusScope {
             key += "collection:" + (collectionUid !== "" ? collectionUid : collectionName)
         return key
     }
+    // The role values of a group's rows, which its tiles' filter keeps (as groupKey reads them).
+    function groupRoles(communityId, collectionUid, collectionName) {
+        const roles = {}
+        if (byCommunity)
+            roles.communityId = communityId
+        if (byCollection) {
+            roles.collectionUid = collectionUid
+            if (collectionUid === "")
+                roles.collectionName = collectionName
+        }
+        return roles
+    }
     function groupTitle(communityId, collectionName) {
         if (byCommunity && !byCollection)
             return communityId !== "" ? qsTr("Community: %1").arg(collectionName) : qsTr("Not from a community")
@@ -57,7 +69,8 @@ FocusScope {
             if (seen[key])
                 continue
             seen[key] = true
-            list.push({ key: key, title: groupTitle(row.communityId, row.collectionName) })
+            list.push({ key: key, title: groupTitle(row.communityId, row.collectionName),
+                        roles: groupRoles(row.communityId, row.collectionUid, row.collectionName) })
         }
         groups = list
     }
@@ -264,22 +277,23 @@ FocusScope {
                     Layout.fillWidth: true
                     spacing: Theme.spacing / 2
                     Repeater {
-                        model: root.collectibles
+                        // The group's own collectibles only.
+                        model: RowFilterModel {
+                            sourceModel: root.collectibles
+                            roleValues: group.modelData.roles
+                        }
                         delegate: CollectibleTile {
                             required property var model
-                            readonly property bool inGroup: root.groupKey(model.communityId, model.collectionUid,
-                                                                          model.collectionName) === group.modelData.key
 
-                            objectName: inGroup ? "collectibleTile_" + uid : ""
+                            objectName: "collectibleTile_" + uid
                             uid: model.uid
                             name: model.name
                             collectionName: model.collectionName
                             imageUrl: model.imageUrl
                             backgroundColor: model.backgroundColor
-                            visible: inGroup
                             width: grid.cellWidth - Theme.spacing / 2
                             height: grid.cellHeight - Theme.spacing / 2
-                            activeFocusOnTab: inGroup
+                            activeFocusOnTab: true
                             highlighted: activeFocus
                             Keys.onReturnPressed: activated()
                             Keys.onEnterPressed: activated()

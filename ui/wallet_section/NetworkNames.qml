@@ -2,13 +2,16 @@
 // network it knows (main and test): "Mainnet" for 1 on the local backend. A chain the list
 // does not hold, or a list not loaded yet, reads "Chain <id>"; its own currency's symbol
 // ("ETH", "POL") is "" then. A binding that asks name() or nativeSymbol() follows the
-// list, as it reads the count of its rows.
+// list, as it reads the count of its rows. Each user hands it the networks' view
+// (null where it has none: every chain then reads "Chain <id>").
 import QtQml
+import Veltrix.Chat
 
 Instantiator {
     id: names
 
-    model: typeof networksModule !== "undefined" && networksModule ? networksModule.flatNetworks : null
+    required property WalletNetworksView networks
+    model: networks ? networks.flatNetworks : null
     delegate: QtObject {
         required property var chainId
         required property string chainName

@@ -1,13 +1,15 @@
-// The names the user gave addresses (walletSectionSavedAddresses), for views that show an
-// address: nameOf(address) is the saved name of the entry of the networks in use, or
-// the empty text. A binding that calls it reads the view's savedNames, which the view
-// announces whenever the saved addresses change or the test networks are switched.
+// The names the user gave addresses (the saved addresses' view its user hands it), for
+// views that show an address: nameOf(address) is the saved name of the entry of the
+// networks in use, or the empty text (always, without a view). A binding that calls it
+// reads the view's savedNames, which the view announces whenever the saved addresses
+// change or the test networks are switched.
 import QtQuick
+import Veltrix.Chat
 
 QtObject {
     id: names
 
-    readonly property var savedView: typeof walletSectionSavedAddresses !== "undefined" ? walletSectionSavedAddresses : null
+    required property WalletSavedAddressesView savedView
     readonly property var byAddress: savedView ? savedView.savedNames : ({})
 
     function nameOf(address) {

@@ -18,7 +18,7 @@ FocusScope {
     id: root
     objectName: "sendView"
 
-    NetworkNames { id: networkNames }
+    NetworkNames { id: networkNames; networks: root.networks }
 
     // The send form's view (QML: walletSectionSend), the second form's
     // (walletSectionSendNew), the accounts', the networks' and the token selector's.
@@ -27,6 +27,8 @@ FocusScope {
     required property WalletAccountsView accountsView
     required property WalletNetworksView networks
     required property WalletTokenSelectorView tokenSelector
+    // The saved addresses' view, whose names the recipient list shows.
+    required property WalletSavedAddressesView savedAddresses
     // The main module's view, for signing with the password.
     required property MainModuleView mainModuleView
     // The wallet section's view, which writes amounts in the chosen currency; without it

@@ -1,9 +1,9 @@
-// A token picker (QML: walletSectionTokenSelector): a search field over one token selector
+// A token picker over the token selector's view its user hands it: a search field over one token selector
 // list of its own, the held groups first with the balance of the chosen account (or of
 // all accounts), then the groups the catalogue offers; scrolling to the end loads the next
 // page. Enter or a click on a row picks the group on its chain.
 //
-// Use: set kind (0 held groups only, 1 the groups of the sending chain, 3 those of the
+// Use: set selectorView, kind (0 held groups only, 1 the groups of the sending chain, 3 those of the
 // receiving chain, 2 the groups of interest), accountAddress ("" for all accounts), chainId
 // (-1 for all chains) and showCommunityAssets; read selectedKey, selectedSymbol and
 // selectedChainId (and selectedDecimals, the group's), or follow tokenPicked. Names and symbols come from token lists and are
@@ -19,6 +19,7 @@ FocusScope {
 
     objectName: "tokenSelector"
 
+    required property WalletTokenSelectorView selectorView
     property int kind: 1
     property string accountAddress: ""
     property int chainId: -1
@@ -80,9 +81,9 @@ FocusScope {
     }
 
     Component.onCompleted: {
-        walletSectionTokenSelector.prepareModel(selector.kind)
-        const made = walletSectionTokenSelector.getPreparedModel()
-        selector.groupsId = walletSectionTokenSelector.lastPreparedModelId
+        selector.selectorView.prepareModel(selector.kind)
+        const made = selector.selectorView.getPreparedModel()
+        selector.groupsId = selector.selectorView.lastPreparedModelId
         made.setSectionNames(qsTr("Your assets"), qsTr("Popular"))
         made.accountAddress = selector.accountAddress
         made.enabledChainId = selector.chainId
@@ -90,8 +91,8 @@ FocusScope {
         selector.groups = made
     }
     Component.onDestruction: {
-        if (selector.groupsId >= 0)
-            walletSectionTokenSelector.releaseModel(selector.groupsId)
+        if (selector.groupsId >= 0 && selector.selectorView)
+            selector.selectorView.releaseModel(selector.groupsId)
     }
     onAccountAddressChanged: if (selector.groups) selector.groups.accountAddress = selector.accountAddress
     onChainIdChanged: if (selector.groups) selector.groups.enabledChainId = selector.chainId

@@ -102,6 +102,7 @@ ColumnLayout {
             sendNew: body.sendNewView
             accountsView: body.accountsView
             networks: body.networksView
+            savedAddresses: body.savedAddressesView
             tokenSelector: body.tokenSelectorView
             mainModuleView: body.mainModuleView
             walletView: body.walletSection
@@ -155,6 +156,7 @@ ColumnLayout {
         sourceComponent: BuyView {
             buyView: body.buyView
             accountsView: body.accountsView
+            networks: body.networksView
         }
     }
     Loader {
@@ -165,6 +167,8 @@ ColumnLayout {
         Layout.fillHeight: true
         sourceComponent: ActivityView {
             walletView: body.walletSection
+            networks: body.networksView
+            savedAddresses: body.savedAddressesView
         }
     }
     // The Dapps tab's two parts: the dapps connected through the browser, and
@@ -210,6 +214,7 @@ ColumnLayout {
         Layout.fillHeight: true
         sourceComponent: WalletConnectView {
             connector: body.dappsConnector
+            networks: body.networksView
         }
     }
     Loader {

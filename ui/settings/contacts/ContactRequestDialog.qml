@@ -1,9 +1,9 @@
 // A contact request to a chat key, with a message. Opened from a person's menu it starts
 // with their key (`presetKey`).
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Templates as T
 import "../../controls"
-import "../../chat_section/chat_keys.js" as ChatKeys
 
 VDialog {
     id: requestDialog

@@ -3,10 +3,13 @@
 // view keeps this while the wallet section exists, so that a request is not lost while
 // another section is open.
 import QtQuick
+import Veltrix.Chat
 import "../../controls"
 
 Item {
     id: root
+    // The networks' view, for the chains' names and currencies; null where there is none.
+    property WalletNetworksView networks: null
 
     // The wallet section's view (QML: walletSection) and the main module's view.
     property var walletSection: null
@@ -41,6 +44,7 @@ Item {
         sourceComponent: TransactionRequestDialog {
             parent: root.parent
             controller: root.dappsConnector
+            networks: root.networks
             walletConnect: root.walletConnect
             mainModule: root.mainModule
         }
@@ -51,6 +55,7 @@ Item {
         walletConnect: root.walletConnect
         mainModule: root.mainModule
         accounts: root.walletAccounts
+        networks: root.networks
     }
     Connections {
         target: root.dappsConnector

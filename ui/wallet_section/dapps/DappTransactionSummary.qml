@@ -11,6 +11,8 @@ import "dapp_texts.js" as DappTexts
 
 TransactionSummary {
     id: summary
+    // The networks' view, for the chains' names and currencies; null where there is none.
+    property WalletNetworksView networks: null
 
     // The transaction's fields as the dapp sent them, and its chain.
     property var tx: ({})
@@ -25,7 +27,7 @@ TransactionSummary {
     readonly property string nativeSymbol: networkNames.nativeSymbol(chainId)
     readonly property bool createsContract: String(tx.to || "") === ""
 
-    Wallet.NetworkNames { id: networkNames }
+    Wallet.NetworkNames { id: networkNames; networks: summary.networks }
 
     fromAddress: SendForm.shownAddress(ShownText.line(String(tx.from || "")))
     toAddress: createsContract ? qsTr("A new contract") : SendForm.shownAddress(ShownText.line(String(tx.to)))

@@ -15,6 +15,8 @@ import "dapp_texts.js" as DappTexts
 
 VDialog {
     id: dialog
+    // The networks' view, for the chains' names and currencies; null where there is none.
+    property WalletNetworksView networks: null
     objectName: "dappTransactionRequestDialog"
 
     property var controller: null
@@ -26,11 +28,9 @@ VDialog {
     // The value in ether when it reads as an amount, else as the dapp wrote it.
     readonly property string valueText: {
         const raw = String(tx.value || "0x0")
-        const ether = DappTexts.etherValue(raw, typeof globalUtils !== "undefined" && !!globalUtils
-                                                ? function(wei) { return globalUtils.wei2Eth(wei, 18) } : null)
+        const ether = DappTexts.etherValue(raw, function(wei) { return WalletText.plainUnits(wei, 18) })
         return ether !== "" ? qsTr("%1 ETH").arg(ether) : ShownText.line(raw)
     }
-    readonly property bool hasUtils: typeof globalUtils !== "undefined" && !!globalUtils
     // The first field that does not read ("" when all do), and what the dialog says of it.
     readonly property string badField: DappTexts.badField(tx)
     readonly property string fieldError: badField === "" ? ""
@@ -45,12 +45,12 @@ VDialog {
     function decimalOf(name) {
         const raw = tx[name]
         if (raw === undefined || raw === null) return qsTr("Set by the wallet")
-        if (!DappTexts.isQuantity(raw) || !hasUtils) return ShownText.line(String(raw))
-        return globalUtils.hexToDec(raw)
+        if (!DappTexts.isQuantity(raw)) return ShownText.line(String(raw))
+        return WalletText.plainUnits(raw, 0)
     }
     function gweiOf(name) {
         const raw = tx[name]
-        const gwei = DappTexts.etherValue(raw, hasUtils ? function(wei) { return globalUtils.wei2Eth(wei, 9) } : null)
+        const gwei = DappTexts.etherValue(raw, function(wei) { return WalletText.plainUnits(wei, 9) })
         return gwei !== "" ? qsTr("%1 gwei").arg(gwei) : ShownText.line(String(raw))
     }
     readonly property string gasText: decimalOf(tx.gas !== undefined ? "gas" : "gasLimit")
@@ -117,6 +117,7 @@ VDialog {
         }
         DappTransactionSummary {
             objectName: "dappTransactionSummary"
+            networks: dialog.networks
             namePrefix: "dappSummary"
             Layout.fillWidth: true
             tx: dialog.tx

@@ -4,6 +4,7 @@
 // Escape) refuses it. The dapp's texts are its own and shown as plain text; its icon
 // only from https or a data: picture.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import "../../controls"
@@ -13,6 +14,8 @@ import "wallet_connect.js" as WalletConnect
 
 VDialog {
     id: dialog
+    // The networks' view, for the chains' names and currencies; null where there is none.
+    property WalletNetworksView networks: null
     objectName: "wcProposalDialog"
 
     // walletSection.dappsConnectorController and the wallet's accounts model.
@@ -83,7 +86,7 @@ VDialog {
             dialog.close()
         }
     }
-    NetworkNames { id: networkNames }
+    NetworkNames { id: networkNames; networks: dialog.networks }
 
     ColumnLayout {
         objectName: "wcProposalContent"

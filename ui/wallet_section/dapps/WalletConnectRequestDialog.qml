@@ -5,6 +5,7 @@
 // given signs, and a message only when its bytes are text: a binary message would be
 // signed as other bytes than the dapp sent. Every text of the dapp shows as plain text.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import "../../controls"
@@ -14,6 +15,8 @@ import "wallet_connect.js" as WalletConnect
 
 VDialog {
     id: dialog
+    // The networks' view, for the chains' names and currencies; null where there is none.
+    property WalletNetworksView networks: null
     objectName: "wcRequestDialog"
 
     // walletSection.dappsConnectorController, walletSection.walletConnectController and
@@ -92,7 +95,7 @@ VDialog {
             dialog.close()
         }
     }
-    NetworkNames { id: networkNames }
+    NetworkNames { id: networkNames; networks: dialog.networks }
 
     ColumnLayout {
         objectName: "wcRequestContent"
@@ -131,6 +134,7 @@ VDialog {
         }
         DappTransactionSummary {
             objectName: "wcRequestSummary"
+            networks: dialog.networks
             visible: dialog.request.kind === "sendTransaction" || dialog.request.kind === "signTransaction"
             namePrefix: "wcSummary"
             Layout.fillWidth: true

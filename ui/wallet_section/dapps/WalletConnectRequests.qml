@@ -3,6 +3,7 @@
 // a session (sign, or reject), one at a time in the order they came. The sessions are
 // listed again whenever one may have come or gone, so that a request shows its dapp.
 import QtQuick
+import Veltrix.Chat
 import "../../controls"
 import "dapp_texts.js" as DappTexts
 import "wallet_connect.js" as WalletConnect
@@ -16,6 +17,7 @@ Item {
     required property var walletConnect
     required property var mainModule
     required property var accounts
+    required property WalletNetworksView networks
 
     property var sessions: []
     // Requests waiting for the dialog, oldest first: {topic, requestId, requestJson}.
@@ -64,6 +66,7 @@ Item {
             parent: root.parent
             connector: root.connector
             accounts: root.accounts
+            networks: root.networks
         }
     }
     LazyPopup {
@@ -73,6 +76,7 @@ Item {
             connector: root.connector
             walletConnect: root.walletConnect
             mainModule: root.mainModule
+            networks: root.networks
             session: root.sessionOf(topic)
             // The next request once this one is answered.
             onClosed: Qt.callLater(root.showNext)

@@ -3,6 +3,7 @@
 // sessions, each with its dapp, the account it was given and its chains, and
 // Disconnect. The list is read again whenever a session may have come or gone.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Layouts
 import "../../controls"
 import ".."
@@ -11,6 +12,8 @@ import "wallet_connect.js" as WalletConnect
 
 FocusScope {
     id: root
+    // The networks' view, for the chains' names and currencies; null where there is none.
+    property WalletNetworksView networks: null
     objectName: "walletConnectView"
 
     // walletSection.dappsConnectorController
@@ -74,7 +77,7 @@ FocusScope {
         }
         function onWcSessionDelete(topic, dappUrl) { root.reload() }
     }
-    NetworkNames { id: networkNames }
+    NetworkNames { id: networkNames; networks: root.networks }
 
     Accessible.role: Accessible.Pane
     Accessible.name: qsTr("WalletConnect sessions")

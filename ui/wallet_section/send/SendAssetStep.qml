@@ -23,6 +23,7 @@ ColumnLayout {
         active: !!step.form.tokenSelector
         sourceComponent: Wallet.TokenSelector {
             id: assetPicker
+            selectorView: step.form.tokenSelector
             kind: 0
             accountAddress: step.form.sender
             onTokenPicked: function(key, symbol, chainId) {

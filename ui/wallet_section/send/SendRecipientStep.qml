@@ -66,7 +66,7 @@ ColumnLayout {
 
     spacing: Theme.spacing / 2
 
-    Wallet.SavedNames { id: saved }
+    Wallet.SavedNames { id: saved; savedView: step.form.savedAddresses }
     Instantiator {
         id: networkRows
         model: step.form.networks ? step.form.networks.flatNetworks : null

@@ -1,7 +1,7 @@
 // The Browser section's start page in the whole program on the local backend: the
 // account it offers to dapps shows the balance the Wallet shows for that account, in
 // the wallet's own form, from the first build of the balances after login and again
-// after a transfer arrives. Any QML warning or error fails the test.
+// after a transfer arrives; its activity names the networks. Any QML warning or error fails the test.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -47,6 +47,10 @@ TEST_F(BrowserBalanceWalk, TheStartPageShowsTheBalanceTheWalletShows) {
   startChatWithEcho();
   send("/incomingTransfer 0.5 ETH");
   bothShow("$4,750.00");
+  if (HasFatalFailure()) return;
+  // The start page's activity names the transfer's network as the wallet does.
+  ASSERT_NE(waitFor("browserActivityView"), nullptr);
+  EXPECT_TRUE(showsText("activityRowChain_0", "Mainnet")) << text("activityRowChain_0").toStdString();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // activity of the account the browser offers to dapps, in the wallet's activity view,
 // following the account when the user switches to another one.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Layouts
 import "../controls"
 import "../wallet_section"
@@ -11,6 +12,9 @@ ColumnLayout {
 
     property var activity: null
     property var currentAccount: null
+    // The networks and the saved addresses, whose names the activity shows.
+    property WalletNetworksView networks: null
+    property WalletSavedAddressesView savedAddresses: null
     readonly property string address: currentAccount && currentAccount.address ? String(currentAccount.address) : ""
 
     // The address the list shows, so that each account starts one session only.
@@ -33,6 +37,8 @@ ColumnLayout {
     ActivityView {
         objectName: "browserActivityView"
         controller: root.activity
+        networks: root.networks
+        savedAddresses: root.savedAddresses
         Layout.fillWidth: true
         Layout.fillHeight: true
     }

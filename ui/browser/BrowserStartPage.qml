@@ -3,6 +3,7 @@
 // show as they come), the dapps that hold permissions, and the section's activity.
 // Names and addresses are the user's or other sites' text: plain text only.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import "../controls"
@@ -18,6 +19,9 @@ FocusScope {
     // The wallet's accounts for the switcher, and the section's activity controller.
     property var accounts: null
     property var activity: null
+    // The networks and the saved addresses, whose names the activity shows.
+    property WalletNetworksView networks: null
+    property WalletSavedAddressesView savedAddresses: null
 
     // A bookmark asks to be opened in this tab.
     signal openRequested(string url)
@@ -170,6 +174,8 @@ FocusScope {
         BrowserActivity {
             activity: root.activity
             currentAccount: root.currentAccount
+            networks: root.networks
+            savedAddresses: root.savedAddresses
             Layout.fillWidth: true
             Layout.fillHeight: true
         }

@@ -6,6 +6,7 @@
 // before they are saved. Ctrl+T opens a tab, Ctrl+W closes it, Ctrl+L goes to the
 // address bar. Page titles and names are other people's text: plain text only.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import "../controls"
@@ -23,6 +24,9 @@ FocusScope {
     property var accounts: null
     property var activity: null
     property var provider: null
+    // The networks and the saved addresses, whose names the activity shows.
+    property WalletNetworksView networks: null
+    property WalletSavedAddressesView savedAddresses: null
     // False while the program runs as root: the web engine would end the whole program at
     // the first page, so no page is opened and the banner says why.
     property bool pagesCanOpen: true
@@ -372,6 +376,8 @@ FocusScope {
                             currentAccount: root.currentAccount
                             accounts: root.accounts
                             activity: root.activity
+                            networks: root.networks
+                            savedAddresses: root.savedAddresses
                             onOpenRequested: (url) => root.open(url)
                         }
                     }

@@ -163,6 +163,8 @@ Rectangle {
             activity: sectionView.views.browserSection ? sectionView.views.browserSection.activityController : null
             provider: sectionView.views.dappProvider
             pagesCanOpen: sectionView.views.webPagesCanOpen
+            networks: sectionView.views.networksModule
+            savedAddresses: sectionView.views.walletSectionSavedAddresses
         }
     }
 

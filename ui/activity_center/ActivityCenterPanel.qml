@@ -49,13 +49,13 @@ FocusScope {
     function counterOf(group) {
         if (!center) return 0
         switch (group) {
-        case 1: return center.mentionsCount
-        case 2: return center.repliesCount
-        case 3: return center.membershipCount
-        case 4: return center.adminCount
-        case 5: return center.contactRequestsCount
-        case 8: return center.systemCount
-        case 9: return center.newsCount
+        case ActivityCenterGroup.Mentions: return center.mentionsCount
+        case ActivityCenterGroup.Replies: return center.repliesCount
+        case ActivityCenterGroup.Membership: return center.membershipCount
+        case ActivityCenterGroup.Admin: return center.adminCount
+        case ActivityCenterGroup.ContactRequests: return center.contactRequestsCount
+        case ActivityCenterGroup.System: return center.systemCount
+        case ActivityCenterGroup.News: return center.newsCount
         }
         return 0
     }
@@ -90,69 +90,69 @@ FocusScope {
             moreAccessibleName: qsTr("More groups")
             OverflowEntry {
                 name: "activityGroup_0"
-                text: panel.groupText(0)
-                selected: panel.shownGroup === 0
-                onTriggered: panel.showGroup(0)
+                text: panel.groupText(ActivityCenterGroup.All)
+                selected: panel.shownGroup === ActivityCenterGroup.All
+                onTriggered: panel.showGroup(ActivityCenterGroup.All)
             }
             OverflowEntry {
                 name: "activityGroup_1"
-                text: panel.groupText(1)
-                selected: panel.shownGroup === 1
-                onTriggered: panel.showGroup(1)
+                text: panel.groupText(ActivityCenterGroup.Mentions)
+                selected: panel.shownGroup === ActivityCenterGroup.Mentions
+                onTriggered: panel.showGroup(ActivityCenterGroup.Mentions)
             }
             OverflowEntry {
                 name: "activityGroup_2"
-                text: panel.groupText(2)
-                selected: panel.shownGroup === 2
-                onTriggered: panel.showGroup(2)
+                text: panel.groupText(ActivityCenterGroup.Replies)
+                selected: panel.shownGroup === ActivityCenterGroup.Replies
+                onTriggered: panel.showGroup(ActivityCenterGroup.Replies)
             }
             OverflowEntry {
                 name: "activityGroup_3"
-                text: panel.groupText(3)
-                selected: panel.shownGroup === 3
-                onTriggered: panel.showGroup(3)
+                text: panel.groupText(ActivityCenterGroup.Membership)
+                selected: panel.shownGroup === ActivityCenterGroup.Membership
+                onTriggered: panel.showGroup(ActivityCenterGroup.Membership)
             }
             OverflowEntry {
                 name: "activityGroup_4"
-                text: panel.groupText(4)
-                selected: panel.shownGroup === 4
-                onTriggered: panel.showGroup(4)
+                text: panel.groupText(ActivityCenterGroup.Admin)
+                selected: panel.shownGroup === ActivityCenterGroup.Admin
+                onTriggered: panel.showGroup(ActivityCenterGroup.Admin)
             }
             OverflowEntry {
                 name: "activityGroup_5"
-                text: panel.groupText(5)
-                selected: panel.shownGroup === 5
-                onTriggered: panel.showGroup(5)
+                text: panel.groupText(ActivityCenterGroup.ContactRequests)
+                selected: panel.shownGroup === ActivityCenterGroup.ContactRequests
+                onTriggered: panel.showGroup(ActivityCenterGroup.ContactRequests)
             }
             OverflowEntry {
                 name: "activityGroup_6"
-                text: panel.groupText(6)
-                selected: panel.shownGroup === 6
-                onTriggered: panel.showGroup(6)
+                text: panel.groupText(ActivityCenterGroup.IdentityVerification)
+                selected: panel.shownGroup === ActivityCenterGroup.IdentityVerification
+                onTriggered: panel.showGroup(ActivityCenterGroup.IdentityVerification)
             }
             OverflowEntry {
                 name: "activityGroup_7"
-                text: panel.groupText(7)
-                selected: panel.shownGroup === 7
-                onTriggered: panel.showGroup(7)
+                text: panel.groupText(ActivityCenterGroup.Transactions)
+                selected: panel.shownGroup === ActivityCenterGroup.Transactions
+                onTriggered: panel.showGroup(ActivityCenterGroup.Transactions)
             }
             OverflowEntry {
                 name: "activityGroup_8"
-                text: panel.groupText(8)
-                selected: panel.shownGroup === 8
-                onTriggered: panel.showGroup(8)
+                text: panel.groupText(ActivityCenterGroup.System)
+                selected: panel.shownGroup === ActivityCenterGroup.System
+                onTriggered: panel.showGroup(ActivityCenterGroup.System)
             }
             OverflowEntry {
                 name: "activityGroup_9"
-                text: panel.groupText(9)
-                selected: panel.shownGroup === 9
-                onTriggered: panel.showGroup(9)
+                text: panel.groupText(ActivityCenterGroup.News)
+                selected: panel.shownGroup === ActivityCenterGroup.News
+                onTriggered: panel.showGroup(ActivityCenterGroup.News)
             }
             OverflowEntry {
                 name: "activityGroup_10"
-                text: panel.groupText(10)
-                selected: panel.shownGroup === 10
-                onTriggered: panel.showGroup(10)
+                text: panel.groupText(ActivityCenterGroup.NonMessaging)
+                selected: panel.shownGroup === ActivityCenterGroup.NonMessaging
+                onTriggered: panel.showGroup(ActivityCenterGroup.NonMessaging)
             }
         }
 

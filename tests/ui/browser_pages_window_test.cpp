@@ -643,7 +643,10 @@ class OwnerOnlyDataWalk : public ProgramWindow {
     click(waitFor("walletTabCollectibles"));
     ASSERT_TRUE(until([&] { return shownPicture(window()->contentItem()); }, 30000));
   }
-  static bool shownPicture(QQuickItem* at) {
+  // The walk passes through the web page's view, whose items the web engine makes in code
+  // built without type information; the undefined-behaviour sanitizer's type check cannot
+  // read them (as in findItem).
+  __attribute__((no_sanitize("vptr"))) static bool shownPicture(QQuickItem* at) {
     if (at->objectName().startsWith("collectibleImage_") && at->isVisible()) return true;
     for (QQuickItem* child : at->childItems())
       if (shownPicture(child)) return true;

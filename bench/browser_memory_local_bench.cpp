@@ -28,6 +28,7 @@
 #include <string>
 
 #include "bench/local_chat_window.h"
+#include "bench/main_view_properties.h"
 #include "bench/offscreen_view.h"
 #include "bench/verdict.h"
 #include "modules/browser_section/module.h"
@@ -148,7 +149,7 @@ void measure() {
     auto window = std::make_unique<QQuickView>(&global::getEngine(), nullptr);
     window->setResizeMode(QQuickView::SizeRootObjectToView);
     window->resize(bench::kWindowWidth, bench::kWindowHeight);
-    window->setInitialProperties({{"mainModule", QVariant::fromValue(static_cast<QObject*>(module->view()))}});
+    window->setInitialProperties(bench::mainViewProperties(*window->engine(), module->view()));
     window->setSource(QUrl(QStringLiteral("qrc:/main_module/MainView.qml")));
     if (window->status() != QQuickView::Ready) {
       std::fprintf(stderr, "%s\n", qPrintable(window->errors().value(0).toString()));

@@ -32,6 +32,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "bench/main_view_properties.h"
 #include "bench/messages_new_signal.h"
 #include "bench/offscreen_view.h"
 #include "bench/verdict.h"
@@ -302,8 +303,7 @@ class ChatWindow {
     setSignalReceivers(&m_stack->signalIntake(), nullptr);
     if (!m_stack->ok()) return;
     m_window = shownView();
-    m_window->setInitialProperties(
-        {{"mainModule", QVariant::fromValue(static_cast<QObject*>(m_stack->module().view()))}});
+    m_window->setInitialProperties(bench::mainViewProperties(*m_window->engine(), m_stack->module().view()));
     m_window->setSource(QUrl(QStringLiteral("qrc:/main_module/MainView.qml")));
     if (m_window->status() != QQuickView::Ready) {
       std::fprintf(stderr, "%s\n", qPrintable(m_window->errors().value(0).toString()));

@@ -18,6 +18,7 @@
 #include <memory>
 #include <sstream>
 
+#include "bench/main_view_properties.h"
 #include "bench/offscreen_view.h"
 #include "bench/verdict.h"
 #include "core/config/environment.h"
@@ -63,7 +64,7 @@ void verdicts() {
   module.load();
 
   auto window = bench::showView(new QQuickView);
-  window->setInitialProperties({{"mainModule", QVariant::fromValue(static_cast<QObject*>(module.view()))}});
+  window->setInitialProperties(bench::mainViewProperties(*window->engine(), module.view()));
   window->setSource(QUrl(QStringLiteral("qrc:/main_module/MainView.qml")));
   auto bare = bench::showView(new QQuickView);
   QQmlComponent component(bare->engine());

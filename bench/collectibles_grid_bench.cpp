@@ -166,7 +166,10 @@ void gridVerdict() {
   wallet_collectibles::View view(module);
 
   auto window = bench::showView(new QQuickView);
-  window->rootContext()->setContextProperty("walletSectionAllCollectibles", &view);
+  // The tab is handed its view; the wallet's own view, which only opens a tile's details,
+  // is none here.
+  window->setInitialProperties({{"collectiblesView", QVariant::fromValue(static_cast<QObject*>(&view))},
+                                {"walletView", QVariant::fromValue(static_cast<QObject*>(nullptr))}});
   window->setSource(QUrl(QStringLiteral("qrc:/wallet_section/CollectiblesView.qml")));
   QQuickItem* grid = window->rootObject() ? bench::findItem(window->rootObject(), "collectiblesGrid") : nullptr;
   if (window->status() != QQuickView::Ready || !grid) {

@@ -34,7 +34,8 @@
 
 namespace {
 
-constexpr const char* kChat = "0x04open";
+// A one-to-one chat's id is its peer's chat key: the intake leaves out any other.
+constexpr const char* kChat = "0x045e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e";
 
 const std::string& signalText() {
   static const std::string text = bench::messagesNewText(

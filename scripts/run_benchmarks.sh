@@ -4,7 +4,9 @@
 # "verdict | met | <target> | <measured>" (or "NOT met") per target. A target that is not met
 # is reported, not a failure; a benchmark that crashes or prints no verdict is one. A line
 # "figure | <what> | <measured>" is a comparison kept to be read: the table lists it
-# without a verdict.
+# without a verdict. A benchmark that runs past BENCH_TIMEOUT seconds (default 900) is
+# stopped and counts as failed, so that one that waits for what never comes does not hold
+# the rest back.
 set -uo pipefail
 build=${1:-build}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
@@ -16,7 +18,7 @@ for b in "$build"/bin/*_bench; do
   [ -x "$b" ] || continue
   name=$(basename "$b")
   echo "== $name"
-  "$b" 2>&1 | tee "$log"
+  timeout --signal=TERM --kill-after=30 "${BENCH_TIMEOUT:-900}" "$b" 2>&1 | tee "$log"
   code=${PIPESTATUS[0]}
   verdicts=$(grep '^verdict | ' "$log" || true)
   if [ "$code" -ne 0 ] || [ -z "$verdicts" ]; then

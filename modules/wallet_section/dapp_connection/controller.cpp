@@ -1,6 +1,9 @@
 #include "modules/wallet_section/dapp_connection/controller.h"
 
+#include <array>
+#include <cstdint>
 #include <exception>
+#include <string_view>
 #include <iostream>
 #include <utility>
 
@@ -26,7 +29,51 @@ using namespace signal_records;
 
 // Only a web page (http or https, with a host) may ask to connect: a dapp at any other
 // address (javascript:, file:, data:) is refused before the user is asked.
+//
+// Most requests come from an address of the plain form "http(s)://host[:port][/…]", which
+// is read here without a URL parser (a QUrl costs more than decoding the whole request);
+// anything else is left to QUrl.
+// What a byte of a plain address is: 1 a letter or digit, 2 '-' or '.', 0 anything else.
+constexpr std::array<std::uint8_t, 256> kHostBytes = [] {
+  std::array<std::uint8_t, 256> bytes{};
+  for (int c = '0'; c <= '9'; ++c) bytes[c] = 1;
+  for (int c = 'a'; c <= 'z'; ++c) bytes[c] = bytes[c - 'a' + 'A'] = 1;
+  bytes['-'] = bytes['.'] = 2;
+  return bytes;
+}();
+
+bool plainWebPage(std::string_view url) {
+  const auto kind = [](char c) { return kHostBytes[static_cast<unsigned char>(c)]; };
+  const auto startsWithLower = [&](std::string_view prefix) {
+    if (url.size() < prefix.size()) return false;
+    for (std::size_t i = 0; i < prefix.size(); ++i)
+      if ((url[i] >= 'A' && url[i] <= 'Z' ? char(url[i] - 'A' + 'a') : url[i]) != prefix[i]) return false;
+    return true;
+  };
+  std::size_t at = startsWithLower("https://") ? 8 : startsWithLower("http://") ? 7 : 0;
+  if (at == 0) return false;
+  const std::size_t hostStart = at;
+  while (at < url.size() && kind(url[at]) != 0) ++at;
+  const std::string_view host = url.substr(hostStart, at - hostStart);
+  if (host.empty() || kind(host.front()) != 1 || kind(host.back()) != 1 || host.find("..") != std::string_view::npos)
+    return false;
+  if (at < url.size() && url[at] == ':') {
+    const std::size_t portStart = ++at;
+    unsigned port = 0;
+    while (at < url.size() && url[at] >= '0' && url[at] <= '9' && at - portStart < 5)
+      port = port * 10 + unsigned(url[at++] - '0');
+    if (at == portStart || port > 65535) return false;
+  }
+  if (at == url.size()) return true;
+  if (url[at] != '/' && url[at] != '?' && url[at] != '#') return false;
+  // The rest is a path, query or fragment: printable ASCII without spaces reads as such.
+  for (; at < url.size(); ++at)
+    if (static_cast<unsigned char>(url[at]) <= 0x20 || static_cast<unsigned char>(url[at]) >= 0x7f) return false;
+  return true;
+}
+
 bool webPage(const std::string& url) {
+  if (plainWebPage(url)) return true;
   const QUrl parsed(QString::fromStdString(url));
   const QString scheme = parsed.scheme().toLower();
   return parsed.isValid() && (scheme == QLatin1String("http") || scheme == QLatin1String("https")) &&

@@ -137,6 +137,42 @@ TEST_F(DappsControllerTest, CreationAttachesAndForgetsTheEphemeralDapps) {
   }
 }
 
+TEST_F(DappsControllerTest, AConnectRequestIsAskedOnlyForAWebPageAddress) {
+  make();
+  QSignalSpy requested(controller.get(), &dapps_connector::Controller::connectRequested);
+  // Plain addresses are read without a URL parser, the rest by QUrl: both roads agree.
+  const std::vector<std::pair<const char*, bool>> cases{
+      {"https://dapp.example", true},
+      {"HTTP://Dapp.Example:8080/path?q=1#top", true},
+      {"http://127.0.0.1:3000", true},
+      {"https://dapp.example/a%20b?x=[1]", true},
+      {"https://user@dapp.example/", true},
+      {"https://dapp.example:65535/", true},
+      {"https://dapp.example:65536/", false},
+      {"https://dapp.example:99999", false},
+      {"https://", false},
+      {"https:///path", false},
+      {"ftp://dapp.example", false},
+      {"httpx://dapp.example", false},
+      {"https\x1a//dapp.example", false},
+      {"https://-dapp.example", false},
+      {"javascript:alert(document.cookie)", false},
+      {"data:text/html,<b>x</b>", false},
+  };
+  int asked = 0;
+  for (const auto& [url, webPage] : cases) {
+    SCOPED_TRACE(url);
+    ConnectorSendRequestAccountsSignal signal;
+    signal.requestId = std::string("r-") + url;
+    signal.url = url;
+    const auto refused = fake_backend::requests("connector_requestAccountsRejected").size();
+    events->emitEvent(kConnectorSendRequestAccountsSignal, signal);
+    if (webPage) ++asked;
+    EXPECT_EQ(requested.count(), asked);
+    EXPECT_EQ(fake_backend::requests("connector_requestAccountsRejected").size(), refused + (webPage ? 0 : 1));
+  }
+}
+
 TEST_F(DappsControllerTest, AnswersAreSentByteForByteAndSignalled) {
   make(false);
   struct Case {

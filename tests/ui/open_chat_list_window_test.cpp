@@ -89,7 +89,7 @@ TEST_F(OpenChatList, FourMessagesInAOneToOneChatShowFourOnTheMessagesBadge) {
   EXPECT_EQ(item("sectionBadge_" + m_self)->property("count").toInt(), 4);
   shot("messages_badge_four");
 
-  click(item("chatRow_" + nova));
+  click(waitFor("chatRow_" + nova));
   ASSERT_TRUE(runEventsUntil([&] { return readAll(nova); }));
   EXPECT_EQ(badgeText(), "(none)");
 }
@@ -101,7 +101,7 @@ TEST_F(OpenChatList, TheOpenChatReadsWhatItShowsUnlessInTheBackgroundOrKeptUnrea
   ASSERT_TRUE(runEventsUntil([&] { return rowOf(nova) && badgesShown(nova); }));
 
   // Opened, the chat is read: the badges go and there is nothing left to mark.
-  click(item("chatRow_" + nova));
+  click(waitFor("chatRow_" + nova));
   bridge::MessagesModel* model = modelOf(nova);
   ASSERT_NE(model, nullptr);
   ASSERT_TRUE(runEventsUntil([&] { return hasText(*model, "hello there"); }));
@@ -148,7 +148,7 @@ TEST_F(OpenChatList, TheOpenChatReadsWhatItShowsUnlessInTheBackgroundOrKeptUnrea
   // ... until the chat is opened again.
   click(item("chatRow_" + QString::fromStdString(m_echo)));
   ASSERT_TRUE(runEventsUntil([&] { return section().activeItem().getId() == QString::fromStdString(m_echo); }));
-  click(item("chatRow_" + nova));
+  click(waitFor("chatRow_" + nova));
   ASSERT_TRUE(runEventsUntil([&] { return readAll(nova); }));
 }
 

@@ -407,6 +407,22 @@ TEST_F(BrowserPagesWindow, APageWindowOpensAsATabAndNotificationsAreRefused) {
   ASSERT_EVENTUALLY(loaded(1, "Second page"));
 }
 
+// A page that goes elsewhere by itself shows its new address in the address bar, unless
+// the bar has the keyboard: what the user is typing there stays.
+TEST_F(BrowserPagesWindow, TheAddressBarFollowsThePagesOwnMovesButNotWhileTheUserTypes) {
+  openDapp();
+  typeInto("addressField", "example.org/half-typed");
+  runScript(0, "location.href = '" + m_server.url("/second.html") + "'");
+  ASSERT_EVENTUALLY(loaded(0, "Second page"));
+  EXPECT_EQ(item("addressField")->property("text").toString(), "example.org/half-typed");
+
+  item("webPage_0")->forceActiveFocus();
+  ASSERT_FALSE(item("addressField")->hasActiveFocus());
+  runScript(0, "location.href = '" + m_server.url("/dapp.html") + "'");
+  ASSERT_EVENTUALLY(loaded(0, "Loopback dapp"));
+  ASSERT_EVENTUALLY(item("addressField")->property("text").toString() == m_server.url("/dapp.html"));
+}
+
 TEST_F(BrowserPagesWindow, ADownloadAsksFirst) {
   m_server.route("/report.csv", test_http::LocalHttpServer::reply(
                                     "HTTP/1.1 200 OK",

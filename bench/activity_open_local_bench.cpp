@@ -92,7 +92,9 @@ int runOpen(int argc, char** argv, const std::string& dataDir, int transfers) {
         tab = bench::findItem(program.window().contentItem(), QStringLiteral("walletTabActivity"));
         QObject* wallet = published("walletSection");
         controller = wallet ? wallet->property("activityController").value<QObject*>() : nullptr;
-        return program.mainView().getMainLoaded() && tab && tab->isVisible() && controller &&
+        // The tab's button, shown or folded into the tabs' More menu at this width: either
+        // way its click opens Activity.
+        return program.mainView().getMainLoaded() && tab && controller &&
                countOf(controller->property("model").value<QObject*>()) >= 10;
       })) {
     std::puts("the wallet with its first page of activity never showed");

@@ -61,7 +61,8 @@ Column {
     function openMenu(row, anchor) {
         contactMenu.person = {
             pubKey: row.pubKey, name: row.preferredDisplayName, isContact: row.isContact, isBlocked: row.isBlocked,
-            received: section.tabOf(row) === ContactTab.Received, sent: section.tabOf(row) === ContactTab.Sent, trustStatus: Number(row.trustStatus),
+            received: section.tabOf(row) === ContactTab.Received, sent: section.tabOf(row) === ContactTab.Sent,
+            trustStatus: Number(row.trustStatus),
             localNickname: row.localNickname
         }
         contactMenu.opener = anchor

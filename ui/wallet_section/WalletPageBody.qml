@@ -194,7 +194,8 @@ ColumnLayout {
     }
     Loader {
         objectName: "connectedDappsViewLoader"
-        active: body.showing === WalletPages.Dapps && body.dappsPart === WalletPages.ConnectedDapps && !!body.dappsConnector
+        active: body.showing === WalletPages.Dapps && body.dappsPart === WalletPages.ConnectedDapps
+                && !!body.dappsConnector
         visible: active
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -205,7 +206,8 @@ ColumnLayout {
     }
     Loader {
         objectName: "walletConnectViewLoader"
-        active: body.showing === WalletPages.Dapps && body.dappsPart === WalletPages.WalletConnect && !!body.dappsConnector
+        active: body.showing === WalletPages.Dapps && body.dappsPart === WalletPages.WalletConnect
+                && !!body.dappsConnector
         visible: active
         Layout.fillWidth: true
         Layout.fillHeight: true

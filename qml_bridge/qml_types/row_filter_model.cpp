@@ -21,6 +21,13 @@ bool sameValue(const QVariant& held, const QVariant& wanted) {
   return held == wanted;
 }
 
+// An excluded value may be a list of values, of which any drops the row.
+bool dropsValue(const QVariant& held, const QVariant& dropped) {
+  if (dropped.typeId() != QMetaType::QVariantList) return sameValue(held, dropped);
+  const QVariantList values = dropped.toList();
+  return std::any_of(values.cbegin(), values.cend(), [&](const QVariant& value) { return sameValue(held, value); });
+}
+
 }  // namespace
 
 RowFilterModel::RowFilterModel(QObject* parent) : QSortFilterProxyModel(parent) {
@@ -190,7 +197,7 @@ bool RowFilterModel::holdsValues(int sourceRow, const QModelIndex& sourceParent)
   for (const auto& [field, wanted] : m_filters)
     if (field.role < 0 || !sameValue(valueOf(index, field), wanted)) return false;
   for (const auto& [field, dropped] : m_exclusions)
-    if (field.role >= 0 && sameValue(valueOf(index, field), dropped)) return false;
+    if (field.role >= 0 && dropsValue(valueOf(index, field), dropped)) return false;
   if (m_anyTrue.isEmpty()) return true;
   return std::any_of(m_anyTrue.cbegin(), m_anyTrue.cend(),
                      [&](const Field& field) { return field.role >= 0 && valueOf(index, field).toBool(); });

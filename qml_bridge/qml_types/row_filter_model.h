@@ -2,7 +2,8 @@
 // of a model's rows (QML: import Veltrix.Chat, then
 // RowFilterModel { sourceModel: ...; roleValues: ({ isContact: true, isBlocked: false }) },
 // or anyTrueRoles: ["joined", "spectated"] for the rows where one of those roles is true,
-// or excludedRoleValues: ({ contactRequest: 4 }) for the rows where no such role holds its value).
+// or excludedRoleValues: ({ contactRequest: 4 }) for the rows where no such role holds its value;
+// a list there, ({ sectionType: [2, 3] }), drops the rows holding any of its values).
 // A view then makes delegates for the rows it shows, not for every row of the model behind
 // (a delegate hidden at height 0 still costs its whole item). A row stays while each named
 // role equals its value and, when anyTrueRoles names some, one of those roles is true; a

@@ -88,7 +88,8 @@ TEST_F(RowFilterModelTest, NumbersFromQmlMatchIntsAndAMissingRoleOrNoValuesDecid
 }
 
 // Excluded values drop the rows holding them, beside the values a row must hold; QML's
-// doubles match the model's ints there too, and a role the model lacks drops nothing.
+// doubles match the model's ints there too, a role the model lacks drops nothing, and a
+// list of values drops the rows holding any of them.
 TEST_F(RowFilterModelTest, ExcludedValuesDropTheirRowsBesideTheWantedOnes) {
   people.add("Echo", true, false, 1);
   people.add("Dismissed", true, false, 4);
@@ -105,6 +106,15 @@ TEST_F(RowFilterModelTest, ExcludedValuesDropTheirRowsBesideTheWantedOnes) {
   filter.setExcludedRoleValues({{"isBlocked", true}, {"type", 4}});
   EXPECT_EQ(names(filter), QStringList({"Dismissed"}));
   EXPECT_EQ(filter.count(), 1);
+  // A list of values drops the rows holding any of them, and follows their changes.
+  filter.setExcludedRoleValues({{"type", QVariantList{2.0, 4}}});
+  EXPECT_EQ(names(filter), QStringList({"Troll"}));
+  people.item(0)->setData(3, kTypeRole);
+  EXPECT_EQ(names(filter), QStringList({"Echo", "Troll"}));
+  people.item(2)->setData(2, kTypeRole);
+  EXPECT_EQ(names(filter), QStringList({"Echo"}));
+  filter.setExcludedRoleValues({{"type", QVariantList{}}});
+  EXPECT_EQ(names(filter), QStringList({"Echo", "Dismissed", "Troll"}));
 }
 
 // A limit keeps the first rows that hold the values and counts the rest as left out;

@@ -2,10 +2,10 @@
 // request (run from Echo's chat by "/contactRequest Nova") shows under Received; accepting
 // makes her a contact and shows her chat in Messages; her nickname shows in the chat list; the
 // untrustworthy mark shows on her row; the copied profile link reads back to her key; her
-// showcase loads and says it is empty; blocking and unblocking move the row; a request to
-// a second local profile goes through the relay, shows under Sent, and retracting it
-// takes the row away; a closed menu or dialog gives the keyboard focus back. Any QML
-// warning fails.
+// showcase loads and says it is empty; blocking and unblocking move the row; a dismissed
+// request shows in no tab; a request to a second local profile goes through the relay,
+// shows under Sent, and retracting it takes the row away; a closed menu or dialog gives
+// the keyboard focus back. Any QML warning fails.
 #include <QClipboard>
 #include <QQmlApplicationEngine>
 #include <QGuiApplication>
@@ -223,6 +223,18 @@ TEST_F(ContactsSettingsWindow, ARequestToAnotherProfileGoesByTheRelayShowsUnderS
   ASSERT_TRUE(goneFrom("sent", key));
   for (const auto& contact : callPrivateRPC("zephelext_contacts", json::array()).result)
     if (contact.value("id", std::string()) == bea) EXPECT_FALSE(contact.value("added", true));
+  EXPECT_FALSE(drawn("contactsError"));
+}
+
+// A dismissed request stays the person's (they still added the user) but shows in no tab:
+// the Received tab leaves out requests in the dismissed state.
+TEST_F(ContactsSettingsWindow, ADismissedRequestShowsInNoTab) {
+  const QString nova = QString::fromStdString(local_backend::ChatStore::peerKey("Nova"));
+  receiveNovasRequest(nova);
+  if (HasFatalFailure()) return;
+  act(nova, "dismiss");
+  ASSERT_TRUE(goneFrom("received", nova));
+  for (const char* tab : {"contacts", "sent", "blocked"}) EXPECT_TRUE(goneFrom(tab, nova)) << tab;
   EXPECT_FALSE(drawn("contactsError"));
 }
 

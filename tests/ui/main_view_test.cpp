@@ -7,10 +7,12 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QResource>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <functional>
 #include <mutex>
 #include <sstream>
 
@@ -78,6 +80,17 @@ class MainViewTest : public ::testing::Test {
 
   // Repeater rows are found through the visual tree.
   QQuickItem* item(const QString& objectName) { return ui_test::findItem(m_window->rootObject(), objectName); }
+  // Every button the sections bar made: its object name and whether it shows.
+  QList<std::pair<QString, bool>> barButtons() {
+    QList<std::pair<QString, bool>> buttons;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* from) {
+      if (QString(from->metaObject()->className()).startsWith("SectionButton"))
+        buttons.push_back({from->objectName(), from->isVisible()});
+      for (QQuickItem* child : from->childItems()) walk(child);
+    };
+    walk(item("sectionsBar"));
+    return buttons;
+  }
   QString activeId() { return m_module->getActiveSectionId(); }
 
   QTemporaryDir m_temp;
@@ -89,21 +102,36 @@ class MainViewTest : public ::testing::Test {
 };
 
 TEST_F(MainViewTest, TheBarListsTheEnabledSectionsAndSwitchesThem) {
-  const bridge::SectionModel& model = m_module->view()->viewModel();
+  bridge::SectionModel& model = m_module->view()->viewModel();
   QStringList enabled;
   for (const bridge::SectionItem& section : model.items()) {
-    QQuickItem* button = item("sectionButton_" + section.id);
-    ASSERT_NE(button, nullptr) << section.id.toStdString();
-    EXPECT_EQ(button->isVisible(), section.enabled) << section.id.toStdString();
     if (section.enabled) enabled << section.id;
   }
   ASSERT_GE(enabled.size(), 3);
+  // The bar makes a button for each enabled section and for nothing else: no hidden
+  // button stands in for a disabled section or for a section of another group.
+  auto shownIds = [&] {
+    QStringList ids;
+    for (const auto& [name, shown] : barButtons())
+      ids << (shown ? name.mid(QString("sectionButton_").size()) : "hidden:" + name);
+    std::sort(ids.begin(), ids.end());
+    return ids.join(' ').toStdString();
+  };
+  QStringList sortedIds = enabled;
+  std::sort(sortedIds.begin(), sortedIds.end());
+  const std::string sortedEnabled = sortedIds.join(' ').toStdString();
+  ASSERT_EVENTUALLY_EQ(shownIds(), sortedEnabled);
   EXPECT_EQ(item("sectionTitle")->property("text").toString(), model.getSectionNameById(activeId()));
 
   // The bar shows the personal chats first (none here), then the communities, then the
   // fixed sections, and the settings last; the model keeps its own order. The keys and the
   // buttons below follow the order shown.
-  ASSERT_TRUE(QTest::qWaitFor([&] { return item("sectionButton_" + enabled.last())->height() > 0; }));
+  // Once the bar is laid out, no two buttons share a place.
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    QSet<qreal> places;
+    for (const QString& id : enabled) places.insert(item("sectionButton_" + id)->mapToScene(QPointF()).y());
+    return places.size() == enabled.size();
+  }));
   std::stable_sort(enabled.begin(), enabled.end(), [&](const QString& a, const QString& b) {
     return item("sectionButton_" + a)->mapToScene(QPointF()).y() < item("sectionButton_" + b)->mapToScene(QPointF()).y();
   });
@@ -128,6 +156,21 @@ TEST_F(MainViewTest, TheBarListsTheEnabledSectionsAndSwitchesThem) {
   item("sectionButton_" + enabled[2])->forceActiveFocus();
   QTest::keyClick(m_window.get(), Qt::Key_Return);
   EXPECT_EQ(activeId(), enabled[2]);
+  // Tab goes on to the next button the bar shows.
+  ASSERT_GE(enabled.size(), 4);
+  QTest::keyClick(m_window.get(), Qt::Key_Tab);
+  ASSERT_EVENTUALLY(m_window->activeFocusItem() && m_window->activeFocusItem()->objectName() == "sectionButton_" + enabled[3]);
+
+  // A section enabled later gets its button, and loses it when disabled again.
+  const bool browserOn = model.getItemEnabledBySectionType(qlonglong(bridge::SectionType::Browser));
+  model.setBrowserSectionEnabled(!browserOn);
+  QStringList toggled = sortedIds;
+  if (browserOn) toggled.removeAll("browser");
+  else toggled << "browser";
+  std::sort(toggled.begin(), toggled.end());
+  ASSERT_EVENTUALLY_EQ(shownIds(), toggled.join(' ').toStdString());
+  model.setBrowserSectionEnabled(browserOn);
+  ASSERT_EVENTUALLY_EQ(shownIds(), sortedEnabled);
 }
 
 TEST_F(MainViewTest, BadgesAndBannersShowOtherPeoplesTextsAsPlainText) {

@@ -11,8 +11,6 @@ ItemDelegate {
 
     required property var model
     required property int index
-    // Whether this entry belongs to the group its list shows; the others take no room.
-    property bool inGroup: true
     // Only the symbols show.
     property bool narrow: false
     readonly property int badgeCount: model.notificationsCount
@@ -37,13 +35,11 @@ ItemDelegate {
         return "\u2022"
     }
 
-    objectName: inGroup ? "sectionButton_" + model.id : ""
-    visible: inGroup && model.enabled
-    height: visible ? 44 : 0
+    objectName: "sectionButton_" + model.id
+    height: 44
     checkable: false
     highlighted: model.active
     focusPolicy: Qt.StrongFocus
-    activeFocusOnTab: visible
     leftPadding: narrow ? 0 : 10
     rightPadding: narrow ? 0 : 8
     ToolTip.visible: narrow && hovered
@@ -82,7 +78,7 @@ ItemDelegate {
             }
         }
         Text {
-            objectName: button.inGroup ? "sectionName_" + button.model.id : ""
+            objectName: "sectionName_" + button.model.id
             visible: !button.narrow
             anchors.left: iconBox.right
             anchors.leftMargin: 8
@@ -98,7 +94,7 @@ ItemDelegate {
         }
         CountBadge {
             id: badge
-            objectName: button.inGroup ? "sectionBadge_" + button.model.id : ""
+            objectName: "sectionBadge_" + button.model.id
             visible: button.badgeCount > 0 || button.model.hasNotification
             count: button.badgeCount
             quiet: button.model.muted

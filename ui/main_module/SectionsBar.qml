@@ -25,24 +25,37 @@ FocusScope {
     // Room kept free at the foot of the bar (the status selector).
     property int footHeight: 0
 
-    // The bar's groups, by the section types they hold.
-    function groupOf(type) {
-        return type === SectionType.Chat ? 0 : type === SectionType.Community ? 1
-            : type === SectionType.ProfileSettings ? 3 : 2
+    // The bar's groups in the order they stand.
+    enum Group {
+        Chats,
+        Communities,
+        Fixed,
+        Settings
     }
+    // The enabled sections each group lists, by the section types they hold, in the
+    // model's order; a group's list makes buttons for its own rows only.
+    readonly property var groupFilters: [
+        { group: SectionsBar.Chats, roleValues: { enabled: true, sectionType: SectionType.Chat }, excluded: {} },
+        { group: SectionsBar.Communities, roleValues: { enabled: true, sectionType: SectionType.Community },
+          excluded: {} },
+        { group: SectionsBar.Fixed, roleValues: { enabled: true },
+          excluded: { sectionType: [SectionType.Chat, SectionType.Community, SectionType.ProfileSettings] } },
+        { group: SectionsBar.Settings, roleValues: { enabled: true, sectionType: SectionType.ProfileSettings },
+          excluded: {} }
+    ]
     // The enabled sections' ids as the bar shows them.
     function shownIds() {
-        const ids = [[], [], [], []]
-        if (!sections) return []
+        const ids = []
+        if (!sections) return ids
         for (let row = 0; row < groups.count; ++row) {
             const entry = groups.itemAt(row)
             if (!entry) continue
             for (let i = 0; i < entry.count; ++i) {
                 const button = entry.itemAt(i)
-                if (button && button.visible) ids[row].push(button.model.id)
+                if (button) ids.push(button.model.id)
             }
         }
-        return ids[0].concat(ids[1], ids[2], ids[3])
+        return ids
     }
     function activateNth(n) {
         const ids = shownIds()
@@ -82,17 +95,17 @@ FocusScope {
 
             Repeater {
                 id: groups
-                model: 4
+                model: bar.groupFilters
                 delegate: Column {
                     id: group
-                    required property int index
+                    required property var modelData
                     readonly property int count: entries.count
                     function itemAt(i) { return entries.itemAt(i) }
                     width: column.width
                     spacing: 2
                     // A thin line before the fixed sections.
                     Rectangle {
-                        visible: group.index === 2
+                        visible: group.modelData.group === SectionsBar.Fixed
                         width: parent.width
                         height: visible ? 1 : 0
                         color: Theme.border
@@ -100,11 +113,14 @@ FocusScope {
                     }
                     Repeater {
                         id: entries
-                        model: bar.sections
+                        model: RowFilterModel {
+                            sourceModel: bar.sections
+                            roleValues: group.modelData.roleValues
+                            excludedRoleValues: group.modelData.excluded
+                        }
                         delegate: SectionButton {
                             width: group.width
                             narrow: bar.narrow
-                            inGroup: bar.groupOf(model.sectionType) === group.index
                             onActivated: (sectionId) => bar.mainModule.setActiveSectionById(sectionId)
                         }
                     }

@@ -19,8 +19,8 @@ Column {
     property var contacts: null
     property var mainModule: null
 
-    // 0 contacts, 1 requests received, 2 requests sent, 3 blocked.
-    property int currentTab: 0
+    // A ContactTab, the tabs standing in that order.
+    property int currentTab: ContactTab.Contacts
     readonly property var tabs: [
         { key: "contacts", label: qsTr("Contacts") },
         { key: "received", label: qsTr("Received") },
@@ -32,21 +32,23 @@ Column {
     readonly property var tabFilters: [
         { roleValues: { isBlocked: false, isContact: true }, excluded: {} },
         { roleValues: { isBlocked: false, isContact: false, isRemoved: false, isContactRequestReceived: true,
-                        isContactRequestSent: false }, excluded: { contactRequest: 4 } },
+                        isContactRequestSent: false }, excluded: { contactRequest: ContactRequestState.Dismissed } },
         { roleValues: { isBlocked: false, isContact: false, isRemoved: false, isContactRequestReceived: false,
                         isContactRequestSent: true }, excluded: {} },
         { roleValues: { isBlocked: true }, excluded: {} }
     ]
 
-    // The tab a person's row belongs in, or -1 for someone in none (a request taken back,
+    // The tab a person's row belongs in, or None for someone in none (a request taken back,
     // a removed or dismissed person).
     function tabOf(row) {
-        if (row.isBlocked) return 3
-        if (row.isContact) return 0
-        if (row.isRemoved) return -1
-        if (row.isContactRequestReceived && !row.isContactRequestSent && row.contactRequest !== 4) return 1
-        if (row.isContactRequestSent && !row.isContactRequestReceived) return 2
-        return -1
+        if (row.isBlocked) return ContactTab.Blocked
+        if (row.isContact) return ContactTab.Contacts
+        if (row.isRemoved) return ContactTab.None
+        if (row.isContactRequestReceived && !row.isContactRequestSent
+                && row.contactRequest !== ContactRequestState.Dismissed)
+            return ContactTab.Received
+        if (row.isContactRequestSent && !row.isContactRequestReceived) return ContactTab.Sent
+        return ContactTab.None
     }
 
     function copyText(text) {
@@ -59,7 +61,8 @@ Column {
     function openMenu(row, anchor) {
         contactMenu.person = {
             pubKey: row.pubKey, name: row.preferredDisplayName, isContact: row.isContact, isBlocked: row.isBlocked,
-            received: section.tabOf(row) === 1, sent: section.tabOf(row) === 2, trustStatus: Number(row.trustStatus),
+            received: section.tabOf(row) === ContactTab.Received, sent: section.tabOf(row) === ContactTab.Sent,
+            trustStatus: Number(row.trustStatus),
             localNickname: row.localNickname
         }
         contactMenu.opener = anchor

@@ -99,10 +99,12 @@ Column {
         width: parent.width
         background: null
         ProfileTab {
+            id: identityTab
             objectName: "identityTab"
             text: qsTr("Identity")
         }
         ProfileTab {
+            id: showcaseTab
             objectName: "showcaseTab"
             text: qsTr("Showcase")
         }
@@ -112,7 +114,7 @@ Column {
         id: identity
         width: parent.width
         spacing: Theme.spacing
-        visible: tabs.currentIndex === 0
+        visible: identityTab.checked
 
         Row {
             spacing: Theme.padding
@@ -218,7 +220,7 @@ Column {
     Loader {
         objectName: "showcaseLoader"
         width: parent.width
-        active: tabs.currentIndex === 1
+        active: showcaseTab.checked
         visible: active
         sourceComponent: ShowcaseSettings {
             profile: section.profile

@@ -117,7 +117,7 @@ FocusScope {
     }
     // Send, with the recipient filled in (the QR scanner read it).
     function openSend(address) {
-        body.showing = 5
+        body.showing = WalletPages.Send
         if (body.sendViewLoader.item) (body.sendViewLoader.item as SendView).prefillRecipient(address)
     }
 

@@ -36,13 +36,10 @@ ColumnLayout {
     readonly property alias sendViewLoader: sendViewLoader
     spacing: Theme.spacing
 
-    // 0: the accounts, 1: the networks, 2: the assets, 3: the token catalogue,
-    // 4: the token settings, 5: send, 6: the collectibles, 7: the activity,
-    // 8: the saved addresses, 9: the followed addresses, 10: buying crypto,
-    // 11: the connected dapps and the WalletConnect sessions.
-    property int showing: 0
-    // Of the connected dapps (11): 0 the dapps connected to the browser, 1 WalletConnect.
-    property int dappsPart: 0
+    // The page shown: a WalletPages.Page.
+    property int showing: WalletPages.Accounts
+    // The part of the Dapps page shown: a WalletPages.DappsPart.
+    property int dappsPart: WalletPages.ConnectedDapps
 
     ConnectionBanners {
         objectName: "walletConnectionBanners"
@@ -66,14 +63,14 @@ ColumnLayout {
         objectName: "accountsList"
         accountsView: body.accountsView
         sectionView: body.walletSection
-        visible: body.showing === 0
+        visible: body.showing === WalletPages.Accounts
         Layout.fillWidth: true
         Layout.fillHeight: true
     }
     // The networks page is made while it shows.
     Loader {
         objectName: "networksPageLoader"
-        active: body.showing === 1 && !!body.networksView
+        active: body.showing === WalletPages.Networks && !!body.networksView
         visible: active
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -81,7 +78,7 @@ ColumnLayout {
     }
     Loader {
         objectName: "assetsViewLoader"
-        active: body.showing === 2 && !!body.assetsView
+        active: body.showing === WalletPages.Assets && !!body.assetsView
         visible: active
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -93,7 +90,7 @@ ColumnLayout {
     Loader {
         id: sendViewLoader
         objectName: "sendViewLoader"
-        active: body.showing === 5 && !!body.sendView
+        active: body.showing === WalletPages.Send && !!body.sendView
         visible: active
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -111,7 +108,7 @@ ColumnLayout {
     }
     Loader {
         objectName: "tokenCatalogueLoader"
-        active: body.showing === 3 && !!body.tokensView
+        active: body.showing === WalletPages.TokenCatalogue && !!body.tokensView
         visible: active
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -119,7 +116,7 @@ ColumnLayout {
     }
     Loader {
         objectName: "tokenPreferencesLoader"
-        active: body.showing === 4 && !!body.tokensView
+        active: body.showing === WalletPages.TokenSettings && !!body.tokensView
         visible: active
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -127,7 +124,7 @@ ColumnLayout {
     }
     Loader {
         objectName: "collectiblesViewLoader"
-        active: body.showing === 6 && !!body.collectiblesView
+        active: body.showing === WalletPages.Collectibles && !!body.collectiblesView
         visible: active
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -138,7 +135,7 @@ ColumnLayout {
     }
     Loader {
         objectName: "followingViewLoader"
-        active: body.showing === 9 && !!body.followingView
+        active: body.showing === WalletPages.Following && !!body.followingView
         visible: active
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -149,7 +146,7 @@ ColumnLayout {
     }
     Loader {
         objectName: "buyViewLoader"
-        active: body.showing === 10 && !!body.buyView
+        active: body.showing === WalletPages.Buy && !!body.buyView
         visible: active
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -161,7 +158,7 @@ ColumnLayout {
     }
     Loader {
         objectName: "activityViewLoader"
-        active: body.showing === 7 && !!body.walletSection
+        active: body.showing === WalletPages.Activity && !!body.walletSection
         visible: active
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -175,29 +172,30 @@ ColumnLayout {
     // WalletConnect's pairing and sessions.
     RowLayout {
         objectName: "dappsParts"
-        visible: body.showing === 11 && !!body.dappsConnector
+        visible: body.showing === WalletPages.Dapps && !!body.dappsConnector
         spacing: Theme.spacing / 2
         Accessible.role: Accessible.PageTabList
         VButton {
             objectName: "dappsPartConnected"
             compact: true
             text: qsTr("Connected dapps")
-            primary: body.dappsPart === 0
+            primary: body.dappsPart === WalletPages.ConnectedDapps
             Accessible.role: Accessible.PageTab
-            onClicked: body.dappsPart = 0
+            onClicked: body.dappsPart = WalletPages.ConnectedDapps
         }
         VButton {
             objectName: "dappsPartWalletConnect"
             compact: true
             text: qsTr("WalletConnect")
-            primary: body.dappsPart === 1
+            primary: body.dappsPart === WalletPages.WalletConnect
             Accessible.role: Accessible.PageTab
-            onClicked: body.dappsPart = 1
+            onClicked: body.dappsPart = WalletPages.WalletConnect
         }
     }
     Loader {
         objectName: "connectedDappsViewLoader"
-        active: body.showing === 11 && body.dappsPart === 0 && !!body.dappsConnector
+        active: body.showing === WalletPages.Dapps && body.dappsPart === WalletPages.ConnectedDapps
+                && !!body.dappsConnector
         visible: active
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -208,7 +206,8 @@ ColumnLayout {
     }
     Loader {
         objectName: "walletConnectViewLoader"
-        active: body.showing === 11 && body.dappsPart === 1 && !!body.dappsConnector
+        active: body.showing === WalletPages.Dapps && body.dappsPart === WalletPages.WalletConnect
+                && !!body.dappsConnector
         visible: active
         Layout.fillWidth: true
         Layout.fillHeight: true
@@ -219,7 +218,7 @@ ColumnLayout {
     }
     Loader {
         objectName: "savedAddressesViewLoader"
-        active: body.showing === 8 && !!body.savedAddressesView
+        active: body.showing === WalletPages.SavedAddresses && !!body.savedAddressesView
         visible: active
         Layout.fillWidth: true
         Layout.fillHeight: true

@@ -8,7 +8,7 @@ OverflowRow {
     id: tabs
     objectName: "walletTabs"
 
-    // The page shown, by its number (WalletPageBody.showing), and the pages offered.
+    // The page shown (a WalletPages.Page, as WalletPageBody.showing), and the pages offered.
     required property int showing
     property bool hasTokens: false
     property bool hasSend: false
@@ -27,82 +27,82 @@ OverflowRow {
     OverflowEntry {
         name: "walletTabAccounts"
         text: qsTr("Accounts")
-        selected: tabs.showing === 0
-        onTriggered: tabs.showRequested(0)
+        selected: tabs.showing === WalletPages.Accounts
+        onTriggered: tabs.showRequested(WalletPages.Accounts)
     }
     OverflowEntry {
         name: "walletTabNetworks"
         text: qsTr("Networks")
-        selected: tabs.showing === 1
-        onTriggered: tabs.showRequested(1)
+        selected: tabs.showing === WalletPages.Networks
+        onTriggered: tabs.showRequested(WalletPages.Networks)
     }
     OverflowEntry {
         name: "walletTabAssets"
         text: qsTr("Assets")
-        selected: tabs.showing === 2
-        onTriggered: tabs.showRequested(2)
+        selected: tabs.showing === WalletPages.Assets
+        onTriggered: tabs.showRequested(WalletPages.Assets)
     }
     OverflowEntry {
         name: "walletTabTokens"
         shown: tabs.hasTokens
         text: qsTr("Tokens")
-        selected: tabs.showing === 3
-        onTriggered: tabs.showRequested(3)
+        selected: tabs.showing === WalletPages.TokenCatalogue
+        onTriggered: tabs.showRequested(WalletPages.TokenCatalogue)
     }
     OverflowEntry {
         name: "walletTabTokenSettings"
         shown: tabs.hasTokens
         text: qsTr("Token settings")
-        selected: tabs.showing === 4
-        onTriggered: tabs.showRequested(4)
+        selected: tabs.showing === WalletPages.TokenSettings
+        onTriggered: tabs.showRequested(WalletPages.TokenSettings)
     }
     OverflowEntry {
         name: "walletTabSend"
         shown: tabs.hasSend
         text: qsTr("Send")
-        selected: tabs.showing === 5
-        onTriggered: tabs.showRequested(5)
+        selected: tabs.showing === WalletPages.Send
+        onTriggered: tabs.showRequested(WalletPages.Send)
     }
     OverflowEntry {
         name: "walletTabCollectibles"
         shown: tabs.hasCollectibles
         text: qsTr("Collectibles")
-        selected: tabs.showing === 6
-        onTriggered: tabs.showRequested(6)
+        selected: tabs.showing === WalletPages.Collectibles
+        onTriggered: tabs.showRequested(WalletPages.Collectibles)
     }
     OverflowEntry {
         name: "walletTabActivity"
         shown: tabs.hasActivity
         text: qsTr("Activity")
-        selected: tabs.showing === 7
-        onTriggered: tabs.showRequested(7)
+        selected: tabs.showing === WalletPages.Activity
+        onTriggered: tabs.showRequested(WalletPages.Activity)
     }
     OverflowEntry {
         name: "walletTabSavedAddresses"
         shown: tabs.hasSavedAddresses
         text: qsTr("Saved addresses")
-        selected: tabs.showing === 8
-        onTriggered: tabs.showRequested(8)
+        selected: tabs.showing === WalletPages.SavedAddresses
+        onTriggered: tabs.showRequested(WalletPages.SavedAddresses)
     }
     OverflowEntry {
         name: "walletTabFollowing"
         shown: tabs.hasFollowing
         text: qsTr("Following")
-        selected: tabs.showing === 9
-        onTriggered: tabs.showRequested(9)
+        selected: tabs.showing === WalletPages.Following
+        onTriggered: tabs.showRequested(WalletPages.Following)
     }
     OverflowEntry {
         name: "walletTabDapps"
         shown: tabs.hasDapps
         text: qsTr("Dapps")
-        selected: tabs.showing === 11
-        onTriggered: tabs.showRequested(11)
+        selected: tabs.showing === WalletPages.Dapps
+        onTriggered: tabs.showRequested(WalletPages.Dapps)
     }
     OverflowEntry {
         name: "walletTabBuy"
         shown: tabs.hasBuy
         text: qsTr("Buy")
-        selected: tabs.showing === 10
-        onTriggered: tabs.showRequested(10)
+        selected: tabs.showing === WalletPages.Buy
+        onTriggered: tabs.showRequested(WalletPages.Buy)
     }
 }

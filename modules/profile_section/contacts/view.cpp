@@ -4,9 +4,14 @@
 #include "modules/profile_section/contacts/showcase_contact_account_model.h"
 #include "modules/profile_section/contacts/showcase_contact_generic_model.h"
 #include "modules/profile_section/contacts/showcase_contact_social_link_model.h"
+#include "qml_bridge/qml_types/contact_request_state_enum.h"
 #include "qml_bridge/user_model.h"
+#include "records/contacts/contacts_dto.h"
 
 namespace profile_contacts {
+
+// The contacts page tells a dismissed request by its QML name.
+static_assert(int(qml_types::ContactRequestStates::Dismissed) == records::contacts::kContactRequestDismissed);
 
 namespace {
 QVariant variantOf(QObject* object) { return QVariant::fromValue(object); }

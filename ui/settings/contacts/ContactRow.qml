@@ -23,8 +23,8 @@ ItemDelegate {
     required property bool isVerified
     required property var contactRequest
     required property var trustStatus
-    // The tab the row is listed in: 1 requests received, 2 requests sent.
-    property int tab: 0
+    // The ContactTab the row is listed in.
+    property int tab: ContactTab.Contacts
     // The row left the list (its person moved to another tab or away).
     property bool gone: false
     ListView.onRemove: gone = true
@@ -97,8 +97,8 @@ ItemDelegate {
             }
             Text {
                 width: parent.width
-                text: row.tab === 1 ? qsTr("Wants to be your contact")
-                    : row.tab === 2 ? qsTr("Waiting for an answer")
+                text: row.tab === ContactTab.Received ? qsTr("Wants to be your contact")
+                    : row.tab === ContactTab.Sent ? qsTr("Waiting for an answer")
                     : row.compressedPubKey
                 textFormat: Text.PlainText
                 elide: Text.ElideMiddle

@@ -1,7 +1,7 @@
 // The wallet's saved addresses walked in the whole program on the local backend: an
 // address added under one name with its chain prefixes and renamed, its name shown as
-// the counterparty of the seeded transfer to it in Activity and beside the recipient in
-// Send; still there after a restart; deleted only once the question is answered.
+// the counterparty of the seeded transfer to it in Activity, offered by part of its name
+// as the recipient in Send and named beside it; still there after a restart; deleted only once the question is answered.
 #include <QColor>
 #include <QQuickItem>
 #include <QTest>
@@ -95,9 +95,12 @@ TEST_F(SavedAddressesWalk, AddRenameNameInActivityAndSendRestartDelete) {
   ASSERT_TRUE(showsText("activityRowCounterparty_0", "To Alice")) << text("activityRowCounterparty_0").toStdString();
   shot("saved_addresses_in_activity");
 
-  // The send form names the recipient.
+  // The send form offers the entry by part of its name, and names the recipient.
   click(waitFor("walletTabSend"));
   ASSERT_NE(waitFor("sendView"), nullptr);
+  typeKeys("sendRecipientField", "LIC");
+  EXPECT_TRUE(showsText("sendRecipientSuggestion_" + kAlice, QString::fromUtf8("Alice · %1 · Saved address").arg(kAlice)))
+      << text("sendRecipientSuggestion_" + kAlice).toStdString();
   typeKeys("sendRecipientField", kAlice);
   ASSERT_TRUE(showsText("sendRecipientSavedName", "Saved as Alice"));
   shot("saved_addresses_in_send");

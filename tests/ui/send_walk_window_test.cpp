@@ -5,7 +5,8 @@
 // balance shows the backend's refusal. A recipient with chain prefixes shows them in
 // their chains' colours and prefers those chains, and the switch shows the others on;
 // a custom gas price that is no number is refused with its notification. A route
-// answer that cannot be read says so on the form and leaves nothing to send.
+// answer that cannot be read says so on the form and leaves nothing to send. A contact
+// is offered by its ENS name as part of its name is typed.
 #include <QAbstractItemModel>
 #include <QQmlContext>
 #include <QQuickItem>
@@ -17,10 +18,13 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/keykit/key_texts.h"
+#include "qml_bridge/user_item.h"
+#include "qml_bridge/user_model.h"
 #include "tests/support/environment.h"
 #include "tests/ui/program_window.h"
 #include "tests/ui/standin_journal.h"
@@ -425,6 +429,48 @@ TEST_F(SendWalk, ARouteThatCannotBeReadIsSaidAndNothingIsOffered) {
   EXPECT_FALSE(item("sendConfirmButton")->isEnabled());
   EXPECT_FALSE(item("sendFeeMode_1")->isEnabled());
   shot("send_route_unreadable");
+}
+
+// A contact is offered by its ENS name: typing part of the contact's name lists it, a
+// blocked one is not listed, and taking the row fills the recipient with the name, which
+// is then looked up. The local backend gives no contact an ENS name, so the rows are put
+// into the contacts' list here.
+TEST_F(SendWalk, PartOfAContactsNameOffersItsEnsNameAndTakingItFillsTheRecipient) {
+  openSendTab();
+  QObject* section = published("profileSectionModule");
+  ASSERT_NE(section, nullptr);
+  QObject* contactsView = section->property("contactsModule").value<QObject*>();
+  ASSERT_NE(contactsView, nullptr);
+  auto* contacts = qobject_cast<bridge::UserModel*>(contactsView->property("contactsModel").value<QObject*>());
+  ASSERT_NE(contacts, nullptr);
+  const auto contact = [](const char* key, const char* name, const char* ens, bool blocked) {
+    auto row = std::make_shared<bridge::UserItem>();
+    bridge::UserItem::Fields fields;
+    fields.pubKey = key;
+    fields.displayName = name;
+    fields.ensName = ens;
+    fields.isEnsVerified = true;
+    fields.isContact = true;
+    fields.isBlocked = blocked;
+    row->initUserItem(fields);
+    return row;
+  };
+  contacts->addItem(contact("0x04aa", "Nova Stern", "nova.eth", false));
+  contacts->addItem(contact("0x04bb", "Nova Blocked", "novab.eth", true));
+
+  typeKeys("sendRecipientField", "stern");
+  ASSERT_NE(waitFor("sendRecipientSuggestion_nova.eth"), nullptr);
+  EXPECT_TRUE(showsText("sendRecipientSuggestion_nova.eth", QString::fromUtf8("Nova Stern · nova.eth · Contact")))
+      << text("sendRecipientSuggestion_nova.eth").toStdString();
+  typeKeys("sendRecipientField", "NOVA");
+  ASSERT_NE(waitFor("sendRecipientSuggestion_nova.eth"), nullptr);
+  EXPECT_EQ(item("sendRecipientSuggestion_novab.eth"), nullptr) << "a blocked contact is not offered";
+  shot("send_recipient_contact");
+  reach("sendRecipientSuggestion_nova.eth");
+  EXPECT_TRUE(showsText("sendRecipientField", "nova.eth")) << text("sendRecipientField").toStdString();
+  EXPECT_TRUE(until([&] { return !shown("sendRecipientSuggestions"); }));
+  EXPECT_TRUE(showsText("sendRecipientResolved", "nova.eth points to no address"))
+      << text("sendRecipientResolved").toStdString();
 }
 
 }  // namespace

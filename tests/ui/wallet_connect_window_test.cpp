@@ -73,6 +73,8 @@ TEST_F(WalletConnectWalk, PairApproveSignRejectAndDisconnect) {
   openWallet();
   const QString account = firstAccountRow();
   ASSERT_FALSE(account.isEmpty());
+  const QString ownName = text("accountName_" + account);
+  ASSERT_FALSE(ownName.isEmpty());
   openDapps();
   EXPECT_TRUE(showsText("wcSessionsEmpty", "No WalletConnect session."));
 
@@ -149,16 +151,17 @@ TEST_F(WalletConnectWalk, PairApproveSignRejectAndDisconnect) {
   ASSERT_TRUE(closed("wcRequestContent"));
   EXPECT_EQ(answerFor("wc-request-" + rejectId), "rejected 5000 User rejected");
 
-  // A transaction to send stands over the summary every send shows: to itself, nothing
-  // sent, the fees set by the wallet.
+  // A transaction to send stands over the summary every send shows: to itself (the
+  // account by its name), nothing sent (in dollars too), the fees set by the wallet.
   auto& backend = local_backend::Backend::instance();
   ASSERT_TRUE(backend.runAction(backend.generation(), {{"do", "wcRequest"}, {"method", "eth_sendTransaction"}}));
   ASSERT_NE(waitFor("wcRequestContent"), nullptr);
   EXPECT_TRUE(showsText("wcRequestAsked", "Send a transaction"));
   const QString shownAccount = QString::fromStdString(keykit::checksumAddress(account.toLower().toStdString()));
-  EXPECT_TRUE(showsText("wcSummaryFrom", shownAccount)) << text("wcSummaryFrom").toStdString();
-  EXPECT_TRUE(showsText("wcSummaryTo", shownAccount)) << text("wcSummaryTo").toStdString();
-  EXPECT_TRUE(showsText("wcSummaryAmount", "0 ETH")) << text("wcSummaryAmount").toStdString();
+  const QString named = ownName + "\n" + shownAccount;
+  EXPECT_TRUE(showsText("wcSummaryFrom", named)) << text("wcSummaryFrom").toStdString();
+  EXPECT_TRUE(showsText("wcSummaryTo", named)) << text("wcSummaryTo").toStdString();
+  EXPECT_TRUE(showsText("wcSummaryAmount", "0 ETH ($0.00)")) << text("wcSummaryAmount").toStdString();
   EXPECT_TRUE(showsText("wcSummaryNetwork", "Mainnet")) << text("wcSummaryNetwork").toStdString();
   EXPECT_TRUE(showsText("wcSummaryFee", "Set by the wallet")) << text("wcSummaryFee").toStdString();
   shot("wc_transaction_request");

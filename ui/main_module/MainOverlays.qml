@@ -142,6 +142,8 @@ Item {
             item.mainModule = Qt.binding(function() { return overlays.mainModule })
             item.accountsView = Qt.binding(function() { return overlays.views.walletSectionAccounts })
             item.networks = Qt.binding(function() { return overlays.views.networksModule })
+            item.savedAddresses = Qt.binding(function() { return overlays.views.walletSectionSavedAddresses })
+            item.tokenSelector = Qt.binding(function() { return overlays.views.walletSectionTokenSelector })
         }
     }
 }

@@ -19,6 +19,7 @@ FocusScope {
     objectName: "sendView"
 
     NetworkNames { id: networkNames; networks: root.networks }
+    CurrencyValues { id: currency; walletView: root.walletView }
 
     // The send form's view (QML: walletSectionSend), the second form's
     // (walletSectionSendNew), the accounts', the networks' and the token selector's.
@@ -112,11 +113,7 @@ FocusScope {
         nativePrice = assetPaysFee ? assetPrice : picker ? picker.priceOfSymbol(nativeSymbol) : 0
     }
     // An amount in the chosen currency; "" without a price or a way to write it.
-    function money(value, price) {
-
-        if (!walletView || !(price > 0)) return ""
-        return WalletText.money(JSON.parse(walletView.getCurrencyAmount(value, walletView.currentCurrency)))
-    }
+    function money(value, price) { return currency.of(value, price) }
     function feeWithValue(wei, chainId) {
         const fee = WalletText.fee(wei, networkNames.nativeSymbol(chainId))
         const value = money(SendForm.valueOf(wei, 18, nativePrice), nativePrice)

@@ -12,12 +12,16 @@ Item {
     property WalletNetworksView networks: null
 
     // The wallet section's view (QML: walletSection) and the main module's view.
-    property var walletSection: null
+    property WalletSectionView walletSection: null
     property var mainModule: null
     readonly property var dappsConnector: walletSection ? walletSection.dappsConnectorController : null
     readonly property var walletConnect: walletSection ? walletSection.walletConnectController : null
-    // The wallet's accounts view, whose accounts a dapp may be offered.
-    property var accountsView: null
+    // The wallet's accounts view, whose accounts a dapp may be offered and whose names
+    // the transaction summaries show, the saved addresses' view (the names of
+    // recipients) and the token selector's (the price of a chain's currency).
+    property WalletAccountsView accountsView: null
+    property WalletSavedAddressesView savedAddresses: null
+    property WalletTokenSelectorView tokenSelector: null
     readonly property var walletAccounts: accountsView ? accountsView.accounts : null
 
     // Each dialog is made at its first request and kept: most sessions see none, and the
@@ -45,6 +49,10 @@ Item {
             parent: root.parent
             controller: root.dappsConnector
             networks: root.networks
+            accountsView: root.accountsView
+            savedAddresses: root.savedAddresses
+            walletView: root.walletSection
+            tokenSelector: root.tokenSelector
             walletConnect: root.walletConnect
             mainModule: root.mainModule
         }
@@ -56,6 +64,10 @@ Item {
         mainModule: root.mainModule
         accounts: root.walletAccounts
         networks: root.networks
+        accountsView: root.accountsView
+        savedAddresses: root.savedAddresses
+        walletView: root.walletSection
+        tokenSelector: root.tokenSelector
     }
     Connections {
         target: root.dappsConnector

@@ -1,5 +1,6 @@
 // A dapp asks to send a transaction: the summary every send shows before it is signed
-// (from, to, amount in ether, network, the most it may pay in fees and the total), then
+// (from and to with their names, the amount in ether and in the chosen currency, the
+// network, the most it may pay in fees and the total), then
 // the dapp, the chain id and the rest of what is signed: whether it calls or creates a
 // contract, its data (size, first bytes, method selector), the gas limit, the fees per
 // gas and the nonce, as plain text with the dapp's own texts shown by ShownText. A
@@ -16,7 +17,14 @@ import "dapp_texts.js" as DappTexts
 VDialog {
     id: dialog
     // The networks' view, for the chains' names and currencies; null where there is none.
-    property WalletNetworksView networks: null
+    required property WalletNetworksView networks
+    // For the summary: the accounts' and saved addresses' views (the names of from and
+    // to), the wallet section's view (values in the chosen currency) and the token
+    // selector's (the price of the chain's currency).
+    required property WalletAccountsView accountsView
+    required property WalletSavedAddressesView savedAddresses
+    required property WalletSectionView walletView
+    required property WalletTokenSelectorView tokenSelector
     objectName: "dappTransactionRequestDialog"
 
     property var controller: null
@@ -118,6 +126,10 @@ VDialog {
         DappTransactionSummary {
             objectName: "dappTransactionSummary"
             networks: dialog.networks
+            accountsView: dialog.accountsView
+            savedAddresses: dialog.savedAddresses
+            walletView: dialog.walletView
+            tokenSelector: dialog.tokenSelector
             namePrefix: "dappSummary"
             Layout.fillWidth: true
             tx: dialog.tx

@@ -16,7 +16,14 @@ import "wallet_connect.js" as WalletConnect
 VDialog {
     id: dialog
     // The networks' view, for the chains' names and currencies; null where there is none.
-    property WalletNetworksView networks: null
+    required property WalletNetworksView networks
+    // For the summary: the accounts' and saved addresses' views (the names of from and
+    // to), the wallet section's view (values in the chosen currency) and the token
+    // selector's (the price of the chain's currency).
+    required property WalletAccountsView accountsView
+    required property WalletSavedAddressesView savedAddresses
+    required property WalletSectionView walletView
+    required property WalletTokenSelectorView tokenSelector
     objectName: "wcRequestDialog"
 
     // walletSection.dappsConnectorController, walletSection.walletConnectController and
@@ -135,6 +142,10 @@ VDialog {
         DappTransactionSummary {
             objectName: "wcRequestSummary"
             networks: dialog.networks
+            accountsView: dialog.accountsView
+            savedAddresses: dialog.savedAddresses
+            walletView: dialog.walletView
+            tokenSelector: dialog.tokenSelector
             visible: dialog.request.kind === "sendTransaction" || dialog.request.kind === "signTransaction"
             namePrefix: "wcSummary"
             Layout.fillWidth: true

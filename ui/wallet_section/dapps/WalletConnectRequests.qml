@@ -18,6 +18,11 @@ Item {
     required property var mainModule
     required property var accounts
     required property WalletNetworksView networks
+    // The views the transaction summary names accounts and writes values with.
+    required property WalletAccountsView accountsView
+    required property WalletSavedAddressesView savedAddresses
+    required property WalletSectionView walletView
+    required property WalletTokenSelectorView tokenSelector
 
     property var sessions: []
     // Requests waiting for the dialog, oldest first: {topic, requestId, requestJson}.
@@ -77,6 +82,10 @@ Item {
             walletConnect: root.walletConnect
             mainModule: root.mainModule
             networks: root.networks
+            accountsView: root.accountsView
+            savedAddresses: root.savedAddresses
+            walletView: root.walletView
+            tokenSelector: root.tokenSelector
             session: root.sessionOf(topic)
             // The next request once this one is answered.
             onClosed: Qt.callLater(root.showNext)

@@ -10,14 +10,9 @@ ColumnLayout {
     // The send form (SendView), whose sender and views this step reads.
     required property var form
 
-    function nameOf(address) {
-        const wanted = String(address).toLowerCase()
-        for (let i = 0; i < accounts.count; ++i) {
-            const button = accounts.itemAt(i)
-            if (button && String(button.address).toLowerCase() === wanted) return button.name
-        }
-        return ""
-    }
+    function nameOf(address) { return names.nameOf(address) }
+
+    AccountNames { id: names; accountsView: step.form.accountsView }
 
     spacing: Theme.spacing / 2
 

@@ -1,9 +1,9 @@
 // The send form's third step: the recipient. Typing offers the person's own accounts,
 // saved addresses and contacts with an ENS name, each whose name or address holds what is
-// typed; Down goes into the list,
-// Enter or a click takes a row. What is pasted is read in C++ (SendForm.readRecipient):
-// the address's checksum, the chain prefixes in front ("eth:oeth:0x…", shown in their
-// chains' colours), or an ENS name, resolved once the typing pauses.
+// typed (RecipientSuggestionsModel); Down goes into the list, Enter or a click takes a
+// row. What is pasted is read in C++ (SendForm.readRecipient): the address's checksum,
+// the chain prefixes in front ("eth:oeth:0x…", shown in their chains' colours), or an
+// ENS name, resolved once the typing pauses.
 import QtQuick
 import QtQuick.Layouts
 import Veltrix.Chat
@@ -30,31 +30,9 @@ ColumnLayout {
     readonly property alias savedNames: saved
 
     function savedNameOf(address) { return saved.nameOf(address) }
-    // The rows the list offers for what is typed: own accounts (not the sender) first,
-    // then saved addresses, then contacts by their ENS names, each whose name or address
-    // holds the text, letter case aside.
-    function rebuildSuggestions() {
-        suggestions.clear()
-        const typed = recipientField.text.trim().toLowerCase()
-        const seen = {}
-        const offer = function(name, address, kind) {
-            const key = String(address).toLowerCase()
-            if (key === "" || seen[key] || key === String(step.form.sender).toLowerCase()) return
-            if (typed !== "" && String(name).toLowerCase().indexOf(typed) < 0 && key.indexOf(typed) < 0) return
-            seen[key] = true
-            suggestions.append({ name: name, address: address, kind: kind })
-        }
-        for (let i = 0; i < accountRows.count; ++i) {
-            const row = accountRows.objectAt(i)
-            if (row) offer(row.name, row.address, qsTr("Your account"))
-        }
-        const byAddress = saved.byAddress
-        for (const address in byAddress) offer(byAddress[address], address, qsTr("Saved address"))
-        for (let i = 0; i < contactRows.count; ++i) {
-            const row = contactRows.objectAt(i)
-            if (row && row.isContact && !row.isBlocked && row.ensName !== "")
-                offer(row.preferredDisplayName, row.ensName, qsTr("Contact"))
-        }
+    function kindText(kind) {
+        return kind === RecipientSuggestionsModel.Account ? qsTr("Your account")
+             : kind === RecipientSuggestionsModel.SavedAddress ? qsTr("Saved address") : qsTr("Contact")
     }
     function take(address) {
         recipientField.text = address
@@ -72,27 +50,29 @@ ColumnLayout {
         model: step.form.networks ? step.form.networks.flatNetworks : null
         delegate: QtObject { required property string shortName }
     }
-    Instantiator {
-        id: accountRows
-        model: step.form.accountsView ? step.form.accountsView.accounts : null
-        delegate: QtObject {
-            required property string name
-            required property string address
-        }
+    // The rows offered for what is typed: own accounts (not the sender) first, then saved
+    // addresses of the networks in use, then contacts by their ENS names, each whose name
+    // or address holds the text, letter case aside; filtered in C++ as the text changes.
+    RecipientSuggestionsModel {
+        id: suggestions
+        accounts: step.form.accountsView ? step.form.accountsView.accounts : null
+        savedAddresses: savedRows
+        contacts: contactRows
+        text: recipientField.text
+        excludedAddress: step.form.sender
+    }
+    RowFilterModel {
+        id: savedRows
+        sourceModel: step.form.savedAddresses ? step.form.savedAddresses.model : null
+        roleValues: ({ isTest: !!step.form.networks && step.form.networks.areTestNetworksEnabled === true })
     }
     // The user's contacts (the profile section's contacts page), when the program has them.
-    Instantiator {
+    RowFilterModel {
         id: contactRows
-        model: !!step.form.profileSection && !!step.form.profileSection.contactsModule
-               ? step.form.profileSection.contactsModule.contactsModel : null
-        delegate: QtObject {
-            required property string preferredDisplayName
-            required property string ensName
-            required property bool isContact
-            required property bool isBlocked
-        }
+        sourceModel: !!step.form.profileSection && !!step.form.profileSection.contactsModule
+                     ? step.form.profileSection.contactsModule.contactsModel : null
+        roleValues: ({ isContact: true, isBlocked: false })
     }
-    ListModel { id: suggestions }
 
     VLabel { text: qsTr("3. To"); font.bold: true }
     VTextField {
@@ -103,13 +83,9 @@ ColumnLayout {
         placeholderText: qsTr("Name, 0x…, eth:oeth:0x… or name.eth")
         onTextEdited: {
             step.form.recipientEdited(text)
-            step.rebuildSuggestions()
             step.listShown = suggestions.count > 0 && !step.form.recipient.ok
         }
-        onActiveFocusChanged: if (activeFocus && text === "") {
-            step.rebuildSuggestions()
-            step.listShown = suggestions.count > 0
-        }
+        onActiveFocusChanged: if (activeFocus && text === "") step.listShown = suggestions.count > 0
         Keys.onDownPressed: if (step.listShown) {
             list.currentIndex = 0
             list.forceActiveFocus()
@@ -138,12 +114,12 @@ ColumnLayout {
             required property int index
             required property string name
             required property string address
-            required property string kind
+            required property int kind
             objectName: "sendRecipientSuggestion_" + address
             width: ListView.view.width
             focus: ListView.isCurrentItem
             compact: true
-            text: qsTr("%1 · %2 · %3").arg(ShownText.line(name)).arg(address).arg(kind)
+            text: qsTr("%1 · %2 · %3").arg(ShownText.line(name)).arg(address).arg(step.kindText(kind))
             Accessible.name: qsTr("Send to %1").arg(name)
             Keys.onReturnPressed: step.take(address)
             Keys.onEnterPressed: step.take(address)

@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QPointer>
+#include <QQmlEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTest>
@@ -174,6 +176,56 @@ TEST_F(OpenChatList, AnAnswerThatComesWhileTheUserReadsOlderMessagesWaitsForTheN
   // ... until the list is back at the newest message.
   QMetaObject::invokeMethod(item("messageList"), "positionViewAtBeginning");
   ASSERT_TRUE(runEventsUntil([&] { return readAll(echo); }));
+}
+
+// A chat of 40 messages opens with the rows that the list shows and no more: up to three
+// lists are kept, and rows made ahead beyond the list's edge would stay in each. Kept out
+// of sight for another chat and shown again, it holds the same rows, none beyond the edge.
+TEST_F(OpenChatList, AMessageListMakesOnlyTheRowsInSight) {
+  storeEchoHistory(40);
+  ASSERT_FALSE(HasFatalFailure());
+  // A low window, whose list shows fewer rows than the chat's first page.
+  m_window->resize(1100, 450);
+  bridge::MessagesModel* model = openEchosChat();
+  ASSERT_NE(model, nullptr);
+  QQuickItem* list = item("messageList");
+  ASSERT_NE(list, nullptr);
+  // The rows the list made: each row of the message list's own content.
+  const auto madeRows = [&] {
+    QList<QQuickItem*> rows;
+    for (QQuickItem* row : list->property("contentItem").value<QQuickItem*>()->childItems())
+      if (row->objectName().startsWith("messageRow_")) rows.append(row);
+    return rows;
+  };
+  const auto outOfSight = [&] {
+    std::string names;
+    const QRectF box(0, 0, list->width(), list->height());
+    for (QQuickItem* row : madeRows())
+      if (row->isVisible() && !row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height())).intersects(box))
+        names += (names.empty() ? "" : " ") + row->objectName().toStdString();
+    return names;
+  };
+  // The list made what it makes: no row is still being made (rows beyond the edge are
+  // made in the background, after those in sight).
+  const auto settled = [&] {
+    QQmlIncubationController* incubation = qmlEngine(list)->incubationController();
+    return (!incubation || incubation->incubatingObjectCount() == 0) && !list->property("moving").toBool();
+  };
+  ASSERT_TRUE(runEventsUntil([&] {
+    return rowsStartingWith(*model, "history ") >= 19 && list->property("atYEnd").toBool() && madeRows().size() > 3 &&
+           settled();
+  }));
+  // The chat's rows reach beyond the list's edge.
+  ASSERT_GT(list->property("contentHeight").toReal(), list->height() + 100);
+  EXPECT_EQ(outOfSight(), "") << madeRows().size() << " rows made";
+
+  const QString nova = QString::fromStdString(local_backend::ChatStore::peerKey("Nova"));
+  ASSERT_TRUE(m_chat->createOneToOneChat("", nova.toStdString(), ""));
+  click(waitFor("chatRow_" + nova));
+  ASSERT_TRUE(runEventsUntil([&] { return section().activeItem().getId() == nova && item("messageList") != list; }));
+  click(waitFor("chatRow_" + QString::fromStdString(m_echo)));
+  ASSERT_TRUE(runEventsUntil([&] { return item("messageList") == list && list->isVisible() && settled(); }));
+  EXPECT_EQ(outOfSight(), "") << madeRows().size() << " rows made";
 }
 
 // Ten texts to Echo with the peers at speed 0, the window in the background so that no

@@ -204,6 +204,11 @@ FocusScope {
         focus: true
         // Row 0 is the newest message: it sits at the bottom.
         verticalLayoutDirection: ListView.BottomToTop
+        // Only the rows in sight are made: up to three lists are kept (one per chat
+        // opened lately), and the rows Qt would make ahead beyond the edge (320 px of
+        // them, half as many rows again as a list shows) would stay in each kept list too.
+        // A row scrolled into sight is made then.
+        cacheBuffer: 0
         // The rows keep their own gaps: a run of one sender's messages sits close.
         spacing: 0
         model: messagesView.messagesModel

@@ -17,10 +17,10 @@ const vlog::Logger kLog{"token-service"};
 
 // The caches an accepted refresh replaced, on their way to the release queue.
 struct ReplacedCaches {
-  std::unordered_map<std::string, TokenItem> tokensByKey;
+  TokensByKey tokensByKey;
   TokenGroupTable tokenGroupsByKey;
   std::vector<TokenGroup> tokenGroups;
-  std::unordered_map<std::string, std::vector<TokenItem>> allTokensByGroupKey;
+  TokenListsByGroupKey allTokensByGroupKey;
 };
 
 }  // namespace

@@ -6,6 +6,13 @@
 // and its token table filled with tokens of their own groups before the clock starts.
 // Beside 100,000 tokens, in the same rounds, 10,000. Targets: with 100,000 tokens a peak
 // under 2 times that with 10,000, and no main-thread gap over 100 ms.
+//
+// The longest gap is told apart by where it falls: AppController::load is one call on the
+// main thread (the services' start and the main window's QML), so the gap that holds it is
+// at least as long as the call; the gaps after it are those of the token list's arrival and
+// its models. Each round also says the heap in use at the end (malloc's own count), which
+// tells live data from memory the allocator keeps.
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -60,7 +67,8 @@ void storeTokens(int count) {
   });
 }
 
-// A child round: prints "tokens measured: <peak KiB> <longest gap ns> <KiB at the end>".
+// A child round: prints "tokens measured: <peak KiB> <longest gap ns> <KiB at the end>
+// <ns in AppController::load> <longest gap after it, ns> <heap in use at the end, KiB>".
 int runLogin(int argc, char** argv, const std::string& dataDir, int tokens) {
   bench::ChildProgram child(argc, argv, dataDir);
   if (child.failure()) return child.failure();
@@ -68,22 +76,30 @@ int runLogin(int argc, char** argv, const std::string& dataDir, int tokens) {
   bench::LoadedProgram program;
   if (!program.ok()) return 4;
   bench::MainThreadGaps gaps;
+  bench::MainThreadGaps gapsAfterLoad;
   gaps.start();
+  QElapsedTimer loading;
+  loading.start();
   program.load();
+  const double loadNs = double(loading.nsecsElapsed());
+  gapsAfterLoad.start();
   if (!bench::eventsUntil([&] { return program.mainView().getMainLoaded(); }, 60000)) {
     std::puts("mainLoaded never came");
     return 5;
   }
   bench::eventsUntil([] { return false; }, kSettleMs);
   const double longestGap = gaps.stop();
-  std::printf("%s %ld %.0f %ld\n", kMarker, bench::statusKib("VmHWM:"), longestGap, bench::statusKib());
+  const double longestAfterLoad = gapsAfterLoad.stop();
+  const double heapKib = double(mallinfo2().uordblks) / 1024;
+  std::printf("%s %ld %.0f %ld %.0f %.0f %.0f\n", kMarker, bench::statusKib("VmHWM:"), longestGap, bench::statusKib(),
+              loadNs, longestAfterLoad, heapKib);
   std::fflush(stdout);
   return 0;
 }
 
 int runRounds(const std::string& self) {
   const int counts[] = {kFew, kMany};
-  std::vector<double> peaks[2], gaps[2], ends[2];
+  std::vector<double> peaks[2], gaps[2], ends[2], loads[2], afterLoad[2];
   for (int round = 0; round < kRounds; ++round) {
     for (int k = 0; k < 2; ++k) {
       const int which = (k + round) % 2;
@@ -96,19 +112,25 @@ int runRounds(const std::string& self) {
       std::filesystem::remove_all(dataDir);
       const auto at = run.output.find(kMarker);
       long peak = 0, end = 0;
-      double gap = 0;
+      double gap = 0, load = 0, after = 0, heap = 0;
       if (!run.ok || at == std::string::npos ||
-          std::sscanf(run.output.c_str() + at + std::strlen(kMarker), "%ld %lf %ld", &peak, &gap, &end) != 3) {
+          std::sscanf(run.output.c_str() + at + std::strlen(kMarker), "%ld %lf %ld %lf %lf %lf", &peak, &gap, &end,
+                      &load, &after, &heap) != 6) {
         std::fprintf(stderr, "a round of %d tokens failed:\n%s\n", counts[which], run.output.c_str());
         bench::verdict("a login with many tokens reaches mainLoaded", false, "a child failed");
         return 1;
       }
-      std::printf("round %d, %d tokens: peak RSS %.1f MB, %.1f MB at the end, longest main-thread gap %s\n", round,
-                  counts[which], double(peak) / 1024, double(end) / 1024, bench::formatNanoseconds(gap).c_str());
+      std::printf(
+          "round %d, %d tokens: peak RSS %.1f MB, %.1f MB at the end (heap in use %.1f MB), longest main-thread gap %s "
+          "(AppController::load took %s; longest gap after it %s)\n",
+          round, counts[which], double(peak) / 1024, double(end) / 1024, heap / 1024, bench::formatNanoseconds(gap).c_str(),
+          bench::formatNanoseconds(load).c_str(), bench::formatNanoseconds(after).c_str());
       std::fflush(stdout);
       peaks[which].push_back(double(peak) / 1024);
       gaps[which].push_back(gap);
       ends[which].push_back(double(end) / 1024);
+      loads[which].push_back(load);
+      afterLoad[which].push_back(after);
     }
   }
   const double fewPeak = bench::median(peaks[0]);
@@ -122,7 +144,15 @@ int runRounds(const std::string& self) {
   bench::verdict("a login with 100,000 tokens in the token table: no main-thread gap over 100 ms",
                  manyGap <= kMaxGapNs,
                  "longest gap " + bench::formatNanoseconds(manyGap) + " (median of the rounds' longest; 10,000 tokens " +
-                     bench::formatNanoseconds(bench::median(gaps[0])) + ")");
+                     bench::formatNanoseconds(bench::median(gaps[0])) + "); AppController::load alone took " +
+                     bench::formatNanoseconds(bench::median(loads[1])) + " (10,000 tokens " +
+                     bench::formatNanoseconds(bench::median(loads[0])) + ")");
+  const double manyAfterLoad = bench::median(afterLoad[1]);
+  bench::verdict("a login with 100,000 tokens in the token table: no main-thread gap over 100 ms after AppController::load "
+                 "(the token list's arrival and its models)",
+                 manyAfterLoad <= kMaxGapNs,
+                 "longest gap after it " + bench::formatNanoseconds(manyAfterLoad) + " (10,000 tokens " +
+                     bench::formatNanoseconds(bench::median(afterLoad[0])) + ")");
   return 0;
 }
 

@@ -85,7 +85,7 @@ std::shared_ptr<RefreshTokensResult> failedAssembly(std::int64_t requestId, cons
 KnownTokens tokensByKeyOf(const std::vector<TokenItem>& items) {
   KnownTokens byKey;
   byKey.reserve(items.size());
-  for (const auto& item : items) byKey.insert_or_assign(item->key, item);
+  for (const auto& item : items) putByKey(byKey, item);
   return byKey;
 }
 
@@ -113,10 +113,7 @@ std::shared_ptr<RefreshTokensResult> assembleRefresh(std::int64_t requestId, con
     }
     if (!allError.empty()) return failedAssembly(requestId, allError);
     result->allTokensCount = static_cast<std::int64_t>(all.size());
-    for (auto& item : all) {
-      std::string groupKey = item->groupKey;
-      result->allTokensByGroupKey[std::move(groupKey)].push_back(std::move(item));
-    }
+    for (auto& item : all) appendByGroupKey(result->allTokensByGroupKey, std::move(item));
   } catch (const VeltrixError& error) {
     return failedAssembly(requestId, error.what());
   }

@@ -35,7 +35,7 @@ struct TokenItemsResult {
 
 // The items that share a key with a known item and equal it in every field are that
 // very item, not a copy (the same registry read twice is held once).
-using KnownTokens = std::unordered_map<std::string, TokenItem>;
+using KnownTokens = TokensByKey;
 
 // `made`, or the known item of its key when the two are equal in every field.
 TokenItem knownOr(const KnownTokens* known, TokenItem made);

@@ -151,10 +151,8 @@ class Service : public bridge::BridgeObject {
   // --- the tables, for the modules that list them ---
   const std::vector<TokenGroup>& tokenGroups() const { return m_tokenGroups; }
   const TokenGroupTable& tokenGroupsByKey() const { return m_tokenGroupsByKey; }
-  const std::unordered_map<std::string, TokenItem>& tokensByKey() const { return m_tokensByKey; }
-  const std::unordered_map<std::string, std::vector<TokenItem>>& allTokensByGroupKey() const {
-    return m_allTokensByGroupKey;
-  }
+  const TokensByKey& tokensByKey() const { return m_tokensByKey; }
+  const TokenListsByGroupKey& allTokensByGroupKey() const { return m_allTokensByGroupKey; }
   // Waits until the caches a refresh replaced are released (tests, benchmarks).
   void drainReleases() { m_releases.drain(); }
 
@@ -171,6 +169,8 @@ class Service : public bridge::BridgeObject {
   void onAsyncFetchAllTokenGroupsDone(const QString& response);
   void prefetchParaswapSupportRetrieved(const QString& response);
   void prefetchLiFiSupportRetrieved(const QString& response);
+  // init's refresh of the tokens and of all tokens, queued by it.
+  void startFirstRefresh();
 
  private:
   struct PriceEntry {
@@ -204,14 +204,14 @@ class Service : public bridge::BridgeObject {
   std::shared_ptr<bridge::Debouncer> m_marketDataDebouncer;
   std::unordered_map<std::int64_t, bool> m_paraswapSupportByChainId;
   std::unordered_map<std::int64_t, bool> m_lifiSupportByChainId;
-  std::unordered_map<std::string, TokenItem> m_tokensByKey;
+  TokensByKey m_tokensByKey;
   std::unordered_set<std::string> m_unknownTokenKeys;
   std::unordered_set<std::string> m_pendingMissingTokenKeys;
   std::unordered_set<std::string> m_inFlightMissingTokenKeys;
   std::shared_ptr<bridge::Debouncer> m_missingTokensDebouncer;
   TokenGroupTable m_tokenGroupsByKey;
   std::vector<TokenGroup> m_tokenGroups;
-  std::unordered_map<std::string, std::vector<TokenItem>> m_allTokensByGroupKey;
+  TokenListsByGroupKey m_allTokensByGroupKey;
   std::vector<TokenGroup> m_tokenGroupsForChain;
   std::vector<TokenGroup> m_tokenGroupsForChainTo;
   std::vector<TokenGroup> m_allTokenGroups;

@@ -61,7 +61,7 @@ void Service::onAsyncFetchMissingTokensDone(const QString& response) {
       for (const auto& key : answer.requestedKeys) {
         const auto item = byKey.find(key);
         if (item == byKey.end()) continue;
-        m_tokensByKey.insert_or_assign(key, item->second);
+        putByKey(m_tokensByKey, item->second);
         added.push_back(item->second);
         found.insert(key);
       }

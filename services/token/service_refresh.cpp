@@ -17,10 +17,10 @@ const vlog::Logger kLog{"token-service"};
 
 // The caches an accepted refresh replaced, on their way to the release queue.
 struct ReplacedCaches {
-  std::unordered_map<std::string, TokenItem> tokensByKey;
+  TokensByKey tokensByKey;
   TokenGroupTable tokenGroupsByKey;
   std::vector<TokenGroup> tokenGroups;
-  std::unordered_map<std::string, std::vector<TokenItem>> allTokensByGroupKey;
+  TokenListsByGroupKey allTokensByGroupKey;
 };
 
 }  // namespace
@@ -30,6 +30,12 @@ void Service::startRefreshTask(std::int64_t requestId, bool fetchAllTokens) {
   arg.requestId = requestId;
   arg.fetchAllTokens = fetchAllTokens;
   startTask(arg, asyncRefreshTokensTask, "onAsyncRefreshTokensDone");
+}
+
+void Service::startFirstRefresh() {
+  BRIDGE_SLOT {
+    if (!m_destroyed) refreshTokens(true);
+  };
 }
 
 void Service::refreshTokens(bool fetchAllTokens) {

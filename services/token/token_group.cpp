@@ -19,15 +19,16 @@ void addToken(TokenGroupObj& group, const TokenItem& token) {
 void buildTokenGroups(const std::vector<TokenItem>& items, TokenGroupTable& table) {
   for (const auto& item : items) {
     if (!item) throw ValueError("token is nil");
-    auto [at, fresh] = table.try_emplace(item->groupKey);
-    if (fresh) {
+    auto at = table.find(item->groupKey);
+    if (at == table.end()) {
       auto group = std::make_shared<TokenGroupObj>();
       group->key = item->groupKey;
       group->name = item->name;
       group->symbol = item->symbol;
       group->decimals = item->decimals;
       group->logoUri = item->logoUri;
-      at->second = std::move(group);
+      const std::string_view key = group->key;
+      at = table.emplace(key, std::move(group)).first;
     }
     addToken(*at->second, item);
   }

@@ -27,8 +27,10 @@ struct TokenGroupObj {
 };
 
 using TokenGroup = std::shared_ptr<TokenGroupObj>;
-// Group key to group, compared by exact text; its order carries no meaning.
-using TokenGroupTable = std::unordered_map<std::string, TokenGroup>;
+// Group key to group, compared by exact text; its order carries no meaning. The key is a
+// view of the group's own key (buildTokenGroups makes the entries; a group's key never
+// changes once it is in a table), so that many thousand groups keep no second copy of it.
+using TokenGroupTable = std::unordered_map<std::string_view, TokenGroup>;
 
 struct TokenGroupsResult : TaskResultObject {
   std::string error;

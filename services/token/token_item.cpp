@@ -95,6 +95,28 @@ TokenItem createVeltrixTokenItem(std::int64_t chainId) {
   return createTokenItem(record, TokenType::ERC20);
 }
 
+void putByKey(TokensByKey& table, TokenItem item) {
+  if (auto held = table.find(item->key); held != table.end()) {
+    // The entry's key views the text of the item it held: it is made again with the new one.
+    auto entry = table.extract(held);
+    entry.key() = item->key;
+    entry.mapped() = std::move(item);
+    table.insert(std::move(entry));
+    return;
+  }
+  const std::string_view key = item->key;
+  table.emplace(key, std::move(item));
+}
+
+void appendByGroupKey(TokenListsByGroupKey& table, TokenItem item) {
+  if (auto list = table.find(item->groupKey); list != table.end()) {
+    list->second.push_back(std::move(item));
+    return;
+  }
+  const std::string_view key = item->groupKey;
+  table.emplace(key, std::vector<TokenItem>{std::move(item)});
+}
+
 CommunityDataDto getTokenCommunityData(const TokenItem& item) {
   return item ? item->communityData : CommunityDataDto{};
 }

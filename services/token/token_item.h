@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -26,6 +27,18 @@ using records::wallet::VersionDto;
 
 // A shared, never changed item; null stands for a missing token.
 using TokenItem = std::shared_ptr<const TokenItemObj>;
+
+// Tokens by their key. The table's key is a view of the key inside the item it holds, so
+// that a table of many thousand tokens keeps no second copy of each key: put items in
+// with putByKey, which gives a replaced entry the view of its new item.
+using TokensByKey = std::unordered_map<std::string_view, TokenItem>;
+// The item (not null) under its own key, in place of the one held there before.
+void putByKey(TokensByKey& table, TokenItem item);
+// Token lists by group key, each keyed by a view of its first item's group key: a list
+// only ever grows at its end, so that item stays.
+using TokenListsByGroupKey = std::unordered_map<std::string_view, std::vector<TokenItem>>;
+// Appends the item (not null) to the list of its group key.
+void appendByGroupKey(TokenListsByGroupKey& table, TokenItem item);
 
 inline constexpr std::string_view kZeroAddress = "0x0000000000000000000000000000000000000000";
 inline constexpr std::string_view kEthNativeGroupKey = "eth-native";

@@ -23,13 +23,13 @@ struct RefreshTokensResult : TaskResultObject {
   std::int64_t requestId = 0;
   std::string error;
   std::int64_t tokensCount = 0;
-  std::unordered_map<std::string, TokenItem> tokensByKey;
+  TokensByKey tokensByKey;
   TokenGroupTable tokenGroupsByKey;
   std::vector<TokenGroup> tokenGroups;
   std::string tokenPreferencesJson;
   std::vector<std::shared_ptr<const TokenPreferencesDto>> tokenPreferences;
   std::int64_t allTokensCount = 0;
-  std::unordered_map<std::string, std::vector<TokenItem>> allTokensByGroupKey;
+  TokenListsByGroupKey allTokensByGroupKey;
 };
 
 struct TokenListsResult : TaskResultObject {

@@ -34,6 +34,20 @@ TEST_F(TokenServiceTest, AfterInitTheStartUpCallsGoOutOnceInOrder) {
   EXPECT_TRUE(service->getHasMarketValuesCache());
 }
 
+// init queues its refresh for the event loop's next turn: what init's caller goes on to
+// ask the backend on the main thread does not wait behind the token lists. The pool's
+// shutdown runs every task queued so far, the swap checks init starts among them.
+TEST_F(TokenServiceTest, InitStartsItsRefreshOnlyWhenTheEventLoopTurns) {
+  scriptEmptyBackend();
+  networks->init();
+  service->init();
+  pool->shutdown();
+  EXPECT_EQ(fake_backend::requests("wallet_isChainSupportedForSwapViaParaswap").size(), 2u);
+  EXPECT_TRUE(fake_backend::requests("wallet_getTokensOfInterestForActiveNetworksMode").empty());
+  EXPECT_TRUE(fake_backend::requests("wallet_getAllTokens").empty());
+  EXPECT_FALSE(service->hasTokensList());
+}
+
 TEST_F(TokenServiceTest, RequestsBeforeAnyAnswerDropOneStaleAnswerAndReFireWithAllTokens) {
   scriptEmptyBackend();
   fake_backend::script("wallet_getTokensOfInterestForActiveNetworksMode", kTokensOfInterest);

@@ -122,6 +122,36 @@ TEST(TokenItems, TokenDtosOfAnythingButANonEmptyArrayAreNone) {
   EXPECT_EQ(versionText(VersionDto{1, 22, 3}), "1.22.3");
 }
 
+// The tables keyed by views of their items' texts: an item put in place of another of the
+// same key leaves no view of the one it replaced, which may be gone by then; a group's
+// list keeps the view of its first item, which stays.
+TEST(TokenTables, AnEntryViewsTheTextOfAnItemItHolds) {
+  TokensByKey byKey;
+  TokenItem first = createTokenItem(record("0xa", 1, "usdx"), TokenType::ERC20);
+  TokenDto renamed = record("0xa", 1, "usdx");
+  renamed.name = "Renamed";
+  const TokenItem second = createTokenItem(renamed, TokenType::ERC20);
+  const TokenItem other = createTokenItem(record("0xb", 10, "usdx"), TokenType::ERC20);
+  TokenListsByGroupKey byGroup;
+  for (const TokenItem& item : {first, other, second}) {
+    putByKey(byKey, item);
+    appendByGroupKey(byGroup, item);
+  }
+  const TokenItem firstOfGroup = first;
+  first.reset();
+  ASSERT_EQ(byKey.size(), 2u);
+  const auto held = byKey.find("1-0xa");
+  ASSERT_NE(held, byKey.end());
+  EXPECT_EQ(held->second, second);
+  EXPECT_EQ(held->first.data(), second->key.data());
+  EXPECT_EQ(byKey.at("10-0xb"), other);
+  ASSERT_EQ(byGroup.size(), 1u);
+  const auto list = byGroup.find("usdx");
+  ASSERT_NE(list, byGroup.end());
+  EXPECT_EQ(list->second, (std::vector<TokenItem>{firstOfGroup, other, second}));
+  EXPECT_EQ(list->first.data(), list->second.front()->groupKey.data());
+}
+
 TEST(TokenGroups, MembersJoinTheFirstTokensGroupOnce) {
   TokenDto first = record("0xa", 1, "usdx");
   first.decimals = 6;

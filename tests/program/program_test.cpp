@@ -176,7 +176,8 @@ TEST(Program, FirstStartMakesFoldersLogsAndShowsTheWindow) {
 // Libraries a start does without, each mapped and bound at every start otherwise: the
 // web engine's (well over a hundred megabytes and dozens of libraries behind them) are
 // the browser's alone, loaded when the first page opens; OpenSSL's libcrypto, SQLite
-// and the QR code maker are linked into the program and its backend library. The
+// and the QR code maker are linked into the program and its backend library, and the
+// log layer's spdlog and its formatting library are compiled into the program. The
 // window is up all the same.
 TEST(Program, AStartMapsNoLibraryItDoesWithout) {
   QTemporaryDir temp;
@@ -184,7 +185,8 @@ TEST(Program, AStartMapsNoLibraryItDoesWithout) {
   ASSERT_TRUE(program.waitForOutput("starting application...")) << program.output().toStdString();
   const QString maps = readFile(QStringLiteral("/proc/%1/maps").arg(program.processId()));
   ASSERT_TRUE(maps.contains("libQt6Quick.so")) << maps.toStdString();
-  for (const char* library : {"libQt6WebEngine", "libcrypto.so", "libsqlite3.so", "libqrcodegen.so"})
+  for (const char* library : {"libQt6WebEngine", "libcrypto.so", "libsqlite3.so", "libqrcodegen.so", "libspdlog.so",
+                              "libfmt.so"})
     EXPECT_FALSE(maps.contains(QLatin1String(library))) << library << "\n" << maps.toStdString();
   program.terminate();
   EXPECT_EQ(program.finish(), 0) << program.output().toStdString();

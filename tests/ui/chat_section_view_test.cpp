@@ -1,8 +1,8 @@
 // The Messages section in the logged-in window on the local backend: the chat list shows
 // Echo's chat; a click opens it (the row turns active, the header shows it); the row menu
 // mutes, unmutes, marks read, clears and leaves; a peer's contact request shows its text and is
-// taken by "accept all"; the composer's caret blinks only while the window is active. Any
-// QML warning fails the test.
+// taken by "accept all"; the composer's caret blinks only while the window is active, and
+// only for a while after the last input. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -270,18 +270,26 @@ TEST_F(ChatSectionWindow, HiToEchoGoesSendingSentDeliveredThenEchoAnswers) {
   EXPECT_EQ(composer->property("text").toString(), QStringLiteral("x"));
 }
 
+// The field takes the keyboard in its window, made active; `caret` is its caret, once it
+// blinks.
+void giveTheKeyboardTo(QWindow& window, QQuickItem* field, QQuickItem*& caret) {
+  ASSERT_NE(field, nullptr);
+  field->forceActiveFocus();
+  window.requestActivate();
+  ASSERT_EVENTUALLY(window.isActive() && field->hasActiveFocus());
+  caret = field->findChild<QQuickItem*>("textCaret");
+  ASSERT_NE(caret, nullptr);
+  ASSERT_EVENTUALLY(caret->property("blinking").toBool());
+}
+
 // The composer's caret blinks while the window is active and stands steady where it was
 // while another window is (the field lets go of the keyboard then and would show none);
 // nothing blinks in the background, and the caret blinks again once the window is back.
 TEST_F(ChatSectionWindow, TheComposersCaretBlinksOnlyWhileTheWindowIsActive) {
   ASSERT_NE(openEchosChat(), nullptr);
   QQuickItem* composer = item("composerInput");
-  composer->forceActiveFocus();
-  m_window->requestActivate();
-  ASSERT_EVENTUALLY(m_window->isActive() && composer->hasActiveFocus());
-  QQuickItem* caret = composer->findChild<QQuickItem*>("textCaret");
-  ASSERT_NE(caret, nullptr);
-  ASSERT_EVENTUALLY(caret->property("blinking").toBool());
+  QQuickItem* caret = nullptr;
+  ASSERT_NO_FATAL_FAILURE(giveTheKeyboardTo(*m_window, composer, caret));
   EXPECT_TRUE(caret->isVisible());
   ASSERT_EVENTUALLY(caret->opacity() == 0.0);
   ASSERT_EVENTUALLY(caret->opacity() == 1.0);
@@ -308,6 +316,60 @@ TEST_F(ChatSectionWindow, TheComposersCaretBlinksOnlyWhileTheWindowIsActive) {
   ASSERT_EVENTUALLY(caret->property("blinking").toBool());
   EXPECT_TRUE(composer->property("cursorVisible").toBool());
   ASSERT_EVENTUALLY(caret->opacity() == 0.0);
+}
+
+// A while after the last input the caret stops blinking and stands, lit, where it is
+// (neither it nor the field's own caret draws a frame then); a typed key, a moved cursor
+// and a click each start the blink again, and it stops again after the same while.
+TEST_F(ChatSectionWindow, TheComposersCaretStandsStillAWhileAfterTheLastInput) {
+  ASSERT_NE(openEchosChat(), nullptr);
+  QQuickItem* composer = item("composerInput");
+  QQuickItem* caret = nullptr;
+  ASSERT_NO_FATAL_FAILURE(giveTheKeyboardTo(*m_window, composer, caret));
+  EXPECT_TRUE(composer->property("cursorVisible").toBool());
+  // A shorter while (yet some blinks long), so that the test need not wait the ten
+  // seconds of the default.
+  ASSERT_TRUE(caret->setProperty("blinkTimeout", 1500));
+
+  const auto standsStill = [&] {
+    ASSERT_EVENTUALLY(!caret->property("blinking").toBool());
+    EXPECT_TRUE(caret->isVisible());
+    EXPECT_EQ(caret->opacity(), 1.0);
+    ASSERT_EVENTUALLY(!composer->property("cursorVisible").toBool());  // the field's own caret rests too
+  };
+  const auto blinksAgain = [&] {
+    EXPECT_TRUE(caret->property("blinking").toBool());
+    EXPECT_EQ(caret->opacity(), 1.0) << "the caret shows at once";
+    ASSERT_EVENTUALLY(caret->opacity() == 0.0);
+  };
+  {
+    SCOPED_TRACE("after the keyboard came");
+    standsStill();
+  }
+  QTest::keyClick(m_window.get(), Qt::Key_A);
+  EXPECT_EQ(composer->property("text").toString(), QStringLiteral("a"));
+  {
+    SCOPED_TRACE("a typed key");
+    blinksAgain();
+    standsStill();
+  }
+  QTest::keyClick(m_window.get(), Qt::Key_Home);
+  EXPECT_EQ(composer->property("cursorPosition").toInt(), 0);
+  {
+    SCOPED_TRACE("a moved cursor");
+    blinksAgain();
+    standsStill();
+  }
+  // A click where the cursor already is: past the end of the text.
+  QTest::keyClick(m_window.get(), Qt::Key_End);
+  standsStill();
+  click(composer);
+  EXPECT_EQ(composer->property("cursorPosition").toInt(), 1);
+  {
+    SCOPED_TRACE("a click");
+    blinksAgain();
+    standsStill();
+  }
 }
 
 TEST_F(ChatSectionWindow, ARowsMenuReactsPinsAndMarksUnread) {

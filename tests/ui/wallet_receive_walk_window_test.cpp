@@ -3,15 +3,20 @@
 // "Copy address" puts the address on the clipboard; Escape closes it and gives the
 // focus back to Receive. A watch-only account that a paired device syncs comes without
 // its mixed-case address: its header still shows the address, in its checksummed
-// form, and Receive shows it with its own QR code. All accounts offer no Receive.
+// form, and Receive shows it with its own QR code; in a narrow window its name stays whole
+// beside its notes and Receive inside the header. All accounts offer no Receive.
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRectF>
+#include <QSize>
 
 #include <functional>
+#include <string>
 
+#include "tests/ui/layout_problems.h"
 #include "tests/ui/program_window.h"
 
 namespace {
@@ -21,6 +26,8 @@ using ui_test::until;
 // A watch-only account the paired device syncs, and its checksummed (EIP-55) form.
 const QString kSavings = QStringLiteral("0x5a7e000000000000000000000000000000000001");
 const QString kSavingsMixedcase = QStringLiteral("0x5A7E000000000000000000000000000000000001");
+// Another, with a long name.
+const QString kFund = QStringLiteral("0x5a7e000000000000000000000000000000000002");
 
 class ReceiveWalk : public ui_test::ProgramWindow {
  protected:
@@ -168,6 +175,41 @@ TEST_F(ReceiveWalk, AWatchOnlyAccountSyncedByADeviceShowsItsAddressInTheHeaderAn
   expectAddressQrCode(qrPicture());
   copyByKeyboard(kSavingsMixedcase);
   closeByEscape();
+
+  // A longer name stays whole with both its notes ("Watch-only", "This account cannot
+  // send") in a narrow window, and Receive stays inside the header's card.
+  window()->resize(1280, 800);
+  openMessagesSection();
+  send("/syncAccount Emergency-savings-fund " + kFund);
+  openWallet();
+  ASSERT_TRUE(showsText("accountName_" + kFund, "Emergency-savings-fund"));
+  press(waitFor("accountRow_" + kFund), Qt::Key_Return);
+  ASSERT_TRUE(showsText("walletHeaderName", "Emergency-savings-fund")) << text("walletHeaderName").toStdString();
+  // The "Account added" banners would stand over the header in the pictures.
+  for (int open = 0; open < 4 && shown("bannerClose"); ++open) {
+    QQuickItem* close = item("bannerClose");
+    click(close);
+    ASSERT_TRUE(until([&] { return !shown("bannerClose") || item("bannerClose") != close; }));
+  }
+  for (const QSize size : {QSize(1024, 720), QSize(800, 720)}) {
+    SCOPED_TRACE(size.width());
+    window()->resize(size);
+    ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - size.width()) < 1; }));
+    QQuickItem* header = waitFor("walletHeader");
+    ASSERT_NE(header, nullptr);
+    ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), header));
+    EXPECT_TRUE(shown("walletHeaderWatchOnly"));
+    EXPECT_TRUE(shown("walletHeaderCannotSend"));
+    QQuickItem* name = item("walletHeaderName");
+    EXPECT_FALSE(name->property("truncated").toBool()) << "the name is cut to " << name->width() << " px";
+    const QRectF card = header->mapRectToScene(QRectF(0, 0, header->width(), header->height()));
+    QQuickItem* receive = item("walletReceiveButton");
+    const QRectF button = receive->mapRectToScene(QRectF(0, 0, receive->width(), receive->height()));
+    EXPECT_TRUE(card.contains(button)) << "Receive at " << button.x() << ".." << button.right() << ", the card "
+                                       << card.x() << ".." << card.right();
+    EXPECT_EQ(ui_test::layoutProblems(header, QRectF(QPointF(0, 0), QSizeF(size))).join('\n').toStdString(), "");
+    shot(("wallet_receive_watch_only_header_" + std::to_string(size.width())).c_str());
+  }
 }
 
 }  // namespace

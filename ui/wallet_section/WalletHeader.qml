@@ -85,28 +85,53 @@ Rectangle {
             }
         }
 
-        // Three lines of fixed heights: the name with its notes, the address (or the
+        // Three lines of fixed heights: the name, the address with the notes (or the
         // number of accounts), the balance.
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             spacing: Theme.spacing / 2
 
+            VLabel {
+                id: headerName
+                objectName: "walletHeaderName"
+                Layout.fillWidth: true
+                text: header.allAccounts ? "All accounts"
+                    : header.overview && header.overview.name ? String(header.overview.name) : ""
+                font.pixelSize: Theme.headingSize
+                font.bold: true
+                wrapMode: Text.NoWrap
+                elide: Text.ElideRight
+                Accessible.role: Accessible.Heading
+            }
+            // The notes stand beside the address, which gives way to them: cut in its
+            // middle it still shows both its ends, and Receive shows it whole.
             RowLayout {
                 Layout.fillWidth: true
                 Layout.minimumHeight: watchOnly.implicitHeight
                 spacing: Theme.spacing
                 VLabel {
-                    id: headerName
-                    objectName: "walletHeaderName"
+                    id: address
+                    objectName: "walletHeaderAddress"
+                    // Cut in its middle when the notes need the room: meant.
+                    property bool elideOk: true
+                    visible: !header.allAccounts && text !== ""
                     Layout.fillWidth: true
-                    text: header.allAccounts ? "All accounts"
-                        : header.overview && header.overview.name ? String(header.overview.name) : ""
-                    font.pixelSize: Theme.headingSize
-                    font.bold: true
+                    Layout.maximumWidth: implicitWidth
+                    text: header.overview ? header.overview.mixedcaseAddress : ""
+                    color: Theme.mutedText
+                    font.family: "monospace"
                     wrapMode: Text.NoWrap
-                    elide: Text.ElideRight
-                    Accessible.role: Accessible.Heading
+                    elide: Text.ElideMiddle
+                    Accessible.name: "Address " + text
+                }
+                VLabel {
+                    objectName: "walletHeaderAccountCount"
+                    visible: header.allAccounts && header.accountCount > 0
+                    Layout.fillWidth: true
+                    text: header.accountCount === 1 ? qsTr("1 account") : qsTr("%1 accounts").arg(header.accountCount)
+                    color: Theme.mutedText
+                    wrapMode: Text.NoWrap
                 }
                 WalletHeaderNote {
                     id: watchOnly
@@ -118,30 +143,6 @@ Rectangle {
                     objectName: "walletHeaderCannotSend"
                     visible: !header.allAccounts && !!header.overview && !header.overview.canSend
                     text: "This account cannot send"
-                }
-            }
-            Item {
-                Layout.fillWidth: true
-                implicitHeight: address.implicitHeight
-                VLabel {
-                    id: address
-                    objectName: "walletHeaderAddress"
-                    visible: !header.allAccounts && text !== ""
-                    width: parent.width
-                    text: header.overview ? header.overview.mixedcaseAddress : ""
-                    color: Theme.mutedText
-                    font.family: "monospace"
-                    wrapMode: Text.NoWrap
-                    elide: Text.ElideMiddle
-                    Accessible.name: "Address " + text
-                }
-                VLabel {
-                    objectName: "walletHeaderAccountCount"
-                    visible: header.allAccounts && header.accountCount > 0
-                    width: parent.width
-                    text: header.accountCount === 1 ? qsTr("1 account") : qsTr("%1 accounts").arg(header.accountCount)
-                    color: Theme.mutedText
-                    wrapMode: Text.NoWrap
                 }
             }
             RowLayout {

@@ -1,4 +1,4 @@
-// A short note beside the account's name in the Wallet's header ("Watch-only").
+// A short note on the account in the Wallet's header ("Watch-only"), beside its address.
 import QtQuick
 import "../controls"
 

@@ -47,11 +47,9 @@ ScrollView {
         placeholderTextColor: Theme.mutedText
         selectByMouse: true
         Accessible.name: qsTr("Message")
-        // The caret blinks only while the window is active and stays, steady,
-        // while another window is; the field's own blink is off whenever
-        // the window is in the background.
+        // The caret blinks a while after the last input in the active window and
+        // stands still otherwise; it also keeps the field's own blink off.
         cursorDelegate: TextCaret {}
-        cursorVisible: activeFocus && !readOnly && Window.active
         background: Rectangle {
             radius: Theme.radius
             color: Theme.surface

@@ -27,6 +27,7 @@
 
 #include "app/app_controller/app_controller.h"
 #include "app/foundation/app_foundation.h"
+#include "app/startup/allocator_settings.h"
 #include "app/startup/render_loop.h"
 #include "bench/local_chat_window.h"
 #include "core/config/environment.h"
@@ -161,7 +162,7 @@ inline void letEventsRun(int ms) {
 // hand-over from onboarding after a login.
 class LoadedProgram {
  public:
-  LoadedProgram() : m_foundation(newAppFoundation()) {
+  LoadedProgram() : m_foundation(foundationOnTheProgramsHeaps()) {
     m_controller = newAppController(m_foundation);
     setSignalReceivers(m_foundation->signalsManager.get(), m_controller->quilletService().get());
     installBackendCallbacks();
@@ -189,6 +190,12 @@ class LoadedProgram {
   }
 
  private:
+  // The heaps set up as the program's main sets them, before the foundation's threads.
+  static std::shared_ptr<AppFoundation> foundationOnTheProgramsHeaps() {
+    configureAllocator();
+    return newAppFoundation();
+  }
+
   std::shared_ptr<AppFoundation> m_foundation;
   std::shared_ptr<AppController> m_controller;
   QQuickWindow* m_window = nullptr;

@@ -1,5 +1,6 @@
 #include "qml_bridge/market_leaderboard_model.h"
 
+#include <algorithm>
 #include <array>
 
 namespace bridge {
@@ -21,12 +22,23 @@ const RoleTable<MarketLeaderboardItem>& leaderboardRoles() {
   return table;
 }
 
-}  // namespace
-
-MarketLeaderboardItem toMarketLeaderboardItem(const MarketItem& item) {
-  return {item.id,           item.name,         item.symbol,       item.image,
-          item.current_price, item.market_cap, item.total_volume, item.price_change_percentage_24h};
+// Copies the row's values; a text equal to the one held is left as it is, which costs
+// nothing where the two share their data.
+void takeValues(MarketLeaderboardItem& row, const MarketLeaderboardItem& from) {
+  const auto takeText = [](QString& kept, const QString& text) {
+    if (valuesDiffer(kept, text)) kept = text;
+  };
+  takeText(row.key, from.key);
+  takeText(row.name, from.name);
+  takeText(row.symbol, from.symbol);
+  takeText(row.image, from.image);
+  row.currentPrice = from.currentPrice;
+  row.marketCap = from.marketCap;
+  row.totalVolume = from.totalVolume;
+  row.priceChangePercentage24h = from.priceChangePercentage24h;
 }
+
+}  // namespace
 
 // A price tick compares every row of the page: the role lists are shared copies of one
 // list per combination of changed roles, so that no row allocates one of its own.
@@ -58,13 +70,44 @@ MarketLeaderboardModel::MarketLeaderboardModel(DataSource dataSource, QObject* p
     : RowsModel(leaderboardRoles(), parent), m_dataSource(std::move(dataSource)) {}
 
 void MarketLeaderboardModel::refresh() {
-  std::vector<MarketLeaderboardItem> items;
-  if (const std::vector<MarketItem>* page = m_dataSource ? m_dataSource() : nullptr) {
-    items.reserve(page->size());
-    for (const MarketItem& entry : *page) items.push_back(toMarketLeaderboardItem(entry));
-  }
-  syncListModel(*this, m_items, items, [](const MarketLeaderboardItem& item) -> const QString& { return item.key; },
+  static const std::vector<MarketItem> kNoEntries;
+  const std::vector<MarketItem>* page = m_dataSource ? m_dataSource() : nullptr;
+  syncListModel(*this, m_items, page ? *page : kNoEntries,
+                [](const MarketLeaderboardItem& item) -> const QString& { return item.key; },
                 marketLeaderboardChangedRoles);
+}
+
+bool MarketLeaderboardModel::refreshRows(const std::vector<MarketItem>& page, const std::vector<std::int64_t>& rows) {
+  if (page.size() != std::size_t(m_items.size())) return false;
+  std::vector<std::int64_t> sorted(rows);
+  std::sort(sorted.begin(), sorted.end());
+  sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+  struct Change {
+    qsizetype row;
+    QList<int> roles;
+  };
+  std::vector<Change> changes;
+  changes.reserve(sorted.size());
+  for (const std::int64_t row : sorted) {
+    if (row < 0 || std::size_t(row) >= page.size()) return false;
+    const MarketLeaderboardItem& before = m_items[qsizetype(row)];
+    const MarketLeaderboardItem& after = page[std::size_t(row)];
+    if (valuesDiffer(before.key, after.key)) return false;
+    QList<int> roles = marketLeaderboardChangedRoles(before, after);
+    if (!roles.isEmpty()) changes.push_back({qsizetype(row), std::move(roles)});
+  }
+  // One dataChanged per run of consecutive rows with the same roles, as a whole refresh
+  // sends them.
+  for (std::size_t start = 0; start < changes.size();) {
+    std::size_t end = start + 1;
+    while (end < changes.size() && changes[end].row == changes[end - 1].row + 1 &&
+           changes[end].roles == changes[start].roles)
+      ++end;
+    for (std::size_t i = start; i < end; ++i) takeValues(m_items[changes[i].row], page[std::size_t(changes[i].row)]);
+    notifyDataChanged(int(changes[start].row), int(changes[end - 1].row), changes[start].roles);
+    start = end;
+  }
+  return true;
 }
 
 }  // namespace bridge

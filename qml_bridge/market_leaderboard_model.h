@@ -6,24 +6,13 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "qml_bridge/rows_model.h"
 
 namespace bridge {
-
-// One leaderboard entry as the market service delivers it (the fields the model reads).
-struct MarketItem {
-  QString id;
-  QString symbol;
-  QString name;
-  QString image;
-  double current_price = 0;
-  double market_cap = 0;
-  double total_volume = 0;
-  double price_change_percentage_24h = 0;
-};
 
 struct MarketLeaderboardItem {
   QString key;
@@ -36,7 +25,9 @@ struct MarketLeaderboardItem {
   double priceChangePercentage24h = 0;
 };
 
-MarketLeaderboardItem toMarketLeaderboardItem(const MarketItem& item);
+// One leaderboard entry as the market module hands it over: the row itself, so that a
+// row that stays shares its texts with the entry and takes no conversion.
+using MarketItem = MarketLeaderboardItem;
 
 // name 258, symbol 259, image 260, currentPrice 261, marketCap 262, totalVolume 263,
 // priceChangePercentage24h 264, in this order.
@@ -64,6 +55,11 @@ class MarketLeaderboardModel : public RowsModel<MarketLeaderboardItem> {
   // Brings the rows in line with the data source's current page (no count signal: the
   // model has none, the market view announces its counts itself).
   void refresh();
+  // The same for a page of which only the rows at `rows` (any order, repeats allowed)
+  // may differ from the model's: those rows are compared and announced as refresh would
+  // announce them. Changes nothing and returns false when the page has another number of
+  // rows, a position lies outside it or one of those rows has another key.
+  bool refreshRows(const std::vector<MarketItem>& page, const std::vector<std::int64_t>& rows);
 
  private:
   DataSource m_dataSource;

@@ -1,6 +1,7 @@
 #include "modules/market/controller.h"
 
 #include <utility>
+#include <vector>
 
 #include "modules/market/io_interface.h"
 #include "records/market/market_event_args.h"
@@ -15,7 +16,12 @@ void Controller::init() {
   m_subscriptions.on(records::market::kMarketLeaderboardPageLoadedEvent, [this](const Args&) { m_delegate.loadPage(); });
   m_subscriptions.on<records::market::MarketLeaderboardTokenUpdatedArgs>(
       records::market::kMarketLeaderboardTokenUpdatedEvent,
-      [this](const records::market::MarketLeaderboardTokenUpdatedArgs&) { m_delegate.updatePage(); });
+      [this](const records::market::MarketLeaderboardTokenUpdatedArgs& changed) {
+        std::vector<std::int64_t> rows;
+        rows.reserve(changed.updates.size());
+        for (const auto& update : changed.updates) rows.push_back(update.index);
+        m_delegate.updatePage(rows);
+      });
 }
 
 const market::Service::Entries& Controller::entries() const { return m_marketService->entries(); }

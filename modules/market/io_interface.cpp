@@ -18,7 +18,7 @@ AccessInterface::DataSource AccessInterface::getMarketLeaderboardDataSource() {
   throwNoImplementation("getMarketLeaderboardDataSource");
 }
 void AccessInterface::loadPage() { throwNoImplementation("loadPage"); }
-void AccessInterface::updatePage() { throwNoImplementation("updatePage"); }
+void AccessInterface::updatePage(const std::vector<std::int64_t>&) { throwNoImplementation("updatePage"); }
 void AccessInterface::requestMarketTokenPage(std::int64_t, std::int64_t, std::int64_t) {
   throwNoImplementation("requestMarketTokenPage");
 }

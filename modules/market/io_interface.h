@@ -28,7 +28,9 @@ class AccessInterface {
   virtual QString getMarketLeaderboardError() const;
   virtual DataSource getMarketLeaderboardDataSource();
   virtual void loadPage();
-  virtual void updatePage();
+  // The positions of the service's entries that changed (in any order, possibly
+  // repeated).
+  virtual void updatePage(const std::vector<std::int64_t>& changedRows);
   virtual void requestMarketTokenPage(std::int64_t page, std::int64_t pageSize, std::int64_t sortOrder);
   virtual void unsubscribeFromUpdates();
 };

@@ -59,21 +59,22 @@ Module::DataSource Module::getMarketLeaderboardDataSource() {
     const market::Service::Entries& entries = m_controller->entries();
     m_rows.resize(entries.size());
     m_rowTexts.resize(entries.size());
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-      const records::market::MarketItem& entry = *entries[i];
-      bridge::MarketItem& row = m_rows[i];
-      RowTexts& texts = m_rowTexts[i];
-      assignText(texts.id, row.id, entry.id);
-      assignText(texts.symbol, row.symbol, entry.symbol);
-      assignText(texts.name, row.name, entry.name);
-      assignText(texts.image, row.image, entry.image);
-      row.current_price = entry.current_price;
-      row.market_cap = entry.market_cap;
-      row.total_volume = entry.total_volume;
-      row.price_change_percentage_24h = entry.price_change_percentage_24h;
-    }
+    for (std::size_t i = 0; i < entries.size(); ++i) readEntry(i, *entries[i]);
     return &m_rows;
   };
+}
+
+void Module::readEntry(std::size_t i, const records::market::MarketItem& entry) {
+  bridge::MarketItem& row = m_rows[i];
+  RowTexts& texts = m_rowTexts[i];
+  assignText(texts.id, row.key, entry.id);
+  assignText(texts.symbol, row.symbol, entry.symbol);
+  assignText(texts.name, row.name, entry.name);
+  assignText(texts.image, row.image, entry.image);
+  row.currentPrice = entry.current_price;
+  row.marketCap = entry.market_cap;
+  row.totalVolume = entry.total_volume;
+  row.priceChangePercentage24h = entry.price_change_percentage_24h;
 }
 
 void Module::loadPage() {
@@ -84,7 +85,22 @@ void Module::loadPage() {
   m_view->model().refresh();
 }
 
-void Module::updatePage() { m_view->model().refresh(); }
+// A price tick changes a few fields of some entries: reading those entries alone and
+// comparing their rows gives the notifications a comparison of the whole page would,
+// as long as the rows stood as the entries did. Otherwise (a page the rows have not
+// taken yet, a position outside it) the whole page is compared.
+void Module::updatePage(const std::vector<std::int64_t>& changedRows) {
+  const market::Service::Entries& entries = m_controller->entries();
+  bridge::MarketLeaderboardModel& model = m_view->model();
+  bool inLine = m_rows.size() == entries.size() && std::size_t(model.rowCount()) == entries.size();
+  for (std::size_t i = 0; inLine && i < changedRows.size(); ++i) {
+    const std::int64_t row = changedRows[i];
+    inLine = row >= 0 && std::size_t(row) < entries.size();
+    if (inLine) readEntry(std::size_t(row), *entries[std::size_t(row)]);
+  }
+  if (inLine && model.refreshRows(m_rows, changedRows)) return;
+  model.refresh();
+}
 
 void Module::requestMarketTokenPage(std::int64_t page, std::int64_t pageSize, std::int64_t sortOrder) {
   m_controller->fetchMarketTokenPage(page, pageSize, sortOrder);

@@ -15,6 +15,7 @@
 class EventEmitter;
 namespace main_module { class AccessInterface; }
 namespace market { class Service; }
+namespace records::market { struct MarketItem; }
 
 namespace market_module {
 
@@ -41,7 +42,8 @@ class Module : public AccessInterface {
   // A page arrived: the three values are announced before the rows change.
   void loadPage() override;
   // Entries of the page changed: the rows are brought in line, no value is announced.
-  void updatePage() override;
+  // While the rows stand as the entries did, only the changed ones are looked at.
+  void updatePage(const std::vector<std::int64_t>& changedRows) override;
   void requestMarketTokenPage(std::int64_t page, std::int64_t pageSize, std::int64_t sortOrder) override;
   void unsubscribeFromUpdates() override;
 
@@ -61,6 +63,8 @@ class Module : public AccessInterface {
   };
   std::vector<bridge::MarketItem> m_rows;
   std::vector<RowTexts> m_rowTexts;
+  // Brings m_rows[i] in line with entry i.
+  void readEntry(std::size_t i, const records::market::MarketItem& entry);
 };
 
 }  // namespace market_module

@@ -32,22 +32,39 @@ void wipe(std::string& text) {
   for (std::size_t i = 0; i < text.size(); ++i) bytes[i] = 0;
 }
 
-}  // namespace
-
-QuilletCallRpcFn setQuilletCallRpc(QuilletCallRpcFn fn) { return g_callRpc.exchange(fn); }
-
-std::string callQuilletRPC(std::string_view action, const nlohmann::ordered_json& params) {
-  const std::int64_t id = nextWireId();
-  nlohmann::ordered_json request;
-  request["id"] = id;
-  request["method"] = "quillet." + std::string(action);
-  request["params"] = nlohmann::ordered_json::array({params});
-  std::string text = request.dump();
+// The request as a JSON writer writes {"id":id,"method":"quillet.<action>","params":[params]}
+// compactly: the action texts are plain letters, so nothing in the method needs escaping.
+std::string send(std::int64_t id, std::string_view action, std::string_view paramsText) {
+  constexpr std::string_view kMethod = R"(,"method":"quillet.)";
+  constexpr std::string_view kParams = R"(","params":[)";
+  const std::string idText = std::to_string(id);
+  std::string text;
+  text.reserve(6 + idText.size() + kMethod.size() + action.size() + kParams.size() + paramsText.size() + 2);
+  text.append(R"({"id":)").append(idText).append(kMethod).append(action).append(kParams).append(paramsText).append("]}");
   const QuilletCallRpcFn fn = g_callRpc.load();
   std::string reply = takeBackendText(fn ? fn(text.c_str()) : QuilletCallRPC(text.c_str()));
   wipe(text);
   return reply;
 }
+
+}  // namespace
+
+QuilletCallRpcFn setQuilletCallRpc(QuilletCallRpcFn fn) { return g_callRpc.exchange(fn); }
+
+std::string callQuilletRPC(std::string_view action, const nlohmann::ordered_json& params) {
+  // The id is taken first: a request whose params cannot be written has used one too.
+  const std::int64_t id = nextWireId();
+  std::string paramsText = params.dump();
+  std::string reply = send(id, action, paramsText);
+  wipe(paramsText);
+  return reply;
+}
+
+std::string callQuilletRPCWithParamsText(std::string_view action, std::string_view paramsText) {
+  return send(nextWireId(), action, paramsText);
+}
+
+void wipeText(std::string& text) { wipe(text); }
 
 std::int64_t lastQuilletRequestId() { return g_lastRequestId.load(); }
 

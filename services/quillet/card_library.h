@@ -24,7 +24,16 @@ QuilletCallRpcFn setQuilletCallRpc(QuilletCallRpcFn fn);
 // returns the reply text ("" when the library returned null or an empty text). The
 // request text may hold a PIN: it is never logged, and its copy is wiped once sent.
 // Raises std::overflow_error when the wire id counter would pass its largest value.
+// `action` is one of the actions' texts (quilletActionText).
 std::string callQuilletRPC(std::string_view action, const nlohmann::ordered_json& params);
+
+// The same with the params already written as compact JSON (params.dump()), for a
+// caller that writes them on another thread than the one that sends; the caller wipes
+// its text once sent (wipeText).
+std::string callQuilletRPCWithParamsText(std::string_view action, std::string_view paramsText);
+
+// Overwrites a text that held a PIN or a phrase, before its memory goes back.
+void wipeText(std::string& text);
 
 // The wire id of the last request sent in this process (0 before the first).
 std::int64_t lastQuilletRequestId();

@@ -85,11 +85,11 @@ void CardWorker::run(std::shared_ptr<State> state) {
     state->current = std::move(job.done);
     state->deadline = Clock::now() + state->timeout;
     lock.unlock();
-    std::string reply;
+    CardAnswer answer;
     try {
-      reply = job.call();
-    } catch (const std::exception&) {
-      // A call gives its failure in its own text; nothing is left to report here.
+      answer.reply = job.call();
+    } catch (const std::exception& error) {
+      answer.failure = error.what();
     }
     job.call = nullptr;
     lock.lock();
@@ -99,7 +99,7 @@ void CardWorker::run(std::shared_ptr<State> state) {
     state->current = nullptr;
     if (!done) continue;
     lock.unlock();
-    done(std::move(reply));
+    done(std::move(answer));
     lock.lock();
   }
 }

@@ -16,13 +16,19 @@
 
 namespace quillet {
 
+// What one call gave: the library's reply text, or the failure the call raised.
+struct CardAnswer {
+  std::string reply;
+  std::string failure;
+};
+
 class CardWorker {
  public:
-  // The library call of one request; its text goes to `done`.
+  // The library call of one request; its text, or what it raised, goes to `done`.
   using Call = std::function<std::string()>;
-  // Gets the call's text, or nothing when the time ran out. Runs on the worker or
+  // Gets the call's answer, or nothing when the time ran out. Runs on the worker or
   // on the watchdog, once per request.
-  using Done = std::function<void(std::optional<std::string>)>;
+  using Done = std::function<void(std::optional<CardAnswer>)>;
 
   explicit CardWorker(std::chrono::milliseconds timeout);
   // Requests still queued are dropped unanswered; a call inside the library is left

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,7 @@
 #include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_error.h"
+#include "core/tasks/task_receivers.h"
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
 #include "records/quillet/channel_state_args.h"
@@ -62,7 +64,9 @@ const Json& member(const Json& object, const char* name) {
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool)
     : m_events(std::move(events)),
       m_threadpool(std::move(threadpool)),
-      m_cardWorker(std::make_unique<CardWorker>(kRequestTimeout)) {}
+      m_cardWorker(std::make_unique<CardWorker>(kRequestTimeout)),
+      m_answers(std::make_shared<Answers>()),
+      m_receiver(taskReceiverHandle(this)) {}
 
 Service::~Service() = default;
 
@@ -72,16 +76,27 @@ void Service::destroy() { m_destroyed = true; }
 
 void Service::setRequestTimeout(std::chrono::milliseconds timeout) { m_cardWorker->setTimeout(timeout); }
 
+// Filled by the card worker (and its watchdog), emptied by the main thread.
+struct Service::Answers {
+  struct Answer {
+    std::int64_t requestId;
+    std::string error;
+    std::string reply;
+  };
+  std::mutex mutex;
+  std::vector<Answer> waiting;
+};
+
 void Service::asyncCallQuilletRPC(QuilletAction action, const Json& params, QuilletResponseCallback callback) {
   if (m_lastAsyncRequestId == std::numeric_limits<std::int64_t>::max())
     throw std::overflow_error("queued card request id overflow");
   const std::int64_t id = ++m_lastAsyncRequestId;
   m_pendingRequests[id] = std::move(callback);
-  auto arg = taskArgFor<records::quillet::AsyncRequestArg>(this, asyncQuilletRequestTask, "onAsyncResponse");
-  arg.requestId = id;
-  arg.action = std::string(quilletActionText(action));
-  arg.params = params;
   if (action == QuilletAction::Stop || action == QuilletAction::CancelCurrentOperation) {
+    auto arg = taskArgFor<records::quillet::AsyncRequestArg>(this, asyncQuilletRequestTask, "onAsyncResponse");
+    arg.requestId = id;
+    arg.action = std::string(quilletActionText(action));
+    arg.params = params;
     if (m_threadpool) {
       m_threadpool->start(arg);
     } else {
@@ -89,16 +104,55 @@ void Service::asyncCallQuilletRPC(QuilletAction action, const Json& params, Quil
     }
     return;
   }
-  m_cardWorker->submit([arg] { return records::dumpText(requestReply(arg)); },
-                       [arg](std::optional<std::string> reply) {
-                         if (reply) {
-                           deliverTaskResultText(arg, *reply);
-                           return;
-                         }
-                         deliverTaskResult(arg, Json{{"requestId", arg.requestId},
-                                                     {"response", ""},
-                                                     {"error", "the card did not answer in time"}});
-                       });
+  // The params go to the worker as their text, written here, so that one text rather
+  // than a tree of them is made on this thread and released on the other. Params that
+  // cannot be written go as they are, and fail there as they always have.
+  std::string paramsText;
+  std::optional<Json> unwritten;
+  try {
+    paramsText = params.dump();
+  } catch (const nlohmann::ordered_json::exception&) {
+    unwritten = params;
+  }
+  const std::string_view actionText = quilletActionText(action);
+  m_cardWorker->submit(
+      [actionText, paramsText = std::move(paramsText), unwritten = std::move(unwritten)]() mutable {
+        if (unwritten) return callQuilletRPC(actionText, *unwritten);
+        std::string reply = callQuilletRPCWithParamsText(actionText, paramsText);
+        wipeText(paramsText);
+        return reply;
+      },
+      [answers = m_answers, receiver = m_receiver, id](std::optional<CardAnswer> answer) {
+        bool first;
+        {
+          std::lock_guard lock(answers->mutex);
+          first = answers->waiting.empty();
+          if (answer) {
+            answers->waiting.push_back({id, std::move(answer->failure), std::move(answer->reply)});
+          } else {
+            answers->waiting.push_back({id, "the card did not answer in time", std::string()});
+          }
+        }
+        // The answers that follow before the main thread takes them go with this call.
+        if (first) postToTaskReceiver(receiver, "onCardAnswers", QString());
+      });
+}
+
+void Service::onCardAnswers(const QString&) {
+  BRIDGE_SLOT {
+    std::vector<Answers::Answer> taken;
+    {
+      std::lock_guard lock(m_answers->mutex);
+      taken.swap(m_answers->waiting);
+    }
+    for (const Answers::Answer& answer : taken) {
+      try {
+        finishRequest(answer.requestId, answer.error, answer.reply);
+      } catch (const std::exception& error) {
+        kLog.error("onAsyncResponse", {{"err", error.what()}});
+      }
+    }
+  };
 }
 
 void Service::onAsyncResponse(const QString& response) {
@@ -108,27 +162,32 @@ void Service::onAsyncResponse(const QString& response) {
       if (root.is_discarded()) throw ValueError("queued card reply is not JSON");
       const Json& idValue = member(root, "requestId");
       const std::int64_t id = idValue.is_number_integer() ? idValue.get<std::int64_t>() : 0;
-      const auto pending = m_pendingRequests.find(id);
-      if (pending == m_pendingRequests.end()) throw ValueError("unexpected request id");
-      const QuilletResponseCallback callback = std::move(pending->second);
-      m_pendingRequests.erase(pending);
-      if (root.contains("error") && !root["error"].is_null() && !textOf(root["error"]).empty()) {
-        callback(Json(), textOf(root["error"]));
-        return;
-      }
-      const std::string replyText = textOf(member(root, "response"));
-      const Json reply = records::treeOrDiscarded(replyText);
-      if (reply.is_discarded()) {
-        // Only the size: the reply may hold exported keys.
-        kLog.error("onAsyncResponse", {{"err", kEmptyReply}, {"bytes", replyText.size()}});
-        callback(Json(), kEmptyReply);
-        return;
-      }
-      callback(reply, "");
+      const std::string error =
+          root.contains("error") && !root["error"].is_null() ? textOf(root["error"]) : std::string();
+      finishRequest(id, error, error.empty() ? textOf(member(root, "response")) : std::string());
     } catch (const std::exception& error) {
       kLog.error("onAsyncResponse", {{"err", error.what()}});
     }
   };
+}
+
+void Service::finishRequest(std::int64_t id, const std::string& error, const std::string& replyText) {
+  const auto pending = m_pendingRequests.find(id);
+  if (pending == m_pendingRequests.end()) throw ValueError("unexpected request id");
+  const QuilletResponseCallback callback = std::move(pending->second);
+  m_pendingRequests.erase(pending);
+  if (!error.empty()) {
+    callback(Json(), error);
+    return;
+  }
+  const Json reply = records::treeOrDiscarded(replyText);
+  if (reply.is_discarded()) {
+    // Only the size: the reply may hold exported keys.
+    kLog.error("onAsyncResponse", {{"err", kEmptyReply}, {"bytes", replyText.size()}});
+    callback(Json(), kEmptyReply);
+    return;
+  }
+  callback(reply, "");
 }
 
 // Card signals are JSON texts {"type":..., "event":...}: a status change becomes a

@@ -105,17 +105,29 @@ class Service : public bridge::BridgeObject {
   void cancelCurrentOperation();
 
  public slots:
-  // A queued request's reply {"requestId","response","error"}, posted by its worker.
+  // A Stop's or cancel's reply {"requestId","response","error"}, posted by its pool
+  // worker.
   void onAsyncResponse(const QString& response);
+  // The card worker's answers gathered since the last call, taken in the order they
+  // came: one posted call for every answer that finds none waiting. The argument is
+  // not read.
+  void onCardAnswers(const QString& unused);
   // The card library's signals, queued to the main thread by the card callback.
   void receiveQuilletSignalV2(const QString& signal);
 
  private:
+  struct Answers;
+  // Hands one request's answer to its callback: the library's reply text, or the
+  // failure that took its place.
+  void finishRequest(std::int64_t id, const std::string& error, const std::string& replyText);
+
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;
   std::int64_t m_lastAsyncRequestId = 0;
   std::unordered_map<std::int64_t, QuilletResponseCallback> m_pendingRequests;
   std::unique_ptr<CardWorker> m_cardWorker;
+  std::shared_ptr<Answers> m_answers;
+  std::uint64_t m_receiver = 0;
   std::shared_ptr<const records::quillet::QuilletStatusDto> m_lastStatus;
   std::chrono::milliseconds m_stopWait = kStopWait;
   bool m_destroyed = false;

@@ -299,31 +299,90 @@ TEST(WalletTokenSelectorView, PreparedModelsAreNumberedAndReleasedListsDeleted) 
   EXPECT_EQ(module.models().size(), 2u);
 }
 
+bridge::MarketItem marketEntry(const char* id, double price) {
+  bridge::MarketItem m;
+  m.key = QString::fromLatin1(id);
+  m.name = m.key;
+  m.currentPrice = price;
+  return m;
+}
+
 TEST(MarketLeaderboardModel, PagesAndPriceTicks) {
   std::vector<bridge::MarketItem> page;
   bridge::MarketLeaderboardModel model([&] { return &page; });
   Log log;
   log.follow(model, "market");
-  auto entry = [](const char* id, double price) {
-    bridge::MarketItem m;
-    m.id = QString::fromLatin1(id);
-    m.name = m.id;
-    m.current_price = price;
-    return m;
-  };
-  page = {entry("btc", 1), entry("eth", 2), entry("sol", 3)};
+  page = {marketEntry("btc", 1), marketEntry("eth", 2), marketEntry("sol", 3)};
   model.refresh();
   EXPECT_EQ(log.take(), (QStringList{"market reset"}));  // no count signal of its own
 
-  page[1].current_price = 2.5;
+  page[1].currentPrice = 2.5;
   model.refresh();
   EXPECT_EQ(log.take(), (QStringList{"market changed 1-1 [261]"}));
 
-  page[2].current_price = std::nan("");
+  page[2].currentPrice = std::nan("");
   model.refresh();
   model.refresh();  // a NaN price differs from itself on every refresh
   EXPECT_EQ(log.take(), (QStringList{"market changed 2-2 [261]", "market changed 2-2 [261]"}));
   EXPECT_EQ(model.data(model.index(0), bridge::MarketLeaderboardModel::Key).toString(), "btc");
+}
+
+// Refreshing only the rows a tick names announces what refreshing the whole page
+// announces, for a page that differs from the rows only there; a page the rows do not
+// stand in line with is refused untouched.
+TEST(MarketLeaderboardModel, RefreshingTheNamedRowsAnnouncesAsAWholeRefresh) {
+  using M = bridge::MarketLeaderboardModel;
+  const std::vector<bridge::MarketItem> start = {marketEntry("a", 1), marketEntry("b", 2), marketEntry("c", 3),
+                                                 marketEntry("d", 4), marketEntry("e", 5)};
+  struct Case {
+    const char* name;
+    std::function<void(std::vector<bridge::MarketItem>&)> change;
+    std::vector<std::int64_t> rows;
+    bool taken;
+  };
+  const std::vector<Case> cases = {
+      {"two neighbours, same role", [](auto& p) { p[1].currentPrice = 9; p[2].currentPrice = 9; }, {2, 1}, true},
+      {"neighbours, other roles",
+       [](auto& p) {
+         p[0].currentPrice = 9;
+         p[1].currentPrice = 9;
+         p[1].priceChangePercentage24h = 1;
+         p[2].currentPrice = 9;
+       },
+       {0, 1, 2}, true},
+      {"apart, repeated, one unchanged", [](auto& p) { p[0].marketCap = 7; p[4].name = "E"; }, {4, 0, 4, 3}, true},
+      {"a NaN price", [](auto& p) { p[3].currentPrice = std::nan(""); }, {3}, true},
+      {"nothing named", [](auto&) {}, {}, true},
+      {"another key", [](auto& p) { p[1].key = "x"; p[2].currentPrice = 9; }, {2, 1}, false},
+      {"outside the page", [](auto& p) { p[0].currentPrice = 9; }, {0, 5}, false},
+      {"another row count", [](auto& p) { p.pop_back(); p[0].currentPrice = 9; }, {0}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<bridge::MarketItem> page = start;
+    M whole([&] { return &page; });
+    M named([&] { return &page; });
+    whole.refresh();
+    named.refresh();
+    QAbstractItemModelTester tester(&named, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    Log wholeLog, namedLog;
+    wholeLog.follow(whole, "rows");
+    namedLog.follow(named, "rows");
+    c.change(page);
+    ASSERT_EQ(named.refreshRows(page, c.rows), c.taken);
+    if (!c.taken) {
+      EXPECT_TRUE(namedLog.take().isEmpty());
+      EXPECT_EQ(named.rowCount(), int(start.size()));
+      EXPECT_EQ(named.data(named.index(0), M::CurrentPrice).toDouble(), 1);
+      continue;
+    }
+    whole.refresh();
+    EXPECT_EQ(namedLog.take(), wholeLog.take());
+    for (int row = 0; row < whole.rowCount(); ++row)
+      for (int role = M::Key; role <= M::PriceChangePercentage24h; ++role)
+        EXPECT_EQ(named.data(named.index(row), role).toString(), whole.data(whole.index(row), role).toString())
+            << row << " " << role;
+  }
 }
 
 TEST(CollectiblesSelector, FlatKeysAndComparedFields) {

@@ -44,19 +44,22 @@ constexpr std::array<std::uint8_t, 256> kHostBytes = [] {
 
 bool plainWebPage(std::string_view url) {
   const auto kind = [](char c) { return kHostBytes[static_cast<unsigned char>(c)]; };
-  const auto startsWithLower = [&](std::string_view prefix) {
-    if (url.size() < prefix.size()) return false;
-    for (std::size_t i = 0; i < prefix.size(); ++i)
-      if ((url[i] >= 'A' && url[i] <= 'Z' ? char(url[i] - 'A' + 'a') : url[i]) != prefix[i]) return false;
-    return true;
-  };
-  std::size_t at = startsWithLower("https://") ? 8 : startsWithLower("http://") ? 7 : 0;
-  if (at == 0) return false;
-  const std::size_t hostStart = at;
-  while (at < url.size() && kind(url[at]) != 0) ++at;
-  const std::string_view host = url.substr(hostStart, at - hostStart);
-  if (host.empty() || kind(host.front()) != 1 || kind(host.back()) != 1 || host.find("..") != std::string_view::npos)
+  // A letter of the scheme in either case: only the letter and its capital give the
+  // lower-case letter when the case bit is set.
+  const auto letterAt = [&](std::size_t i, char lower) { return (url[i] | 0x20) == lower; };
+  if (url.size() < 7 || !letterAt(0, 'h') || !letterAt(1, 't') || !letterAt(2, 't') || !letterAt(3, 'p'))
     return false;
+  std::size_t at = 4;
+  if (letterAt(at, 's')) ++at;
+  if (url.size() < at + 3 || url.compare(at, 3, "://") != 0) return false;
+  at += 3;
+  // The host, checked on the way: its first and last bytes a letter or digit, no two
+  // dots in a row.
+  const std::size_t hostStart = at;
+  bool twoDots = false;
+  for (char previous = 0; at < url.size() && kind(url[at]) != 0; previous = url[at++])
+    twoDots = twoDots || (url[at] == '.' && previous == '.');
+  if (at == hostStart || twoDots || kind(url[hostStart]) != 1 || kind(url[at - 1]) != 1) return false;
   if (at < url.size() && url[at] == ':') {
     const std::size_t portStart = ++at;
     unsigned port = 0;

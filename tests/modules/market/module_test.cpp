@@ -166,6 +166,37 @@ TEST_F(MarketModuleTest, APriceTickIsOneRowsDataChangeAndAnotherEntryIsARowOfIts
   EXPECT_EQ(model().data(model().index(0), M::Key).toString(), "xrp");
 }
 
+// A tick reaches rows that have not taken the page yet (a module made after the page
+// came) as the whole page; rows in line take only the entries it changed.
+TEST_F(MarketModuleTest, ATickOnRowsNotInLineWithThePageBringsTheWholePage) {
+  view().requestMarketTokenPage(1, 3, 0);
+  page(1, {entry("btc", 30000), entry("eth", 2000), entry("sol", 100)});
+  MainModuleStub otherMain;
+  market_module::Module late{otherMain, m_events, m_service};
+  late.load();
+  M& lateModel = late.view().model();
+  QAbstractItemModelTester tester(&lateModel, QAbstractItemModelTester::FailureReportingMode::Fatal);
+  bridge_test::Log lateLog;
+  lateLog.follow(lateModel, "late");
+  m_log.take();
+  const auto tick = [&](const char* id, double price) {
+    wallet("wallet-leaderboard-page-prices-updated",
+           {{"page", 1},
+            {"currency", "USD"},
+            {"prices", {{{"id", id}, {"current_price", price}, {"price_change_percentage_24h", 0.5}}}}});
+  };
+  tick("sol", 110);
+  EXPECT_EQ(lateLog.take(), (QStringList{"late reset"}));
+  ASSERT_EQ(lateModel.rowCount(), 3);
+  EXPECT_EQ(lateModel.data(lateModel.index(0), M::Key).toString(), "btc");
+  EXPECT_EQ(lateModel.data(lateModel.index(2), M::CurrentPrice).toDouble(), 110);
+  EXPECT_EQ(m_log.take(), (QStringList{"rows changed 2-2 [261]"}));
+  tick("btc", 31000);
+  EXPECT_EQ(lateLog.take(), (QStringList{"late changed 0-0 [261]"}));
+  EXPECT_EQ(m_log.take(), (QStringList{"rows changed 0-0 [261]"}));
+  global::setContextProperty("marketSection", QVariant::fromValue(static_cast<QObject*>(&view())));
+}
+
 // A refused request ended nothing before: the loading mark stayed on with nothing to
 // come. Now the view reads the loading ended with the failure, and a retry asks again.
 TEST_F(MarketModuleTest, ARefusedRequestShowsItsErrorAndARetryLoads) {

@@ -202,6 +202,10 @@ TEST_F(QuilletRequestTest, RepliesBecomeTheirOperationsEvents) {
       {"unblock refused", [](auto& s) { s.unblockUsingPuk("k", "2", "1", "u", ""); }, "UnblockUsingPUK",
        R"({"error":{"code":-32000,"message":"wrong puk"}})", rq::kQuilletUnblockFinishedEvent,
        "unblock using PUK response error: wrong puk"},
+      // A request that cannot be written never reaches the card: its failure is its event.
+      {"params not UTF-8", [](auto& s) { s.sign("0xk", "\xff", "0xh", "m/0", ""); }, "Sign", R"({"result":{}})",
+       rq::kQuilletSignFinishedEvent,
+       "sign action parsing response error: [json.exception.type_error.316] invalid UTF-8 byte at index 0: 0xFF"},
   };
   for (const ReplyCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -40,6 +40,33 @@ TEST_F(QuilletWorkerTest, CardRequestsReachTheCardOneAtATime) {
   EXPECT_EQ(*logins, std::vector<std::string>(3, ""));
 }
 
+// Answers that pile up while the main thread is busy reach it together; each still
+// becomes its own request's event, in the order the requests were made, whatever
+// the operation.
+TEST_F(QuilletWorkerTest, AnswersTakenTogetherBecomeEventsInRequestOrder) {
+  auto seen = std::make_shared<std::vector<std::string>>();
+  const auto note = [&](auto event, std::string name) {
+    m_events->on(event, [seen, name](const rq::QuilletArgs& args) { seen->push_back(name + ":" + args.error); });
+  };
+  note(rq::kQuilletLoginFinishedEvent, "login");
+  note(rq::kQuilletChangePinFinishedEvent, "pin");
+  note(rq::kQuilletSignFinishedEvent, "sign");
+  fake_card::setReply("Login", R"({"result":{"keys":{}},"error":null})");
+  fake_card::setReply("Sign", R"({"result":null,"error":{"message":"refused"}})");
+  fake_card::hold("Login");
+  m_service->login("0xk", "111111", "", false, "");
+  m_service->changePin("0xk", "111111", "222222", "uid", "");
+  m_service->sign("0xk", "111111", "0xh", "m/0", "");
+  m_service->login("0xk", "111111", "", false, "");
+  m_service->sign("0xk", "111111", "0xh", "m/0", "");
+  ASSERT_EVENTUALLY(fake_card::inside() == 1);
+  fake_card::release("Login");
+  ASSERT_EVENTUALLY(seen->size() == 5u);
+  const std::string refused = "sign:sign action quillet response error: refused";
+  EXPECT_EQ(*seen, (std::vector<std::string>{"login:", "pin:", refused, "login:", refused}));
+  EXPECT_EQ(m_service->pendingRequestCount(), 0u);
+}
+
 TEST_F(QuilletWorkerTest, StopAndCancelPassAnOperationWaitingInTheCard) {
   auto logins = std::make_shared<std::vector<std::string>>();
   errorsOf(m_events, rq::kQuilletLoginFinishedEvent, logins);

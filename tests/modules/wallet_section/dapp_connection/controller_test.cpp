@@ -156,6 +156,10 @@ TEST_F(DappsControllerTest, AConnectRequestIsAskedOnlyForAWebPageAddress) {
       {"httpx://dapp.example", false},
       {"https\x1a//dapp.example", false},
       {"https://-dapp.example", false},
+      {"HTTPS://DAPP.EXAMPLE", true},
+      {"http:/dapp.example", false},
+      {"https://dapp..example", false},
+      {"https://dapp.example.", true},
       {"javascript:alert(document.cookie)", false},
       {"data:text/html,<b>x</b>", false},
   };

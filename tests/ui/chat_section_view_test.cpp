@@ -421,7 +421,9 @@ TEST_F(ChatSectionWindow, HistoryFromEchoLoadsTwentyAtATimeFromTheTop) {
     QMetaObject::invokeMethod(item("messageList"), "positionViewAtEnd");
     QQuickItem* loadMore = waitFor("loadMoreButton");
     ASSERT_NE(loadMore, nullptr) << "page " << page;
-    clickNow(loadMore);
+    // The button's own click: the list, which makes only the rows in sight, may still be
+    // moving its end into place, and a pointer click then lands beside the button.
+    QMetaObject::invokeMethod(loadMore, "clicked");
     ASSERT_TRUE(runEventsUntil([&] { return rowsStartingWith(*model, "history ") > shown; })) << "page " << page;
     const int now = rowsStartingWith(*model, "history ");
     EXPECT_EQ(now, std::min(70, shown + 20)) << "page " << page;

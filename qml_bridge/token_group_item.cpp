@@ -1,5 +1,8 @@
 #include "qml_bridge/token_group_item.h"
 
+#include <QAnyStringView>
+#include <QUtf8StringView>
+
 #include <algorithm>
 #include <string>
 #include <tuple>
@@ -23,6 +26,40 @@ bool fieldsEqual(const T& a, const T& b) {
 }
 
 }  // namespace
+
+GroupText GroupText::viewOf(std::string_view utf8) {
+  GroupText text;
+  text.m_text = utf8;
+  return text;
+}
+
+QString GroupText::toString() const {
+  if (const QString* own = std::get_if<QString>(&m_text)) return *own;
+  const std::string_view utf8 = std::get<std::string_view>(m_text);
+  return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+}
+
+bool GroupText::isEmpty() const {
+  if (const QString* own = std::get_if<QString>(&m_text)) return own->isEmpty();
+  return std::get<std::string_view>(m_text).empty();
+}
+
+bool GroupText::equals(std::string_view utf8) const {
+  if (const QString* own = std::get_if<QString>(&m_text))
+    return QAnyStringView::equal(*own, QUtf8StringView(utf8.data(), qsizetype(utf8.size())));
+  return std::get<std::string_view>(m_text) == utf8;
+}
+
+bool GroupText::equals(const QString& text) const {
+  if (const QString* own = std::get_if<QString>(&m_text)) return *own == text;
+  const std::string_view utf8 = std::get<std::string_view>(m_text);
+  return QAnyStringView::equal(text, QUtf8StringView(utf8.data(), qsizetype(utf8.size())));
+}
+
+bool operator==(const GroupText& a, const GroupText& b) {
+  if (const std::string_view* view = std::get_if<std::string_view>(&b.m_text)) return a.equals(*view);
+  return a.equals(std::get<QString>(b.m_text));
+}
 
 records::wallet::TokenType TokenGroupItem::type() const {
   const records::wallet::TokenItemObj* first = firstToken();

@@ -5,6 +5,8 @@
 #include <QString>
 
 #include <memory>
+#include <string_view>
+#include <variant>
 #include <vector>
 
 #include "records/wallet/token_type.h"
@@ -17,13 +19,40 @@ namespace bridge {
 
 using SharedToken = std::shared_ptr<const records::wallet::TokenItemObj>;
 
+// A text of a token group: either its own QString, or a view of UTF-8 text that the
+// group's source keeps alive. Many thousand groups read from the token service's own
+// groups so keep no second copy of their texts; the QString is made when it is read.
+class GroupText {
+ public:
+  GroupText() = default;
+  GroupText(QString text) : m_text(std::move(text)) {}  // NOLINT: a group's text is set from a QString
+  GroupText(const char* text) : m_text(QString::fromUtf8(text)) {}  // NOLINT
+  // A view of `utf8`, which must outlive the text (the group's source holds it).
+  static GroupText viewOf(std::string_view utf8);
+
+  QString toString() const;
+  operator QString() const { return toString(); }  // NOLINT: read as the QString it stands for
+  bool isEmpty() const;
+  // Equal code point by code point, without converting either side.
+  bool equals(std::string_view utf8) const;
+  bool equals(const QString& text) const;
+  friend bool operator==(const GroupText& a, const GroupText& b);
+  friend bool operator==(const GroupText& a, const QString& b) { return a.equals(b); }
+  friend bool operator==(const GroupText& a, const char* b) { return a.equals(std::string_view(b)); }
+
+ private:
+  std::variant<QString, std::string_view> m_text;
+};
+
 struct TokenGroupItem {
-  QString key;
-  QString name;
-  QString symbol;
+  GroupText key;
+  GroupText name;
+  GroupText symbol;
   qlonglong decimals = 0;
-  QString logoUri;
+  GroupText logoUri;
   std::vector<SharedToken> tokens;
+  // What keeps the texts that the fields view alive; null when they hold their own.
+  std::shared_ptr<const void> source;
 
   // The kind of the first token; Unknown for a group without tokens.
   records::wallet::TokenType type() const;

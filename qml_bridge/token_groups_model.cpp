@@ -17,6 +17,11 @@ using records::wallet::TokenItemObj;
 // answers them.
 QVariant answeredByModel(const TokenGroupItem&) { return {}; }
 
+QVariant keyValue(const TokenGroupItem& group) { return group.key.toString(); }
+QVariant nameValue(const TokenGroupItem& group) { return group.name.toString(); }
+QVariant symbolValue(const TokenGroupItem& group) { return group.symbol.toString(); }
+QVariant logoUriValue(const TokenGroupItem& group) { return group.logoUri.toString(); }
+
 QVariant typeValue(const TokenGroupItem& group) { return qlonglong(group.type()); }
 
 QVariant communityIdValue(const TokenGroupItem& group) {
@@ -42,11 +47,11 @@ QVariant ownerTokenValue(const TokenGroupItem& group) {
 const RoleTable<TokenGroupItem>& tokenGroupRoles() {
   using M = TokenGroupsModel;
   static const RoleTable<TokenGroupItem> table{
-      role<M::Key, &TokenGroupItem::key>("key"),
-      role<M::Name, &TokenGroupItem::name>("name"),
-      role<M::Symbol, &TokenGroupItem::symbol>("symbol"),
+      role<M::Key>("key", &keyValue),
+      role<M::Name>("name", &nameValue),
+      role<M::Symbol>("symbol", &symbolValue),
       role<M::Decimals, &TokenGroupItem::decimals>("decimals"),
-      role<M::LogoUri, &TokenGroupItem::logoUri>("logoUri"),
+      role<M::LogoUri>("logoUri", &logoUriValue),
       role<M::Tokens>("tokens", &answeredByModel),
       role<M::CommunityId>("communityId", &communityIdValue),
       role<M::Soulbound>("soulbound", &soulboundValue),
@@ -79,10 +84,10 @@ QString tokenGroupKey(const SharedTokenGroup& group) { return group->key; }
 QList<int> tokenGroupChangedRoles(const SharedTokenGroup& before, const SharedTokenGroup& after) {
   using M = TokenGroupsModel;
   QList<int> roles;
-  if (valuesDiffer(before->name, after->name)) roles << M::Name;
-  if (valuesDiffer(before->symbol, after->symbol)) roles << M::Symbol;
+  if (!(before->name == after->name)) roles << M::Name;
+  if (!(before->symbol == after->symbol)) roles << M::Symbol;
   if (before->decimals != after->decimals) roles << M::Decimals;
-  if (valuesDiffer(before->logoUri, after->logoUri)) roles << M::LogoUri;
+  if (!(before->logoUri == after->logoUri)) roles << M::LogoUri;
   if (before->type() != after->type()) roles << M::Type;
   if (!tokenListsEqual(before->tokens, after->tokens))
     roles << M::Tokens << M::MarketDetails << M::CommunityId << M::Soulbound << M::OwnerToken << M::Description;

@@ -51,7 +51,7 @@ SharedTokenGroup group(const char* key, std::vector<SharedToken> tokens) {
   auto item = std::make_shared<TokenGroupItem>();
   item->key = QString::fromLatin1(key);
   item->name = item->key;
-  item->symbol = item->key.toUpper();
+  item->symbol = item->key.toString().toUpper();
   item->decimals = 18;
   item->tokens = std::move(tokens);
   return item;

@@ -1,21 +1,19 @@
 #include "modules/wallet_section/all_tokens/token_group_mirror.h"
 
-#include <QAnyStringView>
-#include <QUtf8StringView>
-
 #include <optional>
 
 namespace all_tokens {
 
 namespace {
 
-// Compared without converting either side, so that a refresh over an unchanged list of
-// many thousand groups makes no text.
-bool same(const QString& row, const std::string& group) { return QAnyStringView::equal(row, QUtf8StringView(group)); }
-
-bool sameGroup(const bridge::TokenGroupItem& row, const token::TokenGroupObj& group) {
-  return row.tokens == group.tokens && row.decimals == group.decimals && same(row.key, group.key) &&
-         same(row.name, group.name) && same(row.symbol, group.symbol) && same(row.logoUri, group.logoUri);
+// Texts are compared without converting either side, so that a refresh over an
+// unchanged list of many thousand groups makes no text. A row made of this very group
+// views its texts, which a group never changes once made; only its tokens may grow.
+bool sameGroup(const bridge::TokenGroupItem& row, const token::TokenGroup& group) {
+  if (row.tokens != group->tokens || row.decimals != group->decimals) return false;
+  if (row.source == group) return true;
+  return row.key.equals(group->key) && row.name.equals(group->name) && row.symbol.equals(group->symbol) &&
+         row.logoUri.equals(group->logoUri);
 }
 
 }  // namespace
@@ -31,7 +29,7 @@ void TokenGroupMirror::update(const std::vector<token::TokenGroup>& groups) {
   for (const token::TokenGroup& group : groups) {
     if (!group) continue;
     bridge::SharedTokenGroup kept;
-    if (place < m_groups.size() && same(m_groups[place]->key, group->key)) {
+    if (place < m_groups.size() && m_groups[place]->key.equals(group->key)) {
       kept = m_groups[place];
     } else {
       if (!previous) {
@@ -42,17 +40,20 @@ void TokenGroupMirror::update(const std::vector<token::TokenGroup>& groups) {
       kept = previous->value(QString::fromStdString(group->key));
     }
     ++place;
-    if (kept && sameGroup(*kept, *group)) {
+    if (kept && sameGroup(*kept, group)) {
       next.push_back(std::move(kept));
       continue;
     }
+    // The row views the group's texts and holds the group; its tokens are copied, as the
+    // service's group may take more tokens later and the row must show what it was told.
     auto row = std::make_shared<bridge::TokenGroupItem>();
-    row->key = QString::fromStdString(group->key);
-    row->name = QString::fromStdString(group->name);
-    row->symbol = QString::fromStdString(group->symbol);
+    row->key = bridge::GroupText::viewOf(group->key);
+    row->name = bridge::GroupText::viewOf(group->name);
+    row->symbol = bridge::GroupText::viewOf(group->symbol);
     row->decimals = group->decimals;
-    row->logoUri = QString::fromStdString(group->logoUri);
+    row->logoUri = bridge::GroupText::viewOf(group->logoUri);
     row->tokens = group->tokens;
+    row->source = group;
     next.push_back(std::move(row));
   }
   m_groups = std::move(next);

@@ -1,4 +1,5 @@
-// The token service's groups as the token group models read them. The tokens themselves
+// The token service's groups as the token group models read them. A row holds its group
+// and views the group's texts, made into QStrings only when read; the tokens themselves
 // are shared, never copied; a group whose record and tokens did not change keeps its
 // row object, so a refresh over an unchanged list tells the views nothing.
 #pragma once

@@ -75,6 +75,19 @@ TEST(TokenGroupMirror, UnchangedGroupsKeepTheirRowsWhereverTheyStand) {
     EXPECT_EQ(mirror.groups()[0]->tokens.size(), change.changed->tokens.size());
     EXPECT_EQ(mirror.groups()[1], first[2]);
   }
+
+  // The service adds tokens to a group it holds already: the row keeps the tokens it was
+  // made with, and the next update makes a new row with all of them and the same texts.
+  mirror.update({a});
+  const bridge::SharedTokenGroup held = mirror.groups()[0];
+  a->tokens.push_back(c->tokens.front());
+  EXPECT_EQ(held->tokens.size(), 1u);
+  mirror.update({a});
+  ASSERT_EQ(mirror.groups().size(), 1u);
+  EXPECT_NE(mirror.groups()[0], held);
+  EXPECT_EQ(mirror.groups()[0]->tokens, a->tokens);
+  EXPECT_EQ(mirror.groups()[0]->name.toString(), QStringLiteral("Alpha"));
+  EXPECT_EQ(mirror.groups()[0]->symbol.toString(), QStringLiteral("Sa"));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ bridge::SharedTokenGroup offered(const char* key) {
   auto g = std::make_shared<bridge::TokenGroupItem>();
   g->key = QString::fromLatin1(key);
   g->name = g->key;
-  g->symbol = g->key.toUpper();
+  g->symbol = g->key.toString().toUpper();
   g->tokens = {token};
   return g;
 }

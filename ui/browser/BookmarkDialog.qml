@@ -5,6 +5,7 @@
 // without a change. Names are the user's text, shown as typed.
 import QtQuick
 import QtQuick.Templates as T
+import Veltrix.Chat
 import "../controls"
 
 VDialog {
@@ -12,8 +13,8 @@ VDialog {
     objectName: "bookmarkDialog"
     parent: T.Overlay.overlay
 
-    // The bookmarks' view (QML: bookmarkModule).
-    property var bookmarks: null
+    // The bookmarks' view (QML: bookmarkModule); it may be missing.
+    required property BookmarksView bookmarks
     // The address of the bookmark being changed; "" while adding one.
     property string editedUrl: ""
     readonly property bool editing: editedUrl !== ""

@@ -2,12 +2,13 @@
 // one in the current tab. Names are the user's text, shown as plain text.
 import QtQuick
 import QtQuick.Controls.Basic
+import Veltrix.Chat
 import "../controls"
 
 ListView {
     id: bar
 
-    property var bookmarks: null
+    required property BookmarksView bookmarks
 
     signal openRequested(string url)
 

@@ -10,11 +10,12 @@ import "../wallet_section"
 ColumnLayout {
     id: root
 
-    property var activity: null
-    property var currentAccount: null
+    // The activity controller (not a QML type) and the account it follows.
+    required property var activity
+    required property BrowserAccountView currentAccount
     // The networks and the saved addresses, whose names the activity shows.
-    property WalletNetworksView networks: null
-    property WalletSavedAddressesView savedAddresses: null
+    required property WalletNetworksView networks
+    required property WalletSavedAddressesView savedAddresses
     readonly property string address: currentAccount && currentAccount.address ? String(currentAccount.address) : ""
 
     // The address the list shows, so that each account starts one session only.

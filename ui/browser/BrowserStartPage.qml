@@ -13,15 +13,16 @@ FocusScope {
 
     // The bookmarks' view (QML: bookmarkModule), the dapps' (dappPermissionsModule) and
     // the current account's (browserSectionCurrentAccount); each may be missing.
-    property var bookmarks: null
-    property var dapps: null
-    property var currentAccount: null
-    // The wallet's accounts for the switcher, and the section's activity controller.
-    property var accounts: null
-    property var activity: null
+    required property BookmarksView bookmarks
+    required property DappPermissionsModuleView dapps
+    required property BrowserAccountView currentAccount
+    // The wallet's accounts for the switcher (a model QML has no type for) and the
+    // section's activity controller (not a QML type either).
+    required property var accounts
+    required property var activity
     // The networks and the saved addresses, whose names the activity shows.
-    property WalletNetworksView networks: null
-    property WalletSavedAddressesView savedAddresses: null
+    required property WalletNetworksView networks
+    required property WalletSavedAddressesView savedAddresses
 
     // A bookmark asks to be opened in this tab.
     signal openRequested(string url)

@@ -11,8 +11,9 @@ import Veltrix.Chat
 RowLayout {
     id: root
 
-    property var currentAccount: null
-    property var accounts: null
+    required property BrowserAccountView currentAccount
+    // The wallet's accounts: a model QML has no type for.
+    required property var accounts
 
     objectName: "currentAccountRow"
     spacing: Theme.spacing

@@ -3,12 +3,13 @@
 // whole site. Site and account names are other people's text: plain text only.
 import QtQuick
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
 
 ColumnLayout {
     id: root
 
-    property var dapps: null
+    required property DappPermissionsModuleView dapps
 
     spacing: Theme.spacing
 

@@ -4,6 +4,7 @@
 // wallet's provider over a web channel of its own. Loaded only when a tab opens an
 // address, so that no web engine starts before the user browses.
 import QtQuick
+import Veltrix.Chat
 // The web engine's own type files carry revision notes that are no fault here.
 // qmllint disable import
 import QtWebEngine
@@ -14,7 +15,7 @@ WebEngineView {
     // The browser's profile for the logged-in profile, and the wallet's provider
     // (QML: dappProvider); the provider may be missing.
     property var browserProfile: null
-    property var provider: null
+    property DappProvider provider: null
     // The address opened once the page's scripts are in place.
     property url initialUrl: ""
 

@@ -17,7 +17,7 @@ FocusScope {
     property string myPublicKey: ""
     // The main module's view, which opens the program's own links, and the shared links'
     // view, which makes a message's link.
-    property var mainModule: null
+    property MainModuleView mainModule: null
     property var sharedUrls: null
     // The program's utilities (the senders' colours).
     property var utils: null

@@ -133,12 +133,12 @@ FocusScope {
     property var stickers: null
     property var gifs: null
     property var sendForm: null
-    property var networks: null
+    property WalletNetworksView networks: null
     // The shared links' view, which makes a message's link, and the program's utilities.
     property var sharedUrls: null
     property var utils: null
     // A community's tokens and the wallet accounts they are deployed from.
-    property var communityTokens: null
+    property CommunityTokensView communityTokens: null
     property var communityWalletAccounts: null
     readonly property string myPublicKey: user
         ? user.pubKey : (sectionModule && !isCommunity ? sectionModule.getMySectionId() : "")

@@ -19,8 +19,8 @@ VDialog {
     property var stickers: null
     // The send form, the main module's view and the networks, which buy a pack.
     property var sendForm: null
-    property var mainModuleView: null
-    property var networks: null
+    property MainModuleView mainModuleView: null
+    property WalletNetworksView networks: null
     readonly property bool testChains: !!networks && !!networks.areTestNetworksEnabled
 
     property string packId: ""

@@ -12,9 +12,8 @@ FocusScope {
     objectName: "communitiesPortal"
 
     // The portal's module (QML: communitiesModule) and the main module.
-    required property var communitiesModule
-    required property var mainModule
-
+    required property CommunitiesView communitiesModule
+    required property MainModuleView mainModule
     readonly property var communities: communitiesModule ? communitiesModule.model : null
     // The portal's model holds every community known; the user's own are those joined or
     // looked into.

@@ -4,6 +4,7 @@
 // portal reports the new community (during the call), and otherwise stays open and
 // says the community could not be created.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import "../controls"
 
@@ -12,8 +13,8 @@ VDialog {
     objectName: "createCommunityDialog"
 
     // The portal's module (QML: communitiesModule); without it the main module creates.
-    property var communitiesModule: null
-    property var mainModule: null
+    property CommunitiesView communitiesModule: null
+    property MainModuleView mainModule: null
     property string errorMessage: ""
     property bool waitingForCommunity: false
 

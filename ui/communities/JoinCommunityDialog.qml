@@ -3,6 +3,7 @@
 // keypairs that sign them (each signed with the password), then the request. An error
 // of the flow stays in the dialog; Cancel forgets what was prepared.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import "../controls"
 
@@ -10,8 +11,8 @@ VDialog {
     id: dialog
     objectName: "joinCommunityDialog"
 
-    property var communitiesModule: null
-    property var mainModule: null
+    property CommunitiesView communitiesModule: null
+    property MainModuleView mainModule: null
     property string communityId: ""
     property string communityName: ""
     property string errorMessage: ""

@@ -3,6 +3,7 @@
 // cancelled, retried after a failure, or end as not found, which returns to the section
 // that was open before.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import "../controls"
 
@@ -10,7 +11,7 @@ VDialog {
     id: dialog
     objectName: "openCommunityByKey"
 
-    property var communitiesModule: null
+    property CommunitiesView communitiesModule: null
     // "", "fetching", "cancelled", "failed" or "found".
     property string fetchState: ""
     property string communityId: ""

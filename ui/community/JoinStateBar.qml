@@ -33,10 +33,10 @@ Rectangle {
 
     // The community is the active section; the portal's join dialog asks to join it
     // with the addresses the user shares.
-    property var portalModule: null
+    property CommunitiesView portalModule: null
     // The communities where the user's own request waits, beside the portal's view.
     property var joinRequests: null
-    property var mainModuleView: null
+    property MainModuleView mainModuleView: null
     // Only a community section's id is a community's: the personal chats' (the user's
     // key) and another section's, while this bar is on its way out, are not asked about.
     readonly property string communityId: mainModuleView && mainModuleView.activeSection

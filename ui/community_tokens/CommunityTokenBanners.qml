@@ -15,9 +15,9 @@ Column {
     objectName: "communityTokenBanners"
 
     // The main module's view, whose banners show received tokens.
-    property var mainModule: null
+    property MainModuleView mainModule: null
     // The portal's view, which finalises an ownership.
-    property var portalModule: null
+    property CommunitiesView portalModule: null
     // The community tokens' view, which lists the tokens received.
     property CommunityTokensView tokensModule: null
 

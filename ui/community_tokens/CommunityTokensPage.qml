@@ -23,14 +23,13 @@ FocusScope {
     property var sectionsModel: null
     property var tokensModel: null
     // The main module's view, for the signing module, and the community tokens' view.
-    property var mainModuleView: null
-    property var tokensModule: null
+    property MainModuleView mainModuleView: null
+    property CommunityTokensView tokensModule: null
     // The communities portal's view, whose token lists name what can be airdropped.
-    property var portal: null
+    property CommunitiesView portal: null
     // The wallet accounts a token is deployed from, and the networks it is deployed on.
     property var walletAccounts: null
-    property var networks: null
-
+    property WalletNetworksView networks: null
     // The operation whose fee was asked for last, and where it stands.
     property string activeOp: ""
     property string activeUuid: ""

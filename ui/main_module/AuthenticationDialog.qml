@@ -13,7 +13,7 @@ VDialog {
     objectName: "authenticationDialog"
 
     // The main module's view.
-    property var mainModule: null
+    property MainModuleView mainModule: null
     // The signed-in user, whose keys are asked for unless keyUid names others.
     property UserProfile user: null
     // The keypair to confirm; "" is the profile's.

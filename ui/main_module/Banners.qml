@@ -18,7 +18,7 @@ Column {
     objectName: "banners"
 
     // The main module's view (QML: mainModule).
-    required property var mainModule
+    required property MainModuleView mainModule
     readonly property int maxShown: 3
     readonly property int waiting: shownRows.leftOut
     // The pointer is over one of the banners.

@@ -11,7 +11,7 @@ Item {
     id: targets
 
     // The main module's view (QML: mainModule).
-    required property var mainModule
+    required property MainModuleView mainModule
     // The activity center's view, once the program has made it.
     property ActivityCenterView activityCenter: null
     // The activity center group shown (0 all, 5 contact requests), -1 when closed.

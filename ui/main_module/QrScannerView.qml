@@ -13,7 +13,7 @@ FocusScope {
     objectName: "qrScannerView"
 
     // The main module's view (QML: mainModule).
-    required property var mainModule
+    required property MainModuleView mainModule
     readonly property alias reader: reader
 
     // Send with this recipient, which the window opens on the wallet page.

@@ -18,7 +18,7 @@ FocusScope {
     property CommunitiesView portalModule: null
 
     // The main module's view (QML: mainModule).
-    required property var mainModule
+    required property MainModuleView mainModule
     readonly property var sections: mainModule ? mainModule.sectionsModel : null
     // Only the symbols, with the names as tool tips.
     property bool narrow: false

@@ -15,7 +15,7 @@ FocusScope {
     objectName: "settingsPage"
 
     // The main module's view, for signing out.
-    property var mainModule: null
+    property MainModuleView mainModule: null
     // What the pages are made with (QML: appSettings, profileSectionModule, userProfile,
     // appearanceSettings, localAccountSettings, systemKeychain, aboutModule); null where
     // the program has none.

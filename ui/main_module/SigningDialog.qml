@@ -4,6 +4,7 @@
 // the signing without a signature. The main module's signing module does the work;
 // the dialog prepares it when it opens and lets it go once closed.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import "../controls"
 
@@ -12,7 +13,7 @@ VDialog {
     objectName: "signingDialog"
 
     // The main module's view.
-    property var mainModule: null
+    property MainModuleView mainModule: null
     property string keyUid: ""
     property string address: ""
     property string path: ""

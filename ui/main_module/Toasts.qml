@@ -10,7 +10,7 @@ QtObject {
 
     // The main module's view (QML: mainModule), and the stickers' (stickersModule) for the
     // names of the packs being bought; the latter may be missing.
-    required property var mainModule
+    required property MainModuleView mainModule
     property var stickers: null
 
     // A banner of an EphemeralNotificationType: plain, success or danger.

@@ -12,7 +12,7 @@ ComboBox {
     objectName: "userStatusSelector"
 
     // The main module's view (QML: mainModule).
-    required property var mainModule
+    required property MainModuleView mainModule
     property bool narrow: false
     // The signed-in user (a UserProfile), whose status it shows and sets. Untyped: the
     // status is a 64-bit integer, which this linter cannot read as a number.

@@ -13,7 +13,7 @@ Column {
     // The main module's view (it makes the card management module), the profile
     // section's card module and its wallet module (whose keypair list follows the
     // keypairs as they move onto a card and back).
-    property var mainModule: null
+    property MainModuleView mainModule: null
     property var cards: null
     property var wallet: null
     // The signed-in user (QML: userProfile), whose keypair the card dialog tells apart.

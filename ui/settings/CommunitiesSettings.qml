@@ -12,8 +12,7 @@ Column {
     objectName: "communitiesSettings"
 
     property var communities: null
-    property var mainModule: null
-
+    property MainModuleView mainModule: null
     // Mute types of the community service: 5 mutes until unmuted, 7 unmutes.
     readonly property int muteUntilUnmuted: 5
     readonly property int unmute: 7

@@ -17,8 +17,7 @@ Column {
     objectName: "contactsSettings"
 
     property var contacts: null
-    property var mainModule: null
-
+    property MainModuleView mainModule: null
     // A ContactTab, the tabs standing in that order.
     property int currentTab: ContactTab.Contacts
     readonly property var tabs: [

@@ -17,7 +17,7 @@ Column {
     property var profile: null
     property var user: null
     // The main module's view, whose sections list the user's communities.
-    property var mainModule: null
+    property MainModuleView mainModule: null
     // The wallet's accounts, collectibles and assets views, which the showcase lists.
     property WalletAccountsView walletAccounts: null
     property WalletCollectiblesView walletCollectibles: null

@@ -2,6 +2,7 @@
 // refuses leaves the account in place and says so under the field; the dialog closes
 // once the account is gone. Escape or Cancel closes without a change.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import "../controls"
 
@@ -10,7 +11,7 @@ VDialog {
     objectName: "accountDeleteDialog"
 
     // The accounts view (walletSectionAccounts).
-    property var accountsView: null
+    property WalletAccountsView accountsView: null
     property string address: ""
     property string accountName: ""
 

@@ -3,6 +3,7 @@
 // stored them. A refused change keeps the dialog open with the reason, the values as
 // typed. Escape or Cancel closes without a change.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import "../controls"
 
@@ -11,7 +12,7 @@ VDialog {
     objectName: "accountEditDialog"
 
     // The accounts view (walletSectionAccounts).
-    property var accountsView: null
+    property WalletAccountsView accountsView: null
     property string address: ""
     property string colorId: "primary"
     readonly property string trimmedName: nameField.text.trim()

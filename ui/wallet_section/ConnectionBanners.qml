@@ -12,8 +12,7 @@ Column {
     id: root
 
     // The network connection module's view.
-    property var connectionModule: null
-
+    property NetworkConnectionView connectionModule: null
     spacing: Theme.spacing / 2
 
     // The chain ids as the module joins them ("1;10") as a person reads them ("1, 10").

@@ -3,6 +3,7 @@
 // the clipboard. Escape or Close closes it. The account's name comes from the user
 // and shows as plain text.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import "../controls"
 
@@ -11,7 +12,7 @@ VDialog {
     objectName: "receiveDialog"
 
     // The wallet header's view (walletSectionOverview), which names the account.
-    property var overview: null
+    property WalletOverviewView overview: null
     readonly property string accountName: overview && overview.name ? String(overview.name) : ""
     readonly property string address: overview ? overview.mixedcaseAddress : ""
 

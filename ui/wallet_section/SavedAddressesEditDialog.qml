@@ -4,6 +4,7 @@
 // open until the wallet says the entry was saved, and shows why when it was not.
 // Escape or Cancel closes without a change.
 import QtQuick
+import Veltrix.Chat
 import "../controls"
 import "addresses.js" as Addresses
 
@@ -12,7 +13,7 @@ VDialog {
     objectName: "savedAddressDialog"
 
     // The saved addresses view (walletSectionSavedAddresses).
-    property var savedView: null
+    property WalletSavedAddressesView savedView: null
     property bool editing: false
     // The entry being changed, as it was.
     property string originalName: ""

@@ -3,6 +3,7 @@
 // the backend refuses says so under the field and signs nothing; Cancel or Escape
 // cancels the send.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import "../controls"
 import "send"
@@ -12,7 +13,7 @@ VDialog {
     objectName: "sendPasswordDialog"
 
     // The main module's view, whose signing module signs with the password.
-    property var mainModule: null
+    property MainModuleView mainModule: null
     property string hash: ""
     property string address: ""
     // The send's summary (TransactionSummary's fields), or null.

@@ -3,6 +3,7 @@
 // main window's signing dialog with the card's PIN, any other with the password.
 // `signed(signature)` hands the signature back; `cancelled()` a cancel or an Escape.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Window
 
 Item {
@@ -11,7 +12,7 @@ Item {
     visible: false
 
     // The main module's view, whose signing module signs.
-    property var mainModule: null
+    property MainModuleView mainModule: null
     property string hash: ""
     property string address: ""
     // What the transaction does, shown over the password (TransactionSummary's fields),

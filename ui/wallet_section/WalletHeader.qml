@@ -15,7 +15,7 @@ Rectangle {
 
     required property WalletSectionView walletSection
     // The header's view (QML: walletSectionOverview).
-    required property var overview
+    required property WalletOverviewView overview
     required property bool allAccounts
     // The number of accounts, for all accounts.
     property int accountCount: 0

@@ -35,11 +35,11 @@ FocusScope {
     required property WalletTokenSelectorView tokenSelectorView
     required property MainModuleView mainModuleView
     // The header's view (QML: walletSectionOverview).
-    required property var walletSectionOverview
+    required property WalletOverviewView walletSectionOverview
     // The connection states the banners tell of.
     property NetworkConnectionView connectionView: null
     // The profile section's view, whose contacts the send form offers as recipients.
-    property var profileSection: null
+    property ProfileSectionView profileSection: null
     // The page's body, for the accounts list, the networks page and the banners.
     readonly property alias body: body
 

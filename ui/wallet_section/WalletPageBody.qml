@@ -29,7 +29,7 @@ ColumnLayout {
     // The connection states the banners tell of.
     property NetworkConnectionView connectionView: null
     // The profile section's view, whose contacts the send form offers as recipients.
-    property var profileSection: null
+    property ProfileSectionView profileSection: null
     // The dapp connector and the accounts a dapp may see.
     readonly property var dappsConnector: walletSection ? walletSection.dappsConnectorController : null
     readonly property var walletAccounts: accountsView ? accountsView.accounts : null

@@ -10,7 +10,7 @@ Column {
     id: chats
 
     // The main module's view (QML: mainModule).
-    required property var mainModule
+    required property MainModuleView mainModule
     // The personal chat section's id: the user's chat key.
     required property string personalSectionId
     // Asked again as the sections change (the active section's id changes, the object

@@ -12,15 +12,14 @@ import ".."
 FocusScope {
     id: home
 
-    required property var mainModule
+    required property MainModuleView mainModule
     required property string profileName
     required property ProfileSectionView profileSection
     required property UserProfile user
     required property GlobalUtils utils
     required property WalletSectionView walletSection
     required property WalletAccountsView accountsView
-    required property var dapps
-
+    required property DappPermissionsModuleView dapps
     // While the recovery phrase still waits to be backed up.
     readonly property bool backupDue: card.showPhrase
 

@@ -11,14 +11,13 @@ Column {
     id: wallet
 
     // The main module's view (QML: mainModule).
-    required property var mainModule
+    required property MainModuleView mainModule
     // The wallet section's view and its accounts' (QML: walletSection, walletSectionAccounts);
     // null where the program has no wallet.
     required property WalletSectionView walletSection
     required property WalletAccountsView accountsView
     // The browser's connected dapps (QML: dappPermissionsModule), or null.
-    required property var dapps
-
+    required property DappPermissionsModuleView dapps
     spacing: Theme.padding
 
     HomeSection {

@@ -13,7 +13,7 @@ Menu {
 
     // The contacts module and the main module's view.
     required property var contacts
-    required property var mainModule
+    required property MainModuleView mainModule
     // The person the menu acts on, as it stood when the menu opened.
     property var person: ({})
     readonly property string key: person.pubKey || ""

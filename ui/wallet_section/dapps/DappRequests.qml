@@ -13,7 +13,7 @@ Item {
 
     // The wallet section's view (QML: walletSection) and the main module's view.
     property WalletSectionView walletSection: null
-    property var mainModule: null
+    property MainModuleView mainModule: null
     readonly property var dappsConnector: walletSection ? walletSection.dappsConnectorController : null
     readonly property var walletConnect: walletSection ? walletSection.walletConnectController : null
     // The wallet's accounts view, whose accounts a dapp may be offered and whose names

@@ -4,6 +4,7 @@
 // for it: `done(data)` with the signature or transaction hash, or "" when nothing was
 // signed (a refused password, a cancel, a failure).
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Window
 
 Item {
@@ -11,7 +12,7 @@ Item {
 
     // walletSection.walletConnectController and the main module's view.
     property var walletConnect: null
-    property var mainModule: null
+    property MainModuleView mainModule: null
     // The label of the dapp's session and the request's id the answers carry.
     property string topic: "dapp-connector"
     property string requestId: ""

@@ -15,7 +15,7 @@ Item {
     // the main module's view, and the wallet's accounts model.
     required property var connector
     required property var walletConnect
-    required property var mainModule
+    required property MainModuleView mainModule
     required property var accounts
     required property WalletNetworksView networks
     // The views the transaction summary names accounts and writes values with.

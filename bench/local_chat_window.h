@@ -32,6 +32,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/startup/compiled_interface.h"
 #include "bench/main_view_properties.h"
 #include "bench/messages_new_signal.h"
 #include "bench/offscreen_view.h"
@@ -291,6 +292,9 @@ class ChatWindow {
     static const bool resources =
         QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc"));
     if (!resources) std::fprintf(stderr, "the interface resources are missing\n");
+    // As the program: the QML compiled into it at build time, not compiled as it loads.
+    static const bool compiled = resources && useCompiledInterface();
+    (void)compiled;
     std::ostringstream out;
     startup::initProcessState({"-d=" + (m_profile.dir() / "app").string()}, config::MapEnvironment({}, "/tmp"),
                               {"veltrix", out});

@@ -28,6 +28,7 @@
 #include "app/app_controller/app_controller.h"
 #include "app/foundation/app_foundation.h"
 #include "app/startup/allocator_settings.h"
+#include "app/startup/compiled_interface.h"
 #include "app/startup/render_loop.h"
 #include "bench/local_chat_window.h"
 #include "core/config/environment.h"
@@ -68,6 +69,8 @@ class ChildProgram {
       m_failure = 2;
       return;
     }
+    // As the program: the QML compiled into it at build time, not compiled as it loads.
+    useCompiledInterface();
     std::ostringstream out;
     startup::initProcessState({"-d=" + dataDir}, config::MapEnvironment({}, "/tmp"), {"veltrix", out});
     if (!logInNewProfile()) {

@@ -4,7 +4,6 @@
 import QtQuick
 import QtQuick.Templates as T
 import Veltrix.Chat
-import "../communities"
 import "../community_tokens"
 import "../controls"
 
@@ -64,13 +63,15 @@ Item {
     // A community fetched by its key or by a link: its countdown, cancel and retry.
     // Made at the first fetch or the first opening, and from then on follows the
     // portal's fetches itself.
-    LazyPopup {
+    LazyPage {
         id: communityFetch
         objectName: "openCommunityByKeyLoader"
-        sourceComponent: OpenCommunityByKey {
-            parent: T.Overlay.overlay
-            communitiesModule: overlays.portalModule
-        }
+        file: "../communities/OpenCommunityByKey.qml"
+        wanted: false
+        bindings: ({
+            parent: () => T.Overlay.overlay,
+            communitiesModule: () => overlays.portalModule
+        })
         function openToEnter() { popup().openToEnter() }
     }
     Connections {
@@ -84,14 +85,16 @@ Item {
 
     // Opens whenever the main module prepares its authentication module. The dialog is
     // made the first time, and from then on follows the module itself.
-    LazyPopup {
+    LazyPage {
         id: authenticationDialog
         objectName: "authenticationDialogLoader"
-        sourceComponent: AuthenticationDialog {
-            parent: T.Overlay.overlay
-            mainModule: overlays.mainModule
-            user: overlays.views.userProfile
-        }
+        file: "AuthenticationDialog.qml"
+        wanted: false
+        bindings: ({
+            parent: () => T.Overlay.overlay,
+            mainModule: () => overlays.mainModule,
+            user: () => overlays.views.userProfile
+        })
     }
     Connections {
         target: overlays.mainModule

@@ -116,13 +116,15 @@ FocusScope {
     }
     // Made at its first opening and kept, so that the window's first frame waits for none
     // of its controls.
-    LazyPopup {
+    LazyPage {
         id: appSearchPopup
         objectName: "appSearchPopupLoader"
-        sourceComponent: AppSearchPopup {
-            parent: T.Overlay.overlay
-            appSearch: mainView.appSearchModule
-        }
+        file: "AppSearchPopup.qml"
+        wanted: false
+        bindings: ({
+            parent: () => T.Overlay.overlay,
+            appSearch: () => mainView.appSearchModule
+        })
         function openSearch() { popup().openSearch() }
     }
 
@@ -160,26 +162,27 @@ FocusScope {
     }
 
     // The Settings section's page over the section view.
-    Loader {
+    LazyPage {
         objectName: "settingsPageLoader"
         anchors.fill: sectionView
-        active: mainView.mainModule && mainView.mainModule.activeSection
-            && mainView.mainModule.activeSection.sectionType === SectionType.ProfileSettings
-        sourceComponent: SettingsPage {
-            mainModule: mainView.mainModule
-            settings: mainView.views.appSettings
-            profileSection: mainView.views.profileSectionModule
-            user: mainView.views.userProfile
-            appearance: mainView.views.appearanceSettings
-            accountSettings: mainView.views.localAccountSettings
-            keychain: mainView.views.systemKeychain
-            about: mainView.views.aboutModule
-            sendNew: mainView.views.walletSectionSendNew
-            networks: mainView.views.networksModule
-            walletAccounts: mainView.views.walletSectionAccounts
-            walletCollectibles: mainView.views.walletSectionAllCollectibles
-            walletAssets: mainView.views.walletSectionAssetsView
-        }
+        file: "SettingsPage.qml"
+        wanted: !!(mainView.mainModule && mainView.mainModule.activeSection
+            && mainView.mainModule.activeSection.sectionType === SectionType.ProfileSettings)
+        bindings: ({
+            mainModule: () => mainView.mainModule,
+            settings: () => mainView.views.appSettings,
+            profileSection: () => mainView.views.profileSectionModule,
+            user: () => mainView.views.userProfile,
+            appearance: () => mainView.views.appearanceSettings,
+            accountSettings: () => mainView.views.localAccountSettings,
+            keychain: () => mainView.views.systemKeychain,
+            about: () => mainView.views.aboutModule,
+            sendNew: () => mainView.views.walletSectionSendNew,
+            networks: () => mainView.views.networksModule,
+            walletAccounts: () => mainView.views.walletSectionAccounts,
+            walletCollectibles: () => mainView.views.walletSectionAllCollectibles,
+            walletAssets: () => mainView.views.walletSectionAssetsView
+        })
     }
 
     // The activity center, profiles and outside links that links and notifications

@@ -3,12 +3,8 @@
 // name. The main view hands it the section state and the root objects.
 import QtQuick
 import Veltrix.Chat
-import "../browser"
 import "../chat_section"
-import "../communities"
 import "../controls"
-import "../market"
-import "../wallet_section"
 import "home" as Home
 
 Rectangle {
@@ -71,101 +67,116 @@ Rectangle {
         dapps: sectionView.views.dappPermissionsModule
     }
 
+    // Every section but the chats' is made from its file when first shown: the window
+    // loads none of their types at its start.
+
     // The QR Scanner section; an address it reads opens Send on the wallet page.
-    Loader {
+    LazyPage {
         id: qrScannerLoader
         objectName: "qrScannerLoader"
         anchors.fill: parent
-        active: sectionView.activeSectionType === SectionType.QrScanner
-        sourceComponent: QrScannerView {
-            mainModule: sectionView.mainModule
-            onSendRequested: function(address) {
-                walletPageLoader.recipient = address
-                sectionView.mainModule.setActiveSectionBySectionType(SectionType.Wallet)
-                walletPageLoader.deliverRecipient()
-            }
+        file: "QrScannerView.qml"
+        wanted: sectionView.activeSectionType === SectionType.QrScanner
+        bindings: ({ mainModule: () => sectionView.mainModule })
+    }
+    Connections {
+        target: qrScannerLoader.item
+        ignoreUnknownSignals: true
+        function onSendRequested(address) {
+            walletPageLoader.recipient = address
+            sectionView.mainModule.setActiveSectionBySectionType(SectionType.Wallet)
+            walletPageLoader.deliverRecipient()
         }
     }
 
     // The Communities Portal section: the user's communities and the directory.
-    Loader {
+    LazyPage {
+        id: portalLoader
         objectName: "communitiesPortalLoader"
         anchors.fill: parent
-        active: sectionView.portalShown
-        sourceComponent: CommunitiesPortal {
-            communitiesModule: sectionView.views.communitiesModule
-            joinRequests: sectionView.views.communityJoinRequests
-            mainModule: sectionView.mainModule
-            onOpenByKeyRequested: sectionView.openByKeyRequested()
-        }
+        file: "../communities/CommunitiesPortal.qml"
+        wanted: sectionView.portalShown
+        bindings: ({
+            communitiesModule: () => sectionView.views.communitiesModule,
+            joinRequests: () => sectionView.views.communityJoinRequests,
+            mainModule: () => sectionView.mainModule
+        })
+    }
+    Connections {
+        target: portalLoader.item
+        ignoreUnknownSignals: true
+        function onOpenByKeyRequested() { sectionView.openByKeyRequested() }
     }
 
     // The Market section: the market leaderboard, live while it shows. Made when the
     // section is first shown, and kept.
-    Loader {
+    LazyPage {
         objectName: "marketViewLoader"
         anchors.fill: parent
-        active: sectionView.marketOpened
+        file: "../market/MarketView.qml"
+        wanted: sectionView.marketOpened
         visible: sectionView.marketShown
-        sourceComponent: MarketView {
-            objectName: "marketView"
-            shown: sectionView.marketShown
-            marketSection: sectionView.views.marketSection
-        }
+        bindings: ({
+            objectName: () => "marketView",
+            shown: () => sectionView.marketShown,
+            marketSection: () => sectionView.views.marketSection
+        })
     }
 
     // The Wallet section: the header, Reload, the currency and the page's body.
-    Loader {
+    LazyPage {
         id: walletPageLoader
         objectName: "walletPageLoader"
         anchors.fill: parent
-        active: sectionView.walletShown
+        file: "../wallet_section/WalletPage.qml"
+        wanted: sectionView.walletShown
         // A recipient to open Send with once the page is there.
         property string recipient: ""
         function deliverRecipient() {
             if (recipient === "" || !item) return
-            (item as WalletPage).openSend(recipient)
+            item.openSend(recipient)
             recipient = ""
         }
         onLoaded: deliverRecipient()
-        sourceComponent: WalletPage {
-            walletSection: sectionView.views.walletSection
-            walletSectionOverview: sectionView.views.walletSectionOverview
-            accountsView: sectionView.views.walletSectionAccounts
-            assetsView: sectionView.views.walletSectionAssetsView
-            collectiblesView: sectionView.views.walletSectionAllCollectibles
-            followingView: sectionView.views.walletSectionFollowingAddresses
-            buyView: sectionView.views.walletSectionBuySellCrypto
-            tokensView: sectionView.views.walletSectionAllTokens
-            sendView: sectionView.views.walletSectionSend
-            networksView: sectionView.views.networksModule
-            savedAddressesView: sectionView.views.walletSectionSavedAddresses
-            sendNewView: sectionView.views.walletSectionSendNew
-            tokenSelectorView: sectionView.views.walletSectionTokenSelector
-            mainModuleView: sectionView.mainModule
-            connectionView: sectionView.views.networkConnectionModule
-            profileSection: sectionView.views.profileSectionModule
-        }
+        bindings: ({
+            walletSection: () => sectionView.views.walletSection,
+            walletSectionOverview: () => sectionView.views.walletSectionOverview,
+            accountsView: () => sectionView.views.walletSectionAccounts,
+            assetsView: () => sectionView.views.walletSectionAssetsView,
+            collectiblesView: () => sectionView.views.walletSectionAllCollectibles,
+            followingView: () => sectionView.views.walletSectionFollowingAddresses,
+            buyView: () => sectionView.views.walletSectionBuySellCrypto,
+            tokensView: () => sectionView.views.walletSectionAllTokens,
+            sendView: () => sectionView.views.walletSectionSend,
+            networksView: () => sectionView.views.networksModule,
+            savedAddressesView: () => sectionView.views.walletSectionSavedAddresses,
+            sendNewView: () => sectionView.views.walletSectionSendNew,
+            tokenSelectorView: () => sectionView.views.walletSectionTokenSelector,
+            mainModuleView: () => sectionView.mainModule,
+            connectionView: () => sectionView.views.networkConnectionModule,
+            profileSection: () => sectionView.views.profileSectionModule
+        })
     }
 
     // The Browser section: web pages in tabs, bookmarks, connected dapps and the account
     // offered to them. Once opened it stays, so that its tabs outlive a visit elsewhere.
-    Loader {
+    LazyPage {
         objectName: "browserViewLoader"
         anchors.fill: parent
-        active: sectionView.browserOpened
+        file: "../browser/BrowserView.qml"
+        wanted: sectionView.browserOpened
         visible: sectionView.browserShown
-        sourceComponent: BrowserView {
-            bookmarks: sectionView.views.bookmarkModule
-            dapps: sectionView.views.dappPermissionsModule
-            currentAccount: sectionView.views.browserSectionCurrentAccount
-            accounts: sectionView.views.walletSectionAccounts ? sectionView.views.walletSectionAccounts.accounts : null
-            activity: sectionView.views.browserSection ? sectionView.views.browserSection.activityController : null
-            provider: sectionView.views.dappProvider
-            pagesCanOpen: sectionView.views.webPagesCanOpen
-            networks: sectionView.views.networksModule
-            savedAddresses: sectionView.views.walletSectionSavedAddresses
-        }
+        bindings: ({
+            bookmarks: () => sectionView.views.bookmarkModule,
+            dapps: () => sectionView.views.dappPermissionsModule,
+            currentAccount: () => sectionView.views.browserSectionCurrentAccount,
+            accounts: () => sectionView.views.walletSectionAccounts ? sectionView.views.walletSectionAccounts.accounts : null,
+            activity: () => sectionView.views.browserSection ? sectionView.views.browserSection.activityController : null,
+            provider: () => sectionView.views.dappProvider,
+            pagesCanOpen: () => sectionView.views.webPagesCanOpen,
+            networks: () => sectionView.views.networksModule,
+            savedAddresses: () => sectionView.views.walletSectionSavedAddresses
+        })
     }
 
     // A community section says itself where the user stands in it.

@@ -1,0 +1,83 @@
+// The logged-in window loads the QML files of its section pages and big dialogs only
+// when they first show: with Messages shown after login no file of the Wallet, Browser,
+// Settings, Portal, Market or QR Scanner pages nor of the search, authentication and
+// community-fetch dialogs has been loaded; each is once its section first shows, and
+// stays made as before (the wallet page goes when the wallet is left).
+#include <gtest/gtest.h>
+
+#include <QQmlAbstractUrlInterceptor>
+#include <QQmlContext>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickView>
+
+#include <QSet>
+
+#include <string>
+
+#include "modules/main_module/view.h"
+#include "tests/support/eventually.h"
+#include "tests/ui/wallet_window_fixture.h"
+
+namespace {
+
+using namespace ui_test;
+
+// The file names of the QML files the window's engine has loaded.
+class LoadedFiles : public QQmlAbstractUrlInterceptor {
+ public:
+  QUrl intercept(const QUrl& url, DataType type) override {
+    if (type == QmlFile) m_names.insert(url.fileName());
+    return url;
+  }
+  bool has(const QString& name) const { return m_names.contains(name); }
+  QSet<QString> m_names;
+};
+
+class LazyPagesWindow : public WalletWindow {
+ protected:
+  LazyPagesWindow() : WalletWindow("veltrix-lazy-pages", "0x" + std::string(64, 'c'), "lazy-pages-test") {}
+
+  void addContextProperties(QQmlContext& context) override {
+    WalletWindow::addContextProperties(context);
+    context.engine()->addUrlInterceptor(&m_loaded);
+  }
+  void beforeWindow() override { m_module->setActiveSectionById(m_self); }
+  void TearDown() override {
+    if (m_window) m_window->engine()->removeUrlInterceptor(&m_loaded);
+    WalletWindow::TearDown();
+  }
+
+  LoadedFiles m_loaded;
+};
+
+TEST_F(LazyPagesWindow, PagesAndDialogsLoadTheirFilesAtTheirFirstShowing) {
+  ASSERT_NE(waitFor("chatSectionLoader"), nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return item("chatSectionLoader")->property("item").value<QObject*>() != nullptr; }));
+  ASSERT_TRUE(m_loaded.has("MainView.qml"));
+  ASSERT_TRUE(m_loaded.has("ChatSectionView.qml"));
+  for (const char* file : {"WalletPage.qml", "BrowserView.qml", "SettingsPage.qml", "CommunitiesPortal.qml",
+                           "MarketView.qml", "QrScannerView.qml", "AppSearchPopup.qml", "AuthenticationDialog.qml",
+                           "OpenCommunityByKey.qml"})
+    EXPECT_FALSE(m_loaded.has(file)) << file << " was loaded with Messages shown";
+  EXPECT_EQ(item("walletPage"), nullptr);
+
+  m_module->setActiveSectionById("wallet");
+  ASSERT_NE(waitFor("walletPageLoader"), nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return item("walletPageLoader")->property("item").value<QObject*>() != nullptr; }));
+  EXPECT_TRUE(m_loaded.has("WalletPage.qml"));
+  EXPECT_FALSE(m_loaded.has("SettingsPage.qml"));
+
+  m_module->setActiveSectionById("profileSettings");
+  ASSERT_NE(waitFor("settingsPageLoader"), nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return item("settingsPageLoader")->property("item").value<QObject*>() != nullptr; }));
+  EXPECT_TRUE(m_loaded.has("SettingsPage.qml"));
+  // Left, the wallet's page goes as before; back, it is made again with its views.
+  ASSERT_TRUE(runEventsUntil([&] { return item("walletPageLoader")->property("item").value<QObject*>() == nullptr; }));
+  m_module->setActiveSectionById("wallet");
+  ASSERT_TRUE(runEventsUntil([&] { return item("walletPageLoader")->property("item").value<QObject*>() != nullptr; }));
+  QObject* page = item("walletPageLoader")->property("item").value<QObject*>();
+  EXPECT_EQ(page->property("walletSection").value<QObject*>(), m_window->rootContext()->contextProperty("walletSection").value<QObject*>());
+}
+
+}  // namespace

@@ -21,7 +21,6 @@
 #include <string>
 #include <vector>
 
-#include "app/startup/allocator_settings.h"
 #include "bench/child_process.h"
 #include "bench/local_chat_window.h"
 #include "bench/program_login.h"
@@ -153,8 +152,6 @@ int runRounds(const std::string& self) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // The heaps as the program's own main sets them up.
-  configureAllocator();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   if (argc > 3 && std::strcmp(argv[1], kChildFlag) == 0) return runChild(argc, argv, argv[2], std::atoi(argv[3]));
   return runRounds(std::filesystem::canonical("/proc/self/exe").string());

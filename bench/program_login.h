@@ -165,7 +165,7 @@ inline void letEventsRun(int ms) {
 // hand-over from onboarding after a login.
 class LoadedProgram {
  public:
-  LoadedProgram() : m_foundation(foundationOnTheProgramsHeaps()) {
+  LoadedProgram() : m_foundation(newAppFoundation()) {
     m_controller = newAppController(m_foundation);
     setSignalReceivers(m_foundation->signalsManager.get(), m_controller->quilletService().get());
     installBackendCallbacks();
@@ -173,6 +173,8 @@ class LoadedProgram {
     m_window = qobject_cast<QQuickWindow*>(global::getEngine().rootObjects().value(0));
     m_mainView = m_controller->mainModule() ? m_controller->mainModule()->view() : nullptr;
     if (m_window) toFrameWhere(*m_window, [] {}, [] { return true; });
+    // The heaps capped once the first frame is drawn, as the program caps them.
+    configureAllocator();
   }
   ~LoadedProgram() {
     clearSignalReceivers();
@@ -193,11 +195,6 @@ class LoadedProgram {
   }
 
  private:
-  // The heaps set up as the program's main sets them, before the foundation's threads.
-  static std::shared_ptr<AppFoundation> foundationOnTheProgramsHeaps() {
-    configureAllocator();
-    return newAppFoundation();
-  }
 
   std::shared_ptr<AppFoundation> m_foundation;
   std::shared_ptr<AppController> m_controller;

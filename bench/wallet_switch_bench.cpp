@@ -120,9 +120,16 @@ void verdicts() {
   section.load();
 
   auto window = bench::showView(new QQuickView);
-  window->setInitialProperties(
-      {{"walletSection", QVariant::fromValue(static_cast<QObject*>(section.view()))},
-       {"walletSectionOverview", QVariant::fromValue(static_cast<QObject*>(&section.overviewModule()->view()))}});
+  // The page with its section's and header's views; the pages below the header are not
+  // what is timed, and each is handed none, as a page whose module is not loaded is.
+  QVariantMap properties{
+      {"walletSection", QVariant::fromValue(static_cast<QObject*>(section.view()))},
+      {"walletSectionOverview", QVariant::fromValue(static_cast<QObject*>(&section.overviewModule()->view()))}};
+  for (const char* none : {"accountsView", "assetsView", "collectiblesView", "followingView", "buyView", "tokensView",
+                           "sendView", "networksView", "savedAddressesView", "sendNewView", "tokenSelectorView",
+                           "mainModuleView"})
+    properties.insert(QString::fromLatin1(none), QVariant::fromValue(static_cast<QObject*>(nullptr)));
+  window->setInitialProperties(properties);
   window->setSource(QUrl(QStringLiteral("qrc:/wallet_section/WalletPage.qml")));
   auto bare = bench::showView(new QQuickView);
   QQmlComponent component(bare->engine());

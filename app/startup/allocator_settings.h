@@ -1,5 +1,5 @@
-// How the program's heap allocator is set up: once, at the start of main, before any
-// thread is made.
+// How the program's heap allocator is set up: once, when the window has drawn its first
+// frame (the start's threads allocate side by side until then).
 #pragma once
 
 // The most heaps ("arenas") glibc's malloc keeps for the program's threads.

@@ -4,6 +4,8 @@
 // down in a fixed order.
 #include "app/startup/program.h"
 
+#include "app/startup/allocator_settings.h"
+
 #include "app/startup/document_preload.h"
 #include "app/startup/font_config_warmup.h"
 #include "app/startup/render_loop.h"
@@ -173,6 +175,20 @@ void quitAfterFirstFrameIfAsked() {
   }
 }
 
+// Caps the heaps (configureAllocator) once the window has drawn its first frame. Up to
+// then the document's loader, the render thread and this thread allocate side by side,
+// and on two shared heaps they waited for each other: the first frame came about 2 ms
+// later, a tenth of a bare window's start. The threads made later share the heaps.
+void capHeapsAfterFirstFrame() {
+  for (QObject* object : global::getEngine().rootObjects()) {
+    auto* window = qobject_cast<QQuickWindow*>(object);
+    if (!window) continue;
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [] { configureAllocator(); },
+                     static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+    return;
+  }
+}
+
 // Once the event loop has ended, the program owes its data only the logout, its
 // windows' place and the tasks under way; tearing down the window's tree and every
 // object, then the libraries' static data, would take longer than the start itself.
@@ -277,6 +293,7 @@ int runApplication(int argc, char** argv, CompiledInterfaceUse useCompiledInterf
     mainDocument.reset();
     if (global::getEngine().rootObjects().isEmpty())
       throw IoError(std::string("the main window could not be loaded from ") + kMainDocumentUrl);
+    capHeapsAfterFirstFrame();
     quitAfterFirstFrameIfAsked();
     kLog.info("starting application...");
     exitCode = QGuiApplication::exec();

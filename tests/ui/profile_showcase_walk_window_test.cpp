@@ -178,14 +178,17 @@ TEST_F(ProfileShowcaseWalk, AnAccountAndALinkAreShownAndReadBackAfterARestart) {
   ASSERT_NE(waitFor("showcaseLink_0"), nullptr);
   ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), waitFor("saveShowcaseButton")));
   shot("showcase_link_added");
-  // At 1024x720 the fields and "Add link" stand whole on their row beside the page's
-  // scroll bar.
-  window()->resize(1024, 720);
-  ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - 1024) < 1; }));
-  QQuickItem* page = waitFor("showcaseSettings");
-  ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), page));
-  shot("showcase_link_added_1024");
-  EXPECT_EQ(ui_test::layoutProblems(waitFor("settingsScroll"), QRectF(0, 0, 1024, 720)).join('\n').toStdString(), "");
+  // In a window of 1024 or 720 px the fields and "Add link" stand whole inside the page.
+  for (const QSize size : {QSize(1024, 720), QSize(720, 720)}) {
+    SCOPED_TRACE(size.width());
+    window()->resize(size);
+    ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - size.width()) < 1; }));
+    QQuickItem* page = waitFor("showcaseSettings");
+    ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), page));
+    shot(("showcase_link_added_" + std::to_string(size.width())).c_str());
+    EXPECT_EQ(ui_test::layoutProblems(waitFor("settingsScroll"), QRectF(QPointF(0, 0), QSizeF(size))).join('\n').toStdString(),
+              "");
+  }
   save();
   if (HasFatalFailure()) return;
 

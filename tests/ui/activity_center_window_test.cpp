@@ -15,6 +15,8 @@
 #include "modules/activity_center/view.h"
 #include "services/activity_center/service.h"
 #include "tests/ui/chat_section_window.h"
+#include "tests/ui/interface_settled.h"
+#include "tests/ui/layout_problems.h"
 
 namespace {
 
@@ -77,6 +79,12 @@ TEST_F(ActivityCenterWindow, ARequestAMentionAndNewsCountReadAndOpenTheirChats) 
   ASSERT_EVENTUALLY_EQ(item("activityCenterBell")->property("unread").toInt(), 3);
   EXPECT_TRUE(item("activityCenterBell")->property("unseen").toBool());
   EXPECT_TRUE(item("activityCenterBadge")->isVisible());
+  m_window->resize(1024, 720);
+  ASSERT_TRUE(runEventsUntil([&] { return qAbs(m_window->rootObject()->width() - 1024) < 1; }));
+  // The count and the dot stand whole on the bell's corners, clear of each other.
+  ASSERT_TRUE(waitUntilDrawnStill(*m_window->engine(), badge));
+  shot("activity-center-bell");
+  EXPECT_EQ(layoutProblems(badge, QRectF(0, 0, 1024, 720)).join('\n').toStdString(), "");
 
   openCenter();
   // Newest first; other users' texts as they wrote them.

@@ -23,6 +23,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/ui/layout_problems.h"
 #include "tests/ui/program_window.h"
 #include "tests/support/environment.h"
 
@@ -137,6 +138,14 @@ TEST_F(ActivityWalk, TheSeededHistoryPagesAndFilters) {
   for (int row = 1; row < count(); ++row)
     EXPECT_GT(entryAt(row - 1)->property("timestamp").toLongLong(), entryAt(row)->property("timestamp").toLongLong());
   shot("activity_first_page");
+  // At 1024x720 the rows and the filter bar stand whole; the counterparties' addresses
+  // may be cut in their middle.
+  window()->resize(1024, 720);
+  ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - 1024) < 1; }));
+  ASSERT_TRUE(showsText("activityRowStatus_0", "Pending"));
+  ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), waitFor("activityView")));
+  shot("activity_first_page_1024");
+  EXPECT_EQ(ui_test::layoutProblems(waitFor("activityView"), QRectF(0, 0, 1024, 720)).join('\n').toStdString(), "");
 
   // The rest by "Load more" at the end of the list, reached by keyboard; it then goes.
   QQuickItem* list = waitFor("activityList");
@@ -301,6 +310,12 @@ TEST_F(ActivityWalk, ARecipientOfTheHistoryNarrowsTheListAndAllTimeStartsAtTheOl
     labels.insert(shownText);
   }
   EXPECT_EQ(labels.size(), recipients->rowCount()) << QStringList(labels.values()).join(", ").toStdString();
+  // At 1024x720 the bar stands whole with its counterparties.
+  window()->resize(1024, 720);
+  ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - 1024) < 1; }));
+  ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), strip));
+  shot("activity_recipients_1024");
+  EXPECT_EQ(ui_test::layoutProblems(waitFor("activityFilterBar"), QRectF(0, 0, 1024, 720)).join('\n').toStdString(), "");
   // The bar asks for the recipients again once the session has started: that answer
   // makes the buttons anew, and a button focused before it is gone. The button is
   // found, focused and pressed again until the filter has been applied.

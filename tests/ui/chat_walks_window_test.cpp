@@ -42,6 +42,7 @@
 #include "services/signals/signals_manager.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/ui/interface_settled.h"
+#include "tests/ui/layout_problems.h"
 #include "tests/ui/program_window.h"
 #include "tests/ui/qml_problems.h"
 #include "tests/support/environment.h"
@@ -341,6 +342,8 @@ TEST_F(ChatWalks, SevenLinksGiveFiveCardsARemovedCardStaysAwayAndThePreviewsGoWi
   // them, which gets no card and takes no place of one.
   QStringList links;
   for (int n = 1; n <= 7; ++n) links << QString("https://site%1.example/page").arg(n);
+  // The first a long one, longer than its card.
+  links[0] = "https://site1.example/reading/list/of/the/week/with/a/rather/long/path";
   const QString own = "https://chat.example/m/abc";
   QString text = QString("look %1 %2 %3 and %4 %5 %6 %7 %8").arg(links[0], links[1], own, links[2], links[3], links[4], links[5], links[6]);
   compose(text);
@@ -354,6 +357,12 @@ TEST_F(ChatWalks, SevenLinksGiveFiveCardsARemovedCardStaysAwayAndThePreviewsGoWi
   shot("previews_five");
   EXPECT_EQ(drawnCards().front()->property("url").toString(), links[0]);
   EXPECT_EQ(drawnCards().front()->property("title").toString().toStdString(), "site1.example");
+  // At 1024x720 the cards stand whole, the long link cut at its end.
+  window()->resize(1024, 720);
+  ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - 1024) < 1; }));
+  ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), drawnCards().front()));
+  shot("previews_five_1024");
+  EXPECT_EQ(ui_test::layoutProblems(drawnCards().front(), QRectF(0, 0, 1024, 720)).join('\n').toStdString(), "");
   // Every link of the text is known to the composer, its own link too.
   ASSERT_NE(inputModel("urlsModel"), nullptr);
   EXPECT_EQ(inputModel("urlsModel")->rowCount(), 8);

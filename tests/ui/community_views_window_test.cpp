@@ -13,6 +13,7 @@
 #include "modules/chat_section/view.h"
 #include "qml_bridge/section_model.h"
 #include "tests/ui/community_window.h"
+#include "tests/ui/layout_problems.h"
 
 namespace {
 
@@ -140,6 +141,11 @@ TEST_F(CommunityViewsWindow, AStoredCommunityShowsItsLocksMembersAndPermissions)
     QQuickItem* paneList = below(pane, "membersList");
     return paneList && paneList->property("count").toInt() >= 3;
   })) << "the channel shares the community's member list";
+  m_window->resize(1024, 720);
+  ASSERT_TRUE(runEventsUntil([&] { return qAbs(m_window->rootObject()->width() - 1024) < 1; }));
+  ASSERT_TRUE(ui_test::waitUntilDrawnStill(*m_window->engine(), pane));
+  shoot("community_views_members_pane_1024.png");
+  EXPECT_EQ(ui_test::layoutProblems(pane, QRectF(0, 0, 1024, 720)).join('\n').toStdString(), "");
 
   // The members page: everyone, with their roles, names as plain text.
   click(waitFor("communityMembersButton"));
@@ -166,6 +172,13 @@ TEST_F(CommunityViewsWindow, AStoredCommunityShowsItsLocksMembersAndPermissions)
   EXPECT_TRUE(text(members, "communityMembersTitle").contains("Birds"));
   EXPECT_TRUE(text(members, "communityMembersOnline").endsWith("online"));
   shoot("community_views_members.png");
+  // At 1024x720 the page and the members pane beside a channel stand whole; a long name
+  // may be cut short, its row's accessible name keeps it.
+  m_window->resize(1024, 720);
+  ASSERT_TRUE(runEventsUntil([&] { return qAbs(m_window->rootObject()->width() - 1024) < 1; }));
+  ASSERT_TRUE(ui_test::waitUntilDrawnStill(*m_window->engine(), members));
+  shoot("community_views_members_1024.png");
+  EXPECT_EQ(ui_test::layoutProblems(members, QRectF(0, 0, 1024, 720)).join('\n').toStdString(), "");
 
   // Escape goes back to the channel.
   QTest::keyClick(m_window.get(), Qt::Key_Escape);

@@ -4,11 +4,18 @@
 // again, and a provider failure that shows its error and ends the loading. Any QML
 // warning fails.
 #include "tests/ui/chat_section_window.h"
+#include "tests/ui/interface_settled.h"
+#include "tests/ui/layout_problems.h"
 
 #include <QAbstractItemModel>
+#include <QDir>
+#include <QImage>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
+#include <QTemporaryDir>
+#include <QUrl>
 
+#include <algorithm>
 #include <optional>
 
 #include "services/gif/service.h"
@@ -21,13 +28,17 @@ namespace {
 using test_http::LocalHttpServer;
 using ui_test::json;
 
-// A provider document; the pictures are left out so that nothing is fetched.
-QByteArray document(const std::vector<std::pair<int, int>>& idsAndHeights) {
+// A provider document; the pictures are left out so that nothing is fetched, unless a
+// local picture is given for their small forms.
+QByteArray document(const std::vector<std::pair<int, int>>& idsAndHeights, const std::string& smallPicture = "") {
   json data = json::array();
-  for (const auto& [id, height] : idsAndHeights)
+  for (const auto& [id, height] : idsAndHeights) {
+    json small = {{"height", height}};
+    if (!smallPicture.empty()) small["url"] = smallPicture;
     data.push_back({{"id", id}, {"title", "gif " + std::to_string(id)},
                     {"file", {{"md", {{"gif", {{"url", "https://media.invalid/" + std::to_string(id) + ".gif"}}}}},
-                              {"sm", {{"gif", {{"height", height}}}}}}}});
+                              {"sm", {{"gif", small}}}}}});
+  }
   return LocalHttpServer::reply("HTTP/1.1 200 OK", "Content-Type: application/json\r\n",
                                 QByteArray::fromStdString(json{{"data", data}}.dump()));
 }
@@ -37,7 +48,13 @@ class GifPickerWindow : public ui_test::ChatSectionWindow {
   GifPickerWindow() : ChatSectionWindow("veltrix-gif-picker-ui") {}
   void beforeStart() override {
     m_provider.route("/trending?", document({{1, 100}, {2, 50}, {3, 60}}));
-    m_provider.route("/search?q=cat+videos&", document({{7, 10}}));
+    // The searched GIF comes with a picture, a wide one that fills its cell.
+    QImage picture(400, 100, QImage::Format_RGB32);
+    picture.fill(Qt::darkCyan);
+    const QString file = QDir(m_pictures.path()).filePath("wide.png");
+    ASSERT_TRUE(picture.save(file));
+    m_provider.route("/search?q=cat+videos&",
+                     document({{7, 10}}, QUrl::fromLocalFile(file).toString().toStdString()));
     m_provider.route("/search?q=boom&", LocalHttpServer::reply("HTTP/1.1 500 Internal Server Error"));
     m_base.emplace("VELTRIX_STANDIN_GIF_BASE_URL", m_provider.url("").toStdString());
   }
@@ -79,6 +96,7 @@ class GifPickerWindow : public ui_test::ChatSectionWindow {
     return star && star->property("favorite").toBool();
   }
 
+  QTemporaryDir m_pictures;
   LocalHttpServer m_provider;
   std::optional<test_env::Scoped> m_base;
   std::shared_ptr<gif::Service> m_gifService;
@@ -98,6 +116,29 @@ TEST_F(GifPickerWindow, TrendingSearchAndAFavourite) {
 
   QQuickItem* star = waitFor("gifStar_7");
   ASSERT_NE(star, nullptr);
+  m_window->resize(1024, 720);
+  ASSERT_TRUE(runEventsUntil([&] { return qAbs(m_window->rootObject()->width() - 1024) < 1; }));
+  // The picker at 1024x720: its buttons, the GIFs and their stars stand whole, the star
+  // clear of the picture.
+  ASSERT_TRUE(runEventsUntil([&] {
+    QQuickItem* cell = item("gif_7");
+    if (!cell) return false;
+    QList<QQuickItem*> parts = cell->childItems();
+    for (int i = 0; i < parts.size(); ++i) parts += parts[i]->childItems();
+    return std::any_of(parts.begin(), parts.end(), [](QQuickItem* part) {
+      return part->inherits("QQuickImage") && part->property("paintedWidth").toReal() > 0;
+    });
+  })) << "the picture is shown";
+  // The picker is a popup: its item in the overlay holds what it shows.
+  QObject* popup = m_window->rootObject()->findChild<QObject*>("gifPicker");
+  ASSERT_NE(popup, nullptr);
+  QQuickItem* content = popup->property("contentItem").value<QQuickItem*>();
+  ASSERT_NE(content, nullptr);
+  QQuickItem* picker = content->parentItem();
+  ASSERT_NE(picker, nullptr);
+  ASSERT_TRUE(ui_test::waitUntilDrawnStill(*m_window->engine(), picker));
+  shot("gif-picker");
+  EXPECT_EQ(ui_test::layoutProblems(picker, QRectF(0, 0, 1024, 720)).join('\n').toStdString(), "");
   click(star);
   ASSERT_TRUE(runEventsUntil([&] {
     const json stored = callPrivateRPC("gif_getFavoriteGifs", json::array()).result;

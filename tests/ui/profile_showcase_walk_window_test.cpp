@@ -29,6 +29,7 @@
 #include "services/transaction/route_suggestion.h"
 #include "services/transaction/transaction_args.h"
 #include "records/communities/community_dto.h"
+#include "tests/ui/layout_problems.h"
 #include "tests/ui/community_window.h"
 #include "tests/ui/program_window.h"
 
@@ -177,6 +178,17 @@ TEST_F(ProfileShowcaseWalk, AnAccountAndALinkAreShownAndReadBackAfterARestart) {
   ASSERT_NE(waitFor("showcaseLink_0"), nullptr);
   ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), waitFor("saveShowcaseButton")));
   shot("showcase_link_added");
+  // In a window of 1024 or 720 px the fields and "Add link" stand whole inside the page.
+  for (const QSize size : {QSize(1024, 720), QSize(720, 720)}) {
+    SCOPED_TRACE(size.width());
+    window()->resize(size);
+    ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - size.width()) < 1; }));
+    QQuickItem* page = waitFor("showcaseSettings");
+    ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), page));
+    shot(("showcase_link_added_" + std::to_string(size.width())).c_str());
+    EXPECT_EQ(ui_test::layoutProblems(waitFor("settingsScroll"), QRectF(QPointF(0, 0), QSizeF(size))).join('\n').toStdString(),
+              "");
+  }
   save();
   if (HasFatalFailure()) return;
 
@@ -263,6 +275,13 @@ TEST_F(ProfileShowcaseWalk, ACollectibleAndAnAssetShownToEveryoneAreKeptOverARes
   ASSERT_TRUE(until([&] { return assetBox->property("currentValue").toLongLong() == 3; }));
   shot("showcase_collectibles_assets");
   ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), waitFor("saveShowcaseButton")));
+  // With the assets listed the page scrolls at 1024x720, and its rows stay whole beside
+  // the scroll bar.
+  window()->resize(1024, 720);
+  ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - 1024) < 1; }));
+  ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), waitFor("showcaseSettings")));
+  shot("showcase_collectibles_assets_1024");
+  EXPECT_EQ(ui_test::layoutProblems(waitFor("settingsScroll"), QRectF(0, 0, 1024, 720)).join('\n').toStdString(), "");
   // A save that changes nothing keeps them as they were.
   save();
   if (HasFatalFailure()) return;

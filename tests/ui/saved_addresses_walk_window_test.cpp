@@ -6,6 +6,7 @@
 #include <QQuickItem>
 #include <QTest>
 
+#include "tests/ui/layout_problems.h"
 #include "tests/ui/program_window.h"
 
 namespace {
@@ -126,6 +127,48 @@ TEST_F(SavedAddressesWalk, AddRenameNameInActivityAndSendRestartDelete) {
   EXPECT_TRUE(showsText("savedAddressesNotice", "“Alice” deleted"));
   EXPECT_NE(waitFor("savedAddressesEmpty"), nullptr);
   shot("saved_addresses_deleted");
+}
+
+// A saved name longer than its counterparty chip in Activity's filter bar, and than the
+// row of its transfer, is cut at its end (the tool tip and accessible names hold it
+// whole); the bar and the rows show nothing else cut or out of place at 1024x720.
+TEST_F(SavedAddressesWalk, ALongSavedNameIsCutOnlyOnItsCounterpartyChip) {
+  const QString name = QStringLiteral("The neighbourhood bakery cooperative of the old market square");
+  start();
+  createProfile();
+  openWallet();
+  openSavedAddresses();
+  click(waitFor("savedAddressAddButton"));
+  ASSERT_NE(waitFor("savedAddressNameField"), nullptr);
+  typeKeys("savedAddressNameField", name);
+  typeInto("savedAddressAddressField", kAlice);
+  click(waitFor("savedAddressSaveButton"));
+  ASSERT_TRUE(showsText(row("Name"), name));
+
+  window()->resize(1024, 720);
+  ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - 1024) < 1; }));
+  click(waitFor("walletTabActivity"));
+  ASSERT_NE(waitFor("activityView"), nullptr);
+  ASSERT_TRUE(showsText("activityRowCounterparty_0", "To " + name)) << text("activityRowCounterparty_0").toStdString();
+  QQuickItem* chip = nullptr;
+  ASSERT_TRUE(until([&] {
+    for (int i = 0; i < 8 && !chip; ++i)
+      if (QQuickItem* c = item(QStringLiteral("activityFilterRecipient_%1").arg(i));
+          c && c->property("address").toString() == kAlice)
+        chip = c;
+    return chip && chip->property("text").toString() == name;
+  })) << "the chip shows the saved name";
+  QQuickItem* view = waitFor("activityView");
+  ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), view));
+  shot("saved_addresses_long_name_in_activity_1024");
+  EXPECT_EQ(ui_test::layoutProblems(view, QRectF(0, 0, 1024, 720)).join('\n').toStdString(), "");
+  // In the narrowest window the rows' counterparties are cut too: the name at its end,
+  // the addresses in their middle.
+  window()->resize(800, 720);
+  ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - 800) < 1; }));
+  ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), view));
+  shot("saved_addresses_long_name_in_activity_800");
+  EXPECT_EQ(ui_test::layoutProblems(view, QRectF(0, 0, 800, 720)).join('\n').toStdString(), "");
 }
 
 }  // namespace

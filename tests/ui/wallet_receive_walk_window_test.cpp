@@ -210,6 +210,20 @@ TEST_F(ReceiveWalk, AWatchOnlyAccountSyncedByADeviceShowsItsAddressInTheHeaderAn
     EXPECT_EQ(ui_test::layoutProblems(header, QRectF(QPointF(0, 0), QSizeF(size))).join('\n').toStdString(), "");
     shot(("wallet_receive_watch_only_header_" + std::to_string(size.width())).c_str());
   }
+  // The accounts' rows at 1024x720 and in narrow windows: the three accounts' addresses
+  // may be cut in their middle, nothing else is cut or out of place.
+  click(waitFor("walletTabAccounts"));
+  for (const QSize size : {QSize(1024, 720), QSize(800, 720), QSize(720, 720)}) {
+    SCOPED_TRACE(size.width());
+    window()->resize(size);
+    ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - size.width()) < 1; }));
+    QQuickItem* list = waitFor("accountsList");
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(showsText("accountName_" + kFund, "Emergency-savings-fund"));
+    ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), list));
+    shot(("wallet_accounts_rows_" + std::to_string(size.width())).c_str());
+    EXPECT_EQ(ui_test::layoutProblems(list, QRectF(QPointF(0, 0), QSizeF(size))).join('\n').toStdString(), "");
+  }
 }
 
 }  // namespace

@@ -14,8 +14,14 @@ IconButton {
 
     glyph: "🔔"
     text: unread > 0 ? qsTr("Notifications, %1 unread").arg(unread) : qsTr("Notifications")
+    // The count stands on the right of the bell and the dot on its left, each in room
+    // of its own: the button widens for them rather than covering the bell.
+    leftPadding: unseenDot.visible ? unseenDot.width + 2 * unseenDot.anchors.margins : 8
+    rightPadding: countBadge.visible ? countBadge.width : 8
+    implicitWidth: Math.max(36, leftPadding + contentItem.implicitWidth + rightPadding)
 
     CountBadge {
+        id: countBadge
         objectName: "activityCenterBadge"
         visible: bell.unread > 0
         count: bell.unread
@@ -23,6 +29,7 @@ IconButton {
         anchors.right: parent.right
     }
     CountBadge {
+        id: unseenDot
         objectName: "activityCenterUnseenDot"
         visible: bell.unseen
         count: 0

@@ -166,30 +166,42 @@ Popup {
                                     color: Theme.background
                                     radius: Theme.radius
                                 }
-                                AnimatedImage {
-                                    id: preview
-                                    anchors.fill: parent
-                                    fillMode: Image.PreserveAspectFit
-                                    source: picker.picture(cell.tinyUrl)
-                                    asynchronous: true
-                                }
+                                // The picture is what the send button shows.
                                 ToolButton {
                                     id: open
                                     objectName: "gifSend_" + cell.id
                                     anchors.fill: parent
+                                    padding: 0
                                     background: Item {}
+                                    contentItem: AnimatedImage {
+                                        id: preview
+                                        fillMode: Image.PreserveAspectFit
+                                        source: picker.picture(cell.tinyUrl)
+                                        asynchronous: true
+                                    }
                                     Accessible.name: cell.title !== "" ? qsTr("Send GIF %1").arg(cell.title) : qsTr("Send GIF")
                                     Keys.onReturnPressed: open.clicked()
                                     Keys.onEnterPressed: open.clicked()
                                     onClicked: picker.pick(cell.id, cell.url)
                                 }
+                                // The star stands on the picture's corner on a backing of its
+                                // own, so that it reads on a picture of any colour.
                                 IconButton {
                                     id: star
                                     // Read again whenever the favourites may have changed.
                                     property bool favorite: false
+                                    property bool overlapOk: true
                                     objectName: "gifStar_" + cell.id
                                     anchors.top: parent.top
                                     anchors.right: parent.right
+                                    anchors.margins: 2
+                                    background: Rectangle {
+                                        radius: height / 2
+                                        color: star.down || star.hovered ? Theme.hover : Theme.surface
+                                        opacity: 0.9
+                                        border.width: star.activeFocus ? 2 : 1
+                                        border.color: star.activeFocus ? Theme.focus : Theme.border
+                                    }
                                     glyph: star.favorite ? "\u2605" : "\u2606"
                                     text: star.favorite ? qsTr("Remove from favourites") : qsTr("Add to favourites")
                                     Component.onCompleted: star.favorite = picker.gifs.isFavorite(cell.id)

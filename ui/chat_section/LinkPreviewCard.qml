@@ -4,6 +4,7 @@
 // be removed; the cards of a sent message open their link. Names and descriptions are
 // other people's texts: plain text.
 import QtQuick
+import QtQuick.Controls.Basic
 import Veltrix.Chat
 import "../controls"
 
@@ -70,6 +71,10 @@ Rectangle {
         cursorShape: enabled ? Qt.PointingHandCursor : Qt.ArrowCursor
         onClicked: card.openRequested()
     }
+    HoverHandler { id: pointer }
+    ToolTip.visible: pointer.hovered && card.unfurled
+    ToolTip.delay: 500
+    ToolTip.text: card.title !== "" && card.title !== card.url ? card.title + "\n" + card.url : card.url
     Rectangle {
         id: swatch
         objectName: "linkPreviewColour"
@@ -90,6 +95,10 @@ Rectangle {
         anchors.margins: Theme.spacing / 2
         VLabel {
             objectName: "linkPreviewTitle"
+            // Titles, descriptions and links come from the page or from other people
+            // and may be long: cut at their end on the card, whole in their accessible
+            // names and in the card's tool tip.
+            property bool elideOk: true
             width: parent.width
             text: card.unfurled ? (card.title !== "" ? card.title : card.url) : qsTr("Loading…")
             elide: Text.ElideRight
@@ -98,6 +107,7 @@ Rectangle {
         }
         VLabel {
             objectName: "linkPreviewDetails"
+            property bool elideOk: true
             visible: card.unfurled && card.details !== ""
             width: parent.width
             text: card.details
@@ -116,6 +126,8 @@ Rectangle {
             font.pixelSize: Theme.smallSize
         }
         VLabel {
+            objectName: "linkPreviewLink"
+            property bool elideOk: true
             width: parent.width
             text: card.subtitle
             elide: Text.ElideRight

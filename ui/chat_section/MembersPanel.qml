@@ -136,6 +136,9 @@ FocusScope {
                 width: ListView.view.width
                 highlighted: ListView.isCurrentItem
                 focusPolicy: Qt.NoFocus
+                ToolTip.visible: hovered && memberName.truncated
+                ToolTip.delay: 500
+                ToolTip.text: memberName.text
                 Accessible.role: Accessible.ListItem
                 Accessible.name: preferredDisplayName + (online ? qsTr(", online") : qsTr(", offline"))
                                  + (shownRole !== "" ? ", " + shownRole : "")
@@ -152,8 +155,11 @@ FocusScope {
                         Accessible.ignored: true
                     }
                     Text {
+                        id: memberName
                         objectName: "memberName_" + row.index
-                        // Other people's names: plain text only.
+                        // Other people's names: plain text only, cut at the end where the
+                        // row is narrow (the row's accessible name and tool tip hold it whole).
+                        property bool elideOk: true
                         text: row.preferredDisplayName + (row.isCurrentUser ? qsTr(" (you)") : "")
                         textFormat: Text.PlainText
                         elide: Text.ElideRight

@@ -43,19 +43,24 @@ Column {
             }
         }
     }
+    // The name, the address and Add link share the page's width: Add link as wide as its
+    // words, the name up to 160 px and the address the rest, so that the row stays inside
+    // a narrow page.
     Row {
+        readonly property real fieldsWidth: page.width - addLink.width - 2 * Theme.spacing
+        id: addRow
         spacing: Theme.spacing
         VTextField {
             id: linkText
             objectName: "showcaseLinkText"
-            width: 160
+            width: Math.min(160, Math.round(addRow.fieldsWidth * 0.4))
             placeholderText: qsTr("Name")
             Accessible.name: qsTr("Link name")
         }
         VTextField {
             id: linkUrl
             objectName: "showcaseLinkUrl"
-            width: Math.max(160, page.width - linkText.width - addLink.width - 2 * Theme.spacing)
+            width: addRow.fieldsWidth - linkText.width
             placeholderText: "https://"
             Accessible.name: qsTr("Link address")
             onAccepted: if (addLink.enabled) addLink.clicked()
@@ -63,6 +68,7 @@ Column {
         VButton {
             id: addLink
             objectName: "addShowcaseLink"
+            compact: true
             text: qsTr("Add link")
             enabled: linkText.text.trim().length > 0 && page.showcase.isWebAddress(linkUrl.text.trim())
             onClicked: {

@@ -156,6 +156,9 @@ FocusScope {
                     }
                     VLabel {
                         objectName: "accountAddress_" + row.address
+                        // Cut in the middle where the row is narrow: its first and last
+                        // digits stay readable, the accessible name holds it whole.
+                        property bool elideOk: true
                         width: parent.width
                         text: row.address
                         font.pixelSize: Theme.smallSize

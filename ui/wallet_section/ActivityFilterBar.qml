@@ -6,6 +6,7 @@
 // recipients" and "More collectibles" ask for the next pages. Addresses and names come
 // from others and are shown as plain text.
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import "../controls"
 import "dapps/dapp_texts.js" as DappTexts
@@ -177,6 +178,12 @@ Flow {
             readonly property string savedName: bar.view.savedName(address)
             compact: true
             width: Math.min(implicitWidth, 200)
+            // A saved name longer than the chip is cut at its end; its tool tip and
+            // accessible name hold it whole with the address.
+            property bool elideOk: true
+            ToolTip.visible: hovered && implicitWidth > width
+            ToolTip.delay: 500
+            ToolTip.text: savedName !== "" ? savedName + "\n" + address : address
             objectName: "activityFilterRecipient_" + index
             // Addresses of one history often share their first digits: cut at the end
             // they would all read alike, so they show their first and last digits.

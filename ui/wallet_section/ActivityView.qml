@@ -204,10 +204,14 @@ FocusScope {
                         Layout.fillWidth: true
                         VLabel {
                             objectName: "activityRowCounterparty_" + row.index
+                            // Where the row is narrow a saved name is cut at its end, an
+                            // address in its middle (both ends readable); the accessible
+                            // name holds it whole.
+                            property bool elideOk: true
                             Layout.fillWidth: true
                             textFormat: Text.PlainText
                             wrapMode: Text.NoWrap
-                            elide: Text.ElideMiddle
+                            elide: row.partyName !== "" ? Text.ElideRight : Text.ElideMiddle
                             text: (row.entry && WalletText.isIncomingType(row.entry.txType) ? qsTr("From ") : qsTr("To "))
                                   + (row.partyName !== "" ? row.partyName : row.party)
                         }

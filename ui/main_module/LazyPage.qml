@@ -20,7 +20,7 @@ Loader {
     }
     function follow() {
         if (!wanted) {
-            if (source.toString() !== "") source = ""
+            if (String(source) !== "") source = ""
             return
         }
         if (item) return

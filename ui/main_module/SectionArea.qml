@@ -130,12 +130,11 @@ Rectangle {
         anchors.fill: parent
         file: "../wallet_section/WalletPage.qml"
         wanted: sectionView.walletShown
-        // A recipient to open Send with once the page is there.
+        // A recipient to open Send with: the page takes it through its sendTo, as it
+        // changes or with its first values when it is made; once there, it is spent.
         property string recipient: ""
         function deliverRecipient() {
-            if (recipient === "" || !item) return
-            item.openSend(recipient)
-            recipient = ""
+            if (item) recipient = ""
         }
         onLoaded: deliverRecipient()
         bindings: ({
@@ -154,7 +153,8 @@ Rectangle {
             tokenSelectorView: () => sectionView.views.walletSectionTokenSelector,
             mainModuleView: () => sectionView.mainModule,
             connectionView: () => sectionView.views.networkConnectionModule,
-            profileSection: () => sectionView.views.profileSectionModule
+            profileSection: () => sectionView.views.profileSectionModule,
+            sendTo: () => walletPageLoader.recipient
         })
     }
 

@@ -116,6 +116,11 @@ FocusScope {
         }
     }
     // Send, with the recipient filled in (the QR scanner read it).
+    // An address to open Send with, handed by the window (the QR Scanner's send request).
+    property string sendTo: ""
+    onSendToChanged: if (sendTo !== "") openSend(sendTo)
+    Component.onCompleted: if (sendTo !== "") openSend(sendTo)
+
     function openSend(address) {
         body.showing = WalletPages.Send
         if (body.sendViewLoader.item) (body.sendViewLoader.item as SendView).prefillRecipient(address)

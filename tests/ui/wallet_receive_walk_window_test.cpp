@@ -4,10 +4,15 @@
 // focus back to Receive. A watch-only account that a paired device syncs comes without
 // its mixed-case address: its header still shows the address, in its checksummed
 // form, and Receive shows it with its own QR code; in a narrow window its name stays whole
-// beside its notes and Receive inside the header. All accounts offer no Receive.
+// beside its notes and Receive inside the header, and its address keeps enough of both its
+// ends to be told apart. All accounts offer no Receive.
 #include <QClipboard>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QImage>
+#include <QQmlContext>
+#include <QQmlProperty>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRectF>
@@ -191,7 +196,9 @@ TEST_F(ReceiveWalk, AWatchOnlyAccountSyncedByADeviceShowsItsAddressInTheHeaderAn
     click(close);
     ASSERT_TRUE(until([&] { return !shown("bannerClose") || item("bannerClose") != close; }));
   }
-  for (const QSize size : {QSize(1024, 720), QSize(800, 720)}) {
+  const QString fundMixedcase = text("walletHeaderAddress");
+  ASSERT_EQ(fundMixedcase.toLower(), kFund);
+  for (const QSize size : {QSize(1280, 800), QSize(1024, 720), QSize(800, 720), QSize(720, 720)}) {
     SCOPED_TRACE(size.width());
     window()->resize(size);
     ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - size.width()) < 1; }));
@@ -202,6 +209,14 @@ TEST_F(ReceiveWalk, AWatchOnlyAccountSyncedByADeviceShowsItsAddressInTheHeaderAn
     EXPECT_TRUE(shown("walletHeaderCannotSend"));
     QQuickItem* name = item("walletHeaderName");
     EXPECT_FALSE(name->property("truncated").toBool()) << "the name is cut to " << name->width() << " px";
+    // The address, cut in its middle beside the notes, keeps at least its first six and
+    // last four characters ("0x5A7E…0002"); its tool tip and accessible name hold it whole.
+    QQuickItem* address = item("walletHeaderAddress");
+    const QString shortest = fundMixedcase.left(6) + QChar(0x2026) + fundMixedcase.right(4);
+    const qreal needed = QFontMetricsF(address->property("font").value<QFont>()).horizontalAdvance(shortest);
+    EXPECT_GE(address->width(), needed) << "the address is cut below " << shortest.toStdString();
+    EXPECT_EQ(QQmlProperty(address, "ToolTip.text", qmlContext(address)).read().toString(), fundMixedcase);
+    EXPECT_EQ(QQmlProperty(address, "Accessible.name", qmlContext(address)).read().toString(), "Address " + fundMixedcase);
     const QRectF card = header->mapRectToScene(QRectF(0, 0, header->width(), header->height()));
     QQuickItem* receive = item("walletReceiveButton");
     const QRectF button = receive->mapRectToScene(QRectF(0, 0, receive->width(), receive->height()));

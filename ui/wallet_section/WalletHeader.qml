@@ -5,6 +5,7 @@
 // one height whatever it shows, so that the tabs under it never move when another
 // account is chosen. Names come from the user and are shown as plain text.
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Veltrix.Chat
 import "../controls"
@@ -85,27 +86,60 @@ Rectangle {
             }
         }
 
-        // Three lines of fixed heights: the name, the address with the notes (or the
-        // number of accounts), the balance.
+        // Three lines of fixed heights: the name with what the account offers, the address
+        // with the notes (or the number of accounts), the balance. The address line runs
+        // under the buttons too, so that the address keeps its room beside the notes.
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignTop
             spacing: Theme.spacing / 2
 
-            VLabel {
-                id: headerName
-                objectName: "walletHeaderName"
+            // As high as its buttons also for all accounts, which have none.
+            RowLayout {
                 Layout.fillWidth: true
-                text: header.allAccounts ? "All accounts"
-                    : header.overview && header.overview.name ? String(header.overview.name) : ""
-                font.pixelSize: Theme.headingSize
-                font.bold: true
-                wrapMode: Text.NoWrap
-                elide: Text.ElideRight
-                Accessible.role: Accessible.Heading
+                Layout.minimumHeight: receiveButton.implicitHeight
+                spacing: 2 * Theme.spacing
+                VLabel {
+                    id: headerName
+                    objectName: "walletHeaderName"
+                    Layout.fillWidth: true
+                    text: header.allAccounts ? "All accounts"
+                        : header.overview && header.overview.name ? String(header.overview.name) : ""
+                    font.pixelSize: Theme.headingSize
+                    font.bold: true
+                    wrapMode: Text.NoWrap
+                    elide: Text.ElideRight
+                    Accessible.role: Accessible.Heading
+                }
+                // What one account offers; all accounts have no address to receive to.
+                RowLayout {
+                    Layout.alignment: Qt.AlignTop
+                    spacing: Theme.spacing
+                    // The account's keypair whose keys this device lacks: they can be brought
+                    // from its own phrase or key, or another device.
+                    VButton {
+                        objectName: "walletImportKeysButton"
+                        readonly property string operability: header.walletSection
+                                                              ? header.walletSection.keypairOperabilityForObservedAccount : ""
+                        visible: !header.allAccounts && (operability === "no" || operability === "partially")
+                        compact: true
+                        text: qsTr("Import its keys")
+                        onClicked: header.walletSection.runKeypairImportPopup()
+                    }
+                    VButton {
+                        id: receiveButton
+                        objectName: "walletReceiveButton"
+                        visible: !header.allAccounts && !!header.overview && header.overview.mixedcaseAddress !== ""
+                        compact: true
+                        text: qsTr("Receive")
+                        Accessible.name: qsTr("Receive to this account")
+                        onClicked: header.receiveRequested()
+                    }
+                }
             }
             // The notes stand beside the address, which gives way to them: cut in its
-            // middle it still shows both its ends, and Receive shows it whole.
+            // middle it still shows its first six and last four characters, enough to
+            // tell it from another; its tool tip and Receive show it whole.
             RowLayout {
                 Layout.fillWidth: true
                 Layout.minimumHeight: watchOnly.implicitHeight
@@ -115,8 +149,11 @@ Rectangle {
                     objectName: "walletHeaderAddress"
                     // Cut in its middle when the notes need the room: meant.
                     property bool elideOk: true
+                    // The shortest the address is shown: "0x5A7E…0001".
+                    readonly property string shortest: text.length > 10 ? text.slice(0, 6) + "\u2026" + text.slice(-4) : text
                     visible: !header.allAccounts && text !== ""
                     Layout.fillWidth: true
+                    Layout.minimumWidth: Math.min(implicitWidth, Math.ceil(shortestMetrics.advanceWidth) + 2)
                     Layout.maximumWidth: implicitWidth
                     text: header.overview ? header.overview.mixedcaseAddress : ""
                     color: Theme.mutedText
@@ -124,6 +161,15 @@ Rectangle {
                     wrapMode: Text.NoWrap
                     elide: Text.ElideMiddle
                     Accessible.name: "Address " + text
+                    ToolTip.visible: addressHover.hovered && address.truncated
+                    ToolTip.delay: 500
+                    ToolTip.text: text
+                    HoverHandler { id: addressHover }
+                    TextMetrics {
+                        id: shortestMetrics
+                        font: address.font
+                        text: address.shortest
+                    }
                 }
                 VLabel {
                     objectName: "walletHeaderAccountCount"
@@ -168,32 +214,6 @@ Rectangle {
                     color: Theme.mutedText
                     Accessible.role: Accessible.Indicator
                 }
-            }
-        }
-
-        // What one account offers; all accounts have no address to receive to.
-        RowLayout {
-            Layout.alignment: Qt.AlignTop
-            spacing: Theme.spacing
-            // The account's keypair whose keys this device lacks: they can be brought
-            // from its own phrase or key, or another device.
-            VButton {
-                objectName: "walletImportKeysButton"
-                readonly property string operability: header.walletSection
-                                                      ? header.walletSection.keypairOperabilityForObservedAccount : ""
-                visible: !header.allAccounts && (operability === "no" || operability === "partially")
-                compact: true
-                text: qsTr("Import its keys")
-                onClicked: header.walletSection.runKeypairImportPopup()
-            }
-            VButton {
-                id: receiveButton
-                objectName: "walletReceiveButton"
-                visible: !header.allAccounts && !!header.overview && header.overview.mixedcaseAddress !== ""
-                compact: true
-                text: qsTr("Receive")
-                Accessible.name: qsTr("Receive to this account")
-                onClicked: header.receiveRequested()
             }
         }
     }

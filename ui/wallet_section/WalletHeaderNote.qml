@@ -14,7 +14,10 @@ Rectangle {
     VLabel {
         id: label
         anchors.centerIn: parent
+        // Cut only in a header too narrow for the address's shortest form and both notes.
+        width: Math.min(implicitWidth, Math.max(0, note.width - 2 * Theme.spacing))
         color: Theme.mutedText
         wrapMode: Text.NoWrap
+        elide: Text.ElideRight
     }
 }

@@ -6,11 +6,14 @@
 // their chains' colours and prefers those chains, and the switch shows the others on;
 // a custom gas price that is no number is refused with its notification. A route
 // answer that cannot be read says so on the form and leaves nothing to send. A contact
-// is offered by its ENS name as part of its name is typed.
+// is offered by its ENS name as part of its name is typed. In a small window the offered
+// recipients show at the field.
 #include <QAbstractItemModel>
 #include <QQmlContext>
 #include <QQuickItem>
+#include <QRectF>
 #include <QRegularExpression>
+#include <QSize>
 #include <QTest>
 
 #include <QDir>
@@ -34,6 +37,8 @@ namespace {
 using ui_test::until;
 
 const QString kSavings = QStringLiteral("0x5a7e000000000000000000000000000000000001");
+// How far from the field the offered rows may stand and still read as its own.
+constexpr qreal kNear = 12;
 
 class SendWalk : public ui_test::ProgramWindow {
  protected:
@@ -209,6 +214,66 @@ TEST_F(SendWalk, MaxFillsTheBalanceLessTheFeeOnlyForTheChainsOwnCurrency) {
   EXPECT_TRUE(showsText("sendAmountField", "250")) << text("sendAmountField").toStdString();
   ASSERT_TRUE(until([&] { return shown("sendRoute_1") && item("sendConfirmButton")->isEnabled(); }, 30000));
   EXPECT_TRUE(showsText("sendReviewTotal", "250 USDX + 0.000042 ETH")) << text("sendReviewTotal").toStdString();
+}
+
+// In a small window the offered recipients show where the person types, beside the field
+// and in view however the form is scrolled, without a scroll of their own: Escape closes
+// them, Tab past the field too, Down and Enter take one, and a click does too.
+TEST_F(SendWalk, TheOfferedRecipientsShowAtTheFieldInASmallWindow) {
+  openSendTab();
+  const auto sceneRect = [](QQuickItem* at) { return at->mapRectToScene(QRectF(0, 0, at->width(), at->height())); };
+  for (const QSize size : {QSize(1024, 720), QSize(800, 600)}) {
+    SCOPED_TRACE(size.width());
+    window()->resize(size);
+    ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - size.width()) < 1; }));
+    const QString row = "sendRecipientSuggestion_" + kSavings;
+    const auto offered = [&] {
+      typeKeys("sendRecipientField", "sav");
+      QQuickItem* found = waitFor(row);
+      return found && ui_test::waitUntilDrawnStill(global::getEngine(), found) ? found : nullptr;
+    };
+    QQuickItem* field = item("sendRecipientField");
+
+    // Seen at once, next to the field, both in view.
+    QQuickItem* savings = offered();
+    ASSERT_NE(savings, nullptr);
+    EXPECT_TRUE(inView(savings)) << "the offered row stands out of view at " << sceneRect(savings).y();
+    EXPECT_TRUE(inView(field));
+    const QRectF at = sceneRect(field);
+    const QRectF rows = sceneRect(item("sendRecipientSuggestions"));
+    EXPECT_TRUE((rows.top() >= at.bottom() && rows.top() - at.bottom() < kNear) ||
+                (rows.bottom() <= at.top() && at.top() - rows.bottom() < kNear))
+        << "the rows at " << rows.top() << ".." << rows.bottom() << ", the field at " << at.top() << ".." << at.bottom();
+    EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(rows)) << "the rows stand past the window";
+    shot(("send_recipient_suggestions_" + std::to_string(size.width())).c_str());
+
+    // Escape closes them and leaves the text and the keyboard in the field.
+    QTest::keyClick(window(), Qt::Key_Escape);
+    EXPECT_TRUE(until([&] { return !shown("sendRecipientSuggestions"); })) << "Escape closes the rows";
+    EXPECT_EQ(text("sendRecipientField"), "sav");
+    EXPECT_TRUE(field->hasActiveFocus());
+
+    // Tab goes on to the amount and leaves no rows standing over the form.
+    ASSERT_NE(offered(), nullptr);
+    QTest::keyClick(window(), Qt::Key_Tab);
+    EXPECT_TRUE(until([&] { return !field->hasActiveFocus() && !shown("sendRecipientSuggestions"); }))
+        << "the rows stay open after Tab";
+
+    // Down goes into them, Enter takes the row.
+    ASSERT_NE(offered(), nullptr);
+    QTest::keyClick(window(), Qt::Key_Down);
+    ASSERT_TRUE(until([&] { return item(row)->hasActiveFocus(); }));
+    QTest::keyClick(window(), Qt::Key_Return);
+    EXPECT_TRUE(showsText("sendRecipientField", kSavings)) << text("sendRecipientField").toStdString();
+    EXPECT_TRUE(until([&] { return !shown("sendRecipientSuggestions") && field->hasActiveFocus(); }));
+
+    // A click takes it too.
+    savings = offered();
+    ASSERT_NE(savings, nullptr);
+    click(savings);
+    EXPECT_TRUE(showsText("sendRecipientField", kSavings)) << text("sendRecipientField").toStdString();
+    EXPECT_TRUE(until([&] { return !shown("sendRecipientSuggestions"); }));
+  }
 }
 
 TEST_F(SendWalk, HalfAnEthGoesToTheSecondAccountAfterACancelAndAWrongPassword) {

@@ -1,10 +1,11 @@
 // The send form's third step: the recipient. Typing offers the person's own accounts,
 // saved addresses and contacts with an ENS name, each whose name or address holds what is
-// typed (RecipientSuggestionsModel); Down goes into the list, Enter or a click takes a
-// row. What is pasted is read in C++ (SendForm.readRecipient): the address's checksum,
+// typed (RecipientSuggestionsModel), in a popup at the field; Down goes into the list,
+// the arrows move in it, Enter or a click takes a row and Escape closes it. What is pasted is read in C++ (SendForm.readRecipient): the address's checksum,
 // the chain prefixes in front ("eth:oeth:0x…", shown in their chains' colours), or an
 // ENS name, resolved once the typing pauses.
 import QtQuick
+import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Veltrix.Chat
 import "../../controls"
@@ -41,6 +42,13 @@ ColumnLayout {
         recipientField.forceActiveFocus()
     }
     property bool listShown: false
+    // The keyboard went on past the field and its rows (Tab, a click elsewhere): looked
+    // at once the focus has settled, as Down moves it from the field into the rows.
+    Timer {
+        id: focusCheck
+        interval: 0
+        onTriggered: if (!recipientField.activeFocus && !list.activeFocus) step.listShown = false
+    }
 
     spacing: Theme.spacing / 2
 
@@ -85,7 +93,10 @@ ColumnLayout {
             step.form.recipientEdited(text)
             step.listShown = suggestions.count > 0 && !step.form.recipient.ok
         }
-        onActiveFocusChanged: if (activeFocus && text === "") step.listShown = suggestions.count > 0
+        onActiveFocusChanged: {
+            if (activeFocus && text === "") step.listShown = suggestions.count > 0
+            else if (!activeFocus) focusCheck.restart()
+        }
         Keys.onDownPressed: if (step.listShown) {
             list.currentIndex = 0
             list.forceActiveFocus()
@@ -95,36 +106,81 @@ ColumnLayout {
             step.listShown = false
         }
     }
-    ListView {
-        id: list
-        objectName: "sendRecipientSuggestions"
-        visible: step.listShown
-        Layout.fillWidth: true
-        Layout.preferredHeight: Math.min(contentHeight, 180)
-        clip: true
-        model: suggestions
-        keyNavigationEnabled: true
-        Accessible.role: Accessible.List
-        Accessible.name: qsTr("Recipients")
-        Keys.onEscapePressed: {
-            step.listShown = false
-            recipientField.forceActiveFocus()
+    // The offered rows stand in a popup under the field (over it, when the window has no
+    // room below), so that they show where the person types however the form is scrolled.
+    Popup {
+        id: suggestionsPopup
+        objectName: "sendRecipientSuggestionsPopup"
+        parent: recipientField
+        // Below the field unless the window lacks room there and has more above.
+        property bool below: true
+        function place() {
+            const window = recipientField.Window.window
+            if (!window) return
+            const top = recipientField.mapToItem(null, 0, 0).y
+            const roomBelow = window.height - top - recipientField.height
+            below = roomBelow >= implicitHeight + Theme.spacing || roomBelow >= top
         }
-        delegate: VButton {
-            required property int index
-            required property string name
-            required property string address
-            required property int kind
-            objectName: "sendRecipientSuggestion_" + address
-            width: ListView.view.width
-            focus: ListView.isCurrentItem
-            compact: true
-            text: qsTr("%1 · %2 · %3").arg(ShownText.line(name)).arg(address).arg(step.kindText(kind))
-            Accessible.name: qsTr("Send to %1").arg(name)
-            Keys.onReturnPressed: step.take(address)
-            Keys.onEnterPressed: step.take(address)
-            onClicked: step.take(address)
+        x: 0
+        y: below ? recipientField.height + 2 : -height - 2
+        width: recipientField.width
+        implicitHeight: Math.min(list.contentHeight, 180) + topPadding + bottomPadding
+        padding: 2
+        margins: 0
+        modal: false
+        focus: false
+        closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+        onAboutToShow: place()
+        onImplicitHeightChanged: if (visible) place()
+        onClosed: step.listShown = false
+        background: Rectangle {
+            radius: Theme.radius
+            color: Theme.surface
+            border.color: Theme.border
         }
+
+        contentItem: ListView {
+            id: list
+            objectName: "sendRecipientSuggestions"
+            clip: true
+            model: suggestions
+            keyNavigationEnabled: true
+            boundsBehavior: Flickable.StopAtBounds
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Recipients")
+            Keys.onEscapePressed: {
+                step.listShown = false
+                recipientField.forceActiveFocus()
+            }
+            // Up from the first row goes back to the field.
+            Keys.onUpPressed: function(event) {
+                event.accepted = currentIndex <= 0
+                if (event.accepted) recipientField.forceActiveFocus()
+            }
+            delegate: VButton {
+                required property int index
+                required property string name
+                required property string address
+                required property int kind
+                objectName: "sendRecipientSuggestion_" + address
+                width: ListView.view.width
+                focus: ListView.isCurrentItem
+                compact: true
+                text: qsTr("%1 · %2 · %3").arg(ShownText.line(name)).arg(address).arg(step.kindText(kind))
+                Accessible.name: qsTr("Send to %1").arg(name)
+                Keys.onReturnPressed: step.take(address)
+                Keys.onEnterPressed: step.take(address)
+                onClicked: step.take(address)
+            }
+        }
+    }
+    onListShownChanged: {
+        if (listShown && suggestions.count > 0) suggestionsPopup.open()
+        else suggestionsPopup.close()
+    }
+    Connections {
+        target: suggestions
+        function onCountChanged() { if (suggestions.count === 0) step.listShown = false }
     }
     ErrorText {
         objectName: "sendRecipientError"

@@ -13,12 +13,15 @@
 #include <QQmlContext>
 #include <QPointer>
 #include <QQuickItem>
+#include <QRectF>
 #include <QSet>
+#include <QSize>
 #include <QTest>
 
 #include <cstdlib>
 #include <ctime>
 #include <fstream>
+#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -310,12 +313,35 @@ TEST_F(ActivityWalk, ARecipientOfTheHistoryNarrowsTheListAndAllTimeStartsAtTheOl
     labels.insert(shownText);
   }
   EXPECT_EQ(labels.size(), recipients->rowCount()) << QStringList(labels.values()).join(", ").toStdString();
-  // At 1024x720 the bar stands whole with its counterparties.
-  window()->resize(1024, 720);
-  ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - 1024) < 1; }));
-  ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), strip));
-  shot("activity_recipients_1024");
-  EXPECT_EQ(ui_test::layoutProblems(waitFor("activityFilterBar"), QRectF(0, 0, 1024, 720)).join('\n').toStdString(), "");
+  // Where each counterparty's button stands in the window, by its address, for those shown
+  // whole in the strip's visible part.
+  const auto sceneRect = [](QQuickItem* at) { return at->mapRectToScene(QRectF(0, 0, at->width(), at->height())); };
+  const auto wholeInStrip = [&] {
+    std::map<QString, QRectF> places;
+    const QRectF visible = sceneRect(strip);
+    for (int i = 0; i < recipients->rowCount(); ++i) {
+      QQuickItem* button = item(QStringLiteral("activityFilterRecipient_%1").arg(i));
+      if (button && button->isVisible() && visible.contains(sceneRect(button)))
+        places[button->property("address").toString()] = sceneRect(button);
+    }
+    return places;
+  };
+  // From 800 px to 1280 px the bar stands whole, and its counterparties all show in one
+  // row without a scroll: the four are far narrower than the bar.
+  for (const QSize size : {QSize(1280, 800), QSize(800, 720), QSize(1024, 720)}) {
+    SCOPED_TRACE(size.width());
+    window()->resize(size);
+    ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - size.width()) < 1; }));
+    QMetaObject::invokeMethod(strip, "positionViewAtBeginning");
+    ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), strip));
+    shot(("activity_recipients_" + std::to_string(size.width())).c_str());
+    EXPECT_EQ(ui_test::layoutProblems(waitFor("activityFilterBar"), QRectF(QPointF(0, 0), QSizeF(size))).join('\n').toStdString(), "");
+    EXPECT_TRUE(until([&] { return wholeInStrip().size() == static_cast<size_t>(recipients->rowCount()); }))
+        << wholeInStrip().size() << " of " << recipients->rowCount() << " counterparties show whole in "
+        << strip->width() << " px";
+    const QRectF bar = sceneRect(item("activityFilterBar"));
+    EXPECT_LE(sceneRect(strip).right(), bar.right() + 0.5) << "the strip runs past the bar";
+  }
   // The bar asks for the recipients again once the session has started: that answer
   // makes the buttons anew, and a button focused before it is gone. The button is
   // found, focused and pressed again until the filter has been applied.
@@ -335,14 +361,19 @@ TEST_F(ActivityWalk, ARecipientOfTheHistoryNarrowsTheListAndAllTimeStartsAtTheOl
   EXPECT_EQ(filter["counterpartyAddresses"], nlohmann::ordered_json::array({wanted.toStdString()})) << filter.dump();
   shot("activity_recipient_picked");
 
-  // Another one of the transfers' peers by mouse replaces it.
+  // Another one of the transfers' peers by mouse replaces it, and no button of the strip
+  // moves for it.
   const QString otherAddress = QStringLiteral("0x7e57a11ce0000000000000000000000000000003");
   QQuickItem* other = buttonOf(otherAddress);
   ASSERT_NE(other, nullptr);
+  ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), strip));
+  const auto beforePick = wholeInStrip();
   click(other);
   ASSERT_TRUE(until([&] {
     return !loading() && count() == 4 && counterpartyOf(entryAt(0)).toLower() == otherAddress.toLower();
   })) << count();
+  ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), strip));
+  EXPECT_EQ(wholeInStrip(), beforePick) << "a button of the strip moved when one was picked";
   for (int row = 0; row < count(); ++row) EXPECT_EQ(counterpartyOf(entryAt(row)).toLower(), otherAddress.toLower());
 
   click(waitFor("activityFilterClear"));

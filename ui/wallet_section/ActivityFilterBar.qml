@@ -157,17 +157,25 @@ Flow {
         text: qsTr("Clear filters")
         onClicked: bar.view.clearFilters()
     }
-    // The counterparties of the accounts' activity on one scrolling row beside the field,
-    // each shown by its saved name when there is one; "More recipients" at its end.
+    // The counterparties of the accounts' activity on a row of their own, the bar's whole
+    // width: as many as fit show, the rest scroll into view (by the scroll bar under the
+    // row, which keeps its room so that nothing moves once it is needed, or by Tab), each
+    // shown by its saved name when there is one; "More recipients" at its end.
     ListView {
         id: recipientList
         objectName: "activityFilterRecipients"
-        width: Math.max(160, bar.width - counterpartyField.width - clearButton.width - 2 * bar.spacing - 1)
-        height: 40
+        width: bar.width
+        height: 40 + scrollBar.implicitHeight
         visible: count > 0
         orientation: ListView.Horizontal
         spacing: Theme.spacing / 2
         clip: true
+        ScrollBar.horizontal: ScrollBar {
+            id: scrollBar
+            objectName: "activityFilterRecipientsScrollBar"
+            policy: ScrollBar.AlwaysOn
+            visible: recipientList.contentWidth > recipientList.width
+        }
         boundsBehavior: Flickable.StopAtBounds
         model: bar.recipients
         Accessible.role: Accessible.List
@@ -190,7 +198,10 @@ Flow {
             text: savedName !== "" ? savedName : DappTexts.shortAddress(address)
             primary: bar.view.counterparty.toLowerCase() === address.toLowerCase()
             Accessible.name: qsTr("Counterparty: %1").arg(savedName !== "" ? savedName + ", " + address : address)
-            onActiveFocusChanged: if (activeFocus) recipientList.positionViewAtIndex(index, ListView.Contain)
+            // Tab brings the chip into view; a click leaves the row where it is, so that
+            // nothing moves under the pointer.
+            onActiveFocusChanged: if (activeFocus && (focusReason === Qt.TabFocusReason || focusReason === Qt.BacktabFocusReason))
+                                      recipientList.positionViewAtIndex(index, ListView.Contain)
             onClicked: { bar.view.counterparty = address; bar.view.applyFilter() }
         }
         footer: Item {

@@ -19,8 +19,10 @@
 #include <QQmlContext>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QRectF>
 #include <QResource>
 #include <QSignalSpy>
+#include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -682,6 +684,84 @@ TEST_F(ChatWalks, ATextAboveTheBoundIsCountedNotSentAndTheBackendsRefusalIsShown
   // A text within the bound goes out and the error goes away.
   send("short again");
   EXPECT_TRUE(until([&] { return !shown("sendErrorText"); }));
+}
+
+// A long text grows the composer's field with its lines up to its highest and then
+// scrolls inside it, the caret in view at the text's end: the field stays in its row
+// and the window, and the Send button keeps its place; an empty field is one line again.
+// Typed lines, long prose and one unbroken word of many characters alike.
+TEST_F(ChatWalks, ALongTextGrowsTheComposerUpToItsHeightThenScrollsInsideIt) {
+  start();
+  createProfile();
+  startChatWithEcho();
+  QQuickItem* area = waitFor("inputAreaView");
+  QQuickItem* field = waitFor("composerField");
+  QQuickItem* composer = waitFor("composerInput");
+  QQuickItem* sendButton = waitFor("sendButton");
+  ASSERT_TRUE(area && field && composer && sendButton);
+  const auto sceneRect = [](QQuickItem* at) { return at->mapRectToScene(QRectF(0, 0, at->width(), at->height())); };
+  const auto place = [&](QQuickItem* at) {
+    const QRectF r = sceneRect(at);
+    return QString("%1 %2 %3 %4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+  };
+  QStringList lines;
+  for (int i = 1; i <= 30; ++i) lines << QStringLiteral("line %1").arg(i);
+  QString prose;
+  for (int i = 0; i < 60; ++i) prose += QStringLiteral("A sentence that goes on and on in the composer. ");
+  const struct {
+    const char* name;
+    QString text;
+  } cases[] = {{"lines", lines.join('\n')}, {"prose", prose}, {"word", QString(3000, 'a')}, {"typed", QString()}};
+  for (const QSize size : {QSize(1024, 720), QSize(800, 600), QSize(1280, 800)}) {
+    SCOPED_TRACE(size.width());
+    window()->resize(size);
+    ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - size.width()) < 1; }));
+    compose("");
+    ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), area));
+    const qreal oneLine = field->height();
+    const std::string sendPlace = place(sendButton);
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.name);
+      if (std::string(c.name) == "typed") {
+        compose("");
+        for (int line = 0; line < 14; ++line) {
+          for (const QChar key : QStringLiteral("typed line %1").arg(line)) QTest::keyClick(window(), key.toLatin1());
+          QTest::keyClick(window(), Qt::Key_Return, Qt::ShiftModifier);
+        }
+      } else {
+        compose(c.text);
+        composer->setProperty("cursorPosition", c.text.size());
+      }
+      ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), area));
+      shot(("composer_long_" + std::string(c.name) + "_" + std::to_string(size.width())).c_str());
+      EXPECT_GT(field->height(), oneLine) << "the field does not grow";
+      EXPECT_LE(field->height(), 160.0) << "the field grows past its highest";
+      EXPECT_GT(composer->height(), field->height()) << "the text does not scroll inside the field";
+      const QRectF shown = sceneRect(field);
+      EXPECT_TRUE(sceneRect(area).contains(shown)) << "the field stands past its row: " << place(field)
+                                                   << " in " << place(area);
+      EXPECT_TRUE(QRectF(QPointF(0, 0), QSizeF(size)).contains(shown)) << place(field);
+      EXPECT_LE(composer->width(), field->width() + 0.5) << "the text runs past the field's side";
+      EXPECT_EQ(ui_test::layoutProblems(area, QRectF(QPointF(0, 0), QSizeF(size))).join('\n').toStdString(), "");
+      EXPECT_EQ(place(sendButton), sendPlace) << "Send moved";
+      // The caret, at the text's end, shows inside the field.
+      const QRectF caret = composer->mapRectToScene(composer->property("cursorRectangle").toRectF());
+      EXPECT_TRUE(shown.adjusted(-1, -1, 1, 1).contains(caret.center())) << "the caret at " << caret.y()
+                                                                         << " out of the field " << place(field);
+    }
+    compose("");
+    EXPECT_TRUE(until([&] { return qAbs(field->height() - oneLine) < 0.5; })) << field->height();
+  }
+  // A text written in a wide window and kept while the window is made smaller wraps
+  // anew inside the same highest field.
+  compose(prose);
+  composer->setProperty("cursorPosition", prose.size());
+  window()->resize(800, 600);
+  ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - 800) < 1; }));
+  ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), area));
+  EXPECT_LE(field->height(), 160.0);
+  EXPECT_TRUE(sceneRect(area).contains(sceneRect(field))) << place(field) << " in " << place(area);
+  EXPECT_EQ(ui_test::layoutProblems(area, QRectF(0, 0, 800, 600)).join('\n').toStdString(), "");
 }
 
 // Nothing typed is lost: a click on a chat's row gives that chat's composer the keyboard,

@@ -8,6 +8,7 @@ import "../controls"
 
 ScrollView {
     id: field
+    objectName: "composerField"
 
     // A chat that takes no posts from the user: nothing can be written.
     required property bool readOnly

@@ -326,9 +326,16 @@ TEST_F(ActivityWalk, ARecipientOfTheHistoryNarrowsTheListAndAllTimeStartsAtTheOl
     }
     return places;
   };
-  // From 800 px to 1280 px the bar stands whole, and its counterparties all show in one
-  // row without a scroll: the four are far narrower than the bar.
-  for (const QSize size : {QSize(1280, 800), QSize(800, 720), QSize(1024, 720)}) {
+  // From 800 px to 1280 px the bar stands whole, and its counterparties take the rest of
+  // the counterparty field's row: three whole ones from 800 px, all four at 1280 px, the
+  // rest scrolled to.
+  const struct {
+    QSize size;
+    size_t whole;
+  } widths[] = {{QSize(1280, 800), 4}, {QSize(800, 720), 3}, {QSize(1024, 720), 3}};
+  for (const auto& width : widths) {
+    const QSize size = width.size;
+    const size_t whole = width.whole;
     SCOPED_TRACE(size.width());
     window()->resize(size);
     ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - size.width()) < 1; }));
@@ -336,7 +343,7 @@ TEST_F(ActivityWalk, ARecipientOfTheHistoryNarrowsTheListAndAllTimeStartsAtTheOl
     ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), strip));
     shot(("activity_recipients_" + std::to_string(size.width())).c_str());
     EXPECT_EQ(ui_test::layoutProblems(waitFor("activityFilterBar"), QRectF(QPointF(0, 0), QSizeF(size))).join('\n').toStdString(), "");
-    EXPECT_TRUE(until([&] { return wholeInStrip().size() == static_cast<size_t>(recipients->rowCount()); }))
+    EXPECT_TRUE(until([&] { return wholeInStrip().size() >= whole; }))
         << wholeInStrip().size() << " of " << recipients->rowCount() << " counterparties show whole in "
         << strip->width() << " px";
     const QRectF bar = sceneRect(item("activityFilterBar"));

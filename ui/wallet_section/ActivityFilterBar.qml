@@ -142,80 +142,80 @@ Flow {
         text: qsTr("More collectibles")
         onClicked: bar.collectibles.loadMore()
     }
-    VTextField {
-        id: counterpartyField
-        objectName: "activityFilterCounterpartyField"
-        width: 240
-        placeholderText: qsTr("Counterparty address")
-        Accessible.name: qsTr("Counterparty address")
-        onAccepted: { bar.view.counterparty = text.trim(); bar.view.applyFilter() }
-    }
-    VButton {
-        id: clearButton
-        compact: true
-        objectName: "activityFilterClear"
-        text: qsTr("Clear filters")
-        onClicked: bar.view.clearFilters()
-    }
-    // The counterparties of the accounts' activity on a row of their own, the bar's whole
-    // width: as many as fit show, the rest scroll into view (by the scroll bar under the
-    // row, which keeps its room so that nothing moves once it is needed, or by Tab), each
-    // shown by its saved name when there is one; "More recipients" at its end.
-    ListView {
-        id: recipientList
-        objectName: "activityFilterRecipients"
+    // The counterparty, typed, or picked among the counterparties of the accounts' activity:
+    // they stand on the rest of the field's row, as many as fit, the rest scrolled into
+    // view (by the slim scroll bar under them, which keeps its room so that nothing moves
+    // once it is needed, or by Tab); each is shown by its saved name when there is one;
+    // "More recipients" at the row's end.
+    RowLayout {
         width: bar.width
-        height: 40 + scrollBar.implicitHeight
-        visible: count > 0
-        orientation: ListView.Horizontal
-        spacing: Theme.spacing / 2
-        clip: true
-        ScrollBar.horizontal: ScrollBar {
-            id: scrollBar
-            objectName: "activityFilterRecipientsScrollBar"
-            policy: ScrollBar.AlwaysOn
-            visible: recipientList.contentWidth > recipientList.width
+        spacing: bar.spacing
+        VTextField {
+            id: counterpartyField
+            objectName: "activityFilterCounterpartyField"
+            Layout.preferredWidth: 200
+            Layout.alignment: Qt.AlignTop
+            placeholderText: qsTr("Counterparty address")
+            Accessible.name: qsTr("Counterparty address")
+            onAccepted: { bar.view.counterparty = text.trim(); bar.view.applyFilter() }
         }
-        boundsBehavior: Flickable.StopAtBounds
-        model: bar.recipients
-        Accessible.role: Accessible.List
-        Accessible.name: qsTr("Counterparties")
-        delegate: VButton {
-            required property int index
-            required property string address
-            readonly property string savedName: bar.view.savedName(address)
-            compact: true
-            width: Math.min(implicitWidth, 200)
-            // A saved name longer than the chip is cut at its end; its tool tip and
-            // accessible name hold it whole with the address.
-            property bool elideOk: true
-            ToolTip.visible: hovered && implicitWidth > width
-            ToolTip.delay: 500
-            ToolTip.text: savedName !== "" ? savedName + "\n" + address : address
-            objectName: "activityFilterRecipient_" + index
-            // Addresses of one history often share their first digits: cut at the end
-            // they would all read alike, so they show their first and last digits.
-            text: savedName !== "" ? savedName : DappTexts.shortAddress(address)
-            primary: bar.view.counterparty.toLowerCase() === address.toLowerCase()
-            Accessible.name: qsTr("Counterparty: %1").arg(savedName !== "" ? savedName + ", " + address : address)
-            // Tab brings the chip into view; a click leaves the row where it is, so that
-            // nothing moves under the pointer.
-            onActiveFocusChanged: if (activeFocus && (focusReason === Qt.TabFocusReason || focusReason === Qt.BacktabFocusReason))
-                                      recipientList.positionViewAtIndex(index, ListView.Contain)
-            onClicked: { bar.view.counterparty = address; bar.view.applyFilter() }
-        }
-        footer: Item {
-            width: moreRecipients.visible ? moreRecipients.width + Theme.spacing / 2 : 0
-            height: 40
-            VButton {
-                id: moreRecipients
-                objectName: "activityFilterRecipientsMore"
-                anchors.right: parent.right
+        ListView {
+            id: recipientList
+            objectName: "activityFilterRecipients"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 40 + scrollBar.implicitHeight
+            visible: count > 0
+            orientation: ListView.Horizontal
+            spacing: Theme.spacing / 2
+            clip: true
+            ScrollBar.horizontal: ScrollBar {
+                id: scrollBar
+                objectName: "activityFilterRecipientsScrollBar"
+                policy: ScrollBar.AlwaysOn
+                padding: 1
+                visible: recipientList.contentWidth > recipientList.width
+            }
+            boundsBehavior: Flickable.StopAtBounds
+            model: bar.recipients
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Counterparties")
+            delegate: VButton {
+                required property int index
+                required property string address
+                readonly property string savedName: bar.view.savedName(address)
                 compact: true
-                visible: !!bar.recipients && bar.recipients.hasMore
-                enabled: !(bar.view.status && bar.view.status.loadingRecipients)
-                text: qsTr("More recipients")
-                onClicked: bar.controller.loadMoreRecipients()
+                width: Math.min(implicitWidth, 200)
+                // A saved name longer than the chip is cut at its end; its tool tip and
+                // accessible name hold it whole with the address.
+                property bool elideOk: true
+                ToolTip.visible: hovered && implicitWidth > width
+                ToolTip.delay: 500
+                ToolTip.text: savedName !== "" ? savedName + "\n" + address : address
+                objectName: "activityFilterRecipient_" + index
+                // Addresses of one history often share their first digits: cut at the end
+                // they would all read alike, so they show their first and last digits.
+                text: savedName !== "" ? savedName : DappTexts.shortAddress(address)
+                primary: bar.view.counterparty.toLowerCase() === address.toLowerCase()
+                Accessible.name: qsTr("Counterparty: %1").arg(savedName !== "" ? savedName + ", " + address : address)
+                // Tab brings the chip into view; a click leaves the row where it is, so that
+                // nothing moves under the pointer.
+                onActiveFocusChanged: if (activeFocus && (focusReason === Qt.TabFocusReason || focusReason === Qt.BacktabFocusReason))
+                                          recipientList.positionViewAtIndex(index, ListView.Contain)
+                onClicked: { bar.view.counterparty = address; bar.view.applyFilter() }
+            }
+            footer: Item {
+                width: moreRecipients.visible ? moreRecipients.width + Theme.spacing / 2 : 0
+                height: 40
+                VButton {
+                    id: moreRecipients
+                    objectName: "activityFilterRecipientsMore"
+                    anchors.right: parent.right
+                    compact: true
+                    visible: !!bar.recipients && bar.recipients.hasMore
+                    enabled: !(bar.view.status && bar.view.status.loadingRecipients)
+                    text: qsTr("More recipients")
+                    onClicked: bar.controller.loadMoreRecipients()
+                }
             }
         }
     }

@@ -98,11 +98,23 @@ FocusScope {
         anchors.margins: Theme.spacing
         spacing: Theme.spacing
 
-        VLabel {
-            objectName: "activityTitle"
-            text: qsTr("Activity")
-            font.pixelSize: Theme.headingSize
-            Accessible.role: Accessible.Heading
+        // The title with Clear filters, which resets every choice of the bar below.
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: Theme.spacing
+            VLabel {
+                objectName: "activityTitle"
+                Layout.fillWidth: true
+                text: qsTr("Activity")
+                font.pixelSize: Theme.headingSize
+                Accessible.role: Accessible.Heading
+            }
+            VButton {
+                objectName: "activityFilterClear"
+                compact: true
+                text: qsTr("Clear filters")
+                onClicked: root.clearFilters()
+            }
         }
 
         ActivityFilterBar {

@@ -78,7 +78,9 @@ void Module::refreshCardKeypair() {
   if (!m_view) return;
   const std::string keyUid = m_view->getKeyUid().toStdString();
   if (keyUid.empty()) return m_view->setCardKeypair(false, false);
-  m_view->setCardKeypair(isKnownKeyUid(keyUid), isKeypairMigratedToColdWallet(keyUid));
+  // One look-up answers both: whether the key pair is known and whether it moved to a card.
+  const auto keypair = knownKeypair(keyUid);
+  m_view->setCardKeypair(keypair != nullptr, keypair && !keypair->coldWallet.empty());
 }
 
 void Module::emitError(const std::string& error) {

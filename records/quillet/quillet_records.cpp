@@ -1,9 +1,11 @@
 #include "records/quillet/quillet_records.h"
 
 #include <array>
+#include <string_view>
 #include <nlohmann/json.hpp>
 
 #include "core/json/json_tree.h"
+#include "core/json/plain_text.h"
 
 namespace records::quillet {
 
@@ -18,6 +20,9 @@ constexpr std::array<const char*, 19> kStateTexts = {
     "factory-resetting", "ready", "authorized", "cancelled"};
 // The screens' number of each state, by state.
 constexpr std::array<std::uint8_t, 19> kUiStates = {0, 1, 0, 0, 0, 2, 3, 4, 1, 5, 14, 11, 6, 7, 8, 9, 10, 12, 13};
+
+// What a wallet of the metadata list adds to its three texts: keys, quotes, braces, comma.
+constexpr std::string_view kWalletFrame = R"({"path":"","address":"","publicKey":""},)";
 
 const Json* member(const Json& object, const char* name) {
   if (!object.is_object()) return nullptr;
@@ -140,6 +145,28 @@ QuilletStatusDto toQuilletStatusDto(const Json& event) {
 }
 
 std::string metadataWalletAccountsJson(const std::vector<QuilletWalletDto>& wallets) {
+  // Paths, addresses and keys are plain ASCII: such a list is written as it stands, in
+  // one text of its exact size. A text that needs escapes or is not ASCII takes the tree.
+  std::size_t size = 2;
+  bool plain = true;
+  for (const auto& wallet : wallets) {
+    size += wallet.path.size() + wallet.address.size() + wallet.publicKey.size() + kWalletFrame.size();
+    plain = plain && scanPlainText(wallet.path).plain() && scanPlainText(wallet.address).plain() &&
+            scanPlainText(wallet.publicKey).plain();
+  }
+  if (plain) {
+    std::string text;
+    text.reserve(size);
+    text.push_back('[');
+    for (const auto& wallet : wallets) {
+      if (text.size() > 1) text.push_back(',');
+      text.append(R"({"path":")").append(wallet.path);
+      text.append(R"(","address":")").append(wallet.address);
+      text.append(R"(","publicKey":")").append(wallet.publicKey).append(R"("})");
+    }
+    text.push_back(']');
+    return text;
+  }
   Json list = Json::array();
   for (const auto& wallet : wallets)
     list.push_back({{"path", wallet.path}, {"address", wallet.address}, {"publicKey", wallet.publicKey}});

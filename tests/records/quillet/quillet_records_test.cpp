@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <string>
+#include <vector>
+
 #include "records/quillet/quillet_records.h"
 
 namespace {
@@ -83,6 +86,36 @@ TEST(QuilletRecords, MetadataKeysGetThePrefixOnlyWhenTheyLackIt) {
     ASSERT_EQ(metadata.wallets.size(), 1u);
     EXPECT_EQ(metadata.wallets[0].publicKey, c.expected) << c.key;
   }
+}
+
+// The metadata accounts the card screens read: the text a JSON writer makes of them,
+// for accounts of plain texts and for texts with escapes, beyond ASCII or ill-formed.
+TEST(QuilletRecords, MetadataAccountsReadAsTheirJsonText) {
+  const auto dumped = [](const std::vector<QuilletWalletDto>& wallets) {
+    ordered_json list = ordered_json::array();
+    for (const auto& w : wallets) list.push_back({{"path", w.path}, {"address", w.address}, {"publicKey", w.publicKey}});
+    return list.dump(-1, ' ', false, ordered_json::error_handler_t::replace);
+  };
+  const QuilletWalletDto first{"m/44'/60'/0'/0/0", "0x" + std::string(40, 'b'), "0x04" + std::string(128, 'c')};
+  const QuilletWalletDto second{"m/44'/60'/0'/0/1", "0xd", "0x04e"};
+  const struct {
+    const char* name;
+    std::vector<QuilletWalletDto> wallets;
+  } cases[] = {
+      {"none", {}},
+      {"one", {first}},
+      {"two", {first, second}},
+      {"empty texts", {{}, second}},
+      {"a quote and a line break", {first, {"m/\"0\"", "0x\n", "0x04"}}},
+      {"beyond ASCII", {{"m/ë", "0x1", "0x2"}, first}},
+      {"ill-formed", {first, {"m/0", "0x\xff", "0x2"}}},
+      {"a control character", {{"m/0\x01", "0x1", "0x2"}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(metadataWalletAccountsJson(c.wallets), dumped(c.wallets));
+  }
+  EXPECT_EQ(metadataWalletAccountsJson({second}), R"([{"path":"m/44'/60'/0'/0/1","address":"0xd","publicKey":"0x04e"}])");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@
 #include "modules/chat_section/users/module.h"
 #include "modules/chat_section/users/users_services.h"
 #include "modules/chat_section/chats_model.h"
+#include "modules/chat_section/freed_heap_return.h"
 #include "services/chat/pub_key_list.h"
 #include "modules/chat_section/view.h"
 #include "qml_bridge/messages_model.h"
@@ -92,7 +93,8 @@ Module::Module(std::shared_ptr<EventEmitter> events, const QString& sectionId, b
       m_view(std::make_unique<View>(this)),
       m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))),
       m_controller(std::make_unique<Controller>(*this, ss(sectionId), isCommunity, std::move(events),
-                                                std::move(services))) {
+                                                std::move(services))),
+      m_freedHeap(std::make_unique<FreedHeapReturn>()) {
   const Services& s = m_controller->services();
   m_contentServices =
       std::make_shared<chat_content::LiveContentServices>(s.chat, s.contacts, s.messages, s.community, s.mailservers,

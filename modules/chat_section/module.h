@@ -39,6 +39,7 @@ class UsersServices;
 
 namespace chat_section {
 
+class FreedHeapReturn;
 class View;
 
 class Module : public AccessInterface, public ControllerDelegate, public chat_content::Delegate {
@@ -237,6 +238,9 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   // another id.
   chat_content::Module* chatContentModule(const QString& chatId);
 
+  // Gives the heap's freed pages back once no chat has opened for a while.
+  const FreedHeapReturn& freedHeapReturn() const { return *m_freedHeap; }
+
  private:
   // The active chat goes to the active chat listener.
   void reportActiveChat();
@@ -290,6 +294,7 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   std::shared_ptr<users::UsersServices> m_usersServices;
   // A community section's list of all its members.
   std::unique_ptr<users::Module> m_membersModule;
+  std::unique_ptr<FreedHeapReturn> m_freedHeap;
 };
 
 }  // namespace chat_section

@@ -26,6 +26,7 @@
 #include "modules/chat_section/users/module.h"
 #include "modules/chat_section/users/users_services.h"
 #include "modules/chat_section/chats_model.h"
+#include "modules/chat_section/freed_heap_return.h"
 #include "services/chat/pub_key_list.h"
 #include "modules/chat_section/view.h"
 #include "qml_bridge/messages_model.h"
@@ -112,6 +113,9 @@ void Module::setActiveItem(const QString& itemId) {
   if (m_mainActiveSectionId == getMySectionId()) reportActiveChat();
   if (const auto& messages = m_controller->services().messages)
     forward("asyncLoadInitialMessagesForChat", [&] { messages->asyncLoadInitialMessagesForChat(ss(itemId)); });
+  // The rows of the chat left go, and the new chat's come: their pages go back once the
+  // switching is over.
+  m_freedHeap->chatOpened();
 }
 
 void Module::switchToChannel(const QString& channelName) {

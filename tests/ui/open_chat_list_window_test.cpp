@@ -4,6 +4,8 @@
 // again), and a message's row is as tall as its text. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <QAccessible>
 #include <QPointer>
 #include <QQmlEngine>
@@ -178,7 +180,7 @@ TEST_F(OpenChatList, AnAnswerThatComesWhileTheUserReadsOlderMessagesWaitsForTheN
   ASSERT_TRUE(runEventsUntil([&] { return readAll(echo); }));
 }
 
-// A chat of 40 messages opens with the rows that the list shows and no more: up to three
+// A chat of 40 messages opens with the rows that the list shows and no more: two
 // lists are kept, and rows made ahead beyond the list's edge would stay in each. Kept out
 // of sight for another chat and shown again, it holds the same rows, none beyond the edge.
 TEST_F(OpenChatList, AMessageListMakesOnlyTheRowsInSight) {
@@ -305,6 +307,68 @@ TEST_F(OpenChatList, AMessagesRowIsAsTallAsItsTextAndOtherPeoplesMarkupStaysText
   const auto answer = rowWithText(*model, answerText);
   EXPECT_TRUE(waitFor("messageText_" + answer->id)->property("text").toString().contains("&lt;b&gt;bold&lt;/b&gt;"));
   shot("tight_rows");
+}
+
+// The window keeps the message lists of the open chat and of the one opened before it:
+// going back to that one finds its list with the rows it had, made once; a chat opened
+// further back takes the list shown longest ago, which drops the rows of the chat it
+// showed (each kept list holds its rows' items, nearly 2 MB for a window of rows).
+TEST_F(OpenChatList, TheListsOfTheOpenChatAndTheOneBeforeItAreKept) {
+  const QString echo = QString::fromStdString(m_echo);
+  const QString nova = QString::fromStdString(local_backend::ChatStore::peerKey("Nova"));
+  const QString orion = QString::fromStdString(local_backend::ChatStore::peerKey("Orion"));
+  ASSERT_TRUE(m_chat->createOneToOneChat("", nova.toStdString(), ""));
+  ASSERT_TRUE(m_chat->createOneToOneChat("", orion.toStdString(), ""));
+  // The message lists of the window, kept or shown, by the rows each is bound to.
+  const auto lists = [&] {
+    QList<QQuickItem*> found;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* at) {
+      if (at->property("lastShown").isValid() && at->property("messagesModel").isValid()) found.append(at);
+      for (QQuickItem* child : at->childItems()) walk(child);
+    };
+    walk(m_window->contentItem());
+    return found;
+  };
+  const auto listOf = [&](const QString& chatId) -> QQuickItem* {
+    bridge::MessagesModel* model = modelOf(chatId);
+    for (QQuickItem* list : lists())
+      if (model && list->property("messagesModel").value<QObject*>() == model) return list;
+    return nullptr;
+  };
+  const auto opens = [&](const QString& chatId) {
+    click(waitFor("chatRow_" + chatId));
+    return runEventsUntil([&] {
+      QQuickItem* list = item("messageList");
+      return section().activeItem().getId() == chatId && list && list->isVisible() && listOf(chatId) &&
+             listOf(chatId)->property("shown").toBool();
+    });
+  };
+  ASSERT_TRUE(opens(echo));
+  ASSERT_TRUE(opens(nova));
+  QPointer<QQuickItem> echosList = listOf(echo);
+  ASSERT_NE(echosList, nullptr) << "the chat opened before keeps its list";
+  EXPECT_EQ(lists().size(), 2);
+
+  // Back to Echo: her list, as it was.
+  ASSERT_TRUE(opens(echo));
+  EXPECT_EQ(listOf(echo), echosList.data());
+  QPointer<QQuickItem> novasList = listOf(nova);
+  ASSERT_NE(novasList, nullptr);
+
+  // Orion's chat takes the list shown longest ago, Nova's: Echo's stays hers.
+  ASSERT_TRUE(opens(orion));
+  EXPECT_EQ(listOf(orion), novasList.data());
+  EXPECT_EQ(listOf(nova), nullptr) << "a chat opened two chats ago keeps no list";
+  EXPECT_EQ(listOf(echo), echosList.data());
+  EXPECT_EQ(lists().size(), 2);
+
+  // Nova's chat opens again with the rows it showed.
+  ASSERT_TRUE(opens(nova));
+  EXPECT_EQ(listOf(nova), echosList.data());
+  EXPECT_EQ(listOf(orion), novasList.data());
+  const int novasRows = modelOf(nova)->rowCount();
+  EXPECT_GT(novasRows, 0);
+  ASSERT_TRUE(runEventsUntil([&] { return item("messageList")->property("count").toInt() == novasRows; }));
 }
 
 // The window keeps the message lists of chats opened lately for a quick return. A kept

@@ -251,7 +251,10 @@ FocusScope {
     // The message lists of the chats opened last, each bound to its own chat's rows: going
     // back to one of them builds no rows and finds it where it was scrolled to. The open
     // chat's list is the one shown; a chat that has none takes the list shown longest ago.
-    readonly property int keptLists: 3
+    // Two: the open chat and the one before it, the return a switch back and forth makes.
+    // A list holds its rows' items, nearly 2 MB for a window of rows, and a chat further
+    // back opens as a chat opened before does, its rows read from its kept messages.
+    readonly property int keptLists: 2
     property int shownList: -1
     property int showings: 0
     readonly property var messages: shownList >= 0 ? lists.itemAt(shownList) : null

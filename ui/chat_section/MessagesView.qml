@@ -204,8 +204,8 @@ FocusScope {
         focus: true
         // Row 0 is the newest message: it sits at the bottom.
         verticalLayoutDirection: ListView.BottomToTop
-        // Only the rows in sight are made: up to three lists are kept (one per chat
-        // opened lately), and the rows Qt would make ahead beyond the edge (320 px of
+        // Only the rows in sight are made: two lists are kept (the open chat's and the
+        // one opened before it), and the rows Qt would make ahead beyond the edge (320 px of
         // them, half as many rows again as a list shows) would stay in each kept list too.
         // A row scrolled into sight is made then.
         cacheBuffer: 0

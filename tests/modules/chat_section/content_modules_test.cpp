@@ -12,6 +12,7 @@
 #include "modules/chat_section/chat_content/messages/view.h"
 #include "modules/chat_section/chat_content/module.h"
 #include "modules/chat_section/chat_content/view.h"
+#include "modules/chat_section/freed_heap_return.h"
 #include "modules/chat_section/module.h"
 #include "modules/chat_section/view.h"
 #include "services/contacts/service.h"
@@ -94,6 +95,42 @@ TEST_F(SectionContents, AChatOpenedBeforeTheViewLoadedIsWaitedFor) {
   // Its content loaded with it: the section has loaded.
   ASSERT_TRUE(runEventsUntil([&] { return content("0xa")->isLoaded(); }));
   EXPECT_TRUE(section.isLoaded());
+}
+
+// Opening chats gives the heap's freed pages back once, after the switching is over.
+TEST_F(SectionContents, OpenedChatsGiveTheFreedHeapBackOnceTheSwitchingIsOver) {
+  section.addOrUpdateChat(group("0xa"), false, false, true, false);
+  section.addOrUpdateChat(group("0xb"), false, false, true, false);
+  section.load(false);
+  const chat_section::FreedHeapReturn& freed = section.freedHeapReturn();
+  section.setActiveItem("0xa");
+  section.setActiveItem("0xb");
+  EXPECT_EQ(freed.returns(), 0) << "not while a chat opens";
+  ASSERT_TRUE(runEventsUntil([&] { return freed.returns() > 0; }));
+  EXPECT_EQ(freed.returns(), 1) << "once for the two openings";
+  section.setActiveItem("0xa");
+  ASSERT_TRUE(runEventsUntil([&] { return freed.returns() > 1; }));
+}
+
+// The return waits for a quiet spell after the openings: the freed pages go back once
+// per burst of openings, never inside one.
+TEST(FreedHeapReturn, WaitsForQuietAfterTheLastOpening) {
+  int released = 0;
+  chat_section::FreedHeapReturn freed([&] { ++released; }, 40);
+  runEventsFor(60);
+  EXPECT_EQ(released, 0) << "nothing opened, nothing to give back";
+  // A burst of openings: nothing while they come, one return after the last.
+  for (int opening = 0; opening < 5; ++opening) freed.chatOpened();
+  EXPECT_EQ(released, 0);
+  ASSERT_TRUE(runEventsUntil([&] { return released > 0; }));
+  runEventsFor(100);
+  EXPECT_EQ(released, 1);
+  EXPECT_EQ(freed.returns(), 1);
+  // The next opening waits anew.
+  freed.chatOpened();
+  EXPECT_EQ(released, 1);
+  ASSERT_TRUE(runEventsUntil([&] { return released > 1; }));
+  EXPECT_EQ(freed.returns(), 2);
 }
 
 // A section without the services a content needs keeps its list and no contents.

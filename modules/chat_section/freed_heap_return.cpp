@@ -1,0 +1,34 @@
+#include "modules/chat_section/freed_heap_return.h"
+
+#include <utility>
+
+#include "qml_bridge/boundary_guard.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace chat_section {
+
+void releaseFreedHeap() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+FreedHeapReturn::FreedHeapReturn(std::function<void()> release, int quietMs) : m_release(std::move(release)) {
+  m_quiet.setSingleShot(true);
+  m_quiet.setInterval(quietMs);
+  // Coarse: a return a little late costs nothing, and the timer wakes no one meanwhile.
+  m_quiet.setTimerType(Qt::CoarseTimer);
+  connect(&m_quiet, &QTimer::timeout, this, [this] {
+    BRIDGE_SLOT {
+      ++m_returns;
+      if (m_release) m_release();
+    };
+  });
+}
+
+void FreedHeapReturn::chatOpened() { m_quiet.start(); }
+
+}  // namespace chat_section

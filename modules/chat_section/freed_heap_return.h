@@ -1,0 +1,37 @@
+// Gives the memory the heap holds freed back to the system once the Messages section has
+// been quiet for a while after a chat opened.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <functional>
+
+namespace chat_section {
+
+// Hands the heap's free pages back to the system (malloc_trim where the C library is
+// glibc; nothing elsewhere).
+void releaseFreedHeap();
+
+// A chat's opening builds its rows and drops the list's rows of the chat it replaces, and
+// the heap keeps the pages freed that way for the next allocation: after a few chats,
+// megabytes the program no longer uses stay resident. Once no chat has opened for
+// kQuietMs (the chat drawn, the window idle), the freed pages go back to the system, once
+// per burst of switches, so that a switch never waits for it.
+class FreedHeapReturn : public QObject {
+ public:
+  static constexpr int kQuietMs = 750;
+  explicit FreedHeapReturn(std::function<void()> release = releaseFreedHeap, int quietMs = kQuietMs);
+
+  // A chat opened: the return waits for kQuietMs of quiet from now.
+  void chatOpened();
+  // How often the freed heap was given back.
+  int returns() const { return m_returns; }
+
+ private:
+  std::function<void()> m_release;
+  QTimer m_quiet;
+  int m_returns = 0;
+};
+
+}  // namespace chat_section

@@ -127,6 +127,9 @@ TEST_F(MembersPanelTest, AnAdminRemovesByMouseAndByKeyAndAddsByEnter) {
   ASSERT_EVENTUALLY_EQ(listed(), 3);
   EXPECT_GE(rowOf('d'), 0);
   EXPECT_EQ(field->property("text").toString(), "");
+  // The list makes the new member's row at its next layout, after its count has grown: a
+  // row still being made stands in the Tab chain without its place yet.
+  ASSERT_EVENTUALLY(rowItem("member_", 'd') != nullptr);
 
   // Tab to the add button and on to the list; Delete removes the current member.
   QTest::keyClick(window.get(), Qt::Key_Tab);

@@ -35,10 +35,11 @@ std::vector<SharedTokenGroup> makeGroups(int count) {
   std::vector<SharedTokenGroup> groups;
   groups.reserve(std::size_t(count));
   for (int i = 0; i < count; ++i) {
-    auto token = std::make_shared<records::wallet::TokenItemObj>();
-    token->key = "1-0x" + std::to_string(100000 + i);
-    token->address = "0x" + std::to_string(100000 + i) + "abcdef";
-    token->chainId = 1;
+    records::wallet::TokenItemFields tokenFields;
+    tokenFields.key = "1-0x" + std::to_string(100000 + i);
+    tokenFields.address = "0x" + std::to_string(100000 + i) + "abcdef";
+    tokenFields.chainId = 1;
+    auto token = std::make_shared<const records::wallet::TokenItemObj>(tokenFields);
     auto group = std::make_shared<bridge::TokenGroupItem>();
     group->key = QStringLiteral("token-%1").arg(i);
     group->name = QStringLiteral("Token number %1").arg(i);

@@ -53,24 +53,22 @@ struct ServiceLists {
 std::unique_ptr<ServiceLists> makeLists() {
   auto lists = std::make_unique<ServiceLists>();
   for (int i = 0; i < kGroups; ++i) {
-    auto group = std::make_shared<token::TokenGroupObj>();
-    group->key = "group-" + std::to_string(i);
-    group->name = "Token number " + std::to_string(i);
-    group->symbol = "T" + std::to_string(i);
-    group->decimals = 18;
-    group->logoUri = "https://tokens.invalid/" + std::to_string(i) + ".png";
+    auto group = std::make_shared<token::TokenGroupObj>(
+        "group-" + std::to_string(i), "Token number " + std::to_string(i), "T" + std::to_string(i), 18,
+        "https://tokens.invalid/" + std::to_string(i) + ".png");
     auto balances = std::make_shared<wallet_account::TokenBalanceGroup>();
-    balances->key = group->key;
+    balances->key = group->key();
     for (std::int64_t chain : {1, 10}) {
-      auto token = std::make_shared<records::wallet::TokenItemObj>();
-      token->key = std::to_string(chain) + "-0x" + std::to_string(i);
-      token->groupKey = group->key;
-      token->chainId = chain;
+      records::wallet::TokenItemFields tokenFields;
+      tokenFields.key = std::to_string(chain) + "-0x" + std::to_string(i);
+      tokenFields.groupKey = group->key();
+      tokenFields.chainId = chain;
+      auto token = std::make_shared<const records::wallet::TokenItemObj>(tokenFields);
       group->tokens.push_back(token);
       auto balance = std::make_shared<wallet_account::AccountTokenBalance>();
       balance->account = "0x9858effd232b4033e47d90003d41ec34ecaeda94";
-      balance->groupKey = group->key;
-      balance->tokenKey = token->key;
+      balance->groupKey = group->key();
+      balance->tokenKey = token->key();
       balance->chainId = chain;
       balance->balance = UInt256(std::uint64_t(1000000 + i)) * UInt256::pow10(12);
       balances->balances.push_back(balance);

@@ -15,28 +15,28 @@ QVariant objectValue(const std::shared_ptr<QObject>& object) { return QVariant::
 
 namespace {
 
-// The reference token's key where it lies in the group (none without a token), and its price.
-std::pair<const std::string*, double> referenceTokenOf(const TokenGroupItem& group, const PriceLookup& getPriceBy) {
+// The reference token in the group (none without a token), and its price.
+std::pair<const records::wallet::TokenItemObj*, double> referenceTokenOf(const TokenGroupItem& group, const PriceLookup& getPriceBy) {
   const records::wallet::TokenItemObj* first = nullptr;
   double firstPrice = 0;
   for (const SharedToken& token : group.tokens) {
     if (!token) continue;
-    const double price = getPriceBy(token->key);
-    if (price > 0) return {&token->key, price};
+    const double price = getPriceBy(std::string(token->key()));
+    if (price > 0) return {token.get(), price};
     if (!first) {
       first = token.get();
       firstPrice = price;
     }
   }
   if (!first) return {nullptr, 0.0};
-  return {&first->key, firstPrice};
+  return {first, firstPrice};
 }
 
 }  // namespace
 
 std::pair<std::string, double> pickReferenceToken(const TokenGroupItem& group, const PriceLookup& getPriceBy) {
-  const auto [key, price] = referenceTokenOf(group, getPriceBy);
-  return {key ? *key : std::string(), price};
+  const auto [token, price] = referenceTokenOf(group, getPriceBy);
+  return {token ? std::string(token->key()) : std::string(), price};
 }
 
 MarketDetailsItem::MarketDetailsItem(const TokenGroupItem& group, records::wallet::CurrencyFormatDto format,
@@ -72,9 +72,9 @@ void MarketDetailsItem::emitMarketSignals() {
 void MarketDetailsItem::refreshForGroup(const TokenGroupItem& group, const PriceLookup& getPriceBy,
                                         const MarketValuesLookup& getMarketValuesBy) {
   // Compared where the key lies: a refresh that keeps the reference token copies nothing.
-  const auto [key, price] = referenceTokenOf(group, getPriceBy);
-  if (key ? *key == m_tokenKey : m_tokenKey.empty()) return;
-  m_tokenKey = key ? *key : std::string();
+  const auto [token, price] = referenceTokenOf(group, getPriceBy);
+  if (token ? token->key() == m_tokenKey : m_tokenKey.empty()) return;
+  m_tokenKey = token ? std::string(token->key()) : std::string();
   m_marketValues = getMarketValuesBy(m_tokenKey);
   m_price = price;
   makePriceAmount();

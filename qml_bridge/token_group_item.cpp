@@ -5,27 +5,10 @@
 
 #include <algorithm>
 #include <string>
-#include <tuple>
 
 #include "records/wallet/token_item_obj.h"
 
 namespace bridge {
-
-namespace {
-
-// Walks the record's field table, so that a field added to the token record is compared
-// without anyone having to remember this function.
-template <class T>
-bool fieldsEqual(const T& a, const T& b) {
-  if constexpr (records::Record<T>) {
-    return std::apply([&](const auto&... field) { return (fieldsEqual(a.*(field.member), b.*(field.member)) && ...); },
-                      records::kTable<T>.fields);
-  } else {
-    return a == b;
-  }
-}
-
-}  // namespace
 
 GroupText GroupText::viewOf(std::string_view utf8) {
   GroupText text;
@@ -72,12 +55,12 @@ const records::wallet::TokenItemObj* TokenGroupItem::firstToken() const {
 
 bool TokenGroupItem::isCommunityGroup() const {
   return std::any_of(tokens.begin(), tokens.end(), [](const SharedToken& token) {
-    return token && token->communityData.id.find_first_not_of(" \t\n\v\f\r") != std::string::npos;
+    return token && token->communityData().id.find_first_not_of(" \t\n\v\f\r") != std::string::npos;
   });
 }
 
 bool tokensEqual(const records::wallet::TokenItemObj& first, const records::wallet::TokenItemObj& second) {
-  return fieldsEqual(first, second);
+  return first == second;
 }
 
 bool tokenListsEqual(const std::vector<SharedToken>& first, const std::vector<SharedToken>& second) {

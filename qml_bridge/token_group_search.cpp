@@ -76,7 +76,7 @@ int loweredTextScore(QStringView symbol, QStringView name, QStringView key, QStr
 }
 
 // An address as it is searched: lowered, without its "0x".
-std::string_view loweredAddress(const std::string& address, std::string& into) {
+std::string_view loweredAddress(std::string_view address, std::string& into) {
   const std::size_t from = into.size();
   for (char c : address) into.push_back(c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c);
   std::string_view text(into.data() + from, into.size() - from);
@@ -155,7 +155,7 @@ void TokenGroupSearchIndex::prepare(const std::vector<SharedTokenGroup>& groups)
         continue;
       }
       const std::size_t from = m_addresses.size();
-      const std::string_view address = loweredAddress(token->address, m_addresses);
+      const std::string_view address = loweredAddress(token->address(), m_addresses);
       m_addressSpans.push_back({std::uint32_t(from), std::uint32_t(address.size())});
     }
     m_entries.push_back(entry);

@@ -26,7 +26,7 @@ QVariant typeValue(const TokenGroupItem& group) { return qlonglong(group.type())
 
 QVariant communityIdValue(const TokenGroupItem& group) {
   const TokenItemObj* first = group.firstToken();
-  return toQmlValue(first ? first->communityData.id : std::string());
+  return toQmlValue(first ? first->communityData().id : std::string());
 }
 
 template <class Test>
@@ -383,9 +383,9 @@ QVariant TokenGroupsModel::detailsValue(const TokenGroupItem& group, int role) c
   const TokenItemObj* first = group.firstToken();
   if (!first) return QString();
   if (role == Description && group.isCommunityGroup())
-    return toQmlValue(m_dataSource.getCommunityTokenDescription(first->chainId, first->address));
+    return toQmlValue(m_dataSource.getCommunityTokenDescription(first->chainId, std::string(first->address())));
   if (m_dataSource.getTokensDetailsLoading()) return QString();
-  const records::wallet::TokenDetailsDto details = m_dataSource.getTokenDetails(first->key);
+  const records::wallet::TokenDetailsDto details = m_dataSource.getTokenDetails(std::string(first->key()));
   return toQmlValue(role == WebsiteUrl ? details.assetWebsiteUrl : details.description);
 }
 

@@ -6,7 +6,7 @@ namespace {
 
 using records::wallet::TokenItemObj;
 
-QVariant communityIdValue(const TokenItemObj& token) { return toQmlValue(token.communityData.id); }
+QVariant communityIdValue(const TokenItemObj& token) { return toQmlValue(token.communityData().id); }
 
 const RoleTable<TokenItemObj>& tokenRoles() {
   using M = TokensModel;

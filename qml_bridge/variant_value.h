@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "qml_bridge/byte_words.h"
@@ -38,6 +39,8 @@ QVariant toQmlValue(const T& value) {
     return QVariant(value);
   } else if constexpr (std::is_same_v<T, std::string>) {
     return QVariant(QString::fromStdString(value));
+  } else if constexpr (std::is_same_v<T, std::string_view>) {
+    return QVariant(QString::fromUtf8(value.data(), qsizetype(value.size())));
   } else if constexpr (std::is_same_v<T, bool>) {
     return QVariant(value);
   } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {

@@ -490,9 +490,9 @@ void Module::createOrEditCommunityTokenPermission(const QString& permissionId, q
       }
       // Every chain of the token joins the criterion; the last token names it.
       for (const auto& token : tokens) {
-        addresses.insertOrAssign(token->chainId, token->address);
-        item.symbol = token->symbol;
-        item.name = token->name;
+        addresses.insertOrAssign(token->chainId, std::string(token->address()));
+        item.symbol = token->symbol();
+        item.name = token->name();
         item.decimals = token->decimals;
       }
     }

@@ -41,7 +41,7 @@ using records::communities::CommunityDto;
 using records::communities::CommunityTokensMetadataDto;
 using records::wallet::TokenType;
 
-QString qs(const std::string& text) { return QString::fromStdString(text); }
+QString qs(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 constexpr qlonglong kCommunityPrivilegesLevel = 2;
 constexpr qlonglong kWalletTokenCategory = 2;
@@ -106,9 +106,9 @@ TokenListItem buildTokenListItem(const std::vector<CommunityTokenDto>& tokens, c
 template <class Source>
 TokenListItem walletTokenItem(const Source& source, const std::string& communityId, qlonglong privilegesLevel) {
   TokenListItem item;
-  item.key = qs(source.key);
-  item.name = qs(source.name);
-  item.symbol = qs(source.symbol);
+  item.key = qs(source.key());
+  item.name = qs(source.name());
+  item.symbol = qs(source.symbol());
   item.decimals = source.decimals;
   item.category = kWalletTokenCategory;
   item.communityId = qs(communityId);
@@ -304,7 +304,7 @@ void Module::buildTokenList() {
       for (const token::TokenItem& token : group->tokens) {
         if (!token || !onChain(token->chainId)) continue;
         anyOnChain = true;
-        if (!token->communityData.id.empty()) owned.push_back(token);
+        if (!token->communityData().id.empty()) owned.push_back(token);
       }
       if (entry.group != group || entry.owned != owned || (anyOnChain && owned.empty() && !entry.groupRow)) {
         entry.groupRow.reset();
@@ -312,9 +312,9 @@ void Module::buildTokenList() {
         entry.levelKeys.clear();
         if (anyOnChain && owned.empty()) entry.groupRow = walletTokenItem(*group, {}, kCommunityPrivilegesLevel);
         for (const token::TokenItem& token : owned) {
-          entry.rows.push_back(walletTokenItem(*token, token->communityData.id, kCommunityPrivilegesLevel));
+          entry.rows.push_back(walletTokenItem(*token, token->communityData().id, kCommunityPrivilegesLevel));
           entry.rows.back().pairHash = pairHash(entry.rows.back().symbol, entry.rows.back().communityId);
-          entry.levelKeys.push_back(pairKey(token->symbol, token->communityData.id));
+          entry.levelKeys.push_back(pairKey(std::string(token->symbol()), token->communityData().id));
         }
         entry.owned = owned;
       }

@@ -107,17 +107,17 @@ QString Module::transactionAmountText(qlonglong chainId, const QString& asset, c
       if (found) break;
       for (const auto& token : group->tokens) {
         if (!token) continue;
-        if (token->key == text) {
+        if (token->key() == text) {
           found = token;
           break;
         }
-        if (!bySymbol && token->chainId == chainId && token->symbol == text) bySymbol = token;
+        if (!bySymbol && token->chainId == chainId && token->symbol() == text) bySymbol = token;
       }
     }
     if (!found) found = bySymbol;
   }
   if (!found) return asset.isEmpty() ? amount : amount + ' ' + asset;
-  return main_module::transactionAmountText(amount, found->decimals, QString::fromStdString(found->symbol));
+  return main_module::transactionAmountText(amount, found->decimals, QString::fromUtf8(found->symbol()));
 }
 
 void Module::showTransactionToast(const records::wallet::TransactionArgs& args) {

@@ -95,8 +95,8 @@ CurrencyFormatDto Service::getCurrencyFormat(const std::string& key) {
   if (const auto stored = m_currencyFormats.find(key); stored != m_currencyFormats.end()) return stored->second;
   if (m_tokenService) {
     const auto group = m_tokenService->getTokensByGroupKey(key);
-    if (!group.empty() && group.front()) return defaultCurrencyFormat(group.front()->key, group.front()->symbol);
-    if (const auto token = m_tokenService->getTokenByKey(key)) return defaultCurrencyFormat(token->key, token->symbol);
+    if (!group.empty() && group.front()) return defaultCurrencyFormat(std::string(group.front()->key()), std::string(group.front()->symbol()));
+    if (const auto token = m_tokenService->getTokenByKey(key)) return defaultCurrencyFormat(std::string(token->key()), std::string(token->symbol()));
   }
   return defaultCurrencyFormat(key, key);
 }

@@ -52,22 +52,22 @@ std::string trimFraction(std::string amount) {
 
 TokenItem createTokenItem(const records::wallet::TokenDto& dto) {
   if (dto.chainId == 0 || (dto.symbol.empty() && dto.name.empty())) throw ValueError("invalid token dto");
-  auto item = std::make_shared<records::wallet::TokenItemObj>();
-  item->key = createTokenKey(dto.chainId, dto.address);
-  item->groupKey = dto.crossChainId.empty() ? item->key : dto.crossChainId;
-  item->crossChainId = dto.crossChainId;
-  item->address = dto.address;
-  item->name = dto.name;
-  item->symbol = dto.symbol;
-  item->decimals = dto.decimals;
-  item->chainId = dto.chainId;
-  item->logoUri = dto.logoUri;
-  item->customToken = dto.custom;
-  item->communityData = dto.communityData;
-  item->soulbound = dto.soulbound;
-  if (dto.privilegesLevel) item->privilegesLevel = *dto.privilegesLevel;
-  item->type = dto.address == kZeroAddress ? records::wallet::TokenType::Native : records::wallet::TokenType::ERC20;
-  return item;
+  records::wallet::TokenItemFields item;
+  item.key = createTokenKey(dto.chainId, dto.address);
+  item.groupKey = dto.crossChainId.empty() ? item.key : dto.crossChainId;
+  item.crossChainId = dto.crossChainId;
+  item.address = dto.address;
+  item.name = dto.name;
+  item.symbol = dto.symbol;
+  item.decimals = dto.decimals;
+  item.chainId = dto.chainId;
+  item.logoUri = dto.logoUri;
+  item.customToken = dto.custom;
+  item.communityData = dto.communityData;
+  item.soulbound = dto.soulbound;
+  if (dto.privilegesLevel) item.privilegesLevel = *dto.privilegesLevel;
+  item.type = dto.address == kZeroAddress ? records::wallet::TokenType::Native : records::wallet::TokenType::ERC20;
+  return std::make_shared<const records::wallet::TokenItemObj>(item);
 }
 
 std::vector<TokenItem> getTokensByChain(std::int64_t chainId) {
@@ -91,13 +91,13 @@ void checkPaymentRequestsInMessage(records::messages::MessageDto& message) {
     if (!request.symbol.empty()) {
       const auto tokens = getTokensByChain(request.chainId);
       for (const auto& token : tokens)
-        if (equalsIgnoringAsciiCase(token->symbol, request.symbol)) {
+        if (equalsIgnoringAsciiCase(token->symbol(), request.symbol)) {
           found = token;
           break;
         }
       if (!found)
         for (const auto& token : tokens)
-          if (equalsIgnoringAsciiCase(token->name, request.symbol)) {
+          if (equalsIgnoringAsciiCase(token->name(), request.symbol)) {
             found = token;
             break;
           }
@@ -108,15 +108,15 @@ void checkPaymentRequestsInMessage(records::messages::MessageDto& message) {
       request.logoUri.clear();
       continue;
     }
-    request.tokenKey = found->key;
-    request.symbol = found->symbol;
-    request.logoUri = found->logoUri;
+    request.tokenKey = found->key();
+    request.symbol = found->symbol();
+    request.logoUri = found->logoUri();
   }
 }
 
 TokenItem tokenInChainList(std::int64_t chainId, const std::string& address) {
   for (const auto& token : getTokensByChain(chainId))
-    if (equalsIgnoringAsciiCase(token->address, address)) return token;
+    if (equalsIgnoringAsciiCase(token->address(), address)) return token;
   return nullptr;
 }
 

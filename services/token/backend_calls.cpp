@@ -16,7 +16,7 @@ namespace token {
 
 TokenItem knownOr(const KnownTokens* known, TokenItem made) {
   if (!known || !made) return made;
-  const auto found = known->find(made->key);
+  const auto found = known->find(made->key());
   if (found == known->end() || !found->second || !bridge::tokensEqual(*found->second, *made)) return made;
   return found->second;
 }

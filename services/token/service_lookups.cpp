@@ -69,7 +69,7 @@ TokenItem Service::findTokenByKeyOrGroupKey(const std::string& key) {
   if (const auto all = m_allTokensByGroupKey.find(key); all != m_allTokensByGroupKey.end() && !all->second.empty())
     return all->second.front();
   for (const auto& token : getAllTokens())
-    if (token->groupKey == key) return token;
+    if (token->groupKey() == key) return token;
   return nullptr;
 }
 
@@ -78,7 +78,7 @@ TokenItem Service::getTokenByGroupKeyAndChainId(const std::string& groupKey, std
   if (const auto all = m_allTokensByGroupKey.find(groupKey); all != m_allTokensByGroupKey.end())
     if (TokenItem token = firstOnChain(all->second, chainId)) return token;
   for (const auto& [key, token] : m_tokensByKey)
-    if (token->groupKey == groupKey && token->chainId == chainId) return token;
+    if (token->groupKey() == groupKey && token->chainId == chainId) return token;
   if (groupKey == kVeltrixGroupKey || groupKey == kVeltrixTestGroupKey) return createVeltrixTokenItem(chainId);
   if (groupKey == kEthNativeGroupKey || groupKey == kBscNativeGroupKey) return createNativeTokenItem(chainId);
   return nullptr;

@@ -53,7 +53,7 @@ void Service::onAsyncFetchMissingTokensDone(const QString& response) {
       std::unordered_map<std::string, TokenItem> byKey;
       for (const auto& record : answer.tokens) {
         TokenItem item = createTokenItem(record, TokenType::ERC20);
-        std::string key = item->key;
+        std::string key(item->key());
         byKey.insert_or_assign(std::move(key), std::move(item));
       }
       std::vector<TokenItem> added;

@@ -97,7 +97,7 @@ std::vector<std::string> Service::getMandatoryTokenGroupKeys() {
   std::unordered_set<std::string> seen;
   seen.reserve(64);
   for (const TokenItem& token : tokens)
-    if (token && seen.insert(token->groupKey).second) groupKeys.push_back(token->groupKey);
+    if (token && seen.insert(std::string(token->groupKey())).second) groupKeys.push_back(std::string(token->groupKey()));
   return groupKeys;
 }
 

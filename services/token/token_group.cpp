@@ -8,26 +8,46 @@
 
 namespace token {
 
+TokenGroupObj::TokenGroupObj(TokenItem maker) : decimals(maker->decimals), m_maker(std::move(maker)) {}
+
+TokenGroupObj::TokenGroupObj(std::string key, std::string name, std::string symbol, std::int64_t decimals,
+                             std::string logoUri, std::vector<TokenItem> tokens)
+    : decimals(decimals),
+      tokens(std::move(tokens)),
+      m_own(std::make_shared<const OwnTexts>(
+          OwnTexts{std::move(key), std::move(name), std::move(symbol), std::move(logoUri)})) {}
+
+std::string_view TokenGroupObj::key() const {
+  return m_maker ? m_maker->groupKey() : m_own ? std::string_view(m_own->key) : std::string_view();
+}
+
+std::string_view TokenGroupObj::name() const {
+  return m_maker ? m_maker->name() : m_own ? std::string_view(m_own->name) : std::string_view();
+}
+
+std::string_view TokenGroupObj::symbol() const {
+  return m_maker ? m_maker->symbol() : m_own ? std::string_view(m_own->symbol) : std::string_view();
+}
+
+std::string_view TokenGroupObj::logoUri() const {
+  return m_maker ? m_maker->logoUri() : m_own ? std::string_view(m_own->logoUri) : std::string_view();
+}
+
 void addToken(TokenGroupObj& group, const TokenItem& token) {
   if (!token) throw ValueError("token is nil");
-  if (token->groupKey != group.key) throw ValueError("token group key does not match");
+  if (token->groupKey() != group.key()) throw ValueError("token group key does not match");
   for (const auto& member : group.tokens)
-    if (member->key == token->key) return;
+    if (member->key() == token->key()) return;
   group.tokens.push_back(token);
 }
 
 void buildTokenGroups(const std::vector<TokenItem>& items, TokenGroupTable& table) {
   for (const auto& item : items) {
     if (!item) throw ValueError("token is nil");
-    auto at = table.find(item->groupKey);
+    auto at = table.find(item->groupKey());
     if (at == table.end()) {
-      auto group = std::make_shared<TokenGroupObj>();
-      group->key = item->groupKey;
-      group->name = item->name;
-      group->symbol = item->symbol;
-      group->decimals = item->decimals;
-      group->logoUri = item->logoUri;
-      const std::string_view key = group->key;
+      auto group = std::make_shared<TokenGroupObj>(item);
+      const std::string_view key = group->key();
       at = table.emplace(key, std::move(group)).first;
     }
     addToken(*at->second, item);
@@ -40,19 +60,19 @@ TokenType getTokenGroupType(const TokenGroupObj& group) {
 
 bool isCommunityTokenGroup(const TokenGroupObj& group) {
   return std::any_of(group.tokens.begin(), group.tokens.end(),
-                     [](const TokenItem& token) { return !isBlank(token->communityData.id); });
+                     [](const TokenItem& token) { return !isBlank(token->communityData().id); });
 }
 
-// std::string compares through char_traits<char>, which orders bytes as unsigned
+// Texts compare through char_traits<char>, which orders bytes as unsigned
 // and puts a prefix first.
 void sortTokenGroupsByKey(std::vector<TokenGroup>& groups) {
   std::stable_sort(groups.begin(), groups.end(),
-                   [](const TokenGroup& a, const TokenGroup& b) { return a->key < b->key; });
+                   [](const TokenGroup& a, const TokenGroup& b) { return a->key() < b->key(); });
 }
 
 void sortTokenGroupsByName(std::vector<TokenGroup>& groups) {
   std::stable_sort(groups.begin(), groups.end(),
-                   [](const TokenGroup& a, const TokenGroup& b) { return a->name < b->name; });
+                   [](const TokenGroup& a, const TokenGroup& b) { return a->name() < b->name(); });
 }
 
 std::vector<TokenGroup> sortedByKey(const TokenGroupTable& table) {

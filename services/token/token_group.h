@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -15,15 +16,36 @@
 
 namespace token {
 
-struct TokenGroupObj {
-  std::string key;
+// A group made by buildTokenGroups takes its texts and decimals from the token that made
+// it and keeps that token for them, so that many thousand groups keep no copy of a text;
+// a group made with texts of its own keeps those.
+class TokenGroupObj {
+ public:
+  TokenGroupObj() = default;
+  // The group of `maker` (not null): its group key, name, symbol, decimals and logo. The
+  // token is not added to `tokens`.
+  explicit TokenGroupObj(TokenItem maker);
+  TokenGroupObj(std::string key, std::string name, std::string symbol, std::int64_t decimals, std::string logoUri,
+                std::vector<TokenItem> tokens = {});
+
   // Taken once from the token that made the group; later members never change them.
-  std::string name;
-  std::string symbol;
+  std::string_view key() const;
+  std::string_view name() const;
+  std::string_view symbol() const;
+  std::string_view logoUri() const;
   std::int64_t decimals = 0;
-  std::string logoUri;
   // In the order they were added; no two with the same token key.
   std::vector<TokenItem> tokens;
+
+ private:
+  struct OwnTexts {
+    std::string key;
+    std::string name;
+    std::string symbol;
+    std::string logoUri;
+  };
+  TokenItem m_maker;
+  std::shared_ptr<const OwnTexts> m_own;
 };
 
 using TokenGroup = std::shared_ptr<TokenGroupObj>;

@@ -52,23 +52,22 @@ std::string checkedTokenKey(std::int64_t chainId, const std::string& address) {
 }
 
 TokenItem createTokenItem(const TokenDto& record, TokenType type) {
-  std::string key = checkedTokenKey(record.chainId, record.address);
-  auto item = std::make_shared<TokenItemObj>();
-  item->type = record.address == kZeroAddress ? TokenType::Native : type;
-  item->key = std::move(key);
-  item->groupKey = isBlank(record.crossChainId) ? item->key : record.crossChainId;
-  item->crossChainId = record.crossChainId;
-  item->address = record.address;
-  item->name = record.name;
-  item->symbol = record.symbol;
-  item->decimals = record.decimals;
-  item->chainId = record.chainId;
-  item->logoUri = rewriteIpfsUri(record.logoUri);
-  item->customToken = record.custom;
-  item->communityData = record.communityData;
-  item->soulbound = record.soulbound;
-  item->privilegesLevel = record.privilegesLevel.value_or(kNoPrivileges);
-  return item;
+  records::wallet::TokenItemFields fields;
+  fields.key = checkedTokenKey(record.chainId, record.address);
+  fields.type = record.address == kZeroAddress ? TokenType::Native : type;
+  fields.groupKey = isBlank(record.crossChainId) ? fields.key : record.crossChainId;
+  fields.crossChainId = record.crossChainId;
+  fields.address = record.address;
+  fields.name = record.name;
+  fields.symbol = record.symbol;
+  fields.decimals = record.decimals;
+  fields.chainId = record.chainId;
+  fields.logoUri = rewriteIpfsUri(record.logoUri);
+  fields.customToken = record.custom;
+  fields.communityData = record.communityData;
+  fields.soulbound = record.soulbound;
+  fields.privilegesLevel = record.privilegesLevel.value_or(kNoPrivileges);
+  return std::make_shared<const TokenItemObj>(fields);
 }
 
 TokenItem createNativeTokenItem(std::int64_t chainId) {
@@ -96,29 +95,29 @@ TokenItem createVeltrixTokenItem(std::int64_t chainId) {
 }
 
 void putByKey(TokensByKey& table, TokenItem item) {
-  if (auto held = table.find(item->key); held != table.end()) {
+  if (auto held = table.find(item->key()); held != table.end()) {
     // The entry's key views the text of the item it held: it is made again with the new one.
     auto entry = table.extract(held);
-    entry.key() = item->key;
+    entry.key() = item->key();
     entry.mapped() = std::move(item);
     table.insert(std::move(entry));
     return;
   }
-  const std::string_view key = item->key;
+  const std::string_view key = item->key();
   table.emplace(key, std::move(item));
 }
 
 void appendByGroupKey(TokenListsByGroupKey& table, TokenItem item) {
-  if (auto list = table.find(item->groupKey); list != table.end()) {
+  if (auto list = table.find(item->groupKey()); list != table.end()) {
     list->second.push_back(std::move(item));
     return;
   }
-  const std::string_view key = item->groupKey;
+  const std::string_view key = item->groupKey();
   table.emplace(key, std::vector<TokenItem>{std::move(item)});
 }
 
 CommunityDataDto getTokenCommunityData(const TokenItem& item) {
-  return item ? item->communityData : CommunityDataDto{};
+  return item ? item->communityData() : CommunityDataDto{};
 }
 
 std::vector<TokenDto> toTokenDtos(const nlohmann::ordered_json& node) {

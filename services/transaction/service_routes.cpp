@@ -91,11 +91,11 @@ void Service::suggestedRoutes(const std::string& uuid, SendType sendType, const 
         toTokenItem = m_tokenService->getTokenByGroupKeyAndChainId(toToken, toChainID);
         if (!toTokenItem) throw ValueError(notFound("to", toToken, toChainID));
       } else if (sendType == SendType::Bridge) {
-        toTokenItem = m_tokenService->getTokenByGroupKeyAndChainId(fromToken->crossChainId, toChainID);
+        toTokenItem = m_tokenService->getTokenByGroupKeyAndChainId(std::string(fromToken->crossChainId()), toChainID);
         if (!toTokenItem) throw ValueError(notFound("to", token, toChainID));
       }
-      params.tokenKey = fromToken->key;
-      params.toTokenKey = toTokenItem->key;
+      params.tokenKey = fromToken->key();
+      params.toTokenKey = toTokenItem->key();
     }
     params.tokenIDIsOwnerToken = tokenIsOwnerToken;
     params.fromChainID = fromChainID;
@@ -139,8 +139,8 @@ void Service::suggestedCommunityRoutes(const std::string& uuid, SendType sendTyp
     params.addrTo = kZeroAddress;
     params.amountIn = "0x0";
     params.amountOut = "0x0";
-    params.tokenKey = feeToken->key;
-    params.toTokenKey = feeToken->key;
+    params.tokenKey = feeToken->key();
+    params.toTokenKey = feeToken->key();
     params.fromChainID = chainId;
     params.toChainID = chainId;
     const auto request = backend_calls::buildRouterInputParams(params, community);
@@ -232,15 +232,15 @@ void Service::updateCommunityRoute(RoutesReadyArgs& args, const records::router:
   const std::int64_t chainId = route.empty() ? 1 : route.front()->fromChain.chainId;
   const auto feeToken = token::createNativeTokenItem(chainId);
   if (!feeToken) throw ValueError("no native token item found for chain id: " + std::to_string(chainId));
-  const auto nativeFormat = m_currencyService->getCurrencyFormat(feeToken->key);
+  const auto nativeFormat = m_currencyService->getCurrencyFormat(std::string(feeToken->key()));
   std::string currency = m_settingsService->getCurrency();
   if (currency.empty()) currency = "USD";
   for (char& c : currency) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const auto fiatFormat = m_currencyService->getCurrencyFormat(currency);
-  const double price = m_tokenService->getTokenPrice(feeToken->symbol);
+  const double price = m_tokenService->getTokenPrice(std::string(feeToken->symbol()));
 
   auto native = [&](double amount) {
-    return wallet_common::newCurrencyAmount(amount, feeToken->key, feeToken->symbol, nativeFormat.displayDecimals,
+    return wallet_common::newCurrencyAmount(amount, std::string(feeToken->key()), std::string(feeToken->symbol()), nativeFormat.displayDecimals,
                                             nativeFormat.stripTrailingZeroes);
   };
   auto fiat = [&](double amount) {

@@ -306,8 +306,8 @@ void Service::onAllTokensBuilt(const QString& response) {
             }
             const TokenItemObj& item = *token.item;
             allFailed = allFailed && entry.hasError;
-            groups.add(item.groupKey, std::make_shared<AccountTokenBalance>(AccountTokenBalance{
-                                          address, item.groupKey, item.key, item.chainId, item.address,
+            groups.add(std::string(item.groupKey()), std::make_shared<AccountTokenBalance>(AccountTokenBalance{
+                                          address, std::string(item.groupKey()), std::string(item.key()), item.chainId, std::string(item.address()),
                                           rawBalance(entry.rawBalance), entry.hasError}));
           });
       const bool isAnswer = readBalancesAnswer(response.toStdString(), sink);

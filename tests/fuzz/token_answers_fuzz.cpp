@@ -37,10 +37,10 @@ namespace {
 
 void checkItems(const std::vector<token::TokenGroup>& groups, bool byName) {
   for (std::size_t i = 0; i < groups.size(); ++i) {
-    if (i > 0 && (byName ? groups[i]->name < groups[i - 1]->name : groups[i]->key < groups[i - 1]->key))
+    if (i > 0 && (byName ? groups[i]->name() < groups[i - 1]->name() : groups[i]->key() < groups[i - 1]->key()))
       std::abort();
     for (const auto& item : groups[i]->tokens)
-      if (!item || item->chainId < 1 || item->groupKey != groups[i]->key) std::abort();
+      if (!item || item->chainId < 1 || item->groupKey() != groups[i]->key()) std::abort();
   }
 }
 

@@ -39,11 +39,12 @@ using records::wallet::TokenType;
 namespace {
 
 SharedToken token(const char* key, TokenType type = TokenType::ERC20) {
-  auto item = std::make_shared<TokenItemObj>();
-  item->key = key;
-  item->name = key;
-  item->chainId = 1;
-  item->type = type;
+  records::wallet::TokenItemFields itemFields;
+  itemFields.key = key;
+  itemFields.name = key;
+  itemFields.chainId = 1;
+  itemFields.type = type;
+  auto item = std::make_shared<const TokenItemObj>(itemFields);
   return item;  // no privileges level set: not an owner token unless a case says so
 }
 
@@ -63,10 +64,10 @@ std::vector<SharedTokenGroup> groups() {
           group("dai", {token("dai-1")}), group("snt", {token("snt-1")})};
 }
 
-SharedToken changedToken(const SharedToken& from, const std::function<void(TokenItemObj&)>& change) {
-  auto copy = std::make_shared<TokenItemObj>(*from);
-  change(*copy);
-  return copy;
+SharedToken changedToken(const SharedToken& from, const std::function<void(records::wallet::TokenItemFields&)>& change) {
+  records::wallet::TokenItemFields fields = from->fields();
+  change(fields);
+  return std::make_shared<const TokenItemObj>(fields);
 }
 
 // What the module would give the model: groups, details and preferences set by the test.
@@ -266,14 +267,14 @@ TEST(TokenGroupsModel, CountsTheListItsModesShow) {
 
 TEST(TokenGroupsModel, RolesReadTheTokensAndTheDataSource) {
   Groups g({TokenGroupsModelMode::NoMarketDetails});
-  const SharedToken snt = changedToken(token("snt-1"), [](TokenItemObj& t) {
+  const SharedToken snt = changedToken(token("snt-1"), [](records::wallet::TokenItemFields& t) {
     t.address = "0xsnt";
     t.chainId = 10;
     t.communityData.id = "community-1";
     t.privilegesLevel = 0;
   });
-  const SharedToken badge = changedToken(token("badge-1"), [](TokenItemObj& t) { t.soulbound = true; });
-  const SharedToken blank = changedToken(token("blank-1"), [](TokenItemObj& t) { t.communityData.id = " \t\n\v\f\r"; });
+  const SharedToken badge = changedToken(token("badge-1"), [](records::wallet::TokenItemFields& t) { t.soulbound = true; });
+  const SharedToken blank = changedToken(token("blank-1"), [](records::wallet::TokenItemFields& t) { t.communityData.id = " \t\n\v\f\r"; });
   g.source.details["eth-1"] = {"Ether, the native coin", "https://ethereum.org"};
   g.source.details["blank-1"] = {"Not a community token", "https://blank"};
   g.source.communityDescriptions[{10, "0xsnt"}] = "Issued by community 1";
@@ -417,7 +418,7 @@ TEST(TokensModel, CountFollowsItsSourceLive) {
   EXPECT_EQ(model.rowCount(), 2);
   EXPECT_FALSE(model.data(model.index(1), TokensModel::Key).isValid());  // an absent token answers nothing
 
-  tokens.push_back(changedToken(token("snt-10", TokenType::ERC721), [](TokenItemObj& t) {
+  tokens.push_back(changedToken(token("snt-10", TokenType::ERC721), [](records::wallet::TokenItemFields& t) {
     t.groupKey = "snt";
     t.crossChainId = "x-snt";
     t.symbol = "SNT";
@@ -452,13 +453,18 @@ TEST(TokenListsEqual, ComparesEveryTokenField) {
   EXPECT_TRUE(bridge::tokenListsEqual({}, {}));
   EXPECT_FALSE(bridge::tokenListsEqual({base}, {}));
   EXPECT_FALSE(bridge::tokenListsEqual({base}, {nullptr}));
-  const std::function<void(TokenItemObj&)> changes[] = {
+  const std::function<void(records::wallet::TokenItemFields&)> changes[] = {
       [](auto& t) { t.groupKey = "g"; },      [](auto& t) { t.crossChainId = "c"; },
       [](auto& t) { t.decimals = 6; },        [](auto& t) { t.chainId = 10; },
       [](auto& t) { t.customToken = true; },  [](auto& t) { t.communityData.id = "c"; },
       [](auto& t) { t.communityData.color = "#fff"; }, [](auto& t) { t.communityData.image = "i"; },
       [](auto& t) { t.soulbound = true; },    [](auto& t) { t.privilegesLevel = 1; },
       [](auto& t) { t.logoUri = "l"; },       [](auto& t) { t.symbol = "S"; },
+      [](auto& t) { t.key = "u"; },           [](auto& t) { t.name = "N"; },
+      [](auto& t) { t.address = "0x9"; },     [](auto& t) { t.type = TokenType::ERC721; },
+      [](auto& t) { t.communityData.name = "n"; },
+      // The same texts cut in other places.
+      [](auto& t) { t.key += "g"; t.groupKey = ""; },
   };
   for (const auto& change : changes) EXPECT_FALSE(bridge::tokenListsEqual({base}, {changedToken(base, change)}));
 }

@@ -38,10 +38,11 @@ using Mode = TokenGroupsModelMode;
 namespace {
 
 SharedToken makeToken(const std::string& key, const std::string& address = "") {
-  auto item = std::make_shared<TokenItemObj>();
-  item->key = key;
-  item->chainId = 1;
-  item->address = address;
+  records::wallet::TokenItemFields itemFields;
+  itemFields.key = key;
+  itemFields.chainId = 1;
+  itemFields.address = address;
+  auto item = std::make_shared<const TokenItemObj>(itemFields);
   return item;
 }
 
@@ -259,8 +260,8 @@ TEST(TokenGroupSearch, RanksMatchesAndKeepsOnlyMatchingTokensOfAnAddressMatch) {
   const SharedTokenGroup& partial = f.model.searchResults()[1];
   EXPECT_NE(partial, f.source.groups[1]);
   ASSERT_EQ(partial->tokens.size(), 2u);
-  EXPECT_EQ(partial->tokens[0]->key, "m-10");
-  EXPECT_EQ(partial->tokens[1]->key, "m-42");
+  EXPECT_EQ(partial->tokens[0]->key(), "m-10");
+  EXPECT_EQ(partial->tokens[1]->key(), "m-42");
 
   // A whole address, written with its prefix and in capitals.
   f.model.search("0xC02AAA39");

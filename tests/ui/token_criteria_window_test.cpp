@@ -79,7 +79,7 @@ TEST_F(TokenCriteriaWindow, TokensAndTheirFiguresLoadAfterLogin) {
   EXPECT_DOUBLE_EQ(m_tokens->getTokenPrice(kEthOn1), 2000.0);
   EXPECT_GT(m_tokens->getTokenMarketValues(kEthOn1).marketCap, 0.0);
   EXPECT_EQ(m_tokens->getTokenDetails(kEthOn1).assetWebsiteUrl, "https://ethereum.org");
-  EXPECT_EQ(m_tokens->getTokenByGroupKeyAndChainId("veltrix", 10)->symbol, "VLX");
+  EXPECT_EQ(m_tokens->getTokenByGroupKeyAndChainId("veltrix", 10)->symbol(), "VLX");
   // The start-up calls, each once.
   EXPECT_EQ(journalParams("wallet_getTokensOfInterestForActiveNetworksMode").size(), 1u);
   EXPECT_EQ(journalParams("wallet_getAllTokens").size(), 1u);

@@ -97,7 +97,7 @@ QString View::getCryptoValue(const QString& fiatAmount, const QString& tokenKey)
 QString View::getVeltrixTokenKeyForChainId(qlonglong chainId) const {
   BRIDGE_SLOT {
     const token::TokenItem item = token::createVeltrixTokenItem(chainId);
-    return item ? QString::fromStdString(item->key) : QString();
+    return item ? QString::fromUtf8(item->key()) : QString();
   };
 }
 

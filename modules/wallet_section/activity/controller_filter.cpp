@@ -198,12 +198,12 @@ void Controller::rebuildFilterAssets() {
       const auto token = m_tokenService ? m_tokenService->getTokenByKey(key) : nullptr;
       if (!token) continue;
       activity::ActivityFilterToken entry;
-      entry.tokenType = token->address == kZeroAddress ? 0 : 1;
+      entry.tokenType = token->address() == kZeroAddress ? 0 : 1;
       entry.chainId = token->chainId;
       try {
-        entry.address = Address::fromHex(token->address);
+        entry.address = Address::fromHex(token->address());
       } catch (const std::exception& error) {
-        kLog.error("Error parsing address", {{"msg", std::string(error.what())}, {"strAddress", token->address}});
+        kLog.error("Error parsing address", {{"msg", std::string(error.what())}, {"strAddress", std::string(token->address())}});
         continue;
       }
       assets.push_back(entry);

@@ -66,9 +66,9 @@ void Controller::checkReceivedCommunityToken(const community_tokens::CommunityTo
   record.privilegesLevel = 0;
   const token::TokenItem item = token::createTokenItem(record, records::wallet::TokenType::ERC20);
   const auto& groups = m_tokenService->tokenGroupsByKey();
-  if (const auto found = groups.find(item->groupKey); found != groups.end() && found->second)
+  if (const auto found = groups.find(item->groupKey()); found != groups.end() && found->second)
     for (const token::TokenItem& held : found->second->tokens)
-      if (held && held->key == item->key) return;
+      if (held && held->key() == item->key()) return;
   m_tokenService->refreshTokens(false);
 }
 

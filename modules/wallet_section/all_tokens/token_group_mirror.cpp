@@ -12,8 +12,8 @@ namespace {
 bool sameGroup(const bridge::TokenGroupItem& row, const token::TokenGroup& group) {
   if (row.tokens != group->tokens || row.decimals != group->decimals) return false;
   if (row.source == group) return true;
-  return row.key.equals(group->key) && row.name.equals(group->name) && row.symbol.equals(group->symbol) &&
-         row.logoUri.equals(group->logoUri);
+  return row.key.equals(group->key()) && row.name.equals(group->name()) && row.symbol.equals(group->symbol()) &&
+         row.logoUri.equals(group->logoUri());
 }
 
 }  // namespace
@@ -29,7 +29,7 @@ void TokenGroupMirror::update(const std::vector<token::TokenGroup>& groups) {
   for (const token::TokenGroup& group : groups) {
     if (!group) continue;
     bridge::SharedTokenGroup kept;
-    if (place < m_groups.size() && m_groups[place]->key.equals(group->key)) {
+    if (place < m_groups.size() && m_groups[place]->key.equals(group->key())) {
       kept = m_groups[place];
     } else {
       if (!previous) {
@@ -37,7 +37,7 @@ void TokenGroupMirror::update(const std::vector<token::TokenGroup>& groups) {
         previous->reserve(qsizetype(m_groups.size()));
         for (const bridge::SharedTokenGroup& row : m_groups) previous->insert(row->key, row);
       }
-      kept = previous->value(QString::fromStdString(group->key));
+      kept = previous->value(QString::fromUtf8(group->key()));
     }
     ++place;
     if (kept && sameGroup(*kept, group)) {
@@ -47,11 +47,11 @@ void TokenGroupMirror::update(const std::vector<token::TokenGroup>& groups) {
     // The row views the group's texts and holds the group; its tokens are copied, as the
     // service's group may take more tokens later and the row must show what it was told.
     auto row = std::make_shared<bridge::TokenGroupItem>();
-    row->key = bridge::GroupText::viewOf(group->key);
-    row->name = bridge::GroupText::viewOf(group->name);
-    row->symbol = bridge::GroupText::viewOf(group->symbol);
+    row->key = bridge::GroupText::viewOf(group->key());
+    row->name = bridge::GroupText::viewOf(group->name());
+    row->symbol = bridge::GroupText::viewOf(group->symbol());
     row->decimals = group->decimals;
-    row->logoUri = bridge::GroupText::viewOf(group->logoUri);
+    row->logoUri = bridge::GroupText::viewOf(group->logoUri());
     row->tokens = group->tokens;
     row->source = group;
     next.push_back(std::move(row));

@@ -16,17 +16,17 @@ namespace {
 const vlog::Logger kLog{"token-service"};
 
 std::string tokenJson(const records::wallet::TokenItemObj& token) {
-  const nlohmann::ordered_json json{{"key", token.key},
-                                    {"groupKey", token.groupKey},
-                                    {"crossChainId", token.crossChainId},
-                                    {"address", token.address},
-                                    {"name", token.name},
-                                    {"symbol", token.symbol},
+  const nlohmann::ordered_json json{{"key", token.key()},
+                                    {"groupKey", token.groupKey()},
+                                    {"crossChainId", token.crossChainId()},
+                                    {"address", token.address()},
+                                    {"name", token.name()},
+                                    {"symbol", token.symbol()},
                                     {"decimals", token.decimals},
                                     {"chainId", token.chainId},
-                                    {"logoUri", token.logoUri},
+                                    {"logoUri", token.logoUri()},
                                     {"customToken", token.customToken},
-                                    {"communityId", token.communityData.id},
+                                    {"communityId", token.communityData().id},
                                     {"type", logTextOrEmpty(token.type)}};
   return json.dump();
 }

@@ -59,7 +59,7 @@ double toFloat(const UInt256& value) {
   return out;
 }
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 bool counted(const AccountBalanceEntry& e, const Filter& f) {
   return f.addresses.contains(*e.account) && f.chainIds.contains(e.chainId);
@@ -99,10 +99,10 @@ bridge::AssetsAdaptorItem itemOf(const AssetGroup& g, const Filter& f,
   }
 
   bridge::AssetsAdaptorItem item;
-  item.key = text(g.group->key);
-  item.name = text(g.group->name);
-  item.symbol = text(g.group->symbol);
-  item.logoUri = text(g.group->logoUri);
+  item.key = text(g.group->key());
+  item.name = text(g.group->name());
+  item.symbol = text(g.group->symbol());
+  item.logoUri = text(g.group->logoUri());
   item.balance = balance;
   item.balanceLoading = anyError;
   item.marketPrice = g.marketPrice;
@@ -119,7 +119,7 @@ bridge::AssetsAdaptorItem itemOf(const AssetGroup& g, const Filter& f,
   }
   item.soulbound = g.soulbound;
   item.ownerToken = g.ownerToken;
-  item.canBeHidden = !f.nativeSymbols.contains(g.group->symbol);
+  item.canBeHidden = !f.nativeSymbols.contains(std::string(g.group->symbol()));
   item.position = g.position;
   item.visible = visible;
   item.chainIds = std::move(chainIds);
@@ -208,11 +208,11 @@ void Module::rebuild() {
   for (const token::TokenGroup& group : tokenGroups) {
     if (!group || group->tokens.empty()) continue;
     static const std::string kNoCommunity;
-    const std::string& communityId = group->tokens.front() ? group->tokens.front()->communityData.id : kNoCommunity;
+    const std::string& communityId = group->tokens.front() ? group->tokens.front()->communityData().id : kNoCommunity;
     // 4. (first half) The community cache: each community of a group of interest, once.
     if (!communityId.empty() && !communities.contains(communityId))
       communities.emplace(communityId, s.community ? s.community(communityId) : CommunityInfo{});
-    auto found = balancesByGroup.find(group->key);
+    auto found = balancesByGroup.find(std::string(group->key()));
     if (found == balancesByGroup.end() || found->second.empty()) continue;
     AssetGroup g;
     g.group = group.get();
@@ -220,13 +220,13 @@ void Module::rebuild() {
     g.communityId = communityId;
     const token::TokenItem* reference = &group->tokens.front();
     for (const token::TokenItem& t : group->tokens)
-      if (t && price(t->key) > 0) {
+      if (t && price(std::string(t->key())) > 0) {
         reference = &t;
         break;
       }
     if (*reference) {
-      g.marketPrice = price((*reference)->key);
-      g.marketChangePct24hour = s.changePct24hour ? s.changePct24hour((*reference)->key) : 0.0;
+      g.marketPrice = price(std::string((*reference)->key()));
+      g.marketChangePct24hour = s.changePct24hour ? s.changePct24hour(std::string((*reference)->key())) : 0.0;
     }
     for (const token::TokenItem& t : group->tokens) {
       if (!t) continue;
@@ -234,7 +234,7 @@ void Module::rebuild() {
       g.ownerToken = g.ownerToken || t->privilegesLevel == 0;
     }
     g.marketDetailsLoading = detailsLoading;
-    const TokenDisplayPreference preference = s.preferences ? s.preferences(group->key) : TokenDisplayPreference{};
+    const TokenDisplayPreference preference = s.preferences ? s.preferences(std::string(group->key())) : TokenDisplayPreference{};
     g.visible = preference.visible;
     g.position = preference.position;
     groups.push_back(std::move(g));

@@ -107,10 +107,10 @@ void Module::refreshNetworks() {
       const auto network = std::find_if(networks.begin(), networks.end(),
                                         [&](const auto& n) { return n->chainId() == token->chainId; });
       if (network == networks.end()) {
-        kLog.error("network not found for token", {{"tokenKey", token->key}});
+        kLog.error("network not found for token", {{"tokenKey", std::string(token->key())}});
         continue;
       }
-      addRows(*network, m_controller->getTokenBalance(sender, token->key));
+      addRows(*network, m_controller->getTokenBalance(sender, std::string(token->key())));
     }
   }
   m_view->setNetworkItems(std::move(from), std::move(to));
@@ -126,7 +126,7 @@ std::shared_ptr<wallet_common::CurrencyAmount> Module::getTokenBalanceForChainId
     kLog.error("no token found for group key and chain id", {{"groupKey", key}, {"chainId", chainId}});
     return wallet_common::newCurrencyAmount(0.0, "", "", 0, true);
   }
-  return m_controller->getTokenBalance(sender, token->key);
+  return m_controller->getTokenBalance(sender, std::string(token->key()));
 }
 
 // A new request starts from nothing: what an earlier send kept, its uuid included, is

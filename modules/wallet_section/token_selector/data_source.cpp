@@ -13,7 +13,7 @@ namespace wallet_section::token_selector {
 
 namespace {
 
-QString text(const std::string& s) { return QString::fromStdString(s); }
+QString text(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // The helpers read a group of the token service or a row of the catalogue alike: both
 // hold the service's token objects.
@@ -31,10 +31,10 @@ double groupPrice(const token::Service& tokens, const Group& group) {
   if (group.tokens.empty() || !group.tokens.front()) return 0;
   for (const token::TokenItem& t : group.tokens)
     if (t) {
-      const double price = tokens.getTokenPrice(t->key);
+      const double price = tokens.getTokenPrice(std::string(t->key()));
       if (price > 0) return price;
     }
-  return tokens.getTokenPrice(group.tokens.front()->key);
+  return tokens.getTokenPrice(std::string(group.tokens.front()->key()));
 }
 
 template <class Group>
@@ -42,13 +42,13 @@ std::vector<bridge::TokenSelectorTokenEntry> tokensOf(const Group& group) {
   std::vector<bridge::TokenSelectorTokenEntry> out;
   out.reserve(group.tokens.size());
   for (const token::TokenItem& t : group.tokens)
-    if (t) out.push_back({text(t->key), t->chainId});
+    if (t) out.push_back({text(std::string(t->key())), t->chainId});
   return out;
 }
 
 template <class Group>
 QString communityOf(const Group& group) {
-  return group.tokens.empty() || !group.tokens.front() ? QString() : text(group.tokens.front()->communityData.id);
+  return group.tokens.empty() || !group.tokens.front() ? QString() : text(group.tokens.front()->communityData().id);
 }
 
 std::vector<bridge::TokenSelectorSourceGroup> toSourceGroups(const token::Service& tokens,
@@ -92,14 +92,14 @@ DataSource serviceDataSource(const Services& services) {
     for (const token::TokenGroup& group : tokens->tokenGroups()) {
       if (!group || group->tokens.empty() || !offered(*group)) continue;
       bridge::AssetGroupItem item;
-      item.key = text(group->key);
-      item.name = text(group->name);
-      item.symbol = text(group->symbol);
-      item.logoUri = text(group->logoUri);
+      item.key = text(group->key());
+      item.name = text(group->name());
+      item.symbol = text(group->symbol());
+      item.logoUri = text(group->logoUri());
       item.decimals = group->decimals;
       item.communityId = communityOf(*group);
       item.marketPrice = groupPrice(*tokens, *group);
-      auto found = balances.find(group->key);
+      auto found = balances.find(std::string(group->key()));
       if (found != balances.end()) item.balances = found->second;
       item.tokens = tokensOf(*group);
       out.push_back(std::move(item));

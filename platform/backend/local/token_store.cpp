@@ -1,5 +1,6 @@
 #include "platform/backend/local/token_store.h"
 
+#include <algorithm>
 #include <array>
 #include <unordered_set>
 
@@ -104,9 +105,19 @@ std::vector<ordered_json> records(SqliteDb& db, const char* sql, std::initialize
   return out;
 }
 
-// The stored record texts of the query's rows joined into one array text.
-std::string recordsText(SqliteDb& db, const char* sql, std::initializer_list<SqliteDb::Value> binds) {
-  std::string array = "[";
+// Room for the reply's envelope around a result text, which the reply puts in place.
+constexpr std::size_t kEnvelopeRoom = 64;
+
+// The stored record texts of the query's rows joined into one array text. A list of many
+// thousand tokens is a text of tens of megabytes, which the reply copies once more: it is
+// made in one block of its own size (`sizeSql` counts its bytes with the same binds), not
+// grown by doubling into one up to twice as large.
+std::string recordsText(SqliteDb& db, const char* sizeSql, const char* sql, std::initializer_list<SqliteDb::Value> binds) {
+  std::string array;
+  db.run(sizeSql, binds, [&](const SqliteDb::Row& row) {
+    array.reserve(static_cast<std::size_t>(std::max(0LL, row.integer(0))) + 2 + kEnvelopeRoom);
+  });
+  array += '[';
   db.run(sql, binds, [&](const SqliteDb::Row& row) {
     if (array.size() > 1) array += ',';
     array += row.view(0);
@@ -185,9 +196,12 @@ TokenStore::TokenStore(SqliteDb& db) : m_db(db) {
 }
 
 std::string TokenStore::tokensText(bool allChains, bool testNetworks) {
-  if (allChains) return recordsText(m_db, "SELECT record FROM tokens ORDER BY rowid", {});
-  return recordsText(m_db, "SELECT record FROM tokens WHERE test = ? ORDER BY rowid",
-                     {static_cast<long long>(testNetworks)});
+  // Each record's bytes and a comma.
+  if (allChains)
+    return recordsText(m_db, "SELECT COALESCE(SUM(LENGTH(CAST(record AS BLOB)) + 1), 0) FROM tokens",
+                       "SELECT record FROM tokens ORDER BY rowid", {});
+  return recordsText(m_db, "SELECT COALESCE(SUM(LENGTH(CAST(record AS BLOB)) + 1), 0) FROM tokens WHERE test = ?",
+                     "SELECT record FROM tokens WHERE test = ? ORDER BY rowid", {static_cast<long long>(testNetworks)});
 }
 
 std::vector<ordered_json> TokenStore::tokensOfChain(std::int64_t chainId) {

@@ -189,12 +189,13 @@ TEST_F(WindowEventsTest, TransactionAmountsShowInTheUnitsOfTheirTokenOnTheirChai
   s.token = std::make_shared<token::Service>(m_events, nullptr, networks, s.settings);
   const auto token = [](const char* key, const char* group, const char* symbol, std::int64_t decimals,
                         std::int64_t chainId) {
-    auto item = std::make_shared<records::wallet::TokenItemObj>();
-    item->key = key;
-    item->groupKey = group;
-    item->symbol = symbol;
-    item->decimals = decimals;
-    item->chainId = chainId;
+    records::wallet::TokenItemFields itemFields;
+    itemFields.key = key;
+    itemFields.groupKey = group;
+    itemFields.symbol = symbol;
+    itemFields.decimals = decimals;
+    itemFields.chainId = chainId;
+    auto item = std::make_shared<const records::wallet::TokenItemObj>(itemFields);
     return token::TokenItem(item);
   };
   s.token->addTokensToGroups({token("1-0x0", "eth-native", "ETH", 18, 1), token("10-0xu", "usdx", "USDX", 6, 10),

@@ -84,14 +84,15 @@ TEST(TokenRecordsTest, SlotResponsesKeepRawMembers) {
 }
 
 TEST(TokenRecordsTest, TokenItemWritesTheKindAsItsNumber) {
-  auto item = std::make_shared<TokenItemObj>();
-  item->key = "1-0xa";
-  item->groupKey = "dai";
-  item->symbol = "DAI";
-  item->decimals = 18;
-  item->chainId = 1;
-  item->communityData = {"c", "n", "#fff", "img"};
-  item->type = TokenType::ERC20;
+  TokenItemFields itemFields;
+  itemFields.key = "1-0xa";
+  itemFields.groupKey = "dai";
+  itemFields.symbol = "DAI";
+  itemFields.decimals = 18;
+  itemFields.chainId = 1;
+  itemFields.communityData = {"c", "n", "#fff", "img"};
+  itemFields.type = TokenType::ERC20;
+  auto item = std::make_shared<const TokenItemObj>(itemFields);
   EXPECT_EQ(toJson(item),
             R"({"key":"1-0xa","groupKey":"dai","crossChainId":"","address":"","name":"","symbol":"DAI",)"
             R"("decimals":18,"chainId":1,"logoUri":"","customToken":false,)"
@@ -100,6 +101,57 @@ TEST(TokenRecordsTest, TokenItemWritesTheKindAsItsNumber) {
   EXPECT_EQ(toJson(std::shared_ptr<TokenItemObj>()), "null");
   EXPECT_EQ(tokenTypeTree(TokenType::ERC20).dump(), R"("ERC20")");
   EXPECT_EQ(tokenTypeTree(TokenType::ENS).dump(), R"("ENS")");
+}
+
+// An item keeps its texts in one buffer: each text must come back whole and in its own
+// place, also empty ones between others, after a copy and a move, and without community data.
+TEST(TokenRecordsTest, TokenItemTextsSurviveCopiesAndMoves) {
+  TokenItemFields fields;
+  fields.key = "1-0x00000000000000000000000000000000000000aa";
+  fields.groupKey = "bench-token-12345";
+  fields.crossChainId = "";
+  fields.address = "0x00000000000000000000000000000000000000aa";
+  fields.name = "Bête noire €";
+  fields.symbol = "B";
+  fields.logoUri = "https://tokens.invalid/b.png";
+  fields.decimals = 6;
+  fields.chainId = 10;
+  fields.privilegesLevel = 0;
+  const auto textsOf = [](const TokenItemObj& item) {
+    return std::vector<std::string>{std::string(item.key()),     std::string(item.groupKey()),
+                                    std::string(item.crossChainId()), std::string(item.address()),
+                                    std::string(item.name()),    std::string(item.symbol()),
+                                    std::string(item.logoUri())};
+  };
+  const std::vector<std::string> expected{fields.key,  fields.groupKey, "",         fields.address,
+                                          fields.name, fields.symbol,   fields.logoUri};
+
+  TokenItemObj made(fields);
+  EXPECT_EQ(textsOf(made), expected);
+  EXPECT_EQ(toJson(made.fields()), toJson(fields));
+  EXPECT_EQ(made.communityData().id, "");
+
+  TokenItemObj copied(made);
+  EXPECT_EQ(textsOf(copied), expected);
+  EXPECT_NE(copied.key().data(), made.key().data());  // a copy has texts of its own
+  EXPECT_TRUE(copied == made);
+
+  TokenItemObj moved(std::move(copied));
+  EXPECT_EQ(textsOf(moved), expected);
+  EXPECT_EQ(textsOf(copied), std::vector<std::string>(7));  // NOLINT: the moved-from item reads empty
+  EXPECT_EQ(moved.decimals, 6);
+  EXPECT_EQ(moved.privilegesLevel, 0);
+
+  fields.communityData = {"c", "", "", ""};
+  TokenItemObj assigned;
+  EXPECT_EQ(textsOf(assigned), std::vector<std::string>(7));
+  assigned = TokenItemObj(fields);
+  EXPECT_EQ(assigned.communityData().id, "c");
+  EXPECT_FALSE(assigned == moved);
+  assigned = moved;
+  EXPECT_EQ(textsOf(assigned), expected);
+  EXPECT_EQ(assigned.communityData().id, "");
+  EXPECT_TRUE(assigned == moved);
 }
 
 TEST(TokenRecordsTest, CriteriaList) {

@@ -177,15 +177,17 @@ TEST_F(PaymentRequestTest, TransactionDetailsNameTheTokenAndTheAmount) {
   // No current chains yet: no token, the raw value.
   EXPECT_EQ(service->getTransactionDetails(native), std::make_pair(std::string(), std::string("1500000000000000000")));
 
-  auto eth = std::make_shared<records::wallet::TokenItemObj>();
-  eth->key = "1-0x0";
-  eth->symbol = "ETH";
-  eth->decimals = 18;
-  auto usdc = std::make_shared<records::wallet::TokenItemObj>();
-  usdc->key = "10-0xabc";
-  usdc->symbol = "USDC";
-  usdc->decimals = 6;
-  usdc->type = records::wallet::TokenType::ERC20;
+  records::wallet::TokenItemFields ethFields;
+  ethFields.key = "1-0x0";
+  ethFields.symbol = "ETH";
+  ethFields.decimals = 18;
+  auto eth = std::make_shared<const records::wallet::TokenItemObj>(ethFields);
+  records::wallet::TokenItemFields usdcFields;
+  usdcFields.key = "10-0xabc";
+  usdcFields.symbol = "USDC";
+  usdcFields.decimals = 6;
+  usdcFields.type = records::wallet::TokenType::ERC20;
+  auto usdc = std::make_shared<const records::wallet::TokenItemObj>(usdcFields);
   std::vector<std::pair<std::int64_t, std::string>> asked;
   service->setWalletLookups([] { return std::vector<std::int64_t>{1, 10}; },
                             [&](std::int64_t chainId, const std::string& address) -> message::TokenItem {

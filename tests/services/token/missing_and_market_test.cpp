@@ -39,9 +39,9 @@ TEST_F(TokenServiceStarted, LookupsOfUnknownKeysAreFetchedTogetherOnce) {
   const auto params = paramsOf("wallet_getTokensByKeys");
   ASSERT_EQ(params.size(), 1u);
   for (const char* key : {kKeyA, kKeyB, kKeyC}) EXPECT_NE(params[0].find(key), std::string::npos) << key;
-  EXPECT_EQ(service->getTokenByKey(kKeyA)->symbol, "A");
+  EXPECT_EQ(service->getTokenByKey(kKeyA)->symbol(), "A");
   EXPECT_EQ(service->getTokensByGroupKey("usdx").size(), 1u);
-  EXPECT_EQ(service->getTokenByKey(kKeyB)->symbol, "B");
+  EXPECT_EQ(service->getTokenByKey(kKeyB)->symbol(), "B");
   EXPECT_FALSE(service->getTokenByKey("1-0x9999000000000000000000000000000000000009"));
   // The third key is known to be absent: no new request until the next refresh.
   EXPECT_FALSE(service->getTokenByKey(kKeyC));
@@ -65,8 +65,8 @@ TEST_F(TokenServiceStarted, AKeyInOtherLetterCaseIsNotFoundAndAFailedFetchIsAske
   EXPECT_FALSE(service->getTokenByKey(kKeyC));
   ASSERT_EVENTUALLY(fake_backend::requests("wallet_getTokensByKeys").size() == 3);
   // The zero address in capitals still gives the chain's native item.
-  EXPECT_EQ(service->findTokenByChainAndAddress(10, "0x0000000000000000000000000000000000000000")->symbol, "ETH");
-  EXPECT_EQ(service->getTokenByGroupKeyAndChainId("veltrix", 11155111)->symbol, "VLY");
+  EXPECT_EQ(service->findTokenByChainAndAddress(10, "0x0000000000000000000000000000000000000000")->symbol(), "ETH");
+  EXPECT_EQ(service->getTokenByGroupKeyAndChainId("veltrix", 11155111)->symbol(), "VLY");
   EXPECT_FALSE(service->getTokenByGroupKeyAndChainId("veltrix", 137));
 }
 

@@ -65,7 +65,7 @@ TEST_F(TokenServiceTest, RequestsBeforeAnyAnswerDropOneStaleAnswerAndReFireWithA
   EXPECT_TRUE(logged("completedGen=1"));
   EXPECT_EQ(service->tokensByKey().size(), 3u);
   ASSERT_EQ(service->tokenGroups().size(), 2u);
-  EXPECT_EQ(service->tokenGroups()[0]->key, "eth-native");
+  EXPECT_EQ(service->tokenGroups()[0]->key(), "eth-native");
   EXPECT_EQ(service->tokenGroups()[1]->tokens.size(), 2u);
   // A later refresh starts at once.
   service->refreshTokens(false);
@@ -132,11 +132,11 @@ TEST_F(TokenServiceTest, AllTokensShareTheItemsOfTheTokensOfInterestTheyEqual) {
   ASSERT_EQ(all.at("dai").size(), 1u);
   const token::TokenItem& usdxOnMain = all.at("usdx")[0];
   const token::TokenItem& usdxBridged = all.at("usdx")[1];
-  EXPECT_EQ(usdxOnMain.get(), ofInterest.at(usdxOnMain->key).get());
-  EXPECT_EQ(all.at("eth-native")[0].get(), ofInterest.at(all.at("eth-native")[0]->key).get());
-  EXPECT_NE(usdxBridged.get(), ofInterest.at(usdxBridged->key).get());
-  EXPECT_EQ(usdxBridged->name, "USD X, bridged");
-  EXPECT_EQ(ofInterest.at(usdxBridged->key)->name, "USD X");
+  EXPECT_EQ(usdxOnMain.get(), ofInterest.at(usdxOnMain->key()).get());
+  EXPECT_EQ(all.at("eth-native")[0].get(), ofInterest.at(all.at("eth-native")[0]->key()).get());
+  EXPECT_NE(usdxBridged.get(), ofInterest.at(usdxBridged->key()).get());
+  EXPECT_EQ(usdxBridged->name(), "USD X, bridged");
+  EXPECT_EQ(ofInterest.at(usdxBridged->key())->name(), "USD X");
   EXPECT_EQ(all.at("dai")[0]->type, token::TokenType::ERC20);
   EXPECT_EQ(all.at("eth-native")[0]->type, token::TokenType::Native);
 

@@ -46,9 +46,9 @@ TEST(TokenItems, RecordsBecomeItemsByTheirRules) {
     SCOPED_TRACE(c.name);
     const TokenItem item = createTokenItem(c.dto, TokenType::ERC20);
     EXPECT_EQ(item->type, c.wantType);
-    EXPECT_EQ(item->key, c.wantKey);
-    EXPECT_EQ(item->groupKey, c.wantGroupKey);
-    EXPECT_EQ(item->address, c.dto.address);
+    EXPECT_EQ(item->key(), c.wantKey);
+    EXPECT_EQ(item->groupKey(), c.wantGroupKey);
+    EXPECT_EQ(item->address(), c.dto.address);
     EXPECT_EQ(item->privilegesLevel, 2);
   }
   for (const TokenDto& bad : {record("0xabc", 0), record(" ", 1), record("", 5)})
@@ -81,7 +81,7 @@ TEST(TokenItems, OnlyALeadingIpfsSchemeIsRewrittenEverywhere) {
     EXPECT_EQ(rewriteIpfsUri(in), want) << in;
     TokenDto dto = record("0xabc", 1);
     dto.logoUri = in;
-    EXPECT_EQ(createTokenItem(dto, TokenType::ERC20)->logoUri, want);
+    EXPECT_EQ(createTokenItem(dto, TokenType::ERC20)->logoUri(), want);
   }
 }
 
@@ -94,21 +94,21 @@ TEST(TokenItems, BuiltInItemsOfNativeCurrenciesAndTheVeltrixToken) {
   for (const Case& c : {Case{10, "ETH", "eth-native"}, Case{97, "BNB", "bsc-native"}, Case{56, "BNB", "bsc-native"},
                         Case{1, "ETH", "eth-native"}}) {
     const TokenItem native = createNativeTokenItem(c.chainId);
-    EXPECT_EQ(native->symbol, c.symbol);
-    EXPECT_EQ(native->groupKey, c.groupKey);
-    EXPECT_EQ(native->name, "");
+    EXPECT_EQ(native->symbol(), c.symbol);
+    EXPECT_EQ(native->groupKey(), c.groupKey);
+    EXPECT_EQ(native->name(), "");
     EXPECT_EQ(native->decimals, 18);
     EXPECT_EQ(native->type, TokenType::Native);
-    EXPECT_EQ(native->key, std::to_string(c.chainId) + "-" + std::string(kZeroAddress));
+    EXPECT_EQ(native->key(), std::to_string(c.chainId) + "-" + std::string(kZeroAddress));
   }
   for (const Case& c : {Case{1, "VLX", "veltrix"}, Case{10, "VLX", "veltrix"}, Case{42161, "VLX", "veltrix"},
                         Case{11155111, "VLY", "veltrix-test-token"}, Case{84532, "VLY", "veltrix-test-token"}}) {
     const TokenItem veltrix = createVeltrixTokenItem(c.chainId);
     ASSERT_TRUE(veltrix) << c.chainId;
-    EXPECT_EQ(veltrix->symbol, c.symbol);
-    EXPECT_EQ(veltrix->groupKey, c.groupKey);
+    EXPECT_EQ(veltrix->symbol(), c.symbol);
+    EXPECT_EQ(veltrix->groupKey(), c.groupKey);
     EXPECT_EQ(veltrix->type, TokenType::ERC20);
-    EXPECT_EQ(veltrix->address, wallet_token_settings::veltrixTokenAddress(c.chainId));
+    EXPECT_EQ(veltrix->address(), wallet_token_settings::veltrixTokenAddress(c.chainId));
   }
   EXPECT_FALSE(createVeltrixTokenItem(137));
   EXPECT_FALSE(createVeltrixTokenItem(11155420));
@@ -143,13 +143,13 @@ TEST(TokenTables, AnEntryViewsTheTextOfAnItemItHolds) {
   const auto held = byKey.find("1-0xa");
   ASSERT_NE(held, byKey.end());
   EXPECT_EQ(held->second, second);
-  EXPECT_EQ(held->first.data(), second->key.data());
+  EXPECT_EQ(held->first.data(), second->key().data());
   EXPECT_EQ(byKey.at("10-0xb"), other);
   ASSERT_EQ(byGroup.size(), 1u);
   const auto list = byGroup.find("usdx");
   ASSERT_NE(list, byGroup.end());
   EXPECT_EQ(list->second, (std::vector<TokenItem>{firstOfGroup, other, second}));
-  EXPECT_EQ(list->first.data(), list->second.front()->groupKey.data());
+  EXPECT_EQ(list->first.data(), list->second.front()->groupKey().data());
 }
 
 TEST(TokenGroups, MembersJoinTheFirstTokensGroupOnce) {
@@ -167,7 +167,7 @@ TEST(TokenGroups, MembersJoinTheFirstTokensGroupOnce) {
   ASSERT_EQ(table.size(), 2u);
   const TokenGroupObj& usdx = *table.at("usdx");
   EXPECT_EQ(usdx.decimals, 6);
-  EXPECT_EQ(usdx.name, "Name");
+  EXPECT_EQ(usdx.name(), "Name");
   ASSERT_EQ(usdx.tokens.size(), 2u);
   EXPECT_EQ(usdx.tokens[0], one);
   EXPECT_EQ(usdx.tokens[1]->chainId, 56);
@@ -196,7 +196,7 @@ TEST(TokenGroups, KeysAndNamesSortByUnsignedBytes) {
     groups.push_back(std::make_shared<TokenGroupObj>(TokenGroupObj{key, key, "", 0, "", {}}));
   sortTokenGroupsByKey(groups);
   std::vector<std::string> keys;
-  for (const auto& group : groups) keys.push_back(group->key);
+  for (const auto& group : groups) keys.push_back(std::string(group->key()));
   EXPECT_EQ(keys, (std::vector<std::string>{"B", "Z", "a", "ab", "\xc3\xa9"}));
 }
 
@@ -212,9 +212,9 @@ TEST(TokenGroups, AGroupsResultCarriesAnErrorOrEveryGroupByName) {
       {"address":"0x3","chainId":1,"name":"alpha"}])"),
                                             "");
   ASSERT_EQ(named->groups.size(), 3u);
-  EXPECT_EQ(named->groups[0]->name, "Alpha");
-  EXPECT_EQ(named->groups[1]->name, "alpha");
-  EXPECT_EQ(named->groups[2]->name, "beta");
+  EXPECT_EQ(named->groups[0]->name(), "Alpha");
+  EXPECT_EQ(named->groups[1]->name(), "alpha");
+  EXPECT_EQ(named->groups[2]->name(), "beta");
   const auto chainZero =
       buildTokenGroupsResult(nlohmann::ordered_json::parse(R"([{"address":"0x1","chainId":1},{"address":"0x2"}])"), "");
   EXPECT_EQ(chainZero->error, "Error building token groups result: invalid token dto");

@@ -31,7 +31,7 @@ class RoutesTest : public TransactionServiceTest {
 };
 
 TEST_F(RoutesTest, TheRouteRequestIsSentByteForByte) {
-  const std::string eth = service->getTokenByGroupKeyAndChainId("eth-native", 1)->key;
+  const std::string eth(service->getTokenByGroupKeyAndChainId("eth-native", 1)->key());
   transfer("u1", "1000000000000000000", "eth-native", {{"username", "alice"}, {"packID", "7"}});
   const auto params = paramsOf("wallet_getSuggestedRoutesAsync");
   ASSERT_EQ(params.size(), 1u);

@@ -497,7 +497,7 @@ TEST_F(ActivityAssetFilterTest, AnAssetWhoseAddressDoesNotReadIsLeftOut) {
   const Json daiEntry{{"tokenType", 1}, {"chainId", 10}, {"address", "0xc0ffee0000000000000000000000000000000042"}};
   const auto dai = tokens->getTokensByGroupKey("dai");
   ASSERT_EQ(dai.size(), 1u);
-  withTokens->setFilterAssets(QString::fromStdString(Json::array({"1-" + kZero, "1-0x12", dai[0]->key}).dump()), false);
+  withTokens->setFilterAssets(QString::fromStdString(Json::array({"1-" + kZero, "1-0x12", std::string(dai[0]->key())}).dump()), false);
   // One entry per known chain of the filter, the token's own chain id in each.
   EXPECT_EQ(sentAssets(), Json::array({native, native, daiEntry, daiEntry}));
   EXPECT_NE(console().find("Error parsing address"), std::string::npos);

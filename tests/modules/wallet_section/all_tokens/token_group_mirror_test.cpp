@@ -13,15 +13,11 @@
 namespace {
 
 token::TokenGroup group(const std::string& key, const std::string& name, const std::string& logoUri = "") {
-  auto made = std::make_shared<token::TokenGroupObj>();
-  made->key = key;
-  made->name = name;
-  made->symbol = "S" + key;
-  made->decimals = 18;
-  made->logoUri = logoUri;
-  auto item = std::make_shared<records::wallet::TokenItemObj>();
-  item->key = "1-" + key;
-  item->groupKey = key;
+  auto made = std::make_shared<token::TokenGroupObj>(key, name, "S" + key, 18, logoUri);
+  records::wallet::TokenItemFields itemFields;
+  itemFields.key = "1-" + key;
+  itemFields.groupKey = key;
+  auto item = std::make_shared<const records::wallet::TokenItemObj>(itemFields);
   made->tokens.push_back(item);
   return made;
 }
@@ -71,7 +67,7 @@ TEST(TokenGroupMirror, UnchangedGroupsKeepTheirRowsWhereverTheyStand) {
     mirror.update({change.changed, c});
     ASSERT_EQ(mirror.groups().size(), 2u);
     EXPECT_NE(mirror.groups()[0], before);
-    EXPECT_EQ(mirror.groups()[0]->name, QString::fromStdString(change.changed->name));
+    EXPECT_EQ(mirror.groups()[0]->name, QString::fromUtf8(change.changed->name()));
     EXPECT_EQ(mirror.groups()[0]->tokens.size(), change.changed->tokens.size());
     EXPECT_EQ(mirror.groups()[1], first[2]);
   }

@@ -38,23 +38,18 @@ const std::string kB = "0xb";
 
 token::TokenItem tokenItem(const std::string& key, std::int64_t chainId, const std::string& communityId = "",
                            std::int64_t privilegesLevel = 2) {
-  auto t = std::make_shared<records::wallet::TokenItemObj>();
-  t->key = key;
-  t->chainId = chainId;
-  t->communityData.id = communityId;
-  t->privilegesLevel = privilegesLevel;
+  records::wallet::TokenItemFields tFields;
+  tFields.key = key;
+  tFields.chainId = chainId;
+  tFields.communityData.id = communityId;
+  tFields.privilegesLevel = privilegesLevel;
+  auto t = std::make_shared<const records::wallet::TokenItemObj>(tFields);
   return t;
 }
 
 token::TokenGroup tokenGroup(const std::string& key, const std::string& symbol, std::int64_t decimals,
                              std::vector<token::TokenItem> tokens) {
-  auto g = std::make_shared<token::TokenGroupObj>();
-  g->key = key;
-  g->name = key;
-  g->symbol = symbol;
-  g->decimals = decimals;
-  g->tokens = std::move(tokens);
-  return g;
+  return std::make_shared<token::TokenGroupObj>(key, key, symbol, decimals, "", std::move(tokens));
 }
 
 std::shared_ptr<AccountTokenBalance> balance(const std::string& account, std::int64_t chainId, UInt256 amount,

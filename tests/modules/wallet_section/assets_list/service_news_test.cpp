@@ -63,7 +63,7 @@ class AssetsListServiceNews : public TokenServiceTest {
         wallet_section::assets_list::serviceDataSource(service, nullptr, nullptr, settings, nullptr);
     s.groupedAccountAssets = [this]() -> const wallet_account::TokenBalanceGroups& { return balances; };
     for (const token::TokenGroup& group : service->tokenGroups())
-      for (const token::TokenItem& t : group->tokens) prices[t->key] = group->key == "usdx" ? 1.0 : 2000.0;
+      for (const token::TokenItem& t : group->tokens) prices[std::string(t->key())] = group->key() == "usdx" ? 1.0 : 2000.0;
     s.tokenPrice = [this](const std::string& key) { return prices.contains(key) ? prices.at(key) : 0.0; };
     s.currentNetworks = [] { return std::vector<wallet_section::assets_list::NetworkSymbol>{{1, "ETH"}}; };
     module = std::make_unique<wallet_section::assets_list::Module>(events, s);

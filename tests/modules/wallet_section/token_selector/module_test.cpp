@@ -40,9 +40,10 @@ AssetGroupItem group(const char* key, std::uint64_t amount) {
 }
 
 bridge::SharedTokenGroup offered(const char* key) {
-  auto token = std::make_shared<records::wallet::TokenItemObj>();
-  token->key = key;
-  token->chainId = 1;
+  records::wallet::TokenItemFields tokenFields;
+  tokenFields.key = key;
+  tokenFields.chainId = 1;
+  auto token = std::make_shared<const records::wallet::TokenItemObj>(tokenFields);
   auto g = std::make_shared<bridge::TokenGroupItem>();
   g->key = QString::fromLatin1(key);
   g->name = g->key;
@@ -77,7 +78,7 @@ class TokenSelectorModuleTest : public ::testing::Test {
         g.key = rows[row]->key;
         g.name = rows[row]->name;
         g.symbol = rows[row]->symbol;
-        for (const auto& token : rows[row]->tokens) g.tokens.push_back({QString::fromStdString(token->key), token->chainId});
+        for (const auto& token : rows[row]->tokens) g.tokens.push_back({QString::fromUtf8(token->key()), token->chainId});
         out.push_back(std::move(g));
       }
       return out;

@@ -7,5 +7,6 @@
 void configureAllocator() {
 #if defined(__GLIBC__)
   mallopt(M_ARENA_MAX, kMallocArenas);
+  mallopt(M_MMAP_THRESHOLD, kMallocMapThreshold);
 #endif
 }

@@ -10,6 +10,7 @@
 #include "app/startup/font_config_warmup.h"
 #include "app/startup/render_loop.h"
 #include "app/startup/resources_file.h"
+#include "app/startup/sanitizer_build.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -194,17 +195,7 @@ void capHeapsAfterFirstFrame() {
 // object, then the libraries' static data, would take longer than the start itself.
 // The process ends there. Builds under the address sanitizer tear everything down,
 // so that its leak check keeps covering the destructors.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kEndWithoutTeardown = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kEndWithoutTeardown = false;
-#else
-constexpr bool kEndWithoutTeardown = true;
-#endif
-#else
-constexpr bool kEndWithoutTeardown = true;
-#endif
+constexpr bool kEndWithoutTeardown = !kAddressSanitizerBuild;
 
 int runApplication(int argc, char** argv, CompiledInterfaceUse useCompiledInterface) {
   // The fonts load beside everything up to the window's first text.

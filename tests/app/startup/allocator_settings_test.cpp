@@ -1,4 +1,5 @@
 #include "app/startup/allocator_settings.h"
+#include "app/startup/sanitizer_build.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,27 @@ TEST(AllocatorSettings, ThreadsShareTheCappedHeaps) {
         for (void* block : blocks) std::free(block);
         std::fprintf(stderr, "heaps: %d\n", heaps);
         std::exit(heaps <= kMallocArenas ? 0 : 1);
+      },
+      testing::ExitedWithCode(0), "");
+}
+
+// A large block freed gives its pages back, and so does the next one of its size: by default
+// the first free raises the mapping threshold to that size, and the second block would come
+// from the heap and stay there. Runs in a fresh child, the settings holding for the process.
+TEST(AllocatorSettings, LargeBlocksAreMappedOnTheirOwnAfterOneIsFreed) {
+  if (kAddressSanitizerBuild) GTEST_SKIP() << "the sanitizer's allocator serves malloc";
+  EXPECT_EXIT(
+      {
+        configureAllocator();
+        constexpr std::size_t kLarge = 8u << 20;
+        // Kept in volatile places, so that the compiler leaves the allocations in.
+        void* volatile first = std::malloc(kLarge);
+        std::free(first);
+        void* volatile second = std::malloc(kLarge);
+        const std::size_t mapped = mallinfo2().hblkhd;
+        std::free(second);
+        std::fprintf(stderr, "mapped: %zu\n", mapped);
+        std::exit(mapped >= kLarge ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
 }

@@ -11,6 +11,7 @@
 #include "app/app_controller/error_report.h"
 #include "app/app_controller/failure_window.h"
 #include "app/app_controller/urls_manager.h"
+#include "app/startup/document_preload.h"
 #include "app/qml_views/root_views.h"
 #include "core/errors.h"
 #include "core/foundation/app_quitting.h"
@@ -260,6 +261,10 @@ std::string AppController::startMessenger() {
 }
 
 void AppController::load() {
+  // Read while the services start: the window's load of the view then finds the view's
+  // documents and imports read and waits for none of them.
+  m_mainViewPreload =
+      std::make_unique<DocumentPreload>(global::getEngine(), QUrl(QString::fromLatin1(kMainViewDocumentUrl)));
   m_services.settings->init();
   const records::settings::SettingsDto& settings = m_services.settings->settings();
 
@@ -392,6 +397,14 @@ void AppController::connectNotifications() {
 
 void AppController::activatePendingUrl() {
   if (m_foundation->urlsManager) m_foundation->urlsManager->release();
+}
+
+void AppController::whenMainViewRead(std::function<void()> then) {
+  if (!m_mainViewPreload) {
+    then();
+    return;
+  }
+  m_mainViewPreload->whenRead(std::move(then));
 }
 
 void AppController::mainDidLoad() {

@@ -28,6 +28,10 @@ namespace quillet_channel { class Module; }
 
 // The window's main document, in the interface resources.
 inline constexpr char kMainDocumentUrl[] = "qrc:///main.qml";
+// The logged-in view that main.qml loads once a profile is open.
+inline constexpr char kMainViewDocumentUrl[] = "qrc:///main_module/MainView.qml";
+
+class DocumentPreload;
 
 class AppController final : public onboarding::Delegate, public main_module::Delegate {
  public:
@@ -52,6 +56,7 @@ class AppController final : public onboarding::Delegate, public main_module::Del
   // when queued, else the logged reason it could not be.
   std::string startMessenger() override;
   void mainDidLoad() override;
+  void whenMainViewRead(std::function<void()> then) override;
   void quitWithFailure(const QString& message) override;
   // Logs out and tears the graph down: the QML engine, the process-wide objects,
   // the modules, then the services in a fixed order.
@@ -107,6 +112,9 @@ class AppController final : public onboarding::Delegate, public main_module::Del
   // delete, but alive until the end, since it still tells its view that the main
   // window has loaded and QML then cleans it up.
   std::shared_ptr<onboarding::Module> m_handedOverOnboarding;
+  // The logged-in view's document, read on the engine's loader thread from the start of
+  // load until the main module hands its view to the window.
+  std::unique_ptr<DocumentPreload> m_mainViewPreload;
   std::unique_ptr<main_module::Module> m_mainModule;
   std::unique_ptr<communities::Module> m_communitiesModule;
   std::unique_ptr<quillet_channel::Module> m_quilletChannelModule;

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QUrl>
 
+#include <functional>
+
 class QQmlComponent;
 class QQmlEngine;
 
@@ -23,6 +25,8 @@ class DocumentPreload {
 
   // Whether the reading is still under way.
   bool isLoading() const;
+  // Calls `then` once the reading has ended (read or failed), at once when it has.
+  void whenRead(std::function<void()> then);
 
  private:
   // A child of the engine: one destroyed before the preload takes it along.

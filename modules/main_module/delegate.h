@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 namespace main_module {
 
 class Delegate {
@@ -12,6 +14,9 @@ class Delegate {
   // The program cannot go on with this profile: tell the user why and quit with a
   // failure exit code.
   virtual void quitWithFailure(const QString& message) = 0;
+  // Calls `then` once the window can make the logged-in view without waiting to read its
+  // documents; at once by default.
+  virtual void whenMainViewRead(std::function<void()> then) { then(); }
 
  protected:
   ~Delegate() = default;

@@ -4,6 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <QPointer>
+#include <QTimer>
+
 #include <chrono>
 #include <exception>
 #include <utility>
@@ -217,13 +220,29 @@ void Module::load() {
     m_activityCenterModule->load();
   }
   if (!m_profileSectionModule->isLoaded()) m_profileSectionModule->load();
-  // The window makes the logged-in view when this appears: by now the sections and the
-  // views the sub-modules put beside it are in place, so that the view is made once, with
-  // them. Given earlier, each context property that followed re-ran every binding of the
-  // views that named one not given yet (a root context property that appears refreshes
-  // every context with a name it could not resolve).
-  global::setContextProperty("mainModule", m_viewVariant);
   checkIfModuleDidLoad();
+  // The window makes the logged-in view when "mainModule" appears: by now the sections and
+  // the views the sub-modules put beside it are in place, so that the view is made once,
+  // with them. Given earlier, each context property that followed re-ran every binding of
+  // the views that named one not given yet (a root context property that appears
+  // refreshes every context with a name it could not resolve). It appears on a later turn
+  // of the event loop, once the engine's loader thread has read the view's documents: the
+  // services' start, the reading and the making of the window's view are not one call
+  // that holds the main thread for all three.
+  QTimer::singleShot(0, m_view.get(), [this] {
+    // Once the view's documents are read, on a turn of their own.
+    m_delegate.whenMainViewRead([this, view = QPointer<View>(m_view.get())] {
+      if (view) QTimer::singleShot(0, view, [this] { publishView(); });
+    });
+  });
+}
+
+void Module::publishView() {
+  global::setContextProperty("mainModule", m_viewVariant);
+  // The window has made the view and the page it opens on: the chat sections, whose
+  // build reports mainLoaded, come after them as when both were made within load.
+  m_viewPublished = true;
+  if (m_chatsArrived && m_communityDataLoaded && m_contactsLoaded) buildChatSections();
 }
 
 void Module::addFixedSections(const QString& rememberedId, SectionItem& candidate) {

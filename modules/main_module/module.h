@@ -326,6 +326,9 @@ class Module : public AccessInterface {
   QString transactionAmountText(qlonglong chainId, const QString& asset, const QString& amount) const override;
 
   bool chatsLoaded() const { return m_chatsLoaded; }
+  // The view is in the window's context ("mainModule"): from then on the chat sections
+  // are built once their data sets are in.
+  bool viewPublished() const { return m_viewPublished; }
   const QString& pendingDeepLink() const { return m_pendingDeepLink; }
   bool profileMigrationFlowOpen() const { return m_profileMigrationFlowOpen; }
 
@@ -333,6 +336,8 @@ class Module : public AccessInterface {
   void playBannerSound(const notifications::NotificationDetails& details);
   void addFixedSections(const QString& rememberedId, bridge::SectionItem& candidate);
   void buildChatSections();
+  // Hands the view to the window, a turn after load.
+  void publishView();
   void buildPersonalChatSection(const QString& publicKey);
   void addCommunitySectionModule(const QString& communityId);
   std::vector<QString> joinedAndSpectatedCommunityIds() const;
@@ -390,6 +395,7 @@ class Module : public AccessInterface {
   bool m_chatsLoaded = false;
   bool m_communityDataLoaded = false;
   bool m_contactsLoaded = false;
+  bool m_viewPublished = false;
   QString m_pendingDeepLink;
   QString m_communityIdToSpectate;
   QString m_channelUuidToSpectate;

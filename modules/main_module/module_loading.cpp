@@ -88,11 +88,12 @@ void Module::onContactsLoaded() {
   if (m_chatsArrived && m_communityDataLoaded) buildChatSections();
 }
 
-// Runs once, when the last of the three data sets arrives: the chat sections join
+// Runs once, when the last of the three data sets arrives (and not before the window has
+// the view, which then runs it): the chat sections join
 // the bar, the loading placeholder goes, and links and checks held back until now
 // run. A data set reported again builds nothing more.
 void Module::buildChatSections() {
-  if (m_chatsLoaded || !m_view) return;
+  if (m_chatsLoaded || !m_view || !m_viewPublished) return;
   m_chatsLoaded = true;
   bridge::SectionModel& model = m_view->viewModel();
   const QString publicKey = userPublicKey();

@@ -38,6 +38,7 @@
 #include "services/settings/service.h"
 #include "services/shared_urls/service.h"
 #include "services/wallet_account/service.h"
+#include "tests/core/tasks/run_events.h"
 #include "tests/support/eventually.h"
 #include "tests/ui/recording_url_handler.h"
 
@@ -83,6 +84,8 @@ class MainLinksTest : public ::testing::Test {
                                                                        nullptr, nullptr, nullptr, nullptr);
     m_module = std::make_unique<main_module::Module>(m_delegate, m_events, nullptr, services);
     m_module->load();
+    // The module hands its view over a turn after load; the chat sections wait for it.
+    ASSERT_TRUE(runEventsUntil([&] { return m_module->viewPublished(); }));
     for (const char* name : {"activeChatsLoaded", "communityDataLoaded", "contactsLoaded"})
       m_events->emitEvent(name, Args());
     {

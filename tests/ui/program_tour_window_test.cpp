@@ -8,7 +8,10 @@
 #include <QQmlComponent>
 
 #include <string_view>
+#include <vector>
 
+#include "core/events/event_emitter.h"
+#include "modules/main_module/main_module_events.h"
 #include "tests/ui/layout_problems.h"
 #include "tests/ui/program_window.h"
 
@@ -67,6 +70,23 @@ class ProgramTour : public ui_test::ProgramWindow {
     ASSERT_TRUE(ui_test::waitUntilSettled(global::getEngine(), item(shownItem)));
   }
 };
+
+// A login hands the window its view on a turn after load's, once the view's documents are
+// read; the sections' build, which reports mainLoaded, still comes after the view and the
+// page it opens on (a new profile's Wallet), though the chats are read by then.
+TEST_F(ProgramTour, TheWindowShowsTheViewAndItsPageBeforeTheSectionsHaveLoaded) {
+  start();
+  std::vector<std::string> seen;
+  m_foundation->events->on(main_module::kMainLoaded, [&](const Args&) {
+    seen.push_back(!item("mainView") ? "no view" : !item("walletPage") ? "no wallet page" : "view and page");
+  });
+  click(waitFor("createProfileButton"));
+  typeInto("newPasswordField", ui_test::kPassword);
+  typeInto("confirmPasswordField", ui_test::kPassword);
+  click(waitFor("createButton"));
+  ASSERT_TRUE(ui_test::until([&] { return !seen.empty(); }, 30000));
+  EXPECT_EQ(seen, std::vector<std::string>{"view and page"});
+}
 
 TEST_F(ProgramTour, EveryScreenComesUpWithoutAWarning) {
   start();

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "controller_fixture.h"
+#include "tests/core/tasks/run_events.h"
 #include "core/events/event_emitter.h"
 #include "app/foundation/app_foundation.h"
 #include "core/log/log_outputs.h"
@@ -94,6 +95,8 @@ TEST_F(AppControllerTest, MessengerStartHandsOverToLoadAndReleasesOnboarding) {
   controller->accountsService()->setLoggedInAccount(controller->accountsService()->fetchLoggedInAccount());
   m_foundation->events->emitEvent(records::accounts::kMessengerStartedEvent, records::accounts::MessengerStartedArgs());
   processEvents();
+  // The window gets the logged-in view on a later turn than load's.
+  ASSERT_TRUE(runEventsUntil([&] { return contextProperty("mainModule").value<QObject*>() != nullptr; }));
 
   EXPECT_EQ(controller->onboardingModule(), nullptr);
   EXPECT_EQ(m_foundation->events->handlerCount("messengerStartedSignal"), 0u);
@@ -139,6 +142,8 @@ TEST_F(AppControllerTest, SkipPathLoadsTheProfileWithoutOnboarding) {
   ASSERT_TRUE(controller->skipOnboarding());
   controller->start();
   processEvents();
+  // The window gets the logged-in view on a later turn than load's.
+  ASSERT_TRUE(runEventsUntil([&] { return contextProperty("mainModule").value<QObject*>() != nullptr; }));
 
   EXPECT_FALSE(contextProperty("onboardingModule").isValid());
   EXPECT_EQ(contextProperty("skipOnboardingContextProperty"), QVariant(true));
@@ -191,7 +196,7 @@ TEST_F(AppControllerTest, FailingSettingsFetchStillLoads) {
   auto controller = newAppController(m_foundation);
   controller->start();
 
-  EXPECT_TRUE(contextProperty("mainModule").value<QObject*>() != nullptr);
+  EXPECT_TRUE(runEventsUntil([&] { return contextProperty("mainModule").value<QObject*>() != nullptr; }));
   EXPECT_TRUE(global::getUserProfile()->getPubKey().isEmpty());
   EXPECT_TRUE(fake_backend::requests("newsfeed_enabled").empty());
   controller->destroy();

@@ -7,11 +7,15 @@
 #include <QQmlApplicationEngine>
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/tasks/thread_pool.h"
 #include "modules/browser_section/module.h"
 #include "modules/gifs/module.h"
+#include "modules/main_module/main_module_events.h"
 #include "modules/main_module/module.h"
+#include "modules/main_module/view.h"
 #include "modules/stickers/module.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "services/bookmarks/service.h"
@@ -20,6 +24,7 @@
 #include "services/global/qml_engine.h"
 #include "services/settings/service.h"
 #include "services/stickers/service.h"
+#include "tests/core/tasks/run_events.h"
 #include "tests/modules/main_module/module_fixture.h"
 
 namespace {
@@ -108,7 +113,40 @@ QtObject {
   ASSERT_NE(watcher, nullptr) << component.errorString().toStdString();
   m_module = std::make_unique<main_module::Module>(m_delegate, m_events, nullptr, services);
   m_module->load();
+  // The view appears on a later turn than load's.
+  ASSERT_TRUE(runEventsUntil([&] { return !watcher->property("first").isNull(); }));
   EXPECT_EQ(watcher->property("first").toList(), (QVariantList{true, true, true, true, true}));
+}
+
+// load returns before the window has the view; the chat sections, whose build reports
+// mainLoaded and makes the remembered section active, wait for it. Data sets that arrive
+// first (a fast backend's replies, queued before the view's turn) build nothing until the
+// view is there: the window shows the logged-in view, then the loaded sections, in that
+// order, whichever comes first.
+TEST_F(LoadOrder, TheChatSectionsWaitForTheWindowToHaveTheView) {
+  const main_module::Services services = pickersAndBrowser();
+  QQmlComponent component(&global::getEngine());
+  component.setData(R"(import QtQml
+QtObject {
+    readonly property bool shown: typeof mainModule !== "undefined" && !!mainModule
+})",
+                    QUrl());
+  std::unique_ptr<QObject> watcher(component.create());
+  ASSERT_NE(watcher, nullptr) << component.errorString().toStdString();
+  m_module = std::make_unique<main_module::Module>(m_delegate, m_events, nullptr, services);
+  std::vector<std::string> seen;
+  m_events->on(main_module::kMainLoaded, [&](const Args&) {
+    seen.push_back(watcher->property("shown").toBool() ? "mainLoaded with the view" : "mainLoaded before the view");
+  });
+  m_module->load();
+  EXPECT_FALSE(watcher->property("shown").toBool()) << "the view came within load";
+  for (const char* event : {"activeChatsLoaded", "communityDataLoaded", "contactsLoaded"})
+    m_events->emitEvent(event, Args());
+  EXPECT_TRUE(seen.empty()) << seen.front();
+  EXPECT_FALSE(m_module->chatsLoaded());
+  ASSERT_TRUE(runEventsUntil([&] { return m_module->chatsLoaded(); }));
+  EXPECT_EQ(seen, std::vector<std::string>{"mainLoaded with the view"});
+  EXPECT_TRUE(m_module->view()->getMainLoaded());
 }
 
 }  // namespace

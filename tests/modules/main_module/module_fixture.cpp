@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/config/environment.h"
+#include "tests/core/tasks/run_events.h"
 #include "core/config/process_state.h"
 #include "core/events/event_emitter.h"
 #include "modules/main_module/view.h"
@@ -42,6 +43,8 @@ main_module::Module& ModuleTest::start(const QString& stored, main_module::Servi
   settings()->setFileName("0x04ab");
   m_module = std::make_unique<main_module::Module>(m_delegate, m_events, nullptr, std::move(services));
   m_module->load();
+  // The window gets the view a turn after load; the chat sections wait for it.
+  EXPECT_TRUE(runEventsUntil([&] { return m_module->viewPublished(); }));
   return *m_module;
 }
 

@@ -392,9 +392,16 @@ TEST_F(OpenChatList, AKeptListOfAChatOpenedBeforeTakesNoKeyboardPointerOrScreenR
       if (up->property("shown").isValid() && up->property("messagesModel").isValid()) return up;
     return nullptr;
   };
-  // What Tab reaches from the composer, one round (the composer again) or 120 presses.
+  // What Tab reaches from the composer, one round (the composer again) or 120 presses:
+  // each item as it stood when it had the keyboard (a row's control may go meanwhile, as
+  // the chat's rows change).
+  struct Reached {
+    std::string name;
+    bool inHiddenList = false;
+    bool isChip = false;
+  };
   const auto tabRound = [&] {
-    std::vector<QPointer<QQuickItem>> reached;
+    std::vector<Reached> reached;
     QQuickItem* composer = item("composerInput");
     composer->forceActiveFocus();
     if (!runEventsUntil([&] { return composer->hasActiveFocus(); })) return reached;
@@ -402,7 +409,8 @@ TEST_F(OpenChatList, AKeptListOfAChatOpenedBeforeTakesNoKeyboardPointerOrScreenR
       QTest::keyClick(m_window.get(), Qt::Key_Tab);
       QQuickItem* now = m_window->activeFocusItem();
       if (!now || now == composer) break;
-      reached.emplace_back(now);
+      QQuickItem* list = listOf(now);
+      reached.push_back({now->objectName().toStdString(), list && !list->property("shown").toBool(), now == chip});
     }
     return reached;
   };
@@ -419,11 +427,9 @@ TEST_F(OpenChatList, AKeptListOfAChatOpenedBeforeTakesNoKeyboardPointerOrScreenR
     const bool echoShown = other == echo;
     ASSERT_TRUE(chip) << "Echo's list is kept, with its rows";
     bool chipReached = false;
-    for (const auto& reached : tabRound()) {
-      ASSERT_TRUE(reached);
-      chipReached = chipReached || reached == chip;
-      QQuickItem* list = listOf(reached);
-      EXPECT_TRUE(!list || list->property("shown").toBool()) << reached->objectName().toStdString();
+    for (const Reached& reached : tabRound()) {
+      chipReached = chipReached || reached.isChip;
+      EXPECT_FALSE(reached.inHiddenList) << reached.name;
     }
     EXPECT_EQ(chipReached, echoShown);
     // Out of the window or not shown: no click lands on it, no screen reader shows it.

@@ -229,11 +229,10 @@ void Module::load() {
   // of the event loop, once the engine's loader thread has read the view's documents: the
   // services' start, the reading and the making of the window's view are not one call
   // that holds the main thread for all three.
-  QTimer::singleShot(0, m_view.get(), [this] {
-    // Once the view's documents are read, on a turn of their own.
-    m_delegate.whenMainViewRead([this, view = QPointer<View>(m_view.get())] {
-      if (view) QTimer::singleShot(0, view, [this] { publishView(); });
-    });
+  // The hand-over itself is always queued, so that it never runs within load, even when the
+  // documents are read already.
+  m_delegate.whenMainViewRead([this, view = QPointer<View>(m_view.get())] {
+    if (view) QTimer::singleShot(0, view, [this] { publishView(); });
   });
 }
 

@@ -23,6 +23,12 @@ class SavedAddressesWalk : public ui_test::ProgramWindow {
     ASSERT_NE(waitFor("savedAddressesView"), nullptr);
   }
   QString row(const char* part) const { return QStringLiteral("savedAddress%1_").arg(part) + kAlice; }
+  // A button of the entry's row. Every change of the list remakes its rows, and a save is
+  // followed by more than one reload (the entry's own answer, the list's), so the row
+  // found first may be gone by the click: it is then looked up afresh.
+  void clickRow(const char* part) {
+    clickFound([&] { return waitFor(row(part)); });
+  }
 };
 
 TEST_F(SavedAddressesWalk, AddRenameNameInActivityAndSendRestartDelete) {
@@ -51,7 +57,7 @@ TEST_F(SavedAddressesWalk, AddRenameNameInActivityAndSendRestartDelete) {
   EXPECT_TRUE(showsText("savedAddressesNotice", "“Ally” saved"));
 
   // Renamed; the address stays as it is.
-  click(waitFor(row("Edit")));
+  clickRow("Edit");
   ASSERT_NE(waitFor("savedAddressNameField"), nullptr);
   EXPECT_EQ(text("savedAddressAddressField"), kAlice);
   EXPECT_TRUE(item("savedAddressAddressField")->property("readOnly").toBool());
@@ -115,13 +121,13 @@ TEST_F(SavedAddressesWalk, AddRenameNameInActivityAndSendRestartDelete) {
   ASSERT_TRUE(showsText(row("Name"), "Alice"));
 
   // Deleting asks first: cancelled, nothing goes; confirmed, the entry goes.
-  click(waitFor(row("Delete")));
+  clickRow("Delete");
   ASSERT_TRUE(showsText("savedAddressDeleteQuestion", "Delete “Alice”? The address itself is not touched."));
   shot("saved_addresses_delete_question");
   click(waitFor("savedAddressDeleteCancel"));
   EXPECT_TRUE(until([&] { return !shown("savedAddressDeleteQuestion"); }));
   EXPECT_TRUE(shown(row("Name")));
-  click(waitFor(row("Delete")));
+  clickRow("Delete");
   click(waitFor("savedAddressDeleteConfirm"));
   EXPECT_TRUE(until([&] { return !shown(row("Name")); }));
   EXPECT_TRUE(showsText("savedAddressesNotice", "“Alice” deleted"));

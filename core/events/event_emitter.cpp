@@ -22,7 +22,7 @@ std::optional<Entries> without(const Entries& entries, const Id& id) {
 EventEmitter::EventEmitter() { m_events.reserve(64); }
 
 EventEmitter::TablePtr EventEmitter::tableOf(std::vector<Entry> entries) {
-  auto table = std::make_shared<Table>();
+  auto table = std::make_unique<Table>();
   for (const Entry& entry : entries) {
     if (!entry.recordType) {
       table->allTyped = false;
@@ -35,7 +35,7 @@ EventEmitter::TablePtr EventEmitter::tableOf(std::vector<Entry> entries) {
     }
   }
   table->entries = std::move(entries);
-  return table;
+  return TablePtr(table.release());
 }
 
 void EventEmitter::on(std::string_view name, Handler handler) {

@@ -48,11 +48,61 @@
 #include <vector>
 
 class EventEmitter {
-  struct Table;
-  using TablePtr = std::shared_ptr<const Table>;
-
  public:
   using Handler = std::function<void(const Args&)>;
+
+ private:
+  struct Entry {
+    Uuid id;
+    // Checks the record's type before the handler reads it: for plain-name emissions.
+    std::shared_ptr<const Handler> handler;
+    // A handler subscribed through a declaration: its record type (null for a
+    // plain-name subscription) and the same handler without the check, for
+    // emissions through a declaration of that type, whose record the compiler checked.
+    const std::type_info* recordType = nullptr;
+    std::shared_ptr<const Handler> unchecked;
+  };
+  // A table is never changed once published: a change builds a new one, so an
+  // emission only takes a reference to the current table as its snapshot. With each
+  // table it keeps whether every handler was subscribed through a declaration of one
+  // record type (handlers of the plain Args aside), so that a declared emission checks
+  // its record once rather than in each handler.
+  struct Table {
+    std::vector<Entry> entries;
+    bool allTyped = true;
+    bool oneRecordType = true;
+    const std::type_info* recordType = nullptr;  // the one type other than Args, if any
+    // The name's place and the emissions running over the table: the owners counted
+    // by TablePtr.
+    mutable std::size_t owners = 0;
+  };
+  // A table shared by its name's place in the bus and by the emissions that run it, as
+  // a shared_ptr would share it, but counted with plain arithmetic: the bus belongs to
+  // the main thread alone, and the two locked operations a shared_ptr's copy takes were
+  // the largest part of an emission's own cost.
+  class TablePtr {
+   public:
+    TablePtr() = default;
+    explicit TablePtr(const Table* table) noexcept : m_table(table) {
+      if (m_table) ++m_table->owners;
+    }
+    TablePtr(const TablePtr& other) noexcept : TablePtr(other.m_table) {}
+    TablePtr(TablePtr&& other) noexcept : m_table(std::exchange(other.m_table, nullptr)) {}
+    TablePtr& operator=(TablePtr other) noexcept {
+      std::swap(m_table, other.m_table);
+      return *this;
+    }
+    ~TablePtr() {
+      if (m_table && --m_table->owners == 0) delete m_table;
+    }
+    const Table* operator->() const noexcept { return m_table; }
+    const Table& operator*() const noexcept { return *m_table; }
+
+   private:
+    const Table* m_table = nullptr;
+  };
+
+ public:
 
   // The place of a name in the bus (see the top of this file); a default route leads
   // nowhere and emits to no one.
@@ -156,28 +206,6 @@ class EventEmitter {
   }
 
  private:
-  struct Entry {
-    Uuid id;
-    // Checks the record's type before the handler reads it: for plain-name emissions.
-    std::shared_ptr<const Handler> handler;
-    // A handler subscribed through a declaration: its record type (null for a
-    // plain-name subscription) and the same handler without the check, for
-    // emissions through a declaration of that type, whose record the compiler checked.
-    const std::type_info* recordType = nullptr;
-    std::shared_ptr<const Handler> unchecked;
-  };
-  // A table is never changed once published: a change builds a new one, so an
-  // emission only takes a reference to the current table as its snapshot. With each
-  // table it keeps whether every handler was subscribed through a declaration of one
-  // record type (handlers of the plain Args aside), so that a declared emission checks
-  // its record once rather than in each handler.
-  struct Table {
-    std::vector<Entry> entries;
-    bool allTyped = true;
-    bool oneRecordType = true;
-    const std::type_info* recordType = nullptr;  // the one type other than Args, if any
-  };
-
   // Subscribes a handler of the record type A. A plain Args record needs no cast. For
   // plain-name emissions a record of exactly the type A is recognised by its type
   // alone, and any other reaches the handler through argsAs, which takes a derived

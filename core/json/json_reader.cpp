@@ -6,6 +6,8 @@
 #include <cstring>
 #include <deque>
 #include <limits>
+#include <string>
+#include <utility>
 #include <unordered_set>
 #include <vector>
 
@@ -685,6 +687,44 @@ void JsonReader::skipRawValue() {
   }
 }
 
+namespace {
+
+// The members of the objects a raw value is being read into, one list per level of
+// nesting, kept from one object to the next. An object's members are gathered here and
+// then moved into a list of their exact number: grown in place, the object's own list
+// would copy every name it holds at each growth (its names are const) and keep up to
+// twice the room it needs.
+using RawMembers = std::vector<std::pair<std::string, nlohmann::ordered_json>>;
+// A level's list is given back when an object this wide has passed.
+constexpr std::size_t kRawMembersKept = 1024;
+thread_local std::deque<RawMembers> t_rawMembers;
+thread_local std::size_t t_rawLevel = 0;
+
+// One level of t_rawMembers for the length of an object's reading; left empty also when
+// the reading fails.
+class RawMembersLevel {
+ public:
+  RawMembersLevel() {
+    if (t_rawLevel == t_rawMembers.size()) t_rawMembers.emplace_back();
+    m_members = &t_rawMembers[t_rawLevel++];
+  }
+  ~RawMembersLevel() {
+    if (m_members->capacity() > kRawMembersKept)
+      RawMembers().swap(*m_members);
+    else
+      m_members->clear();
+    --t_rawLevel;
+  }
+  RawMembersLevel(const RawMembersLevel&) = delete;
+  RawMembersLevel& operator=(const RawMembersLevel&) = delete;
+  RawMembers& members() { return *m_members; }
+
+ private:
+  RawMembers* m_members;
+};
+
+}  // namespace
+
 void JsonReader::readRawValue(nlohmann::ordered_json& out) {
   switch (peek()) {
     case TokenKind::String: {
@@ -712,19 +752,23 @@ void JsonReader::readRawValue(nlohmann::ordered_json& out) {
     }
     case TokenKind::Object: {
       beginObject();
-      out = nlohmann::ordered_json::object();
-      // Appended straight to the member list: the tree's own insert looks through
-      // every earlier member, which makes wide objects quadratic.
-      auto& members = static_cast<nlohmann::ordered_json::object_t::Container&>(
-          out.get_ref<nlohmann::ordered_json::object_t&>());
+      RawMembersLevel level;
+      RawMembers& read = level.members();
       NameSet names;
       ObjectCursor cursor;
       std::string_view name;
       while (nextMember(cursor, name)) {
         checkNewName(names, name);
-        members.emplace_back(std::string(name), nullptr);
-        readRawValue(members.back().second);
+        read.emplace_back(std::string(name), nullptr);
+        readRawValue(read.back().second);
       }
+      out = nlohmann::ordered_json::object();
+      // Appended straight to the member list: the tree's own insert looks through
+      // every earlier member, which makes wide objects quadratic.
+      auto& members = static_cast<nlohmann::ordered_json::object_t::Container&>(
+          out.get_ref<nlohmann::ordered_json::object_t&>());
+      members.reserve(read.size());
+      for (auto& [key, value] : read) members.emplace_back(std::move(key), std::move(value));
       return;
     }
     case TokenKind::Array: {

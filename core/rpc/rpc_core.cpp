@@ -41,20 +41,25 @@ class PrivateRpcCall {
   }
 
  private:
-  // The request written compactly, members in protocol order.
+  // The request written compactly, members in protocol order. The parameters are
+  // written by the JSON library's own compact writer, as dump() writes them, straight
+  // into the request rather than into a text of their own that is then copied.
   std::string requestText() const {
-    const std::string params = m_payload.dump();
     std::string text;
-    text.reserve(64 + m_methodName.size() + params.size());
+    text.reserve(kRequestRoom + m_methodName.size());
     text += R"({"jsonrpc":"2.0","id":)";
     text += std::to_string(m_id);
     text += R"(,"method":)";
     appendJsonString(text, m_methodName);
     text += R"(,"params":)";
-    text += params;
+    nlohmann::detail::serializer<nlohmann::ordered_json> writer(
+        nlohmann::detail::output_adapter<char, std::string>(text), ' ');
+    writer.dump(m_payload, false, false, 0);
     text += '}';
     return text;
   }
+  // The envelope's members and the parameters of most calls.
+  static constexpr std::size_t kRequestRoom = 192;
 
   // Method names are plain ASCII words; anything else is escaped by the JSON library.
   static void appendJsonString(std::string& out, std::string_view text) {

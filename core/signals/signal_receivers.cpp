@@ -17,7 +17,6 @@
 #include <mutex>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -83,21 +82,22 @@ class StringTexts {
 //
 // The posted call holds the inbox and has the receiver as its context: a receiver
 // deleted before the call runs takes the call, and the texts, with it.
+//
+// The lock is its road's (below): the one a callback holds while it finds the inbox
+// and adds to it.
 template <class Texts>
 class Inbox : public std::enable_shared_from_this<Inbox<Texts>> {
  public:
-  Inbox(QObject* receiver, int slot)
-      : m_receiver(receiver), m_alive(receiver), m_slot(slot), m_sink(sinkOf(receiver)) {}
+  Inbox(QObject* receiver, int slot, std::mutex& mutex)
+      : m_receiver(receiver), m_alive(receiver), m_slot(slot), m_sink(sinkOf(receiver)), m_mutex(mutex) {}
 
-  void add(const char* text) {
-    bool postNow = false;
-    {
-      std::lock_guard lock(m_mutex);
-      m_waiting.add(text);
-      postNow = !m_callWaiting;
-      m_callWaiting = true;
-    }
-    if (postNow) post();
+  // Called with m_mutex held. The call is posted under the lock too, so that a receiver
+  // being replaced waits until it is.
+  void addLocked(const char* text) {
+    m_waiting.add(text);
+    if (m_callWaiting) return;
+    m_callWaiting = true;
+    post();
   }
 
  private:
@@ -179,7 +179,7 @@ class Inbox : public std::enable_shared_from_this<Inbox<Texts>> {
   const QPointer<QObject> m_alive;  // read on the receiver's thread only
   const int m_slot;
   BackendSignalSink* const m_sink;  // the receiver, where it takes views
-  std::mutex m_mutex;
+  std::mutex& m_mutex;
   Texts m_waiting;  // under m_mutex
   std::unique_ptr<Texts> m_spare;  // under m_mutex
   bool m_callWaiting = false;  // a posted call that has not begun; under m_mutex
@@ -193,26 +193,21 @@ class Inbox : public std::enable_shared_from_this<Inbox<Texts>> {
   int m_depth = 0;
 };
 
-// Callbacks between reading an inbox and finishing with it.
-std::atomic<int> g_postsInFlight{0};
 std::atomic<void (*)()> g_postProbe{nullptr};
 
-void waitForPostsInFlight() {
-  while (g_postsInFlight.load() != 0) std::this_thread::yield();
-}
-
-// One kind of signal: its receiver and the inbox its callback fills. The callback
-// reads only `inbox`; set and clear keep the inbox alive until no callback can still
-// be using it.
+// One kind of signal: its receiver and the inbox its callback fills. A callback finds
+// the inbox and adds its text under the road's one lock, which the inbox's own reading
+// takes too: a text costs one lock and no other locked operation. Set and clear
+// replace the inbox under the same lock, so once they return no callback is still
+// using the former one; the texts it already holds are delivered by its posted call.
 template <class Texts>
 struct Road {
   explicit Road(const char* slotSignature) : slot(slotSignature) {}
 
   const char* const slot;
   std::atomic<QObject*> receiver{nullptr};
-  std::atomic<Inbox<Texts>*> inbox{nullptr};
-  std::mutex ownerMutex;
-  std::shared_ptr<Inbox<Texts>> owner;
+  std::mutex mutex;
+  std::shared_ptr<Inbox<Texts>> inbox;  // under mutex
 
   void set(QObject* newReceiver) {
     std::shared_ptr<Inbox<Texts>> created;
@@ -221,15 +216,12 @@ struct Road {
       if (index < 0)
         qWarning("signal receivers: %s has no slot %s", newReceiver->metaObject()->className(), slot);
       else
-        created = std::make_shared<Inbox<Texts>>(newReceiver, index);
+        created = std::make_shared<Inbox<Texts>>(newReceiver, index, mutex);
     }
-    std::lock_guard lock(ownerMutex);
     receiver.store(newReceiver);
-    inbox.store(created.get());
-    // A callback that read the former inbox finishes with it before it goes; the
-    // texts it already holds are still delivered by its posted call.
-    waitForPostsInFlight();
-    owner = std::move(created);
+    std::lock_guard lock(mutex);
+    inbox.swap(created);
+    // The former inbox goes here unless a posted call still holds it.
   }
 };
 
@@ -239,14 +231,11 @@ Road<StringTexts> g_card{"receiveQuilletSignalV2(QString)"};
 template <class Texts>
 void post(Road<Texts>& road, const char* text) {
   if (appQuitting()) return;
-  // Counted before the inbox is read, so set and clear either make this read see the
-  // new inbox or wait until the text is in the one it read.
-  g_postsInFlight.fetch_add(1);
-  if (Inbox<Texts>* inbox = road.inbox.load()) {
+  std::lock_guard lock(road.mutex);
+  if (Inbox<Texts>* inbox = road.inbox.get()) {
     if (auto probe = g_postProbe.load()) probe();
-    inbox->add(text ? text : "");
+    inbox->addLocked(text ? text : "");
   }
-  g_postsInFlight.fetch_sub(1);
 }
 
 }  // namespace

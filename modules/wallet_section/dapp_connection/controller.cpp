@@ -53,13 +53,14 @@ bool plainWebPage(std::string_view url) {
   if (letterAt(at, 's')) ++at;
   if (url.size() < at + 3 || url.compare(at, 3, "://") != 0) return false;
   at += 3;
-  // The host, checked on the way: its first and last bytes a letter or digit, no two
-  // dots in a row.
+  // The host: letters, digits, '-' and '.', its first and last bytes a letter or digit,
+  // no two dots in a row. The bytes are taken in a loop of their own and the dots looked
+  // for once they are known, which costs a fraction of checking them on the way.
   const std::size_t hostStart = at;
-  bool twoDots = false;
-  for (char previous = 0; at < url.size() && kind(url[at]) != 0; previous = url[at++])
-    twoDots = twoDots || (url[at] == '.' && previous == '.');
-  if (at == hostStart || twoDots || kind(url[hostStart]) != 1 || kind(url[at - 1]) != 1) return false;
+  while (at < url.size() && kind(url[at]) != 0) ++at;
+  const std::string_view host = url.substr(hostStart, at - hostStart);
+  if (host.empty() || kind(host.front()) != 1 || kind(host.back()) != 1 || host.find("..") != host.npos)
+    return false;
   if (at < url.size() && url[at] == ':') {
     const std::size_t portStart = ++at;
     unsigned port = 0;

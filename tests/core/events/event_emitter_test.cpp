@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ struct TextArgs : Args {
 };
 
 struct OtherArgs : Args {};
+
+constexpr Event<TextArgs> kText{"e"};
 
 class EventEmitterTest : public ::testing::Test {
  protected:
@@ -249,6 +252,62 @@ TEST_F(EventEmitterTest, ARoutesEmissionKeepsTheSnapshotAndTheFailure) {
   events->emitEvent(route, Args{});
   EXPECT_EQ(calls, (std::vector<std::string>{"first"}));
   EXPECT_THROW(events->emitEvent(route, Args{}), std::runtime_error);
+}
+
+// Every way of emitting, with the name's handlers changed during the emission by its
+// first handler: a later handler removed, one added, or the bus itself let go by its last
+// holder. The emission runs the handlers it started with, in their order, each with what
+// it captured still alive; what a removed handler captured goes once no emission can run
+// it any more, and the next emission runs what the name has then.
+TEST_F(EventEmitterTest, AChangeDuringAnEmissionLeavesItsHandlersAliveOnEveryRoad) {
+  struct Road {
+    const char* name;
+    void (*emit)(EventEmitter&, const TextArgs&);
+  };
+  const Road roads[] = {
+      {"by name", [](EventEmitter& e, const TextArgs& a) { e.emitEvent("e", a); }},
+      {"by route", [](EventEmitter& e, const TextArgs& a) { e.emitEvent(e.route("e"), a); }},
+      {"by declaration", [](EventEmitter& e, const TextArgs& a) { e.emitEvent(kText, a); }},
+      {"by declared route", [](EventEmitter& e, const TextArgs& a) { e.emitEvent(e.route(kText), a); }},
+  };
+  enum class Change { RemoveTheLater, AddOne, LetTheBusGo };
+  // Tells when the captures of the later handler go.
+  struct Witness {
+    explicit Witness(bool& gone) : m_gone(gone) {}
+    ~Witness() { m_gone = true; }
+    bool& m_gone;
+  };
+  for (const Road& road : roads) {
+    for (const Change change : {Change::RemoveTheLater, Change::AddOne, Change::LetTheBusGo}) {
+      SCOPED_TRACE(std::string(road.name) + ", change " + std::to_string(static_cast<int>(change)));
+      events = std::make_shared<EventEmitter>();
+      calls.clear();
+      EventEmitter* bus = events.get();
+      Uuid later;
+      events->on(kText, [&](const TextArgs&) {
+        calls.push_back("first");
+        if (change == Change::RemoveTheLater) events->disconnect(later);
+        if (change == Change::AddOne) events->on("e", record("added"));
+        if (change == Change::LetTheBusGo) events.reset();
+      });
+      bool gone = false;
+      auto witness = std::make_shared<Witness>(gone);
+      later = events->onWithUUID(kText, [this, witness](const TextArgs& a) {
+        calls.push_back(std::string(witness->m_gone ? "gone " : "later ") + a.text);
+      });
+      events->on("e", record("last"));
+      witness.reset();
+      road.emit(*bus, TextArgs("x"));
+      EXPECT_EQ(calls, (std::vector<std::string>{"first", "later x", "last"}));
+      EXPECT_EQ(gone, change != Change::AddOne);
+      if (change == Change::LetTheBusGo) continue;
+      calls.clear();
+      road.emit(*events, TextArgs("y"));
+      if (change == Change::RemoveTheLater) EXPECT_EQ(calls, (std::vector<std::string>{"first", "last"}));
+      if (change == Change::AddOne)
+        EXPECT_EQ(calls, (std::vector<std::string>{"first", "later y", "last", "added"}));
+    }
+  }
 }
 
 }  // namespace

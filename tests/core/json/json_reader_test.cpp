@@ -204,4 +204,15 @@ TEST(JsonReaderTest, RawValuesKeepEveryKindAndOrder) {
   EXPECT_TRUE(fromJson<nlohmann::ordered_json>("null").is_null());
 }
 
+// Objects inside objects keep their own members in their order, also right after
+// readings that failed inside nested objects: nothing of a failed reading shows in the
+// next one.
+TEST(JsonReaderTest, NestedRawObjectsKeepTheirOwnMembersAfterAFailedReading) {
+  EXPECT_THROW(fromJson<nlohmann::ordered_json>(R"({"a":{"b":1,"c":{"d":2,"d":3}}})"), ReaderError);
+  EXPECT_THROW(fromJson<nlohmann::ordered_json>(R"({"w":{"x":[1,{"y":2,"z":}]}})"), ReaderError);
+  const std::string text = R"({"p":{"q":{"r":1,"s":{}},"t":[{"u":2},{}]},"v":{"b":"c"},"w":3})";
+  EXPECT_EQ(fromJson<nlohmann::ordered_json>(text).dump(), text);
+  EXPECT_EQ(fromJson<nlohmann::ordered_json>(R"({"only":{}})").dump(), R"({"only":{}})");
+}
+
 }  // namespace

@@ -20,8 +20,6 @@ FocusScope {
     required property WalletSectionView walletSection
     required property WalletAccountsView accountsView
     required property DappPermissionsModuleView dapps
-    // While the recovery phrase still waits to be backed up.
-    readonly property bool backupDue: card.showPhrase
 
     // Opens the Home Page with the phrase in view and the keyboard on it.
     property bool backupWanted: false

@@ -1,9 +1,11 @@
 // The logged-in window loads the QML files of its section pages and big dialogs only
-// when they first show: with Messages shown after login no file of the Home, Wallet,
-// Browser, Settings, Portal, Market or QR Scanner pages nor of the search, authentication
-// and community-fetch dialogs has been loaded, nor the dialogs' module the composer's file
-// dialog comes from, and the composer has made no sticker picker; each is once its section
-// first shows, and stays made as before (the wallet page goes when the wallet is left).
+// when they first show: with Messages shown after login no file of the Wallet, Browser,
+// Settings, Portal, Market or QR Scanner pages, of a community's members, activity,
+// permissions and tokens pages, nor of the search, authentication and community-fetch
+// dialogs has been loaded, nor the dialogs' module the composer's file
+// dialog comes from; the composer has made no sticker picker and the Home Page, made with
+// the window, none of its lists. Each is once its section first shows, and stays made as
+// before (the wallet page goes when the wallet is left).
 #include <gtest/gtest.h>
 
 #include <QQmlAbstractUrlInterceptor>
@@ -65,18 +67,20 @@ TEST_F(LazyPagesWindow, PagesAndDialogsLoadTheirFilesAtTheirFirstShowing) {
   ASSERT_TRUE(runEventsUntil([&] { return item("chatSectionLoader")->property("item").value<QObject*>() != nullptr; }));
   ASSERT_TRUE(m_loaded.has("MainView.qml"));
   ASSERT_TRUE(m_loaded.has("ChatSectionView.qml"));
-  for (const char* file : {"HomePage.qml", "WalletPage.qml", "BrowserView.qml", "SettingsPage.qml", "CommunitiesPortal.qml",
+  for (const char* file : {"WalletPage.qml", "BrowserView.qml", "SettingsPage.qml", "CommunitiesPortal.qml",
                            "MarketView.qml", "QrScannerView.qml", "AppSearchPopup.qml", "AuthenticationDialog.qml",
-                           "OpenCommunityByKey.qml"})
+                           "OpenCommunityByKey.qml", "CommunityMembersView.qml", "CommunityMetricsView.qml",
+                           "TokenPermissionsView.qml", "CommunityTokensPage.qml"})
     EXPECT_FALSE(m_loaded.has(file)) << file << " was loaded with Messages shown";
   EXPECT_EQ(item("walletPage"), nullptr);
   EXPECT_FALSE(m_loaded.imported("QtQuick/Dialogs")) << "the dialogs' module was imported with Messages shown";
   ASSERT_NE(m_window->rootObject()->findChild<QObject*>("attachButton"), nullptr) << "the composer's buttons are made";
   EXPECT_EQ(m_window->rootObject()->findChild<QObject*>("stickersPicker"), nullptr) << "a sticker picker was made";
 
+  ASSERT_NE(item("homePage"), nullptr);
+  EXPECT_EQ(item("homeRecentChats"), nullptr) << "the Home Page made its lists unseen";
   m_module->setActiveSectionById("homePage");
-  ASSERT_TRUE(runEventsUntil([&] { return item("homePage") != nullptr; }));
-  EXPECT_TRUE(m_loaded.has("HomePage.qml"));
+  EXPECT_TRUE(runEventsUntil([&] { return item("homeRecentChats") != nullptr && item("homeAccounts") != nullptr; }));
 
   m_module->setActiveSectionById("wallet");
   ASSERT_NE(waitFor("walletPageLoader"), nullptr);

@@ -5,6 +5,7 @@ import QtQuick
 import Veltrix.Chat
 import "../chat_section"
 import "../controls"
+import "home" as Home
 
 Rectangle {
     id: sectionView
@@ -23,21 +24,9 @@ Rectangle {
     required property bool browserShown
     required property bool browserOpened
 
-    // Whether Home would show the recovery phrase's reminder, which the bar then shows:
-    // while the phrase still waits to be backed up.
-    readonly property var privacy: sectionView.views.profileSectionModule ? sectionView.views.profileSectionModule.privacyModule : null
-    readonly property bool backupDue: !!privacy && !privacy.mnemonicBackedUp
-    // Opens the Home Page with the phrase in view and the keyboard on it.
-    function showBackup() {
-        if (homePage.item) {
-            // qmllint disable missing-property
-            homePage.item.showBackup()
-            // qmllint enable missing-property
-            return
-        }
-        backupOnShow = true
-        if (sectionView.mainModule) sectionView.mainModule.setActiveSectionBySectionType(SectionType.HomePage)
-    }
+    // Whether Home would show the recovery phrase's reminder, which the bar then shows.
+    readonly property bool backupDue: homePage.backupDue
+    function showBackup() { homePage.showBackup() }
     // The chat section, once loaded, takes the keyboard when the chat opens.
     function takeKeyboardOnceOpen(chatId) {
         if (chatSectionLoader.item) (chatSectionLoader.item as ChatSectionView).takeKeyboardOnceOpen(chatId)
@@ -63,38 +52,19 @@ Rectangle {
         color: Theme.text
     }
 
-    // The Home Page, made at its first showing and kept from then on (its phrase backup
-    // keeps where the user was in it).
-    readonly property bool homeShown: sectionView.activeSectionType === SectionType.HomePage
-    property bool homeOpened: false
-    onHomeShownChanged: if (homeShown) homeOpened = true
-    // The backup asked for before the page was made, shown once it is.
-    property bool backupOnShow: false
-    LazyPage {
+    Home.HomePage {
         id: homePage
-        objectName: "homePageLoader"
+        objectName: "homePage"
         anchors.fill: parent
-        file: "home/HomePage.qml"
-        wanted: sectionView.homeOpened || sectionView.homeShown
-        visible: sectionView.homeShown
-        onLoaded: {
-            if (!sectionView.backupOnShow) return
-            sectionView.backupOnShow = false
-            // qmllint disable missing-property
-            item.showBackup()
-            // qmllint enable missing-property
-        }
-        bindings: ({
-            objectName: () => "homePage",
-            profileName: () => sectionView.profileName,
-            profileSection: () => sectionView.views.profileSectionModule,
-            user: () => sectionView.views.userProfile,
-            utils: () => sectionView.views.globalUtils,
-            mainModule: () => sectionView.mainModule,
-            walletSection: () => sectionView.views.walletSection,
-            accountsView: () => sectionView.views.walletSectionAccounts,
-            dapps: () => sectionView.views.dappPermissionsModule
-        })
+        visible: sectionView.activeSectionType === SectionType.HomePage
+        profileName: sectionView.profileName
+        profileSection: sectionView.views.profileSectionModule
+        user: sectionView.views.userProfile
+        utils: sectionView.views.globalUtils
+        mainModule: sectionView.mainModule
+        walletSection: sectionView.views.walletSection
+        accountsView: sectionView.views.walletSectionAccounts
+        dapps: sectionView.views.dappPermissionsModule
     }
 
     // Every section but the chats' is made from its file when first shown: the window

@@ -2,7 +2,10 @@
 
 #include <utility>
 
+#include <QQmlApplicationEngine>
+
 #include "qml_bridge/boundary_guard.h"
+#include "services/global/qml_engine.h"
 
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -11,6 +14,14 @@
 namespace chat_section {
 
 void releaseFreedHeap() {
+  // The engine keeps what it read of every QML document for as long as it lives; once no
+  // object of a document is left (the Wallet's page, gone when the Messages section took
+  // its place), that reading is freed memory of the same kind: the objects' script
+  // wrappers are collected first, as they hold their documents.
+  if (QQmlApplicationEngine* engine = global::existingEngine()) {
+    engine->collectGarbage();
+    engine->trimComponentCache();
+  }
 #if defined(__GLIBC__)
   malloc_trim(0);
 #endif

@@ -9,8 +9,9 @@
 
 namespace chat_section {
 
-// Hands the heap's free pages back to the system (malloc_trim where the C library is
-// glibc; nothing elsewhere).
+// Drops what the QML engine read of documents of which no object is left, then hands the
+// heap's free pages back to the system (malloc_trim where the C library is glibc; nothing
+// elsewhere).
 void releaseFreedHeap();
 
 // A chat's opening builds its rows and drops the list's rows of the chat it replaces, and

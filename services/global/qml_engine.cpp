@@ -23,6 +23,8 @@ QQmlApplicationEngine& getEngine() {
   return *engine;
 }
 
+QQmlApplicationEngine* existingEngine() { return engineSlot().get(); }
+
 void destroyEngine() { engineSlot().reset(); }
 
 void setContextProperty(const char* name, const QVariant& value) {

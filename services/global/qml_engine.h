@@ -11,6 +11,8 @@ namespace global {
 
 // The engine, created on first use (also after destroyEngine).
 QQmlApplicationEngine& getEngine();
+// The engine if there is one (nothing is created).
+QQmlApplicationEngine* existingEngine();
 // Destroys the engine and the objects of the interface it loaded.
 void destroyEngine();
 // Sets a root context property of the engine, and tells the observer (the window's typed

@@ -1,8 +1,11 @@
 // The logged-in window loads the QML files of its section pages and big dialogs only
 // when they first show: with Messages shown after login no file of the Wallet, Browser,
-// Settings, Portal, Market or QR Scanner pages nor of the search, authentication and
-// community-fetch dialogs has been loaded; each is once its section first shows, and
-// stays made as before (the wallet page goes when the wallet is left).
+// Settings, Portal, Market or QR Scanner pages, of a community's members, activity,
+// permissions and tokens pages, nor of the search, authentication and community-fetch
+// dialogs has been loaded, nor the dialogs' module the composer's file
+// dialog comes from; the composer has made no sticker picker and the Home Page, made with
+// the window, none of its lists. Each is once its section first shows, and stays made as
+// before (the wallet page goes when the wallet is left).
 #include <gtest/gtest.h>
 
 #include <QQmlAbstractUrlInterceptor>
@@ -28,10 +31,18 @@ class LoadedFiles : public QQmlAbstractUrlInterceptor {
  public:
   QUrl intercept(const QUrl& url, DataType type) override {
     if (type == QmlFile) m_names.insert(url.fileName());
+    if (type == QmldirFile) m_modules.insert(url.path());
     return url;
   }
   bool has(const QString& name) const { return m_names.contains(name); }
+  // Whether a module's qmldir was read: the module was imported.
+  bool imported(const QString& module) const {
+    for (const QString& path : m_modules)
+      if (path.endsWith("/" + module + "/qmldir")) return true;
+    return false;
+  }
   QSet<QString> m_names;
+  QSet<QString> m_modules;
 };
 
 class LazyPagesWindow : public WalletWindow {
@@ -58,9 +69,18 @@ TEST_F(LazyPagesWindow, PagesAndDialogsLoadTheirFilesAtTheirFirstShowing) {
   ASSERT_TRUE(m_loaded.has("ChatSectionView.qml"));
   for (const char* file : {"WalletPage.qml", "BrowserView.qml", "SettingsPage.qml", "CommunitiesPortal.qml",
                            "MarketView.qml", "QrScannerView.qml", "AppSearchPopup.qml", "AuthenticationDialog.qml",
-                           "OpenCommunityByKey.qml"})
+                           "OpenCommunityByKey.qml", "CommunityMembersView.qml", "CommunityMetricsView.qml",
+                           "TokenPermissionsView.qml", "CommunityTokensPage.qml"})
     EXPECT_FALSE(m_loaded.has(file)) << file << " was loaded with Messages shown";
   EXPECT_EQ(item("walletPage"), nullptr);
+  EXPECT_FALSE(m_loaded.imported("QtQuick/Dialogs")) << "the dialogs' module was imported with Messages shown";
+  ASSERT_NE(m_window->rootObject()->findChild<QObject*>("attachButton"), nullptr) << "the composer's buttons are made";
+  EXPECT_EQ(m_window->rootObject()->findChild<QObject*>("stickersPicker"), nullptr) << "a sticker picker was made";
+
+  ASSERT_NE(item("homePage"), nullptr);
+  EXPECT_EQ(item("homeRecentChats"), nullptr) << "the Home Page made its lists unseen";
+  m_module->setActiveSectionById("homePage");
+  EXPECT_TRUE(runEventsUntil([&] { return item("homeRecentChats") != nullptr && item("homeAccounts") != nullptr; }));
 
   m_module->setActiveSectionById("wallet");
   ASSERT_NE(waitFor("walletPageLoader"), nullptr);

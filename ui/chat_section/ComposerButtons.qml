@@ -1,11 +1,12 @@
 // The buttons before the composer's text field: images, GIFs, emoji and stickers, with
 // what each opens. In a narrow window they give way, so that the field keeps its room:
 // first the GIFs, then the stickers, then the emoji; the images button always shows.
-// The pickers and the sticker pack's buy dialog are made at their first opening and
-// kept from then on, so that a composer makes none of their controls before it is used.
+// The pickers, the sticker pack's buy dialog and the file dialog for images are made at
+// their first opening and kept from then on, so that a composer makes none of their
+// controls before it is used; the file dialog is a file of its own, so that the dialogs'
+// module is loaded only then too.
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Dialogs
 import Veltrix.Chat
 import "../controls"
 
@@ -49,7 +50,7 @@ Row {
         text: "+"
         enabled: !buttons.editing && !buttons.readOnly
         Accessible.name: qsTr("Add images")
-        onClicked: imageDialog.open()
+        onClicked: buttons.imageDialog().open()
     }
     VButton {
         id: gifButton
@@ -94,21 +95,21 @@ Row {
         contentItem: StickerIcon { enabled: stickerButton.enabled }
         enabled: !buttons.editing && !buttons.readOnly && buttons.chatId !== ""
         Accessible.name: qsTr("Stickers")
-        onClicked: stickerPicker.open()
-
-        StickersPicker {
-            id: stickerPicker
-            y: -height - Theme.spacing / 2
-            stickers: buttons.stickers
-            chatId: buttons.chatId
-            buying: !!buttons.stickerBuyMade && buttons.stickerBuyMade.visible
-            onBuyRequested: (packId, name, price) => buttons.stickerBuy().openFor(packId, name, price)
-        }
+        onClicked: buttons.stickerPicker().open()
     }
 
+    property StickersPicker stickerPickerMade: null
     property EmojiPicker emojiPickerMade: null
     property GifPicker gifPickerMade: null
     property StickerBuyDialog stickerBuyMade: null
+    function stickerPicker() {
+        if (!stickerPickerMade) stickerPickerMade = stickerPickerComponent.createObject(stickerButton)
+        return stickerPickerMade
+    }
+    function imageDialog() {
+        if (!imageDialogLoader.item) imageDialogLoader.source = "ImagesDialog.qml"
+        return imageDialogLoader.item
+    }
     function emojiPicker() {
         if (!emojiPickerMade) emojiPickerMade = emojiPickerComponent.createObject(popupParent)
         return emojiPickerMade
@@ -120,6 +121,17 @@ Row {
     function stickerBuy() {
         if (!stickerBuyMade) stickerBuyMade = stickerBuyComponent.createObject(stickerButton)
         return stickerBuyMade
+    }
+    Component {
+        id: stickerPickerComponent
+        StickersPicker {
+            parent: stickerButton
+            y: -height - Theme.spacing / 2
+            stickers: buttons.stickers
+            chatId: buttons.chatId
+            buying: !!buttons.stickerBuyMade && buttons.stickerBuyMade.visible
+            onBuyRequested: (packId, name, price) => buttons.stickerBuy().openFor(packId, name, price)
+        }
     }
     Component {
         id: emojiPickerComponent
@@ -149,12 +161,14 @@ Row {
         }
     }
 
-    FileDialog {
-        id: imageDialog
-        objectName: "imagePicker"
-        title: qsTr("Choose images")
-        fileMode: FileDialog.OpenFiles
-        nameFilters: [qsTr("Images (*.png *.jpg *.jpeg *.gif *.webp)")]
-        onAccepted: buttons.imagesPicked(selectedFiles)
+    // No item of the row: the dialog it loads is none.
+    Loader {
+        id: imageDialogLoader
+        visible: false
+    }
+    Connections {
+        target: imageDialogLoader.item
+        ignoreUnknownSignals: true
+        function onImagesPicked(urls) { buttons.imagesPicked(urls) }
     }
 }

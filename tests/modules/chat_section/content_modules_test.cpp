@@ -4,6 +4,14 @@
 // contents nobody opened.
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include <memory>
+
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
 #include "modules/chat_section/active_item.h"
@@ -16,6 +24,7 @@
 #include "modules/chat_section/module.h"
 #include "modules/chat_section/view.h"
 #include "services/contacts/service.h"
+#include "services/global/qml_engine.h"
 #include "services/message/service.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/modules/chat_section/chat_section_fixture.h"
@@ -131,6 +140,44 @@ TEST(FreedHeapReturn, WaitsForQuietAfterTheLastOpening) {
   EXPECT_EQ(released, 1);
   ASSERT_TRUE(runEventsUntil([&] { return released > 1; }));
   EXPECT_EQ(freed.returns(), 2);
+}
+
+// The return also drops what the engine read of a document no object is made of any
+// more (a section's page left for the chats): made again, the document is read anew from
+// its file. A document that still has an object stays as it was read.
+TEST(FreedHeapReturn, DropsTheReadingOfDocumentsWithoutObjects) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto write = [&](const QString& name, int value) {
+    QFile file(dir.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(QStringLiteral("import QtQml\nQtObject { property int value: %1 }\n").arg(value).toUtf8());
+  };
+  const auto valueOf = [](QQmlEngine& engine, const QString& path, std::unique_ptr<QObject>* kept = nullptr) {
+    QQmlComponent component(&engine, QUrl::fromLocalFile(path));
+    std::unique_ptr<QObject> object(component.create());
+    if (!object) return -1;
+    const int value = object->property("value").toInt();
+    if (kept) *kept = std::move(object);
+    return value;
+  };
+  write("Left.qml", 1);
+  write("Shown.qml", 1);
+  QQmlApplicationEngine& engine = global::getEngine();
+  std::unique_ptr<QObject> shown;
+  ASSERT_EQ(valueOf(engine, dir.filePath("Left.qml")), 1);
+  ASSERT_EQ(valueOf(engine, dir.filePath("Shown.qml"), &shown), 1);
+  write("Left.qml", 2);
+  write("Shown.qml", 2);
+  EXPECT_EQ(valueOf(engine, dir.filePath("Left.qml")), 1) << "the engine reads a document once";
+
+  // As in the program, the return comes once the events of the openings have run.
+  runEventsFor(20);
+  chat_section::releaseFreedHeap();
+  EXPECT_EQ(valueOf(engine, dir.filePath("Left.qml")), 2) << "no object was left: read anew";
+  EXPECT_EQ(valueOf(engine, dir.filePath("Shown.qml")), 1) << "an object is left: kept as read";
+  shown.reset();
+  global::destroyEngine();
 }
 
 // A section without the services a content needs keeps its list and no contents.

@@ -35,7 +35,13 @@ FocusScope {
         flick.contentY = 0
         card.forceActiveFocus(Qt.TabFocusReason)
     }
-    onVisibleChanged: if (visible && backupWanted) focusBackup()
+    // Whether the page has shown since it was made.
+    property bool shownOnce: false
+    Component.onCompleted: if (visible) shownOnce = true
+    onVisibleChanged: {
+        if (visible) shownOnce = true
+        if (visible && backupWanted) focusBackup()
+    }
 
     FocusInView { flickable: flick }
 
@@ -68,26 +74,33 @@ FocusScope {
                 utils: home.utils
             }
 
-            Grid {
-                id: columns
-                readonly property bool wide: content.width >= 760
-                columns: wide ? 2 : 1
-                columnSpacing: Theme.padding * 2
-                rowSpacing: Theme.padding * 2
+            // The chats, communities, accounts and dapps are made at the page's first
+            // showing and kept from then on: behind another section the page makes none
+            // of their lists.
+            Loader {
                 width: parent.width
-                readonly property real columnWidth: wide ? (width - columnSpacing) / 2 : width
+                active: home.shownOnce
+                sourceComponent: Grid {
+                    id: columns
+                    readonly property bool wide: content.width >= 760
+                    columns: wide ? 2 : 1
+                    columnSpacing: Theme.padding * 2
+                    rowSpacing: Theme.padding * 2
+                    width: parent ? parent.width : 0
+                    readonly property real columnWidth: wide ? (width - columnSpacing) / 2 : width
 
-                HomeChats {
-                    width: columns.columnWidth
-                    mainModule: home.mainModule
-                    personalSectionId: home.user ? home.user.pubKey : ""
-                }
-                HomeWallet {
-                    width: columns.columnWidth
-                    mainModule: home.mainModule
-                    walletSection: home.walletSection
-                    accountsView: home.accountsView
-                    dapps: home.dapps
+                    HomeChats {
+                        width: columns.columnWidth
+                        mainModule: home.mainModule
+                        personalSectionId: home.user ? home.user.pubKey : ""
+                    }
+                    HomeWallet {
+                        width: columns.columnWidth
+                        mainModule: home.mainModule
+                        walletSection: home.walletSection
+                        accountsView: home.accountsView
+                        dapps: home.dapps
+                    }
                 }
             }
         }

@@ -10,6 +10,11 @@ ProfileDb::ProfileDb(const std::string& path, std::string keyUid) : m_db(path), 
   m_db.exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
 }
 
+SqliteDb& ProfileDb::reader() {
+  if (!m_reader) m_reader = std::make_unique<SqliteDb>(m_db.path(), SqliteDb::Access::ReadOnly);
+  return *m_reader;
+}
+
 ordered_json ProfileDb::settings() {
   ordered_json out = ordered_json::object();
   m_db.run("SELECT key, value FROM settings ORDER BY rowid", {},

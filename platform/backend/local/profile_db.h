@@ -2,6 +2,7 @@
 // logout. Each domain keeps its tables here; this class holds the settings.
 #pragma once
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -15,6 +16,10 @@ class ProfileDb {
 
   const std::string& keyUid() const { return m_keyUid; }
   SqliteDb& db() { return m_db; }
+  // A read-only connection to the same file, opened on first use: what it reads is the
+  // last committed state, and reading it waits for no transaction of db(). One caller
+  // at a time (the backend's reads lock).
+  SqliteDb& reader();
 
   // The settings as one object, in the order the keys were first stored.
   nlohmann::ordered_json settings();
@@ -23,6 +28,7 @@ class ProfileDb {
  private:
   SqliteDb m_db;
   std::string m_keyUid;
+  std::unique_ptr<SqliteDb> m_reader;  // closed before m_db
 };
 
 // Where the profile of that key UID keeps its database in the folder.

@@ -26,7 +26,10 @@ class SqliteDb {
     long long integer(int column) const;
   };
 
-  explicit SqliteDb(const std::string& path);
+  // A read-only connection opens a file another connection made and keeps in WAL mode: it
+  // reads the last committed state, beside that connection's open transaction.
+  enum class Access { ReadWrite, ReadOnly };
+  explicit SqliteDb(const std::string& path, Access access = Access::ReadWrite);
   ~SqliteDb();
   SqliteDb(const SqliteDb&) = delete;
   SqliteDb& operator=(const SqliteDb&) = delete;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -69,6 +70,37 @@ TEST_F(LocalChats, TheChatAndContactListsAnswerTheirStoredRecordsInTheReplysThre
   store.putContact(nova);
   contacts.push_back(nova);
   EXPECT_EQ(rawCall("zephelext_contacts"), replyOf(contacts));
+}
+
+// The two long reads of a login answer while another call holds the store in an open
+// transaction, with what was committed before it: the chat and contact it writes are
+// listed once it has committed.
+TEST_F(LocalChats, TheChatAndContactListsAnswerBesideAnOpenTransactionWithWhatWasCommitted) {
+  const std::string committed = quietChat("committed before");
+  const std::string pending = local_backend::ChatStore::peerKey("written in the open transaction");
+  auto idsOf = [](const json& records) {
+    std::vector<std::string> ids;
+    for (const json& record : records) ids.push_back(record.value("id", std::string()));
+    return ids;
+  };
+  std::future<json> chats;
+  std::future<json> contacts;
+  local_backend::Backend::instance().runLocked([&](local_backend::MethodContext& c) {
+    local_backend::ChatStore store(c.profile());
+    store.putChat({{"id", pending}, {"name", "pending"}, {"active", true}});
+    store.putContact(local_backend::ChatStore::contactOf(pending, "pending"));
+    chats = std::async(std::launch::async, [] { return result("zephelext_activeChats", json::array()); });
+    contacts = std::async(std::launch::async, [] { return result("zephelext_contacts", json::array()); });
+    // A read that waited for the store would answer only once this body has returned.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    EXPECT_EQ(chats.wait_until(deadline), std::future_status::ready);
+    EXPECT_EQ(contacts.wait_until(deadline), std::future_status::ready);
+    return json();
+  });
+  EXPECT_EQ(idsOf(chats.get()), std::vector<std::string>({committed}));
+  EXPECT_EQ(idsOf(contacts.get()), std::vector<std::string>({m_echo}));
+  EXPECT_EQ(idsOf(result("zephelext_activeChats", json::array())), std::vector<std::string>({committed, pending}));
+  EXPECT_EQ(idsOf(result("zephelext_contacts", json::array())), std::vector<std::string>({m_echo, pending}));
 }
 
 TEST_F(LocalChats, OpenSendAndGetTheEcho) {

@@ -210,10 +210,10 @@ void Backend::activate(const std::string& keyUid) {
 }
 
 std::optional<std::string> Backend::readAlone(const ReadMethod& read) {
-  std::lock_guard lock(m_reads);
+  std::shared_lock lock(m_reads);
   if (!m_active) return std::nullopt;
   try {
-    return read(m_active->reader());
+    return m_active->read(read);
   } catch (const std::exception&) {
     // The method of that name answers, with the store lock, as it did before the read.
     return std::nullopt;

@@ -12,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -137,9 +138,9 @@ class Backend {
                      const std::string& coldWallet);
 
   std::mutex m_store;
-  // Held by a read method for its run and by whatever replaces m_active (always with
-  // m_store held first): the profile a read uses stays open until it ends.
-  std::mutex m_reads;
+  // Shared by the read methods for their run, held alone by whatever replaces m_active
+  // (always with m_store held first): the profile a read uses stays open until it ends.
+  std::shared_mutex m_reads;
   std::string m_root;
   bool m_initialized = false;  // m_root names the folder of the last successful initialization
   std::unique_ptr<ProfileStore> m_profiles;  // null until the folder's profile list is needed

@@ -10,9 +10,26 @@ ProfileDb::ProfileDb(const std::string& path, std::string keyUid) : m_db(path), 
   m_db.exec("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
 }
 
-SqliteDb& ProfileDb::reader() {
-  if (!m_reader) m_reader = std::make_unique<SqliteDb>(m_db.path(), SqliteDb::Access::ReadOnly);
-  return *m_reader;
+std::string ProfileDb::read(const std::function<std::string(SqliteDb&)>& read) {
+  std::unique_ptr<SqliteDb> reader;
+  {
+    std::lock_guard lock(m_readersMutex);
+    if (!m_idleReaders.empty()) {
+      reader = std::move(m_idleReaders.back());
+      m_idleReaders.pop_back();
+    }
+  }
+  if (!reader) reader = std::make_unique<SqliteDb>(m_db.path(), SqliteDb::Access::ReadOnly);
+  // Given back also when the read throws: the connection stays sound.
+  struct GiveBack {
+    ProfileDb& profile;
+    std::unique_ptr<SqliteDb>& reader;
+    ~GiveBack() {
+      std::lock_guard lock(profile.m_readersMutex);
+      profile.m_idleReaders.push_back(std::move(reader));
+    }
+  } giveBack{*this, reader};
+  return read(*reader);
 }
 
 ordered_json ProfileDb::settings() {

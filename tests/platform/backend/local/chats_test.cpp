@@ -103,6 +103,52 @@ TEST_F(LocalChats, TheChatAndContactListsAnswerBesideAnOpenTransactionWithWhatWa
   EXPECT_EQ(idsOf(result("zephelext_contacts", json::array())), std::vector<std::string>({m_echo, pending}));
 }
 
+// A read method of this test that holds its connection until released.
+struct HeldRead {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool entered = false;
+  bool released = false;
+};
+HeldRead& heldRead() {
+  static HeldRead held;
+  return held;
+}
+const local_backend::MethodRegistration kHeldReadMethod{
+    {"test_heldRead", [](local_backend::MethodContext&, const json&) { return json::array(); }}};
+const local_backend::ReadMethodRegistration kHeldRead{{"test_heldRead", [](local_backend::SqliteDb&) {
+                                                         HeldRead& held = heldRead();
+                                                         std::unique_lock lock(held.mutex);
+                                                         held.entered = true;
+                                                         held.changed.notify_all();
+                                                         held.changed.wait(lock, [&] { return held.released; });
+                                                         return std::string("[]");
+                                                       }}};
+
+// Reads beside each other each have a connection of their own: the chats read answers
+// while another read is still running.
+TEST_F(LocalChats, TheChatListAnswersBesideAReadStillRunning) {
+  const std::string committed = quietChat("committed before");
+  HeldRead& held = heldRead();
+  std::future<json> first = std::async(std::launch::async, [] { return result("test_heldRead", json::array()); });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  {
+    std::unique_lock lock(held.mutex);
+    ASSERT_TRUE(held.changed.wait_until(lock, deadline, [&] { return held.entered; }));
+  }
+  std::future<json> chats = std::async(std::launch::async, [] { return result("zephelext_activeChats", json::array()); });
+  EXPECT_EQ(chats.wait_until(deadline), std::future_status::ready);
+  {
+    std::lock_guard lock(held.mutex);
+    held.released = true;
+  }
+  held.changed.notify_all();
+  EXPECT_EQ(first.get(), json::array());
+  const json listed = chats.get();
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0]["id"], committed);
+}
+
 TEST_F(LocalChats, OpenSendAndGetTheEcho) {
   const json created = result("chat_createOneToOneChat", json::array({"", m_echo, ""}));
   EXPECT_EQ(created["chat"]["name"], "Echo");

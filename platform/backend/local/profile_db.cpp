@@ -20,11 +20,14 @@ std::string ProfileDb::read(const std::function<std::string(SqliteDb&)>& read) {
     }
   }
   if (!reader) reader = std::make_unique<SqliteDb>(m_db.path(), SqliteDb::Access::ReadOnly);
-  // Given back also when the read throws: the connection stays sound.
+  // Given back also when the read throws: the connection stays sound. An idle one keeps
+  // no cached pages: the reads are few and long (the chats of a login), and each
+  // connection's cache of the large tables it read stayed resident beside the writer's.
   struct GiveBack {
     ProfileDb& profile;
     std::unique_ptr<SqliteDb>& reader;
     ~GiveBack() {
+      reader->releaseMemory();
       std::lock_guard lock(profile.m_readersMutex);
       profile.m_idleReaders.push_back(std::move(reader));
     }

@@ -59,6 +59,15 @@ SqliteDb::SqliteDb(const std::string& path, Access access) : m_path(path) {
 
 SqliteDb::~SqliteDb() { sqlite3_close(m_db); }
 
+void SqliteDb::releaseMemory() { sqlite3_db_release_memory(m_db); }
+
+long long SqliteDb::cachedBytes() const {
+  int used = 0;
+  int highest = 0;
+  sqlite3_db_status(m_db, SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+  return used;
+}
+
 void SqliteDb::fail(const char* what) const {
   throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(m_db));
 }

@@ -149,6 +149,22 @@ TEST_F(LocalChats, TheChatListAnswersBesideAReadStillRunning) {
   EXPECT_EQ(listed[0]["id"], committed);
 }
 
+// An idle read-only connection keeps none of the pages its read cached: with thousands
+// of chats they stayed resident beside the writer's own.
+TEST_F(LocalChats, AReadLeavesItsConnectionWithoutTheCachedPages) {
+  for (int i = 0; i < 20; ++i) quietChat("peer " + std::to_string(i));
+  local_backend::ProfileDb& profile = local_backend::Backend::instance().activeProfile();
+  long long whileReading = 0;
+  profile.read([&](local_backend::SqliteDb& db) {
+    const std::string text = local_backend::ChatStore::activeChatsText(db);
+    whileReading = db.cachedBytes();
+    return text;
+  });
+  const std::string afterwards = profile.read([](local_backend::SqliteDb& db) { return std::to_string(db.cachedBytes()); });
+  EXPECT_GT(whileReading, 0);
+  EXPECT_LT(std::stoll(afterwards), whileReading);
+}
+
 TEST_F(LocalChats, OpenSendAndGetTheEcho) {
   const json created = result("chat_createOneToOneChat", json::array({"", m_echo, ""}));
   EXPECT_EQ(created["chat"]["name"], "Echo");

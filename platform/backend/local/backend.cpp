@@ -127,6 +127,9 @@ std::string Backend::callRpc(const char* requestText) {
   const Method* handler = MethodTable::instance().find(method);
   if (!handler) return rpcError(id, -32601, "method " + method + " not found");
 
+  if (const ReadMethod* read = MethodTable::instance().findReader(method))
+    if (std::optional<std::string> text = readAlone(*read)) return rpcReplyText(id, std::move(*text));
+
   MethodContext context(*this);
   ordered_json result;
   std::uint64_t generation = 0;
@@ -206,12 +209,26 @@ void Backend::activate(const std::string& keyUid) {
   postResumed(generation, resumed);
 }
 
+std::optional<std::string> Backend::readAlone(const ReadMethod& read) {
+  std::shared_lock lock(m_reads);
+  if (!m_active) return std::nullopt;
+  try {
+    return m_active->read(read);
+  } catch (const std::exception&) {
+    // The method of that name answers, with the store lock, as it did before the read.
+    return std::nullopt;
+  }
+}
+
 void Backend::closeProfile() {
   std::lock_guard lock(m_postMutex);
   ++m_generation;
   m_pump.dropPending();
   m_runner.loggedOut();
-  m_active.reset();
+  {
+    std::lock_guard reads(m_reads);
+    m_active.reset();
+  }
   m_activeAccount = nullptr;
   m_unlocked.reset();  // its destructor overwrites the key, the seed and the phrase
   keykit::wipe(m_sessionPassword);

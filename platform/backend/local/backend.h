@@ -2,7 +2,8 @@
 // logged-in profile with its unlocked secrets, the method table's caller, the worker
 // for slow key work and the signal pump. One store mutex guards every handler's run;
 // signals leave only after it is released, and no key derivation runs under it on
-// the login road.
+// the login road. The read methods (method_table.h) run beside it on the profile's
+// read-only connection, under a lock of their own.
 #pragma once
 
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -108,6 +110,9 @@ class Backend {
  private:
   Backend() = default;
   void post(std::vector<MethodContext::Outgoing>& outbox, std::uint64_t generation);
+  // The read method's answer from the logged-in profile's read-only connection; none
+  // without a login or when the read throws.
+  std::optional<std::string> readAlone(const ReadMethod& read);
   void closeProfile();
   // With the store lock held: opens the profile list of the initialized folder,
   // making the file on first use.
@@ -133,6 +138,9 @@ class Backend {
                      const std::string& coldWallet);
 
   std::mutex m_store;
+  // Shared by the read methods for their run, held alone by whatever replaces m_active
+  // (always with m_store held first): the profile a read uses stays open until it ends.
+  std::shared_mutex m_reads;
   std::string m_root;
   bool m_initialized = false;  // m_root names the folder of the last successful initialization
   std::unique_ptr<ProfileStore> m_profiles;  // null until the folder's profile list is needed

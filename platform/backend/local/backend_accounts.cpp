@@ -72,7 +72,11 @@ void Backend::failLogin(const std::string& error) {
 std::uint64_t Backend::openProfile(const std::string& keyUid, ordered_json account,
                                    std::unique_ptr<UnlockedSecrets> unlocked, std::string password) {
   closeProfile();
-  m_active = std::make_unique<ProfileDb>(profileDbPath(standinDir(), keyUid), keyUid);
+  auto profile = std::make_unique<ProfileDb>(profileDbPath(standinDir(), keyUid), keyUid);
+  {
+    std::lock_guard reads(m_reads);
+    m_active = std::move(profile);
+  }
   m_activeAccount = std::move(account);
   m_unlocked = std::move(unlocked);
   m_sessionPassword = std::move(password);

@@ -229,7 +229,9 @@ constexpr const char* kActiveChats = "SELECT json FROM chats WHERE active = 1 OR
 
 std::vector<ordered_json> ChatStore::contacts() { return rowsOf(m_profile.db(), kContacts, {}); }
 
-std::string ChatStore::contactsText() { return arrayTextOf(m_profile.db(), kContacts); }
+std::string ChatStore::contactsText() { return contactsText(m_profile.db()); }
+
+std::string ChatStore::contactsText(SqliteDb& db) { return arrayTextOf(db, kContacts); }
 
 std::optional<ordered_json> ChatStore::contact(const std::string& id) {
   auto rows = rowsOf(m_profile.db(), "SELECT json FROM contacts WHERE id = ?", {id});
@@ -244,7 +246,9 @@ void ChatStore::putContact(const ordered_json& contact) {
 
 std::vector<ordered_json> ChatStore::activeChats() { return rowsOf(m_profile.db(), kActiveChats, {}); }
 
-std::string ChatStore::activeChatsText() { return arrayTextOf(m_profile.db(), kActiveChats); }
+std::string ChatStore::activeChatsText() { return activeChatsText(m_profile.db()); }
+
+std::string ChatStore::activeChatsText(SqliteDb& db) { return arrayTextOf(db, kActiveChats); }
 
 std::optional<ordered_json> ChatStore::chat(const std::string& id) {
   auto rows = rowsOf(m_profile.db(), "SELECT json FROM chats WHERE id = ?", {id});

@@ -14,6 +14,7 @@
 namespace local_backend {
 
 class ProfileDb;
+class SqliteDb;
 
 class ChatStore {
  public:
@@ -35,6 +36,11 @@ class ChatStore {
   std::string activeChatsText();
   std::optional<nlohmann::ordered_json> chat(const std::string& id);
   void putChat(const nlohmann::ordered_json& chat);
+
+  // contactsText and activeChatsText read from a connection of their own (the profile's
+  // read-only one) with no store made: they throw while the tables are not made yet.
+  static std::string contactsText(SqliteDb& db);
+  static std::string activeChatsText(SqliteDb& db);
 
   // The next clock of a chat: max(last + 1, now in ms).
   std::int64_t nextClock(const std::string& chatId, std::int64_t nowMs);

@@ -23,6 +23,15 @@ void MethodTable::addStateless(const std::string& name, StatelessMethod method) 
   m_stateless.insert(name);
 }
 
+void MethodTable::addReader(const std::string& name, ReadMethod read) {
+  if (!m_readers.emplace(name, std::move(read)).second) throw std::logic_error("reader registered twice: " + name);
+}
+
+const ReadMethod* MethodTable::findReader(const std::string& name) const {
+  auto it = m_readers.find(name);
+  return it == m_readers.end() ? nullptr : &it->second;
+}
+
 const Method* MethodTable::find(const std::string& name) const {
   auto it = m_methods.find(name);
   return it == m_methods.end() ? nullptr : &it->second;
@@ -36,6 +45,10 @@ std::vector<std::string> MethodTable::names() const {
 
 MethodRegistration::MethodRegistration(std::initializer_list<std::pair<const char*, Method>> rows) {
   for (const auto& [name, method] : rows) MethodTable::instance().add(name, method);
+}
+
+ReadMethodRegistration::ReadMethodRegistration(std::initializer_list<std::pair<const char*, ReadMethod>> rows) {
+  for (const auto& [name, read] : rows) MethodTable::instance().addReader(name, read);
 }
 
 StatelessMethodRegistration::StatelessMethodRegistration(

@@ -24,6 +24,7 @@ namespace local_backend {
 class Backend;
 class ProfileDb;
 class ProfileStore;
+class SqliteDb;
 
 // A failure a method answers with: the JSON-RPC error's code and message.
 struct RpcFailure : std::runtime_error {
@@ -71,6 +72,13 @@ using Method = std::function<nlohmann::ordered_json(MethodContext&, const nlohma
 // answer holds up no other call.
 using StatelessMethod = std::function<nlohmann::ordered_json(const nlohmann::ordered_json& params)>;
 
+// A method that only reads committed records and answers them as JSON text: it runs on
+// the profile's read-only connection without the store lock, so that a long read (the
+// chats of a large profile) holds up no call that writes or reads beside it. It throws
+// when it cannot answer that way (its tables not made yet, no profile), and the method
+// of the same name then runs as any other.
+using ReadMethod = std::function<std::string(SqliteDb& reader)>;
+
 class MethodTable {
  public:
   static MethodTable& instance();
@@ -78,15 +86,23 @@ class MethodTable {
   void addStateless(const std::string& name, StatelessMethod method);
   const Method* find(const std::string& name) const;
   bool isStateless(const std::string& name) const { return m_stateless.count(name) > 0; }
+  // Beside the method of the same name, which runs when the reader throws.
+  void addReader(const std::string& name, ReadMethod read);
+  const ReadMethod* findReader(const std::string& name) const;
   std::vector<std::string> names() const;
 
  private:
   std::map<std::string, Method> m_methods;
   std::set<std::string> m_stateless;
+  std::map<std::string, ReadMethod> m_readers;
 };
 
 struct MethodRegistration {
   MethodRegistration(std::initializer_list<std::pair<const char*, Method>> rows);
+};
+
+struct ReadMethodRegistration {
+  ReadMethodRegistration(std::initializer_list<std::pair<const char*, ReadMethod>> rows);
 };
 
 struct StatelessMethodRegistration {

@@ -155,6 +155,14 @@ ordered_json memberChange(MethodContext& c, const ordered_json& params, bool add
   return ordered_json{{"chat", chat}};
 }
 
+// The two long reads of a login, of every contact and every active chat, read beside
+// the calls the program's start makes meanwhile (kChats answers them until the
+// profile's tables are made).
+const ReadMethodRegistration kChatReads{
+    {"zephelext_contacts", [](SqliteDb& db) { return ChatStore::contactsText(db); }},
+    {"zephelext_activeChats", [](SqliteDb& db) { return ChatStore::activeChatsText(db); }},
+};
+
 const MethodRegistration kChats{
     {"zephelext_contacts",
      [](MethodContext& c, const ordered_json&) {

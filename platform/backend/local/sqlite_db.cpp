@@ -25,12 +25,14 @@ void closeToOthers(const std::string& path) {
 
 }  // namespace
 
-SqliteDb::SqliteDb(const std::string& path) : m_path(path) {
-  closeToOthers(path);
+SqliteDb::SqliteDb(const std::string& path, Access access) : m_path(path) {
+  const bool readOnly = access == Access::ReadOnly;
+  if (!readOnly) closeToOthers(path);
   // A constructor that throws runs no destructor: every failure from here on closes
   // the connection itself, so that neither it nor its file descriptor is left open.
-  if (sqlite3_open_v2(path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
-                      nullptr) != SQLITE_OK) {
+  const int flags =
+      (readOnly ? SQLITE_OPEN_READONLY : SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE) | SQLITE_OPEN_FULLMUTEX;
+  if (sqlite3_open_v2(path.c_str(), &m_db, flags, nullptr) != SQLITE_OK) {
     std::string message = m_db ? sqlite3_errmsg(m_db) : "out of memory";
     sqlite3_close(m_db);
     m_db = nullptr;
@@ -38,6 +40,7 @@ SqliteDb::SqliteDb(const std::string& path) : m_path(path) {
   }
   try {
     sqlite3_busy_timeout(m_db, 5000);
+    if (readOnly) return;
     // The first statement reads the file: a file that is no database fails here.
     // NORMAL is set first so that turning a new file to WAL already syncs no more
     // than WAL needs: with WAL, NORMAL keeps the file sound through a crash, and
@@ -55,6 +58,15 @@ SqliteDb::SqliteDb(const std::string& path) : m_path(path) {
 }
 
 SqliteDb::~SqliteDb() { sqlite3_close(m_db); }
+
+void SqliteDb::releaseMemory() { sqlite3_db_release_memory(m_db); }
+
+long long SqliteDb::cachedBytes() const {
+  int used = 0;
+  int highest = 0;
+  sqlite3_db_status(m_db, SQLITE_DBSTATUS_CACHE_USED, &used, &highest, 0);
+  return used;
+}
 
 void SqliteDb::fail(const char* what) const {
   throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(m_db));

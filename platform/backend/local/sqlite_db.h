@@ -26,7 +26,10 @@ class SqliteDb {
     long long integer(int column) const;
   };
 
-  explicit SqliteDb(const std::string& path);
+  // A read-only connection opens a file another connection made and keeps in WAL mode: it
+  // reads the last committed state, beside that connection's open transaction.
+  enum class Access { ReadWrite, ReadOnly };
+  explicit SqliteDb(const std::string& path, Access access = Access::ReadWrite);
   ~SqliteDb();
   SqliteDb(const SqliteDb&) = delete;
   SqliteDb& operator=(const SqliteDb&) = delete;
@@ -36,6 +39,10 @@ class SqliteDb {
   // The same with binds counted at run time (a query built from a filter's lists).
   void run(const char* sql, const std::vector<Value>& binds, const std::function<void(const Row&)>& onRow = {});
   const std::string& path() const { return m_path; }
+  // Gives back the pages the connection keeps cached (they are read again when needed).
+  void releaseMemory();
+  // The bytes of the pages the connection keeps cached now.
+  long long cachedBytes() const;
 
  private:
   [[noreturn]] void fail(const char* what) const;

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <filesystem>
+#include <future>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -69,6 +70,99 @@ TEST_F(LocalChats, TheChatAndContactListsAnswerTheirStoredRecordsInTheReplysThre
   store.putContact(nova);
   contacts.push_back(nova);
   EXPECT_EQ(rawCall("zephelext_contacts"), replyOf(contacts));
+}
+
+// The two long reads of a login answer while another call holds the store in an open
+// transaction, with what was committed before it: the chat and contact it writes are
+// listed once it has committed.
+TEST_F(LocalChats, TheChatAndContactListsAnswerBesideAnOpenTransactionWithWhatWasCommitted) {
+  const std::string committed = quietChat("committed before");
+  const std::string pending = local_backend::ChatStore::peerKey("written in the open transaction");
+  auto idsOf = [](const json& records) {
+    std::vector<std::string> ids;
+    for (const json& record : records) ids.push_back(record.value("id", std::string()));
+    return ids;
+  };
+  std::future<json> chats;
+  std::future<json> contacts;
+  local_backend::Backend::instance().runLocked([&](local_backend::MethodContext& c) {
+    local_backend::ChatStore store(c.profile());
+    store.putChat({{"id", pending}, {"name", "pending"}, {"active", true}});
+    store.putContact(local_backend::ChatStore::contactOf(pending, "pending"));
+    chats = std::async(std::launch::async, [] { return result("zephelext_activeChats", json::array()); });
+    contacts = std::async(std::launch::async, [] { return result("zephelext_contacts", json::array()); });
+    // A read that waited for the store would answer only once this body has returned.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    EXPECT_EQ(chats.wait_until(deadline), std::future_status::ready);
+    EXPECT_EQ(contacts.wait_until(deadline), std::future_status::ready);
+    return json();
+  });
+  EXPECT_EQ(idsOf(chats.get()), std::vector<std::string>({committed}));
+  EXPECT_EQ(idsOf(contacts.get()), std::vector<std::string>({m_echo}));
+  EXPECT_EQ(idsOf(result("zephelext_activeChats", json::array())), std::vector<std::string>({committed, pending}));
+  EXPECT_EQ(idsOf(result("zephelext_contacts", json::array())), std::vector<std::string>({m_echo, pending}));
+}
+
+// A read method of this test that holds its connection until released.
+struct HeldRead {
+  std::mutex mutex;
+  std::condition_variable changed;
+  bool entered = false;
+  bool released = false;
+};
+HeldRead& heldRead() {
+  static HeldRead held;
+  return held;
+}
+const local_backend::MethodRegistration kHeldReadMethod{
+    {"test_heldRead", [](local_backend::MethodContext&, const json&) { return json::array(); }}};
+const local_backend::ReadMethodRegistration kHeldRead{{"test_heldRead", [](local_backend::SqliteDb&) {
+                                                         HeldRead& held = heldRead();
+                                                         std::unique_lock lock(held.mutex);
+                                                         held.entered = true;
+                                                         held.changed.notify_all();
+                                                         held.changed.wait(lock, [&] { return held.released; });
+                                                         return std::string("[]");
+                                                       }}};
+
+// Reads beside each other each have a connection of their own: the chats read answers
+// while another read is still running.
+TEST_F(LocalChats, TheChatListAnswersBesideAReadStillRunning) {
+  const std::string committed = quietChat("committed before");
+  HeldRead& held = heldRead();
+  std::future<json> first = std::async(std::launch::async, [] { return result("test_heldRead", json::array()); });
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  {
+    std::unique_lock lock(held.mutex);
+    ASSERT_TRUE(held.changed.wait_until(lock, deadline, [&] { return held.entered; }));
+  }
+  std::future<json> chats = std::async(std::launch::async, [] { return result("zephelext_activeChats", json::array()); });
+  EXPECT_EQ(chats.wait_until(deadline), std::future_status::ready);
+  {
+    std::lock_guard lock(held.mutex);
+    held.released = true;
+  }
+  held.changed.notify_all();
+  EXPECT_EQ(first.get(), json::array());
+  const json listed = chats.get();
+  ASSERT_EQ(listed.size(), 1u);
+  EXPECT_EQ(listed[0]["id"], committed);
+}
+
+// An idle read-only connection keeps none of the pages its read cached: with thousands
+// of chats they stayed resident beside the writer's own.
+TEST_F(LocalChats, AReadLeavesItsConnectionWithoutTheCachedPages) {
+  for (int i = 0; i < 20; ++i) quietChat("peer " + std::to_string(i));
+  local_backend::ProfileDb& profile = local_backend::Backend::instance().activeProfile();
+  long long whileReading = 0;
+  profile.read([&](local_backend::SqliteDb& db) {
+    const std::string text = local_backend::ChatStore::activeChatsText(db);
+    whileReading = db.cachedBytes();
+    return text;
+  });
+  const std::string afterwards = profile.read([](local_backend::SqliteDb& db) { return std::to_string(db.cachedBytes()); });
+  EXPECT_GT(whileReading, 0);
+  EXPECT_LT(std::stoll(afterwards), whileReading);
 }
 
 TEST_F(LocalChats, OpenSendAndGetTheEcho) {

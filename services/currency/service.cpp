@@ -103,9 +103,12 @@ CurrencyFormatDto Service::getCurrencyFormat(const std::string& key) {
 
 double Service::amountToFloat(const std::string& tokenKey, const UInt256& amount) {
   const auto token = m_tokenService ? m_tokenService->getTokenByKey(tokenKey) : nullptr;
+  return amountToFloat(amount, token ? token->decimals : 0);
+}
+
+double Service::amountToFloat(const UInt256& amount, std::int64_t decimals) {
   // Items never carry negative decimals; one would be taken as none.
-  const std::int64_t decimals = token && token->decimals > 0 ? token->decimals : 0;
-  if (decimals == 0) return amount.toDouble();
+  if (decimals <= 0) return amount.toDouble();
   // Past 10^77 no 256-bit amount reaches 1: the quotient is 0 and the float division
   // keeps what the amount is worth.
   if (decimals > kLargestDivisorExponent) return amount.toDouble() / std::pow(10.0, double(decimals));

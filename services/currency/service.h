@@ -49,6 +49,8 @@ class Service : public bridge::BridgeObject {
   // The amount in the token's smallest unit divided by 10^decimals, over all 256 bits;
   // a key that names no token counts as 0 decimals.
   double amountToFloat(const std::string& tokenKey, const UInt256& amount);
+  // The same for a token of known decimals (none below 1).
+  static double amountToFloat(const UInt256& amount, std::int64_t decimals);
 
   const std::unordered_map<std::string, CurrencyFormatDto>& currencyFormats() const { return m_currencyFormats; }
 

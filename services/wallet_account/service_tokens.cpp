@@ -24,6 +24,7 @@
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
 #include "records/wallet/token_item_obj.h"
+#include "services/currency/service.h"
 #include "services/token/service.h"
 #include "services/token/token_item.h"
 #include "services/wallet_account/balances_answer.h"
@@ -354,9 +355,12 @@ void Service::refreshWalletData() {
 }
 
 void Service::indexBalancesByAccount() {
-  m_balancesByAccount.clear();
+  // Each account's list is emptied and filled again in place, keeping its memory for
+  // the next answer; an account left without balances goes.
+  for (auto& entry : m_balancesByAccount) entry.second.clear();
   for (const auto& group : m_groupedTokenBalances)
     for (const auto& balance : group->balances) m_balancesByAccount[balance->account].push_back(balance);
+  std::erase_if(m_balancesByAccount, [](const auto& entry) { return entry.second.empty(); });
 }
 
 // The sum runs in the order of the groups, whichever way the balances are found, so
@@ -364,13 +368,26 @@ void Service::indexBalancesByAccount() {
 double Service::getTotalCurrencyBalance(const std::vector<std::string>& addresses,
                                         const std::vector<std::int64_t>& chainIds) const {
   double total = 0.0;
+  // Each token's decimals and price, looked up once for all the balances in it.
+  struct Valued {
+    bool known = false;
+    std::int64_t decimals = 0;
+    double price = 0.0;
+  };
+  std::unordered_map<std::string_view, Valued> valued;
+  const auto valueOf = [&](const std::string& key) -> const Valued& {
+    const auto [place, fresh] = valued.try_emplace(key);
+    if (fresh)
+      if (const auto token = tokenByKey(key)) place->second = {true, token->decimals, tokenPrice(key)};
+    return place->second;
+  };
   const auto add = [&](const AccountTokenBalance& balance) {
     if (std::find(chainIds.begin(), chainIds.end(), balance.chainId) == chainIds.end()) return;
     // A token that is gone has no decimals to scale by: its raw amount is no
     // value, and adding it times a price would count it many times over.
-    const auto token = tokenByKey(balance.tokenKey);
-    if (!token) return;
-    total += amountToFloat(balance.tokenKey, balance.balance) * tokenPrice(balance.tokenKey);
+    const Valued& token = valueOf(balance.tokenKey);
+    if (!token.known || !m_currencyService) return;
+    total += currency::Service::amountToFloat(balance.balance, token.decimals) * token.price;
   };
   if (addresses.size() == 1) {
     if (const auto held = m_balancesByAccount.find(addresses.front()); held != m_balancesByAccount.end())

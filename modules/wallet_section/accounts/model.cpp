@@ -65,6 +65,13 @@ int Model::findIndexForAddress(const QString& address) const {
   return -1;
 }
 
+int Model::findIndexForAddress(const QString& address, int expectedRow) const {
+  if (expectedRow >= 0 && std::size_t(expectedRow) < m_items.size() &&
+      equalsIgnoringAsciiCase(m_items[std::size_t(expectedRow)]->fields().address, address))
+    return expectedRow;
+  return findIndexForAddress(address);
+}
+
 void Model::insertItem(const ItemRef& item, int row) {
   if (row < 0 || row > count()) return;
   notifyBeginInsert(row, row);

@@ -48,6 +48,10 @@ class Model : public bridge::BridgeListModel {
   // The first row whose address equals the given one ignoring ASCII letter case; -1
   // when there is none.
   int findIndexForAddress(const QString& address) const;
+  // The same, looking first at the row the address is expected at: the model holds
+  // each address in one row only, so the answer is the same, found without a walk
+  // when the guess holds.
+  int findIndexForAddress(const QString& address, int expectedRow) const;
   // Outside 0..count() both do nothing. Neither announces the count.
   void insertItem(const ItemRef& item, int row);
   void removeItem(int row);

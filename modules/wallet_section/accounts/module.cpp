@@ -141,11 +141,15 @@ void Module::refreshBalances() {
   const std::vector<AccountRef> accounts = m_controller->getWalletAccounts();
   const auto format = m_controller->getCurrencyFormat(m_controller->getCurrentCurrencyOrDefault());
   const bool tokensLoading = m_controller->tokensLoading();
+  // The rows follow the accounts' order but for a move under way: each account is
+  // looked for first in the row after the last one's.
+  int expectedRow = 0;
   for (const AccountRef& account : accounts) {
     if (!account) continue;
     const QString address = QString::fromStdString(account->address);
-    const int row = model.findIndexForAddress(address);
+    const int row = model.findIndexForAddress(address, expectedRow);
     if (row < 0) continue;
+    expectedRow = row + 1;
     const CurrencyAmountRef amount =
         toCurrencyAmount(m_controller->getCurrencyBalanceForAddress(account->address, m_chainIds), format);
     const bool loading = account->assetsLoading || tokensLoading;

@@ -306,6 +306,9 @@ TEST_F(EventEmitterTest, AChangeDuringAnEmissionLeavesItsHandlersAliveOnEveryRoa
       if (change == Change::RemoveTheLater) EXPECT_EQ(calls, (std::vector<std::string>{"first", "last"}));
       if (change == Change::AddOne)
         EXPECT_EQ(calls, (std::vector<std::string>{"first", "later y", "last", "added"}));
+      // The handlers still held go with the bus now, while the flag their witness sets
+      // is still there.
+      events = std::make_shared<EventEmitter>();
     }
   }
 }

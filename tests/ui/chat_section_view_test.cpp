@@ -419,8 +419,13 @@ TEST_F(ChatSectionWindow, HistoryFromEchoLoadsTwentyAtATimeFromTheTop) {
   // Each "Load more" at the top brings the next 20, to the oldest.
   for (int page = 2; shown < 70 && page <= 6; ++page) {
     QMetaObject::invokeMethod(item("messageList"), "positionViewAtEnd");
-    QQuickItem* loadMore = waitFor("loadMoreButton");
-    ASSERT_NE(loadMore, nullptr) << "page " << page;
+    // The button waits, disabled, until the chat has also read where its unseen messages
+    // start, an answer of its own that may come after the page.
+    ASSERT_TRUE(runEventsUntil([&] {
+      const QQuickItem* button = item("loadMoreButton");
+      return button && button->isEnabled();
+    })) << "page " << page;
+    QQuickItem* loadMore = item("loadMoreButton");
     // The button's own click: the list, which makes only the rows in sight, may still be
     // moving its end into place, and a pointer click then lands beside the button.
     QMetaObject::invokeMethod(loadMore, "clicked");

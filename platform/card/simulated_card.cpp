@@ -129,8 +129,11 @@ std::string SimulatedCard::handle(const std::string& request) {
     return reply(id, true);
   }
   if (action == "CancelCurrentOperation") {
-    wakeWaiters("operation cancelled");
+    // The card's state is told before the waiting operation answers: a card put in once
+    // that answer is known then comes after it, and the reader is not left "cancelled"
+    // with the card in.
     postStatus("cancelled");
+    wakeWaiters("operation cancelled");
     return reply(id, true);
   }
   {

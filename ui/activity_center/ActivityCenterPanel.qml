@@ -246,11 +246,13 @@ FocusScope {
                         readonly property bool isNews: notificationType === NotificationType.News
                         readonly property bool isRequest: notificationType === NotificationType.ContactRequest
                         readonly property bool withoutChat: isRequest && !accepted
+                        // The author's name and the text are other people's (or the news feed's):
+                        // their control and formatting characters show as visible marks.
                         readonly property string authorName: isNews ? qsTr("News")
-                            : message && message.senderDisplayName !== "" ? message.senderDisplayName : author
-                        readonly property string bodyText: isNews
+                            : ShownText.line(message && message.senderDisplayName !== "" ? message.senderDisplayName : author)
+                        readonly property string bodyText: ShownText.lines(isNews
                             ? (newsDescription !== "" ? newsTitle + " — " + newsDescription : newsTitle)
-                            : message ? message.unparsedText.replace(/@0x04[0-9a-fA-F]{128}/g, "@" + qsTr("you")) : ""
+                            : message ? message.unparsedText.replace(/@0x04[0-9a-fA-F]{128}/g, "@" + qsTr("you")) : "")
 
                         objectName: "activityNotification_" + index
                         width: rows.width
@@ -340,7 +342,7 @@ FocusScope {
                                     objectName: "openNewsLink_" + row.index
                                     visible: row.isNews && /^https:\/\/[^\s]+$/i.test(row.newsLink)
                                     compact: true
-                                    text: row.newsLinkLabel !== "" ? row.newsLinkLabel : qsTr("Open link")
+                                    text: row.newsLinkLabel !== "" ? ShownText.line(row.newsLinkLabel) : qsTr("Open link")
                                     onClicked: Qt.openUrlExternally(row.newsLink)
                                 }
                                 VButton {

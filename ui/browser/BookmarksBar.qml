@@ -28,12 +28,12 @@ ListView {
         objectName: "bookmarksBarItem_" + index
         height: bar.height
         focusPolicy: Qt.StrongFocus
-        Accessible.name: name !== "" ? name : url
+        Accessible.name: ShownText.line(name !== "" ? name : url)
         Keys.onReturnPressed: bar.openRequested(url)
         Keys.onEnterPressed: bar.openRequested(url)
         onClicked: bar.openRequested(url)
         contentItem: Text {
-            text: mark.name !== "" ? mark.name : mark.url
+            text: ShownText.line(mark.name !== "" ? mark.name : mark.url)
             textFormat: Text.PlainText
             elide: Text.ElideRight
             width: Math.min(implicitWidth, 180)

@@ -1,6 +1,7 @@
 // Why an address was refused, over the pages until closed or another address opens;
 // it takes no room while there is nothing to say.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Layouts
 import "../controls"
 
@@ -23,7 +24,7 @@ Rectangle {
         anchors.rightMargin: Theme.spacing / 2
         VLabel {
             objectName: "browserBannerText"
-            text: banner.message
+            text: ShownText.line(banner.message)
             color: Theme.danger
             Layout.fillWidth: true
         }

@@ -1,6 +1,7 @@
 // A page's request for the wallet's account, put to the user one at a time in the order
 // they came: Allow hands the page the account, Cancel, Escape or closing refuses it.
-// The host and the address are shown as the page and the wallet name them.
+// The host and the address are shown as the page and the wallet name them, the host's
+// control and formatting characters as visible marks.
 import QtQuick
 import Veltrix.Chat
 import "../controls"
@@ -34,9 +35,9 @@ Item {
     ConfirmDialog {
         id: connectDialog
         property bool answered: false
-        title: ask.asked ? qsTr("Connect to %1").arg(ask.asked.host) : ""
+        title: ask.asked ? qsTr("Connect to %1").arg(ShownText.line(ask.asked.host)) : ""
         question: ask.asked
-                  ? qsTr("%1 asks to see your wallet account %2. Allow it?").arg(ask.asked.host).arg(ask.asked.address) : ""
+                  ? qsTr("%1 asks to see your wallet account %2. Allow it?").arg(ShownText.line(ask.asked.host)).arg(ask.asked.address) : ""
         confirmText: qsTr("Allow")
         confirmByDefault: false
         destructive: false

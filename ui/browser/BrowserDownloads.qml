@@ -80,8 +80,9 @@ Item {
         id: downloadDialog
         property bool answered: false
         title: qsTr("Download")
-        question: downloads.download ? qsTr("Save %1 from %2?").arg(downloads.download.downloadFileName)
-                                       .arg(String(downloads.download.url)) : ""
+        // The page names the file: a right-to-left override could make "exe" read "txt".
+        question: downloads.download ? qsTr("Save %1 from %2?").arg(ShownText.line(downloads.download.downloadFileName))
+                                       .arg(ShownText.line(String(downloads.download.url))) : ""
         confirmText: qsTr("Save")
         confirmByDefault: false
         destructive: false

@@ -111,18 +111,18 @@ FocusScope {
                 objectName: "bookmarkRow_" + index
                 width: ListView.view.width
                 highlighted: root.selectedUrl === url
-                Accessible.name: name !== "" ? name : url
+                Accessible.name: ShownText.line(name !== "" ? name : url)
                 contentItem: RowLayout {
                     spacing: Theme.spacing
                     VLabel {
-                        text: bookmarkRow.name
+                        text: ShownText.line(bookmarkRow.name)
                         font.bold: true
                         wrapMode: Text.NoWrap
                         elide: Text.ElideRight
                         Layout.preferredWidth: 200
                     }
                     VLabel {
-                        text: bookmarkRow.url
+                        text: ShownText.line(bookmarkRow.url)
                         color: Theme.mutedText
                         wrapMode: Text.NoWrap
                         elide: Text.ElideMiddle

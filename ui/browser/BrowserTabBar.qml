@@ -1,6 +1,7 @@
 // The Browser's tabs, one button per entry of the tabs' model with the tab's title
 // (a page's title is other people's text: plain text only) and a button that closes it.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import "../controls"
@@ -21,13 +22,15 @@ TabBar {
             id: tabButton
             required property int index
             required property string title
+            // The page names itself: its control and formatting characters show as marks.
+            readonly property string shownTitle: ShownText.line(title)
             objectName: "browserTab_" + index
             width: Math.max(120, Math.min(220, bar.width / Math.max(1, bar.tabs.count)))
-            Accessible.name: title
+            Accessible.name: shownTitle
             contentItem: RowLayout {
                 spacing: 4
                 Text {
-                    text: tabButton.title
+                    text: tabButton.shownTitle
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     color: Theme.text

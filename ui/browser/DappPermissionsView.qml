@@ -37,6 +37,8 @@ ColumnLayout {
             required property int index
             required property string name
             required property var accounts
+            // The dapp's own text.
+            readonly property string shownName: ShownText.line(name)
             objectName: "dappRow_" + index
             width: ListView.view.width
             spacing: Theme.spacing / 2
@@ -44,7 +46,7 @@ ColumnLayout {
                 spacing: Theme.spacing
                 Layout.fillWidth: true
                 VLabel {
-                    text: dappRow.name
+                    text: dappRow.shownName
                     font.bold: true
                     wrapMode: Text.NoWrap
                     elide: Text.ElideRight
@@ -58,7 +60,7 @@ ColumnLayout {
                 VButton {
                     objectName: "disconnectDappButton_" + dappRow.index
                     text: qsTr("Disconnect")
-                    Accessible.name: qsTr("Disconnect %1").arg(dappRow.name)
+                    Accessible.name: qsTr("Disconnect %1").arg(dappRow.shownName)
                     compact: true
                     destructive: true
                     onClicked: if (root.dapps) root.dapps.disconnect(dappRow.name)
@@ -91,7 +93,7 @@ ColumnLayout {
                     VButton {
                         objectName: "withdrawButton_" + dappRow.index + "_" + accountRow.index
                         text: qsTr("Withdraw")
-                        Accessible.name: qsTr("Withdraw %1 from %2").arg(accountRow.name).arg(dappRow.name)
+                        Accessible.name: qsTr("Withdraw %1 from %2").arg(accountRow.name).arg(dappRow.shownName)
                         compact: true
                         onClicked: if (root.dapps) root.dapps.removePermission(dappRow.name, accountRow.address, "web3")
                     }

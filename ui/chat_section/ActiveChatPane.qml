@@ -25,7 +25,7 @@ Item {
     }
 
     Accessible.role: Accessible.Pane
-    Accessible.name: chatPane.section.activeName
+    Accessible.name: ShownText.line(chatPane.section.activeName)
 
     // The open chat has members to list (a group chat or a community's channel).
     readonly property bool hasMembers: !!chatPane.section.chatContent
@@ -112,7 +112,7 @@ Item {
                         id: activeName
                         objectName: "activeChatName"
                         width: parent.width - (activeMuted.visible ? activeMuted.width + Theme.spacing / 2 : 0)
-                        text: chatPane.section.activeName
+                        text: ShownText.line(chatPane.section.activeName)
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         font.pixelSize: Theme.headingSize
@@ -136,7 +136,7 @@ Item {
                     objectName: "activeChatDescription"
                     width: parent.width
                     visible: text !== ""
-                    text: [chatPane.subtitle, chatPane.section.activeDescription].filter(t => t !== "").join(" \u00b7 ")
+                    text: [chatPane.subtitle, ShownText.line(chatPane.section.activeDescription)].filter(t => t !== "").join(" \u00b7 ")
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     maximumLineCount: 1

@@ -1,6 +1,7 @@
 // Creates a community category or edits one: its name and the channels in it, chosen
 // from the section's edit-category list.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import "../controls"
 
@@ -69,7 +70,7 @@ VDialog {
                 visible: !isCategory
                 height: visible ? implicitHeight : 0
                 width: ListView.view ? ListView.view.width : 0
-                text: name
+                text: ShownText.line(name)
                 checked: inCategory
             }
         }

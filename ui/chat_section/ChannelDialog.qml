@@ -2,6 +2,7 @@
 // (picked by name among the community's categories) and the two reaction and visibility
 // settings.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import "../controls"
 
@@ -21,7 +22,7 @@ VDialog {
     function pickCategory(categoryId) {
         const list = [{ id: "", name: qsTr("No category") }]
         const choices = dialog.sectionModule ? dialog.sectionModule.categoryChoices() : []
-        for (let i = 0; i < choices.length; ++i) list.push({ id: choices[i].id, name: choices[i].name })
+        for (let i = 0; i < choices.length; ++i) list.push({ id: choices[i].id, name: ShownText.line(choices[i].name) })
         // A category the section does not list (yet) stays the channel's.
         if (categoryId !== "" && !list.some(c => c.id === categoryId)) list.push({ id: categoryId, name: qsTr("Unknown category") })
         categories = list

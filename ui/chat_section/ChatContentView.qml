@@ -85,7 +85,7 @@ FocusScope {
         height: 56
         color: Theme.surface
         Accessible.role: Accessible.Pane
-        Accessible.name: chatContentView.details ? chatContentView.details.name : ""
+        Accessible.name: chatContentView.details ? ShownText.line(chatContentView.details.name) : ""
 
         Rectangle {
             anchors.bottom: parent.bottom
@@ -123,7 +123,7 @@ FocusScope {
                         objectName: "chatTitle"
                         // Empty where the surrounding view names the chat: a name never
                         // shown would be shaped and laid out anew on every switch.
-                        text: chatContentView.showsTitle && chatContentView.details ? chatContentView.details.name : ""
+                        text: chatContentView.showsTitle && chatContentView.details ? ShownText.line(chatContentView.details.name) : ""
                         font.pixelSize: Theme.headingSize
                         font.bold: true
                         wrapMode: Text.NoWrap

@@ -1,9 +1,9 @@
 // One row of a section's chat list: a chat or channel (its avatar, name, last message and
 // its time, unread badge, mute and lock marks, its "…" menu button) or, in a community, a
 // category that opens and closes its channels. A click or Enter opens the chat; a right click or the
-// Menu key opens the row's menu. Other people's names and texts are plain text; a one-to-one
-// chat's name is its contact's (an ENS name, a display name) and shows its control and
-// formatting characters as visible marks (ShownText).
+// Menu key opens the row's menu. Names and texts are plain text, and show their control and
+// formatting characters as visible marks (ShownText): a one-to-one chat's name is its
+// contact's (an ENS name, a display name), a group's or a channel's is whoever named it.
 import QtQuick
 import QtQuick.Controls.Basic
 import Veltrix.Chat
@@ -49,7 +49,7 @@ Rectangle {
     // may be read (view only) or not at all, never written to.
     readonly property bool showsLock: !isCategory && locked
     // The name as the row shows it.
-    readonly property string shownName: type === ChatType.OneToOne ? ShownText.line(name) : name
+    readonly property string shownName: ShownText.line(name)
 
     function activate() {
         row.ListView.view.currentIndex = index
@@ -111,7 +111,7 @@ Rectangle {
         anchors.rightMargin: Theme.spacing / 2
         anchors.top: parent.top
         anchors.topMargin: row.isCategory ? 9 : 10
-        text: row.isCategory ? (row.categoryOpened ? "▾ " : "▸ ") + row.name
+        text: row.isCategory ? (row.categoryOpened ? "▾ " : "▸ ") + row.shownName
                              : (row.emoji !== "" ? row.emoji + " " : "") + row.shownName
         textFormat: Text.PlainText
         elide: Text.ElideRight
@@ -142,7 +142,7 @@ Rectangle {
         anchors.rightMargin: Theme.spacing / 2
         anchors.bottom: parent.bottom
         anchors.bottomMargin: 10
-        text: row.lastMessageText
+        text: ShownText.lines(row.lastMessageText)
         textFormat: Text.PlainText
         elide: Text.ElideRight
         maximumLineCount: 1
@@ -220,7 +220,7 @@ Rectangle {
             radius: Theme.radius
             color: menuButton.hovered || menuButton.down ? Theme.hover : "transparent"
         }
-        Accessible.name: qsTr("Options for %1").arg(row.name)
+        Accessible.name: qsTr("Options for %1").arg(row.shownName)
         onClicked: row.openMenu()
     }
 }

@@ -1,7 +1,8 @@
 // A community's own page heading above its channels: its image (or its initial on its
 // colour), its name, description and member count. Names and descriptions are other
-// people's texts: plain text only.
+// people's texts: plain text only, their control and formatting characters as visible marks.
 import QtQuick
+import Veltrix.Chat
 import "../controls"
 
 Column {
@@ -15,7 +16,7 @@ Column {
 
     spacing: Theme.spacing / 2
     Accessible.role: Accessible.Grouping
-    Accessible.name: name
+    Accessible.name: ShownText.line(name)
 
     Row {
         width: parent.width
@@ -34,7 +35,7 @@ Column {
             VLabel {
                 objectName: "communityCardName"
                 width: parent.width
-                text: card.name
+                text: ShownText.line(card.name)
                 font.pixelSize: Theme.headingSize
                 font.bold: true
                 wrapMode: Text.NoWrap
@@ -54,7 +55,7 @@ Column {
         objectName: "communityCardDescription"
         width: parent.width
         visible: text !== ""
-        text: card.community.description || ""
+        text: ShownText.lines(card.community.description || "")
         font.pixelSize: Theme.smallSize
         color: Theme.mutedText
         maximumLineCount: 3

@@ -86,7 +86,7 @@ VDialog {
                         objectName: "contactRequestText_" + request.pubKey
                         visible: text !== ""
                         width: parent.width
-                        text: request.contactRequestText
+                        text: ShownText.lines(request.contactRequestText)
                         textFormat: Text.PlainText
                         wrapMode: Text.Wrap
                         maximumLineCount: 3

@@ -5,6 +5,7 @@
 // closes it. Pictures load only from https or file addresses.
 pragma ComponentBehavior: Bound
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import "../controls"
 
@@ -179,7 +180,7 @@ Popup {
                                         source: picker.picture(cell.tinyUrl)
                                         asynchronous: true
                                     }
-                                    Accessible.name: cell.title !== "" ? qsTr("Send GIF %1").arg(cell.title) : qsTr("Send GIF")
+                                    Accessible.name: cell.title !== "" ? qsTr("Send GIF %1").arg(ShownText.line(cell.title)) : qsTr("Send GIF")
                                     Keys.onReturnPressed: open.clicked()
                                     Keys.onEnterPressed: open.clicked()
                                     onClicked: picker.pick(cell.id, cell.url)

@@ -59,7 +59,7 @@ Rectangle {
     border.width: activeFocus ? 2 : 1
     border.color: activeFocus ? Theme.focus : Theme.border
     Accessible.role: removable ? Accessible.StaticText : Accessible.Link
-    Accessible.name: unfurled ? title : qsTr("Loading preview of %1").arg(url)
+    Accessible.name: unfurled ? ShownText.line(title) : qsTr("Loading preview of %1").arg(ShownText.line(url))
     // A sent message's card opens from the keyboard too.
     activeFocusOnTab: !removable
     Keys.onReturnPressed: if (!removable) openRequested()
@@ -74,7 +74,8 @@ Rectangle {
     HoverHandler { id: pointer }
     ToolTip.visible: pointer.hovered && card.unfurled
     ToolTip.delay: 500
-    ToolTip.text: card.title !== "" && card.title !== card.url ? card.title + "\n" + card.url : card.url
+    ToolTip.text: card.title !== "" && card.title !== card.url ? ShownText.line(card.title) + "\n" + ShownText.line(card.url)
+                                                               : ShownText.line(card.url)
     Rectangle {
         id: swatch
         objectName: "linkPreviewColour"
@@ -100,7 +101,7 @@ Rectangle {
             // names and in the card's tool tip.
             property bool elideOk: true
             width: parent.width
-            text: card.unfurled ? (card.title !== "" ? card.title : card.url) : qsTr("Loading…")
+            text: card.unfurled ? ShownText.line(card.title !== "" ? card.title : card.url) : qsTr("Loading…")
             elide: Text.ElideRight
             wrapMode: Text.NoWrap
             font.bold: true
@@ -110,7 +111,7 @@ Rectangle {
             property bool elideOk: true
             visible: card.unfurled && card.details !== ""
             width: parent.width
-            text: card.details
+            text: ShownText.lines(card.details)
             elide: Text.ElideRight
             maximumLineCount: 2
             font.pixelSize: Theme.smallSize
@@ -129,7 +130,7 @@ Rectangle {
             objectName: "linkPreviewLink"
             property bool elideOk: true
             width: parent.width
-            text: card.subtitle
+            text: ShownText.line(card.subtitle)
             elide: Text.ElideRight
             wrapMode: Text.NoWrap
             color: Theme.mutedText

@@ -130,6 +130,8 @@ FocusScope {
                 required property bool isCurrentUser
 
                 readonly property string shownRole: panel.roleText(memberRole)
+                // A member names themselves: their control and formatting characters show as marks.
+                readonly property string shownName: ShownText.line(preferredDisplayName)
                 readonly property bool online: onlineStatus === OnlineStatus.Online
 
                 objectName: "member_" + index
@@ -140,7 +142,7 @@ FocusScope {
                 ToolTip.delay: 500
                 ToolTip.text: memberName.text
                 Accessible.role: Accessible.ListItem
-                Accessible.name: preferredDisplayName + (online ? qsTr(", online") : qsTr(", offline"))
+                Accessible.name: shownName + (online ? qsTr(", online") : qsTr(", offline"))
                                  + (shownRole !== "" ? ", " + shownRole : "")
 
                 contentItem: RowLayout {
@@ -160,7 +162,7 @@ FocusScope {
                         // Other people's names: plain text only, cut at the end where the
                         // row is narrow (the row's accessible name and tool tip hold it whole).
                         property bool elideOk: true
-                        text: row.preferredDisplayName + (row.isCurrentUser ? qsTr(" (you)") : "")
+                        text: row.shownName + (row.isCurrentUser ? qsTr(" (you)") : "")
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: Theme.text
@@ -179,7 +181,7 @@ FocusScope {
                         objectName: "showMemberMessages_" + row.index
                         visible: panel.canModerateMessages
                         text: qsTr("Messages")
-                        Accessible.name: qsTr("Show the messages of %1").arg(row.preferredDisplayName)
+                        Accessible.name: qsTr("Show the messages of %1").arg(row.shownName)
                         implicitWidth: 92
                         onClicked: panel.showMessagesRequested(row.pubKey, row.preferredDisplayName)
                     }
@@ -187,7 +189,7 @@ FocusScope {
                         objectName: "deleteMemberMessages_" + row.index
                         visible: panel.canModerateMessages
                         text: qsTr("Delete…")
-                        Accessible.name: qsTr("Delete the messages of %1").arg(row.preferredDisplayName)
+                        Accessible.name: qsTr("Delete the messages of %1").arg(row.shownName)
                         implicitWidth: 92
                         destructive: true
                         onClicked: panel.deleteMessagesRequested(row.pubKey, row.preferredDisplayName)
@@ -196,7 +198,7 @@ FocusScope {
                         objectName: "removeMember_" + row.index
                         visible: panel.canEditMembers && !row.isCurrentUser
                         text: qsTr("Remove")
-                        Accessible.name: qsTr("Remove %1").arg(row.preferredDisplayName)
+                        Accessible.name: qsTr("Remove %1").arg(row.shownName)
                         implicitWidth: 80
                         destructive: true
                         onClicked: panel.removeMember(row.pubKey)

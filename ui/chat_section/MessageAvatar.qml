@@ -22,7 +22,7 @@ Rectangle {
     radius: width / 2
     color: Theme.userColor(avatar.colorId)
     Accessible.role: Accessible.Graphic
-    Accessible.name: qsTr("Picture of %1").arg(avatar.name)
+    Accessible.name: qsTr("Picture of %1").arg(ShownText.line(avatar.name))
 
     Text {
         objectName: "avatarInitial"

@@ -50,7 +50,7 @@ Rectangle {
         : bubble.hovered ? Theme.over(bubble.ownColor, Theme.hoverTint)
         : bubble.ownColor
     Accessible.role: Accessible.ListItem
-    Accessible.name: bubble.row.senderDisplayName + ": " + bubble.row.unparsedText
+    Accessible.name: ShownText.line(bubble.row.senderDisplayName) + ": " + ShownText.lines(bubble.row.unparsedText)
 
     // From the keyboard the menu opens at the row's text, left.
     function openMenu() {
@@ -168,7 +168,7 @@ Rectangle {
         id: deletedMark
         VLabel {
             objectName: "deletedMark_" + bubble.row.messageId
-            text: bubble.view.deletedText(bubble.row.model.deletedBy, bubble.row.model.deletedByContactDisplayName)
+            text: bubble.view.deletedText(bubble.row.model.deletedBy, ShownText.line(bubble.row.model.deletedByContactDisplayName))
             color: Theme.mutedText
             font.italic: true
         }
@@ -182,7 +182,7 @@ Rectangle {
                 visible: active
                 width: content.width
                 sourceComponent: VLabel {
-                    text: bubble.row.unparsedText
+                    text: ShownText.lines(bubble.row.unparsedText)
                 }
             }
             // The link previews sent with the message; a card opens its link.

@@ -1,8 +1,10 @@
 // The line that opens a run of messages: the sender's name, the time and, for a pinned
-// message, its mark. The name is another person's text: plain text. The time and the
-// mark stand on the name's baseline after it, as children of the name's label, so that
-// the header makes no row of its own.
+// message, its mark. The name is another person's text: plain text, its control and
+// formatting characters as visible marks. The time and the mark stand on the name's
+// baseline after it, as children of the name's label, so that the header makes no row
+// of its own.
 import QtQuick
+import Veltrix.Chat
 import "../controls"
 
 VLabel {
@@ -13,7 +15,7 @@ VLabel {
     required property real availableWidth
 
     objectName: "messageHeader_" + header.row.messageId
-    text: header.row.senderDisplayName
+    text: ShownText.line(header.row.senderDisplayName)
     font.bold: true
     wrapMode: Text.NoWrap
     elide: Text.ElideRight

@@ -3,6 +3,7 @@
 // needed) with a way to unpin it. Their texts are other people's: shown as plain text.
 pragma ComponentBehavior: Bound
 import QtQuick
+import Veltrix.Chat
 import "../controls"
 
 Item {
@@ -48,7 +49,7 @@ Item {
             VLabel {
                 objectName: "pinnedText_" + pinnedRow.messageId
                 anchors.verticalCenter: parent.verticalCenter
-                text: (pinnedRow.senderDisplayName !== "" ? pinnedRow.senderDisplayName + ": " : "") + pinnedRow.unparsedText
+                text: (pinnedRow.senderDisplayName !== "" ? ShownText.line(pinnedRow.senderDisplayName) + ": " : "") + ShownText.lines(pinnedRow.unparsedText)
                 width: pinnedList.width - unpin.width - 3 * Theme.padding
                 elide: Text.ElideRight
                 maximumLineCount: 1

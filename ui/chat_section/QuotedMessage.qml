@@ -3,6 +3,7 @@
 // click, which goes to the quoted message, paging back when needed. The quote is
 // another person's text: plain text.
 import QtQuick
+import Veltrix.Chat
 import "../controls"
 
 Rectangle {
@@ -29,7 +30,7 @@ Rectangle {
         y: 2
         width: parent.width - Theme.spacing
         text: box.row.model.quotedMessageDeleted ? qsTr("Deleted message")
-            : box.row.model.quotedMessageAuthorDisplayName + ": " + box.row.model.quotedMessageText
+            : ShownText.line(box.row.model.quotedMessageAuthorDisplayName) + ": " + ShownText.lines(box.row.model.quotedMessageText)
         color: Theme.mutedText
         elide: Text.ElideRight
         maximumLineCount: 2

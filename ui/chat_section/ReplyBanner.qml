@@ -1,6 +1,7 @@
 // Above the composer: the message being replied to (its author and text) or the word that
 // a message is being edited, with the button that gives either up.
 import QtQuick
+import Veltrix.Chat
 import "../controls"
 
 Rectangle {
@@ -19,7 +20,7 @@ Rectangle {
     radius: Theme.radius
     color: Theme.background
     Accessible.role: Accessible.Pane
-    Accessible.name: banner.editing ? qsTr("Editing message") : qsTr("Replying to %1").arg(banner.author)
+    Accessible.name: banner.editing ? qsTr("Editing message") : qsTr("Replying to %1").arg(ShownText.line(banner.author))
 
     Row {
         id: replyRow
@@ -28,10 +29,11 @@ Rectangle {
         anchors.leftMargin: Theme.spacing / 2
         spacing: Theme.spacing
         VLabel {
+            objectName: "replyBannerText"
             width: banner.width - cancelReply.width - 3 * Theme.spacing
             anchors.verticalCenter: parent.verticalCenter
             text: banner.editing ? qsTr("Editing message")
-                               : qsTr("Replying to %1").arg(banner.author) + (banner.text !== "" ? ": " + banner.text : "")
+                               : qsTr("Replying to %1").arg(ShownText.line(banner.author)) + (banner.text !== "" ? ": " + ShownText.lines(banner.text) : "")
             elide: Text.ElideRight
             wrapMode: Text.NoWrap
             color: Theme.mutedText

@@ -68,6 +68,8 @@ VDialog {
         sendForm.authenticateAndTransfer(uuid, payer)
     }
     function statusText() {
+        // The pack's name is its publisher's text.
+        const packName = ShownText.line(dialog.packName)
         switch (buyState) {
         case "routing": return qsTr("Pricing the purchase of %1…").arg(packName)
         case "ready": return qsTr("Buy %1 for %2 %3 and the fee below:").arg(packName).arg(Number(price)).arg(symbol)

@@ -8,6 +8,7 @@
 // and are shown as plain text; images load only from file or https addresses.
 pragma ComponentBehavior: Bound
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import "../controls"
 
@@ -67,7 +68,7 @@ Popup {
     function packName(packId: string): string {
         const row = packs ? Number(packs.findIndexById(packId, false)) : -1
         const name = row >= 0 ? String(packs.roleValue(row, "name")) : ""
-        return name !== "" ? name : qsTr("The sticker pack")
+        return name !== "" ? ShownText.line(name) : qsTr("The sticker pack")
     }
 
     function tell(text: string, failedPackId: string) {
@@ -165,7 +166,7 @@ Popup {
                         visible: installed
                         width: visible ? implicitWidth : 0
                         glyph: name.length > 0 ? name.charAt(0) : "?"
-                        text: name
+                        text: ShownText.line(name)
                         checkable: true
                         checked: picker.currentTab === packId
                         onClicked: picker.showTab(packId)
@@ -326,7 +327,7 @@ Popup {
                     Text {
                         objectName: "marketPackName_" + packRow.packId
                         width: parent.width
-                        text: packRow.name
+                        text: ShownText.line(packRow.name)
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: Theme.text
@@ -334,7 +335,7 @@ Popup {
                     }
                     Text {
                         width: parent.width
-                        text: packRow.author
+                        text: ShownText.line(packRow.author)
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
                         color: Theme.mutedText
@@ -369,8 +370,8 @@ Popup {
                         visible: !packRow.installed && !packRow.bought && Number(packRow.price) !== 0
                         enabled: !packRow.pending
                         text: packRow.pending ? qsTr("Pending") : qsTr("Buy")
-                        Accessible.name: packRow.pending ? qsTr("%1: purchase pending").arg(packRow.name)
-                                                         : qsTr("Buy %1").arg(packRow.name)
+                        Accessible.name: packRow.pending ? qsTr("%1: purchase pending").arg(ShownText.line(packRow.name))
+                                                         : qsTr("Buy %1").arg(ShownText.line(packRow.name))
                         onClicked: picker.buyRequested(packRow.packId, packRow.name, packRow.price)
                     }
                     VButton {

@@ -104,6 +104,8 @@ FocusScope {
                     required property string name
                     required property string description
                     required property bool joined
+                    // Its owner's text, its control and formatting characters as visible marks.
+                    readonly property string shownName: ShownText.line(name)
                     objectName: "portalCommunity_" + id
                     width: column.width
                     height: 56
@@ -111,14 +113,14 @@ FocusScope {
                     color: Theme.surface
                     border.color: Theme.border
                     Accessible.role: Accessible.ListItem
-                    Accessible.name: name
+                    Accessible.name: shownName
                     VLabel {
                         objectName: "portalCommunityName_" + communityRow.id
                         anchors.left: parent.left
                         anchors.leftMargin: Theme.padding
                         anchors.right: openButton.left
                         anchors.verticalCenter: parent.verticalCenter
-                        text: communityRow.name
+                        text: communityRow.shownName
                         elide: Text.ElideRight
                         wrapMode: Text.NoWrap
                     }
@@ -130,7 +132,7 @@ FocusScope {
                         anchors.verticalCenter: parent.verticalCenter
                         compact: true
                         text: qsTr("Open")
-                        Accessible.name: qsTr("Open %1").arg(communityRow.name)
+                        Accessible.name: qsTr("Open %1").arg(communityRow.shownName)
                         onClicked: portal.communitiesModule.navigateToCommunity(communityRow.id)
                     }
                 }
@@ -173,6 +175,8 @@ FocusScope {
                     // A request of the user's own that waits: the row says so and offers no
                     // second one.
                     readonly property bool requestPending: !joined && portal.myPendingRequests.indexOf(id) >= 0
+                    // Its owner's text, its control and formatting characters as visible marks.
+                    readonly property string shownName: ShownText.line(name)
                     objectName: "curatedCommunity_" + id
                     width: column.width
                     height: 76
@@ -180,7 +184,7 @@ FocusScope {
                     color: Theme.surface
                     border.color: featured ? Theme.accent : Theme.border
                     Accessible.role: Accessible.ListItem
-                    Accessible.name: featured ? qsTr("%1, featured").arg(name) : name
+                    Accessible.name: featured ? qsTr("%1, featured").arg(shownName) : shownName
                     Column {
                         anchors.left: parent.left
                         anchors.leftMargin: Theme.padding
@@ -197,7 +201,7 @@ FocusScope {
                                 objectName: "curatedName_" + curatedRow.id
                                 width: Math.min(implicitWidth,
                                                 parent.width - (featuredMark.visible ? featuredMark.width + parent.spacing : 0))
-                                text: curatedRow.available ? curatedRow.name : qsTr("Community not available")
+                                text: curatedRow.available ? curatedRow.shownName : qsTr("Community not available")
                                 wrapMode: Text.NoWrap
                                 elide: Text.ElideRight
                                 font.bold: true
@@ -224,7 +228,7 @@ FocusScope {
                         }
                         VLabel {
                             width: parent.width
-                            text: curatedRow.description
+                            text: ShownText.lines(curatedRow.description)
                             elide: Text.ElideRight
                             maximumLineCount: 1
                             color: Theme.mutedText
@@ -246,7 +250,7 @@ FocusScope {
                             objectName: "viewCurated_" + curatedRow.id
                             compact: true
                             text: qsTr("View")
-                            Accessible.name: qsTr("View %1").arg(curatedRow.name)
+                            Accessible.name: qsTr("View %1").arg(curatedRow.shownName)
                             onClicked: portal.communitiesModule.navigateToCommunity(curatedRow.id)
                         }
                         VButton {
@@ -255,7 +259,7 @@ FocusScope {
                             primary: true
                             visible: !curatedRow.joined && !curatedRow.requestPending
                             text: qsTr("Join")
-                            Accessible.name: qsTr("Join %1").arg(curatedRow.name)
+                            Accessible.name: qsTr("Join %1").arg(curatedRow.shownName)
                             onClicked: portal.openJoin(curatedRow.id, curatedRow.name)
                         }
                         VButton {
@@ -264,7 +268,7 @@ FocusScope {
                             visible: curatedRow.requestPending
                             enabled: false
                             text: qsTr("Pending")
-                            Accessible.name: qsTr("Your request to join %1 is waiting for an answer.").arg(curatedRow.name)
+                            Accessible.name: qsTr("Your request to join %1 is waiting for an answer.").arg(curatedRow.shownName)
                         }
                     }
                 }

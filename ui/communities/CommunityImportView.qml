@@ -3,6 +3,7 @@
 // found in them to tick, the new community's name, and the import's progress to its
 // end. The portal opens it from "Import".
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import "../controls"
 
@@ -82,9 +83,10 @@ VDialog {
                 required property string name
                 required property bool selected
                 objectName: "importChannel_" + id
-                text: name
+                // The channels' names are their exporters' texts.
+                text: ShownText.line(name)
                 checked: selected
-                Accessible.name: qsTr("Import %1").arg(name)
+                Accessible.name: qsTr("Import %1").arg(ShownText.line(name))
                 onToggled: dialog.communitiesModule.toggleDiscordChannel(id, checked)
             }
         }

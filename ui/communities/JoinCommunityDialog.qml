@@ -24,7 +24,7 @@ VDialog {
     property bool signing: false
     readonly property var keypairs: communitiesModule ? communitiesModule.keypairsSigningModel : null
 
-    title: qsTr("Join %1").arg(communityName)
+    title: qsTr("Join %1").arg(ShownText.line(communityName))
     initialFocus: sendButton
 
     function openFor(id, name) {

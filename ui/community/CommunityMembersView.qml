@@ -53,7 +53,7 @@ FocusScope {
     signal closeRequested()
 
     Accessible.role: Accessible.Pane
-    Accessible.name: qsTr("Members of %1").arg(communityName)
+    Accessible.name: qsTr("Members of %1").arg(ShownText.line(communityName))
     Keys.onEscapePressed: closeRequested()
 
     // The online people, counted from the rows (other changes arrive as row signals).
@@ -81,7 +81,7 @@ FocusScope {
             spacing: Theme.spacing
             Text {
                 objectName: "communityMembersTitle"
-                text: qsTr("Members of %1").arg(view.communityName)
+                text: qsTr("Members of %1").arg(ShownText.line(view.communityName))
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: Theme.headingSize
@@ -132,7 +132,7 @@ FocusScope {
                 Layout.preferredHeight: Math.round(view.height * 0.4)
                 Layout.minimumHeight: 160
                 Accessible.role: Accessible.Pane
-                Accessible.name: qsTr("Messages of %1").arg(view.shownMemberName)
+                Accessible.name: qsTr("Messages of %1").arg(ShownText.line(view.shownMemberName))
 
                 ColumnLayout {
                     anchors.fill: parent
@@ -143,7 +143,7 @@ FocusScope {
                         Layout.fillWidth: true
                         Text {
                             objectName: "memberMessagesTitle"
-                            text: qsTr("Messages of %1").arg(view.shownMemberName)
+                            text: qsTr("Messages of %1").arg(ShownText.line(view.shownMemberName))
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.pixelSize: Theme.bodySize
@@ -176,7 +176,7 @@ FocusScope {
                         Layout.fillWidth: true
                         Layout.fillHeight: true
                         Accessible.role: Accessible.List
-                        Accessible.name: qsTr("Messages of %1").arg(view.shownMemberName)
+                        Accessible.name: qsTr("Messages of %1").arg(ShownText.line(view.shownMemberName))
 
                         delegate: Column {
                             id: message
@@ -187,7 +187,7 @@ FocusScope {
                             objectName: "memberMessage_" + index
                             width: ListView.view ? ListView.view.width : 0
                             Accessible.role: Accessible.ListItem
-                            Accessible.name: unparsedText
+                            Accessible.name: ShownText.lines(unparsedText)
                             Text {
                                 text: new Date(Number(message.timestamp)).toLocaleString(Qt.locale(), Locale.ShortFormat)
                                 textFormat: Text.PlainText
@@ -197,8 +197,9 @@ FocusScope {
                             Text {
                                 objectName: "memberMessageText_" + message.index
                                 width: parent.width
-                                // Other people's texts: plain text only.
-                                text: message.unparsedText
+                                // Other people's texts: plain text only, their control and
+                                // formatting characters as visible marks.
+                                text: ShownText.lines(message.unparsedText)
                                 textFormat: Text.PlainText
                                 wrapMode: Text.Wrap
                                 font.pixelSize: Theme.bodySize
@@ -224,7 +225,7 @@ FocusScope {
                 objectName: "deleteMemberMessagesText"
                 width: 360
                 text: qsTr("Delete every message of %1 in %2? This cannot be undone.")
-                          .arg(view.doomedMemberName).arg(view.communityName)
+                          .arg(ShownText.line(view.doomedMemberName)).arg(ShownText.line(view.communityName))
                 textFormat: Text.PlainText
                 wrapMode: Text.Wrap
                 font.pixelSize: Theme.bodySize

@@ -5,6 +5,7 @@
 // days to list. Escape or Close goes back to the open channel.
 pragma ComponentBehavior: Bound
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Layouts
 import "../controls"
 
@@ -19,7 +20,7 @@ FocusScope {
     signal closeRequested()
 
     Accessible.role: Accessible.Pane
-    Accessible.name: qsTr("Activity of %1").arg(communityName)
+    Accessible.name: qsTr("Activity of %1").arg(ShownText.line(communityName))
     Keys.onEscapePressed: closeRequested()
 
     readonly property int days: 7
@@ -59,7 +60,7 @@ FocusScope {
             spacing: Theme.spacing
             Text {
                 objectName: "communityMetricsTitle"
-                text: qsTr("Activity of %1").arg(view.communityName)
+                text: qsTr("Activity of %1").arg(ShownText.line(view.communityName))
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: Theme.headingSize

@@ -61,9 +61,9 @@ Rectangle {
         anchors.right: requestButton.visible ? requestButton.left
             : cancelRequestButton.visible ? cancelRequestButton.left : parent.right
         anchors.rightMargin: Theme.spacing
-        text: bar.joinState === "requesting" ? qsTr("Sending your request to join %1…").arg(bar.communityName)
-            : bar.joinState === "pending" ? qsTr("Your request to join %1 is waiting for an answer.").arg(bar.communityName)
-            : qsTr("You are viewing %1 as a visitor; join it to take part.").arg(bar.communityName)
+        text: bar.joinState === "requesting" ? qsTr("Sending your request to join %1…").arg(ShownText.line(bar.communityName))
+            : bar.joinState === "pending" ? qsTr("Your request to join %1 is waiting for an answer.").arg(ShownText.line(bar.communityName))
+            : qsTr("You are viewing %1 as a visitor; join it to take part.").arg(ShownText.line(bar.communityName))
         textFormat: Text.PlainText
         elide: Text.ElideRight
         color: Theme.text

@@ -42,7 +42,7 @@ FocusScope {
     Component.onCompleted: if (canManage && portal) portal.loadTokenList()
 
     Accessible.role: Accessible.Pane
-    Accessible.name: qsTr("Permissions of %1").arg(communityName)
+    Accessible.name: qsTr("Permissions of %1").arg(ShownText.line(communityName))
     Keys.onEscapePressed: closeRequested()
 
     function grantText(permissionType) {
@@ -67,7 +67,7 @@ FocusScope {
             spacing: Theme.spacing
             Text {
                 objectName: "tokenPermissionsTitle"
-                text: qsTr("Permissions of %1").arg(view.communityName)
+                text: qsTr("Permissions of %1").arg(ShownText.line(view.communityName))
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: Theme.headingSize
@@ -133,7 +133,7 @@ FocusScope {
         parent: T.Overlay.overlay
         title: qsTr("Delete permission")
         question: qsTr("Delete the permission \u201c%1\u201d of %2?")
-                      .arg(view.doomedPermissionName).arg(view.communityName)
+                      .arg(view.doomedPermissionName).arg(ShownText.line(view.communityName))
         confirmText: qsTr("Delete")
         questionName: "deletePermissionQuestion"
         confirmName: "confirmDeletePermission"

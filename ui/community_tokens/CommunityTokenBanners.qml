@@ -84,8 +84,8 @@ Column {
                     objectName: "communityTokenBannerText"
                     Layout.fillWidth: true
                     text: note.kind === "owner"
-                          ? qsTr("You received the owner token of %1. Finalise to become its owner, or decline.").arg(note.communityName)
-                          : qsTr("You are no longer the owner of %1.").arg(note.communityName)
+                          ? qsTr("You received the owner token of %1. Finalise to become its owner, or decline.").arg(ShownText.line(note.communityName))
+                          : qsTr("You are no longer the owner of %1.").arg(ShownText.line(note.communityName))
                 }
                 RowLayout {
                     spacing: Theme.spacing / 2
@@ -95,7 +95,7 @@ Column {
                         primary: true
                         compact: true
                         text: qsTr("Finalise")
-                        Accessible.name: qsTr("Finalise the ownership of %1").arg(note.communityName)
+                        Accessible.name: qsTr("Finalise the ownership of %1").arg(ShownText.line(note.communityName))
                         onClicked: {
                             if (banners.portalModule) banners.portalModule.promoteSelfToControlNode(note.communityId)
                             banners.close(note.index)
@@ -106,7 +106,7 @@ Column {
                         visible: note.kind === "owner"
                         compact: true
                         text: qsTr("Decline")
-                        Accessible.name: qsTr("Decline the ownership of %1").arg(note.communityName)
+                        Accessible.name: qsTr("Decline the ownership of %1").arg(ShownText.line(note.communityName))
                         onClicked: {
                             if (banners.tokensModule) banners.tokensModule.declineOwnership(note.communityId)
                             banners.close(note.index)

@@ -41,7 +41,7 @@ ColumnLayout {
             VLabel {
                 objectName: "communityTokenRow_" + tokenRow.symbol
                 Layout.fillWidth: true
-                text: qsTr("%1 (%2)%3, supply %4%5, %6").arg(tokenRow.name).arg(tokenRow.symbol)
+                text: qsTr("%1 (%2)%3, supply %4%5, %6").arg(ShownText.line(tokenRow.name)).arg(ShownText.line(tokenRow.symbol))
                       .arg(tokenRow.chainName !== "" ? ", " + tokenRow.chainName : "")
                       .arg(tokenRow.infiniteSupply ? qsTr("unlimited") : tokenRow.supply)
                       .arg(tokenRow.infiniteSupply || tokenRow.deployState !== DeployState.Deployed
@@ -60,7 +60,7 @@ ColumnLayout {
                     Layout.fillWidth: true
                     leftPadding: Theme.padding
                     color: Theme.mutedText
-                    text: qsTr("Held by %1: %2").arg(name !== "" ? name + " (" + walletAddress + ")" : walletAddress)
+                    text: qsTr("Held by %1: %2").arg(name !== "" ? ShownText.line(name) + " (" + walletAddress + ")" : walletAddress)
                           .arg(amount)
                 }
             }

@@ -68,7 +68,7 @@ FocusScope {
     signal closeRequested()
 
     Accessible.role: Accessible.Pane
-    Accessible.name: qsTr("Tokens of %1").arg(communityName)
+    Accessible.name: qsTr("Tokens of %1").arg(ShownText.line(communityName))
     Keys.onEscapePressed: closeRequested()
 
     Component.onCompleted: readAccounts()
@@ -220,7 +220,7 @@ FocusScope {
             spacing: Theme.spacing
             Text {
                 objectName: "communityTokensTitle"
-                text: qsTr("Tokens of %1").arg(page.communityName)
+                text: qsTr("Tokens of %1").arg(ShownText.line(page.communityName))
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: Theme.headingSize

@@ -6,6 +6,7 @@
 // closes the popup. A search the backend could not run says so instead of reading as
 // one that found nothing.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import "../controls"
@@ -45,7 +46,8 @@ VDialog {
     }
 
     // The places of the location menu, one entry each: anywhere, then each place
-    // followed by its chats.
+    // followed by its chats. Their names are their owners' texts, shown with their
+    // control and formatting characters as visible marks.
     function rebuildPlaces() {
         places.clear()
         places.append({ place: "", sub: "", label: qsTr("Anywhere"), nested: false })
@@ -54,10 +56,10 @@ VDialog {
         const menu = appSearch.locationMenuModel
         for (let row = 0; row < menu.rowCount(); ++row) {
             const place = menu.roleValue(row, "value")
-            places.append({ place: place, sub: "", label: menu.roleValue(row, "title"), nested: false })
+            places.append({ place: place, sub: "", label: ShownText.line(menu.roleValue(row, "title")), nested: false })
             const chats = menu.roleValue(row, "subItems")
             for (let sub = 0; chats && sub < chats.count; ++sub)
-                places.append({ place: place, sub: chats.roleValue(sub, "value"), label: chats.roleValue(sub, "text"),
+                places.append({ place: place, sub: chats.roleValue(sub, "value"), label: ShownText.line(chats.roleValue(sub, "text")),
                                 nested: true })
         }
     }
@@ -169,7 +171,7 @@ VDialog {
             section.property: "sectionName"
             section.delegate: Text {
                 required property string section
-                text: section
+                text: ShownText.line(section)
                 textFormat: Text.PlainText
                 font.pixelSize: Theme.smallSize
                 font.bold: true
@@ -186,6 +188,9 @@ VDialog {
                 required property string content
                 required property string badgePrimaryText
                 required property string badgeSecondaryText
+                // Names, places and messages come from other people.
+                readonly property string shownTitle: ShownText.line(title)
+                readonly property string shownContent: ShownText.lines(content)
 
                 objectName: "appSearchResult_" + index
                 width: ListView.view.width
@@ -193,7 +198,7 @@ VDialog {
                 radius: Theme.radius
                 color: ListView.isCurrentItem ? Theme.selected : rowArea.containsMouse ? Theme.hover : "transparent"
                 Accessible.role: Accessible.ListItem
-                Accessible.name: row.title + (row.content !== "" ? ": " + row.content : "")
+                Accessible.name: row.shownTitle + (row.content !== "" ? ": " + row.shownContent : "")
 
                 Column {
                     id: rowColumn
@@ -215,7 +220,7 @@ VDialog {
                             id: titleText
                             objectName: "appSearchResultTitle_" + row.index
                             width: Math.min(implicitWidth, badgeText.visible ? headRow.width / 2 : headRow.width)
-                            text: row.title
+                            text: row.shownTitle
                             textFormat: Text.PlainText
                             font.pixelSize: Theme.bodySize
                             font.bold: true
@@ -226,8 +231,8 @@ VDialog {
                             id: badgeText
                             width: Math.min(implicitWidth, Math.max(0, headRow.width - titleText.width - headRow.spacing))
                             anchors.baseline: titleText.baseline
-                            text: row.badgeSecondaryText !== "" ? row.badgePrimaryText + " " + row.badgeSecondaryText
-                                                                : row.badgePrimaryText
+                            text: row.badgeSecondaryText !== "" ? ShownText.line(row.badgePrimaryText) + " " + ShownText.line(row.badgeSecondaryText)
+                                                                : ShownText.line(row.badgePrimaryText)
                             visible: text !== ""
                             textFormat: Text.PlainText
                             font.pixelSize: Theme.smallSize
@@ -239,7 +244,7 @@ VDialog {
                         objectName: "appSearchResultContent_" + row.index
                         width: parent.width
                         visible: row.content !== ""
-                        text: row.content
+                        text: row.shownContent
                         textFormat: Text.PlainText
                         font.pixelSize: Theme.bodySize
                         color: Theme.text

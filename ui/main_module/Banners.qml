@@ -52,7 +52,8 @@ Column {
             focusPolicy: Qt.StrongFocus
             padding: 12
             Accessible.role: Accessible.AlertMessage
-            Accessible.name: model.subTitle ? model.title + ", " + model.subTitle : model.title
+            Accessible.name: model.subTitle ? ShownText.line(model.title) + ", " + ShownText.lines(model.subTitle)
+                                            : ShownText.line(model.title)
 
             function close() { banners.mainModule.removeEphemeralNotification(model.timestamp) }
 
@@ -82,11 +83,12 @@ Column {
                     anchors.rightMargin: 8
                     anchors.verticalCenter: parent.verticalCenter
                     spacing: 2
-                    // Titles and messages can be other people's texts: plain text only.
+                    // Titles and messages can be other people's texts: plain text only, their
+                    // control and formatting characters as visible marks.
                     Text {
                         objectName: "bannerTitle"
                         width: parent.width
-                        text: banner.model.title
+                        text: ShownText.line(banner.model.title)
                         textFormat: Text.PlainText
                         font.bold: true
                         font.pixelSize: Theme.bodySize
@@ -99,7 +101,7 @@ Column {
                         objectName: "bannerSubTitle"
                         width: parent.width
                         visible: text.length > 0
-                        text: banner.model.subTitle
+                        text: ShownText.lines(banner.model.subTitle)
                         textFormat: Text.PlainText
                         font.pixelSize: Theme.smallSize
                         color: Theme.mutedText

@@ -36,7 +36,7 @@ Rectangle {
 
     color: Theme.background
     Accessible.role: Accessible.Pane
-    Accessible.name: sectionView.activeSectionName
+    Accessible.name: ShownText.line(sectionView.activeSectionName)
 
     Text {
         objectName: "sectionTitle"
@@ -46,7 +46,7 @@ Rectangle {
         anchors.top: parent.top
         anchors.topMargin: 24
         anchors.horizontalCenter: parent.horizontalCenter
-        text: sectionView.activeSectionName
+        text: ShownText.line(sectionView.activeSectionName)
         textFormat: Text.PlainText
         font.pixelSize: Theme.headingSize
         color: Theme.text

@@ -44,7 +44,7 @@ ItemDelegate {
     rightPadding: narrow ? 0 : 8
     ToolTip.visible: narrow && hovered
     ToolTip.delay: 400
-    ToolTip.text: model.name
+    ToolTip.text: ShownText.line(model.name)
 
     background: Rectangle {
         radius: Theme.radius
@@ -85,7 +85,7 @@ ItemDelegate {
             anchors.right: badge.visible ? badge.left : parent.right
             anchors.rightMargin: 2
             anchors.verticalCenter: parent.verticalCenter
-            text: button.model.name
+            text: ShownText.line(button.model.name)
             textFormat: Text.PlainText
             elide: Text.ElideRight
             font.pixelSize: Theme.bodySize
@@ -105,7 +105,7 @@ ItemDelegate {
             y: button.narrow ? 0 : 0
         }
     }
-    Accessible.name: badgeCount > 0 ? qsTr("%1, %2 unread").arg(model.name).arg(badgeCount) : model.name
+    Accessible.name: badgeCount > 0 ? qsTr("%1, %2 unread").arg(ShownText.line(model.name)).arg(badgeCount) : ShownText.line(model.name)
     Accessible.role: Accessible.PageTab
     Accessible.selected: model.active
 

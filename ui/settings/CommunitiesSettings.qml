@@ -46,6 +46,8 @@ Column {
             id: row
             // The row's community (roles id, name, muted).
             required property var model
+            // The community's name is its owner's text.
+            readonly property string shownName: ShownText.line(model.name)
             width: section.width
             spacing: Theme.spacing
 
@@ -53,7 +55,7 @@ Column {
                 objectName: "communityName_" + row.model.id
                 anchors.verticalCenter: parent.verticalCenter
                 width: row.width - muteSwitch.width - leaveButton.width - 2 * Theme.spacing
-                text: row.model.name
+                text: row.shownName
                 elide: Text.ElideRight
                 wrapMode: Text.NoWrap
             }
@@ -63,7 +65,7 @@ Column {
                 anchors.verticalCenter: parent.verticalCenter
                 enabled: !!section.communities
                 text: qsTr("Muted")
-                Accessible.name: qsTr("Mute %1").arg(row.model.name)
+                Accessible.name: qsTr("Mute %1").arg(row.shownName)
                 value: row.model.muted
                 onChangeRequested: function(value) {
                     section.communities.setCommunityMuted(row.model.id, value ? section.muteUntilUnmuted : section.unmute)
@@ -77,7 +79,7 @@ Column {
                 destructive: true
                 enabled: !!section.communities
                 text: qsTr("Leave")
-                Accessible.name: qsTr("Leave %1").arg(row.model.name)
+                Accessible.name: qsTr("Leave %1").arg(row.shownName)
                 onClicked: {
                     section.leavingId = row.model.id
                     section.leavingName = row.model.name
@@ -94,7 +96,7 @@ Column {
         // Centred in the window, not on this page, which may have scrolled.
         parent: T.Overlay.overlay
         title: qsTr("Leave community")
-        question: qsTr("Leave %1?").arg(section.leavingName)
+        question: qsTr("Leave %1?").arg(ShownText.line(section.leavingName))
         confirmText: qsTr("Leave")
         questionName: "leaveCommunityQuestion"
         confirmName: "confirmLeaveCommunity"

@@ -4,6 +4,7 @@
 // test notification. Every control shows the stored setting of `settings` (appSettings)
 // and follows its changes, also those that come from elsewhere.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import "../controls"
 
@@ -186,6 +187,8 @@ Column {
             required property var model
             required property int index
             readonly property string itemId: model.itemId
+            // A chat's, a community's or a person's name: its owner's text.
+            readonly property string shownName: ShownText.line(model.name)
             objectName: "exemptionRow_" + itemId
             width: section.width
             spacing: Theme.spacing / 2
@@ -196,7 +199,7 @@ Column {
 
             VLabel {
                 width: parent.width
-                text: exemptionRow.model.name
+                text: exemptionRow.shownName
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.bold: true
@@ -205,7 +208,7 @@ Column {
                 id: exemption
                 objectName: "exemptionMute_" + exemptionRow.itemId
                 width: parent.width
-                text: qsTr("Mute %1").arg(exemptionRow.model.name)
+                text: qsTr("Mute %1").arg(exemptionRow.shownName)
                 checked: exemptionRow.model.muteAllMessages
                 focusPolicy: Qt.StrongFocus
                 Accessible.name: text

@@ -259,7 +259,7 @@ Column {
             required property var model
             objectName: "showcaseCommunity_" + model.id
             width: showcase.width
-            text: model.name
+            text: ShownText.line(model.name)
             choices: showcase.visibilities
             value: showcase.visibilityOf(model.id)
             onChosen: function(value) { showcase.choose(model.id, value) }
@@ -295,7 +295,8 @@ Column {
             required property var modelData
             objectName: "showcaseCollectible_" + modelData.key
             width: showcase.width
-            text: modelData.text
+            // Collectibles and tokens are named by whoever made them.
+            text: ShownText.line(modelData.text)
             choices: showcase.visibilities
             value: showcase.visibilityOf(modelData.key)
             onChosen: function(value) { showcase.chooseCollectible(modelData.key, value) }
@@ -313,7 +314,7 @@ Column {
             required property var modelData
             objectName: "showcaseAsset_" + modelData.key
             width: showcase.width
-            text: modelData.text
+            text: ShownText.line(modelData.text)
             choices: showcase.visibilities
             value: showcase.visibilityOf(modelData.key)
             onChosen: function(value) { showcase.chooseAsset(modelData.key, value) }

@@ -6,6 +6,7 @@
 // recipients" and "More collectibles" ask for the next pages. Addresses and names come
 // from others and are shown as plain text.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import "../controls"
@@ -129,9 +130,10 @@ Flow {
             readonly property string filterUid: chainId + "-" + contractAddress + "-" + tokenId
             compact: true
             objectName: "activityFilterCollectible_" + index
-            text: name
+            // A collectible is named by whoever made it.
+            text: ShownText.line(name)
             primary: bar.view.collectibleUid === filterUid
-            Accessible.name: qsTr("Collectible: %1").arg(name)
+            Accessible.name: qsTr("Collectible: %1").arg(ShownText.line(name))
             onClicked: { bar.view.collectibleUid = filterUid; bar.view.applyFilter() }
         }
     }

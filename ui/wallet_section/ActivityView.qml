@@ -48,7 +48,8 @@ FocusScope {
     // A collectible moves as itself, not as an amount of a token: its name once known,
     // else its token id.
     function collectibleText(entry) {
-        return entry.nftName !== "" ? entry.nftName : qsTr("Collectible %1").arg(entry.tokenID)
+        // A collectible is named by whoever made it.
+        return entry.nftName !== "" ? ShownText.line(entry.nftName) : qsTr("Collectible %1").arg(entry.tokenID)
     }
     function statusText(code) {
         if (code === ActivityStatus.Failed) return qsTr("Failed")

@@ -192,7 +192,7 @@ FocusScope {
                 border.color: current && rows.activeFocus ? Theme.focus : Theme.border
                 border.width: current && rows.activeFocus ? 2 : 1
                 Accessible.role: Accessible.ListItem
-                Accessible.name: name + ", " + balanceText.text + ", " + valueText.text
+                Accessible.name: ShownText.line(name) + ", " + balanceText.text + ", " + valueText.text
 
                 MouseArea {
                     anchors.fill: parent
@@ -241,7 +241,8 @@ FocusScope {
                         VLabel {
                             objectName: "assetName_" + row.key
                             Layout.fillWidth: true
-                            text: row.name
+                            // A token is named by whoever made it (a community, for its own).
+                            text: ShownText.line(row.name)
                             font.bold: true
                             wrapMode: Text.NoWrap
                             elide: Text.ElideRight
@@ -258,7 +259,7 @@ FocusScope {
                         VLabel {
                             objectName: "assetCommunity_" + row.key
                             visible: row.communityName !== ""
-                            text: row.communityName
+                            text: ShownText.line(row.communityName)
                             color: Theme.mutedText
                             font.pixelSize: Theme.smallSize
                             wrapMode: Text.NoWrap

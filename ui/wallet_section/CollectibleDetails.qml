@@ -1,7 +1,9 @@
 // The details of the collectible opened in the collectibles view: its picture, name,
 // collection, issuing community, description, traits, owners and website, with Back to
-// the grid. Names, descriptions and traits come from others and are shown as plain text.
+// the grid. Names, descriptions and traits come from others and are shown as plain text,
+// their control and formatting characters as visible marks.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Layouts
 import "../controls"
 
@@ -76,7 +78,7 @@ Flickable {
                 VLabel {
                     objectName: "collectibleDetailsName"
                     Layout.fillWidth: true
-                    text: details.entry ? details.entry.name : ""
+                    text: details.entry ? ShownText.line(details.entry.name) : ""
                     font.pixelSize: Theme.headingSize
                     font.bold: true
                     Accessible.role: Accessible.Heading
@@ -84,7 +86,7 @@ Flickable {
                 VLabel {
                     objectName: "collectibleDetailsCollection"
                     Layout.fillWidth: true
-                    text: details.entry ? details.entry.collectionName : ""
+                    text: details.entry ? ShownText.line(details.entry.collectionName) : ""
                     color: Theme.mutedText
                 }
                 VLabel {
@@ -92,7 +94,7 @@ Flickable {
                     Layout.fillWidth: true
                     visible: text !== ""
                     text: details.entry && details.entry.communityName !== ""
-                        ? qsTr("Issued by %1").arg(details.entry.communityName) : ""
+                        ? qsTr("Issued by %1").arg(ShownText.line(details.entry.communityName)) : ""
                     color: Theme.mutedText
                     font.pixelSize: Theme.smallSize
                 }
@@ -100,7 +102,7 @@ Flickable {
                     objectName: "collectibleDetailsDescription"
                     Layout.fillWidth: true
                     visible: text !== ""
-                    text: details.entry ? details.entry.description : ""
+                    text: details.entry ? ShownText.lines(details.entry.description) : ""
                 }
 
                 VLabel {
@@ -134,20 +136,20 @@ Flickable {
                             color: Theme.infoFill
                             border.color: Theme.border
                             Accessible.role: Accessible.StaticText
-                            Accessible.name: traitType + ": " + value
+                            Accessible.name: ShownText.line(traitType) + ": " + ShownText.line(value)
                             Column {
                                 id: traitColumn
                                 anchors.centerIn: parent
                                 VLabel {
                                     objectName: "collectibleTraitType_" + trait.index
-                                    text: trait.traitType
+                                    text: ShownText.line(trait.traitType)
                                     color: Theme.mutedText
                                     font.pixelSize: Theme.smallSize
                                     wrapMode: Text.NoWrap
                                 }
                                 VLabel {
                                     objectName: "collectibleTraitValue_" + trait.index
-                                    text: trait.value
+                                    text: ShownText.line(trait.value)
                                     font.bold: true
                                     wrapMode: Text.NoWrap
                                 }
@@ -187,7 +189,7 @@ Flickable {
                     objectName: "collectibleDetailsWebsite"
                     Layout.fillWidth: true
                     visible: text !== ""
-                    text: details.entry && details.entry.website !== "" ? qsTr("Website: %1").arg(details.entry.website) : ""
+                    text: details.entry && details.entry.website !== "" ? qsTr("Website: %1").arg(ShownText.line(details.entry.website)) : ""
                     color: Theme.mutedText
                     font.pixelSize: Theme.smallSize
                 }

@@ -1,7 +1,9 @@
 // One collectible in the collectibles grid: its picture (or a placeholder with the
 // name's first letter when there is no picture it may load), its name and its
-// collection. Names come from others and are shown as plain text.
+// collection. Names come from others and are shown as plain text, their control and
+// formatting characters as visible marks.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Layouts
 import "../controls"
 
@@ -31,7 +33,7 @@ Rectangle {
     border.color: highlighted ? Theme.focus : Theme.border
     border.width: highlighted ? 2 : 1
     Accessible.role: Accessible.Button
-    Accessible.name: collectionName !== "" ? name + ", " + collectionName : name
+    Accessible.name: ShownText.line(collectionName !== "" ? name + ", " + collectionName : name)
     Accessible.onPressAction: tile.activated()
 
     MouseArea {
@@ -77,7 +79,7 @@ Rectangle {
         VLabel {
             objectName: "collectibleName_" + tile.uid
             Layout.fillWidth: true
-            text: tile.name
+            text: ShownText.line(tile.name)
             font.bold: true
             wrapMode: Text.NoWrap
             elide: Text.ElideRight
@@ -85,7 +87,7 @@ Rectangle {
         VLabel {
             objectName: "collectibleCollection_" + tile.uid
             Layout.fillWidth: true
-            text: tile.collectionName
+            text: ShownText.line(tile.collectionName)
             color: Theme.mutedText
             font.pixelSize: Theme.smallSize
             wrapMode: Text.NoWrap

@@ -268,7 +268,7 @@ FocusScope {
                 VLabel {
                     objectName: "collectiblesGroupTitle_" + group.modelData.title
                     Layout.fillWidth: true
-                    text: group.modelData.title
+                    text: ShownText.line(group.modelData.title)
                     font.bold: true
                     color: Theme.mutedText
                     Accessible.role: Accessible.Heading

@@ -2,7 +2,8 @@
 // account, narrow the list with a search text (Enter applies it), and page through it
 // ten at a time with Previous and Next. Each row shows the followed address's ENS name
 // (or its address), the address and its tags. Names and tags come from others and are
-// shown as plain text; pictures they point to are not fetched.
+// shown as plain text, their control and formatting characters as visible marks;
+// pictures they point to are not fetched.
 import QtQuick
 import QtQuick.Layouts
 import Veltrix.Chat
@@ -185,7 +186,8 @@ FocusScope {
                 required property string address
                 required property string ensName
                 required property string tags
-                readonly property var tagList: tags === "" ? [] : tags.split(",")
+                readonly property var tagList: tags === "" ? [] : tags.split(",").map(tag => ShownText.line(tag))
+                readonly property string shownName: ShownText.line(name)
 
                 objectName: "followingRow_" + index
                 width: ListView.view.width
@@ -194,7 +196,7 @@ FocusScope {
                 color: ListView.isCurrentItem && list.activeFocus ? Theme.selected : Theme.surface
                 border.color: Theme.border
                 Accessible.role: Accessible.ListItem
-                Accessible.name: tagList.length > 0 ? qsTr("%1, tags %2").arg(name).arg(tagList.join(", ")) : name
+                Accessible.name: tagList.length > 0 ? qsTr("%1, tags %2").arg(shownName).arg(tagList.join(", ")) : shownName
 
                 RowLayout {
                     id: content
@@ -214,7 +216,7 @@ FocusScope {
                         VLabel {
                             objectName: "followingRowName_" + row.index
                             Layout.fillWidth: true
-                            text: row.name
+                            text: row.shownName
                             font.bold: true
                             wrapMode: Text.WrapAnywhere
                         }

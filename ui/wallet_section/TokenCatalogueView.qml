@@ -205,13 +205,15 @@ FocusScope {
                 required property var modelData
                 required property int index
                 readonly property string groupKey: modelData.key
+                // Tokens are named by whoever made them (a community, for its own).
+                readonly property string shownName: ShownText.line(modelData.name)
 
                 objectName: "tokenRow_" + groupKey
                 width: ListView.view.width
                 height: rowLayout.implicitHeight + Theme.spacing
                 focus: ListView.isCurrentItem
                 Accessible.role: Accessible.ListItem
-                Accessible.name: modelData.name + " " + modelData.symbol
+                Accessible.name: shownName + " " + ShownText.line(modelData.symbol)
                 Keys.onReturnPressed: view.selectedKey = row.groupKey
                 Keys.onEnterPressed: view.selectedKey = row.groupKey
 
@@ -230,14 +232,14 @@ FocusScope {
 
                     VLabel {
                         objectName: "tokenName_" + row.groupKey
-                        text: row.modelData.name
+                        text: row.shownName
                         Layout.fillWidth: true
                         elide: Text.ElideRight
                         wrapMode: Text.NoWrap
                     }
                     VLabel {
                         objectName: "tokenSymbol_" + row.groupKey
-                        text: row.modelData.symbol
+                        text: ShownText.line(row.modelData.symbol)
                         color: Theme.mutedText
                         wrapMode: Text.NoWrap
                     }
@@ -252,7 +254,7 @@ FocusScope {
                         text: qsTr("Details")
                         compact: true
                         focus: true
-                        Accessible.name: qsTr("Details of %1").arg(row.modelData.name)
+                        Accessible.name: qsTr("Details of %1").arg(row.shownName)
                         KeyNavigation.tab: pinButton
                         onClicked: view.selectedKey = row.groupKey
                     }
@@ -261,7 +263,7 @@ FocusScope {
                         objectName: "tokenPin_" + row.groupKey
                         text: row.modelData.pinned ? qsTr("Unpin") : qsTr("Pin")
                         compact: true
-                        Accessible.name: (row.modelData.pinned ? qsTr("Unpin %1") : qsTr("Pin %1")).arg(row.modelData.name)
+                        Accessible.name: (row.modelData.pinned ? qsTr("Unpin %1") : qsTr("Pin %1")).arg(row.shownName)
                         KeyNavigation.tab: hideButton
                         onClicked: view.togglePin(row.groupKey)
                     }
@@ -270,7 +272,7 @@ FocusScope {
                         objectName: "tokenHide_" + row.groupKey
                         text: row.modelData.visible ? qsTr("Hide") : qsTr("Show")
                         compact: true
-                        Accessible.name: (row.modelData.visible ? qsTr("Hide %1") : qsTr("Show %1")).arg(row.modelData.name)
+                        Accessible.name: (row.modelData.visible ? qsTr("Hide %1") : qsTr("Show %1")).arg(row.shownName)
                         KeyNavigation.tab: searchField
                         onClicked: view.toggleHidden(row.groupKey)
                     }
@@ -301,7 +303,7 @@ FocusScope {
                 spacing: Theme.spacing / 2
                 VLabel {
                     objectName: "tokenDetailsTitle"
-                    text: view.nameOf(view.selectedKey)
+                    text: ShownText.line(view.nameOf(view.selectedKey))
                     font.bold: true
                 }
                 VLabel {

@@ -170,7 +170,7 @@ FocusScope {
                 focus: ListView.isCurrentItem
                 highlighted: selector.selectedKey === key
                 Accessible.role: Accessible.ListItem
-                Accessible.name: name + " " + symbol
+                Accessible.name: ShownText.line(name) + " " + ShownText.line(symbol)
                 Keys.onReturnPressed: selector.pick(key, symbol, balances, tokens, decimals)
                 Keys.onEnterPressed: selector.pick(key, symbol, balances, tokens, decimals)
                 onClicked: {
@@ -189,7 +189,8 @@ FocusScope {
 
                     VLabel {
                         objectName: "tokenSelectorName_" + row.key
-                        text: row.name
+                        // Tokens are named by whoever made them.
+                        text: ShownText.line(row.name)
                         textFormat: Text.PlainText
                         Layout.fillWidth: true
                         elide: Text.ElideRight

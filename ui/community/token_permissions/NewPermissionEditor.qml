@@ -172,12 +172,12 @@ Rectangle {
                     required property string itemId
                     required property string name
                     objectName: "newPermissionChannel_" + itemId
-                    text: "#" + name
+                    text: "#" + ShownText.line(name)
                     checked: editorBox.chosenChannels.indexOf(itemId) >= 0
                     onToggled: editorBox.chooseChannel(itemId, checked)
                     Keys.onReturnPressed: editorBox.savePermission()
                     Keys.onEnterPressed: editorBox.savePermission()
-                    Accessible.name: qsTr("Channel %1").arg(name)
+                    Accessible.name: qsTr("Channel %1").arg(ShownText.line(name))
                     contentItem: Text {
                         text: channelBox.text
                         textFormat: Text.PlainText

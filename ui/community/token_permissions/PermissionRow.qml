@@ -141,8 +141,9 @@ Rectangle {
                 required property int decimals
 
                 objectName: "permissionCriterion_" + permission.key + "_" + index
+                // The token's name and the ENS pattern are the community's texts.
                 text: (available ? "✓ " : "• ")
-                      + permission.criterionText(type, key, symbol, name, amount, decimals)
+                      + ShownText.line(permission.criterionText(type, key, symbol, name, amount, decimals))
                 textFormat: Text.PlainText
                 elide: Text.ElideRight
                 font.pixelSize: Theme.bodySize
@@ -169,7 +170,7 @@ Rectangle {
                 function onModelReset() { channelsText.readNames() }
             }
             text: channelNames.length === 0 ? qsTr("In: the whole community")
-                : qsTr("In: %1").arg(channelNames.map(name => "#" + name).join(", "))
+                : qsTr("In: %1").arg(channelNames.map(name => "#" + ShownText.line(name)).join(", "))
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
             font.pixelSize: Theme.smallSize

@@ -1,7 +1,7 @@
 // The Home Page's messaging part: the most recent chats of the personal chat section,
 // newest activity first, and the communities the user joined. An entry opens its chat in
-// Messages, or its community's section. Names and last messages are plain text; a
-// one-to-one chat's name shows its control characters as visible marks.
+// Messages, or its community's section. Names and last messages are plain text and show
+// their control and formatting characters as visible marks.
 import QtQuick
 import Veltrix.Chat
 import "../../controls"
@@ -45,8 +45,8 @@ Column {
             objectName: "homeChat_" + itemId
             width: ListView.view.width
             height: recent.entryHeight
-            title: type === ChatType.OneToOne ? ShownText.line(name) : name
-            detail: lastMessageText
+            title: ShownText.line(name)
+            detail: ShownText.lines(lastMessageText)
             mark: emoji !== "" ? emoji : (title.length > 0 ? title.charAt(0).toUpperCase() : "")
             markColor: type === ChatType.OneToOne ? Theme.userColor(model.colorId)
                 : model.color ? model.color : Theme.accent
@@ -72,7 +72,7 @@ Column {
             objectName: "homeCommunity_" + model.id
             width: ListView.view.width
             height: communities.entryHeight
-            title: model.name
+            title: ShownText.line(model.name)
             detail: qsTr("%n member(s)", "", Number(model.joinedMembersCount))
             markColor: model.color ? model.color : Theme.accent
             opensText: qsTr("Opens the community")

@@ -1,7 +1,9 @@
 // One person of the contacts list: picture, name with the trust marks, what stands
 // between the user and them (or their key), and the button of their menu. The name is
-// the person's own text: plain text only.
+// the person's own text: plain text only, its control and formatting characters as
+// visible marks.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Controls.Basic
 import "../../controls"
 
@@ -27,6 +29,7 @@ ItemDelegate {
     property int tab: ContactTab.Contacts
     // The row left the list (its person moved to another tab or away).
     property bool gone: false
+    readonly property string shownName: ShownText.line(preferredDisplayName)
     ListView.onRemove: gone = true
     // The person's menu is asked for, to open under `anchor`.
     signal menuRequested(Item anchor)
@@ -41,7 +44,7 @@ ItemDelegate {
     width: ListView.view ? ListView.view.width : 0
     height: 56
     focusPolicy: Qt.NoFocus
-    Accessible.name: preferredDisplayName
+    Accessible.name: shownName
     Accessible.role: Accessible.ListItem
     onClicked: row.menuRequested(menuButton)
     background: Rectangle {
@@ -68,7 +71,7 @@ ItemDelegate {
                 Text {
                     objectName: "contactName_" + row.pubKey
                     width: Math.min(implicitWidth, parent.width - marks.width - Theme.spacing)
-                    text: row.preferredDisplayName
+                    text: row.shownName
                     textFormat: Text.PlainText
                     elide: Text.ElideRight
                     font.pixelSize: Theme.bodySize
@@ -113,7 +116,7 @@ ItemDelegate {
             anchors.verticalCenter: parent.verticalCenter
             visible: !row.gone
             glyph: "⋯"
-            text: qsTr("Actions for %1").arg(row.preferredDisplayName)
+            text: qsTr("Actions for %1").arg(row.shownName)
             onClicked: row.menuRequested(menuButton)
         }
     }

@@ -1,6 +1,7 @@
 // What a person chose to show on their profile, by group; other people's texts, shown
 // as plain text.
 import QtQuick
+import Veltrix.Chat
 import QtQuick.Templates as T
 import "../../controls"
 
@@ -19,7 +20,7 @@ VDialog {
     }
 
     parent: T.Overlay.overlay
-    title: qsTr("Showcase of %1").arg(name)
+    title: qsTr("Showcase of %1").arg(ShownText.line(name))
     initialFocus: showcaseClose
     contentItem: Column {
         spacing: Theme.spacing
@@ -61,10 +62,11 @@ VDialog {
                         delegate: Text {
                             required property var model
                             width: 360
-                            // A key, an account's name and address, or a link's text and address.
-                            text: model.showcaseKey !== undefined ? model.showcaseKey
+                            // A key, an account's name and address, or a link's text and address:
+                            // the person's own texts, their control and formatting characters as marks.
+                            text: ShownText.line(model.showcaseKey !== undefined ? model.showcaseKey
                                 : model.address !== undefined ? (model.name ? model.name + " · " : "") + model.address
-                                : model.text + " · " + model.url
+                                : model.text + " · " + model.url)
                             textFormat: Text.PlainText
                             elide: Text.ElideRight
                             font.pixelSize: Theme.bodySize
@@ -79,7 +81,7 @@ VDialog {
             width: 360
             visible: !!showcaseDialog.contacts && !showcaseDialog.contacts.showcaseForAContactLoading
                      && showcaseGroups.implicitHeight === 0
-            text: qsTr("%1 shows nothing on their profile.").arg(showcaseDialog.name)
+            text: qsTr("%1 shows nothing on their profile.").arg(ShownText.line(showcaseDialog.name))
             color: Theme.mutedText
         }
         VButton {

@@ -1,7 +1,9 @@
 // One device of the profile: its name and type (the device's own texts, cut short so
-// that the marks stay in the row), this device's mark or the pairing, and for the other
-// devices the pair or unpair and delete buttons.
+// that the marks stay in the row, their control and formatting characters as visible
+// marks), this device's mark or the pairing, and for the other devices the pair or
+// unpair and delete buttons.
 import QtQuick
+import Veltrix.Chat
 import "../../controls"
 
 Rectangle {
@@ -24,7 +26,7 @@ Rectangle {
     color: Theme.surface
     border.color: row.isCurrentDevice ? Theme.focus : Theme.border
     Accessible.role: Accessible.ListItem
-    Accessible.name: (row.name !== "" ? row.name : qsTr("Unnamed device"))
+    Accessible.name: (row.name !== "" ? ShownText.line(row.name) : qsTr("Unnamed device"))
                      + (row.isCurrentDevice ? " " + qsTr("(this device)") : "")
 
     Column {
@@ -45,7 +47,7 @@ Rectangle {
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
                 font.bold: true
-                text: row.name !== "" ? row.name : qsTr("Unnamed device")
+                text: row.name !== "" ? ShownText.line(row.name) : qsTr("Unnamed device")
             }
             VLabel {
                 id: typeLabel
@@ -53,7 +55,7 @@ Rectangle {
                 wrapMode: Text.NoWrap
                 elide: Text.ElideRight
                 color: Theme.mutedText
-                text: row.deviceType
+                text: ShownText.line(row.deviceType)
             }
             VLabel {
                 id: stateLabel

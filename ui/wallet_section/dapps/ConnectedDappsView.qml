@@ -121,7 +121,7 @@ FocusScope {
                         }
                         VLabel {
                             objectName: "connectedDappAccount"
-                            text: qsTr("Sees %1").arg(String(row.modelData.sharedAccount || ""))
+                            text: qsTr("Sees %1").arg(ShownText.line(String(row.modelData.sharedAccount || "")))
                             wrapMode: Text.WrapAnywhere
                             Layout.fillWidth: true
                         }

@@ -1,8 +1,9 @@
 // A dapp proposes a WalletConnect session: its name, address, icon and description,
 // the chains it requires (always given) and those it would also take (given unless
 // unticked), and the account it would see. Approve opens the session; Reject (or
-// Escape) refuses it. The dapp's texts are its own and shown as plain text; its icon
-// only from https or a data: picture.
+// Escape) refuses it. The dapp's texts are its own and shown as plain text, their control
+// and formatting characters as visible marks (ShownText); its icon only from https or a
+// data: picture.
 import QtQuick
 import Veltrix.Chat
 import QtQuick.Controls.Basic
@@ -67,7 +68,7 @@ VDialog {
         close()
     }
 
-    title: qsTr("Connect to %1").arg(proposal.name || proposal.url || qsTr("a dapp"))
+    title: qsTr("Connect to %1").arg(ShownText.line(proposal.name || proposal.url || qsTr("a dapp")))
     initialFocus: rejectButton
     closePolicy: approving ? Popup.NoAutoClose : Popup.CloseOnEscape
     onClosed: if (!answered) rejectProposal()
@@ -108,20 +109,20 @@ VDialog {
                 fillMode: Image.PreserveAspectFit
                 smooth: false
                 Accessible.role: Accessible.Graphic
-                Accessible.name: qsTr("Icon of %1").arg(dialog.proposal.name)
+                Accessible.name: qsTr("Icon of %1").arg(ShownText.line(dialog.proposal.name))
             }
             ColumnLayout {
                 Layout.fillWidth: true
                 VLabel {
                     objectName: "wcProposalName"
-                    text: dialog.proposal.name
+                    text: ShownText.line(dialog.proposal.name)
                     font.bold: true
                     wrapMode: Text.WrapAnywhere
                     Layout.fillWidth: true
                 }
                 VLabel {
                     objectName: "wcProposalUrl"
-                    text: dialog.proposal.url
+                    text: ShownText.line(dialog.proposal.url)
                     color: Theme.mutedText
                     wrapMode: Text.WrapAnywhere
                     Layout.fillWidth: true
@@ -131,7 +132,7 @@ VDialog {
         VLabel {
             objectName: "wcProposalDescription"
             visible: text !== ""
-            text: dialog.proposal.description
+            text: ShownText.lines(dialog.proposal.description)
             Layout.fillWidth: true
         }
         VLabel { text: qsTr("Chains"); font.bold: true }

@@ -3,7 +3,8 @@
 // latter over the summary every send shows) and what is signed in full. Sign runs through the main window's signing dialog (the
 // password, or the card); Reject (or Escape) refuses. Only an account the session was
 // given signs, and a message only when its bytes are text: a binary message would be
-// signed as other bytes than the dapp sent. Every text of the dapp shows as plain text.
+// signed as other bytes than the dapp sent. Every text of the dapp shows as plain text, its
+// control and formatting characters as visible marks (ShownText).
 import QtQuick
 import Veltrix.Chat
 import QtQuick.Controls.Basic
@@ -41,7 +42,7 @@ VDialog {
     property string failure: ""
 
     readonly property bool accountShared: WalletConnect.shares(session, request.address)
-    readonly property string refusal: request.kind === "" ? qsTr("The wallet does not answer %1.").arg(request.method)
+    readonly property string refusal: request.kind === "" ? qsTr("The wallet does not answer %1.").arg(ShownText.line(request.method))
         : !session ? qsTr("The session of this request is not known.")
         : !accountShared ? qsTr("The dapp was not given this account.")
         : request.kind === "message" && request.text === null ? qsTr("The message is not text and is not signed here.")
@@ -77,7 +78,7 @@ VDialog {
         close()
     }
 
-    title: qsTr("%1 asks: %2").arg(session && session.name !== "" ? session.name : qsTr("A dapp")).arg(asked)
+    title: qsTr("%1 asks: %2").arg(session && session.name !== "" ? ShownText.line(session.name) : qsTr("A dapp")).arg(asked)
     initialFocus: refusal === "" ? signButton : rejectButton
     closePolicy: signing.busy || sending ? Popup.NoAutoClose : Popup.CloseOnEscape
     onClosed: if (!answered) rejectRequest()
@@ -128,7 +129,7 @@ VDialog {
         }
         VLabel {
             objectName: "wcRequestDappUrl"
-            text: dialog.session ? dialog.session.url : dialog.request.origin
+            text: ShownText.line(dialog.session ? dialog.session.url : dialog.request.origin)
             color: Theme.mutedText
             wrapMode: Text.WrapAnywhere
             Layout.fillWidth: true
@@ -154,7 +155,7 @@ VDialog {
         }
         VLabel {
             objectName: "wcRequestAccount"
-            text: qsTr("Account: %1").arg(dialog.request.address)
+            text: qsTr("Account: %1").arg(ShownText.line(dialog.request.address))
             wrapMode: Text.WrapAnywhere
             Layout.fillWidth: true
         }
@@ -174,8 +175,9 @@ VDialog {
             objectName: "wcRequestText"
             visible: dialog.request.kind === "message" || dialog.request.kind === "typedData"
             text: dialog.request.kind === "typedData"
-                  ? qsTr("%1 (%2)").arg(dialog.request.text || qsTr("no domain name")).arg(dialog.request.primaryType || "")
-                  : dialog.request.text === null ? qsTr("(not text)") : dialog.request.text
+                  ? qsTr("%1 (%2)").arg(ShownText.line(dialog.request.text || qsTr("no domain name")))
+                                   .arg(ShownText.line(dialog.request.primaryType || ""))
+                  : dialog.request.text === null ? qsTr("(not text)") : ShownText.lines(dialog.request.text)
             wrapMode: Text.WrapAnywhere
             Layout.fillWidth: true
         }
@@ -190,7 +192,7 @@ VDialog {
                 readOnly: true
                 textFormat: TextEdit.PlainText
                 wrapMode: TextEdit.WrapAnywhere
-                text: dialog.request.full
+                text: ShownText.lines(dialog.request.full)
                 color: Theme.text
                 selectByMouse: true
                 activeFocusOnTab: true

@@ -72,7 +72,7 @@ FocusScope {
             if (error === "") root.reload()
         }
         function onWcDisconnectSessionDone(topic, dappUrl, error) {
-            if (error !== "") root.failure = qsTr("%1 could not be disconnected: %2").arg(dappUrl).arg(error)
+            if (error !== "") root.failure = qsTr("%1 could not be disconnected: %2").arg(ShownText.line(dappUrl)).arg(error)
             root.reload()
         }
         function onWcSessionDelete(topic, dappUrl) { root.reload() }
@@ -158,7 +158,7 @@ FocusScope {
                 color: Theme.surface
                 border.color: ListView.isCurrentItem && list.activeFocus ? Theme.focus : Theme.border
                 Accessible.role: Accessible.ListItem
-                Accessible.name: row.modelData.name || row.modelData.url
+                Accessible.name: ShownText.line(row.modelData.name || row.modelData.url)
 
                 RowLayout {
                     id: rowLayout
@@ -178,21 +178,21 @@ FocusScope {
                         Layout.fillWidth: true
                         VLabel {
                             objectName: "wcSessionName"
-                            text: row.modelData.name
+                            text: ShownText.line(row.modelData.name)
                             font.bold: true
                             wrapMode: Text.WrapAnywhere
                             Layout.fillWidth: true
                         }
                         VLabel {
                             objectName: "wcSessionUrl"
-                            text: row.modelData.url
+                            text: ShownText.line(row.modelData.url)
                             color: Theme.mutedText
                             wrapMode: Text.WrapAnywhere
                             Layout.fillWidth: true
                         }
                         VLabel {
                             objectName: "wcSessionAccounts"
-                            text: qsTr("Sees %1").arg(row.modelData.accounts.join(", "))
+                            text: qsTr("Sees %1").arg(ShownText.line(row.modelData.accounts.join(", ")))
                             wrapMode: Text.WrapAnywhere
                             Layout.fillWidth: true
                         }
@@ -208,7 +208,7 @@ FocusScope {
                         text: qsTr("Disconnect")
                         destructive: true
                         compact: true
-                        Accessible.name: qsTr("Disconnect %1").arg(row.modelData.name || row.modelData.url)
+                        Accessible.name: qsTr("Disconnect %1").arg(ShownText.line(row.modelData.name || row.modelData.url))
                         onClicked: root.disconnectSession(row.modelData)
                     }
                 }

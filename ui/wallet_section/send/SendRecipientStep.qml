@@ -167,7 +167,7 @@ ColumnLayout {
                 focus: ListView.isCurrentItem
                 compact: true
                 text: qsTr("%1 · %2 · %3").arg(ShownText.line(name)).arg(address).arg(step.kindText(kind))
-                Accessible.name: qsTr("Send to %1").arg(name)
+                Accessible.name: qsTr("Send to %1").arg(ShownText.line(name))
                 Keys.onReturnPressed: step.take(address)
                 Keys.onEnterPressed: step.take(address)
                 onClicked: step.take(address)
@@ -203,9 +203,11 @@ ColumnLayout {
         visible: step.form.recipient.isEnsName === true
         Layout.fillWidth: true
         wrapMode: Text.WrapAnywhere
-        text: step.form.ensResolving ? qsTr("Looking up %1…").arg(step.form.recipient.ensName)
-              : step.form.recipientAddress !== "" ? qsTr("%1 is %2").arg(step.form.recipient.ensName).arg(step.form.recipientShown)
-              : qsTr("%1 points to no address").arg(step.form.recipient.ensName)
+        // A name pasted from elsewhere shows what it holds.
+        readonly property string ensName: ShownText.line(step.form.recipient.ensName || "")
+        text: step.form.ensResolving ? qsTr("Looking up %1…").arg(ensName)
+              : step.form.recipientAddress !== "" ? qsTr("%1 is %2").arg(ensName).arg(step.form.recipientShown)
+              : qsTr("%1 points to no address").arg(ensName)
         color: Theme.mutedText
     }
     // Built from escaped pieces and "#" hex colours only.

@@ -14,6 +14,8 @@
 //     the rest of the category,
 //   - the line and paragraph separators (U+2028, U+2029),
 //   - a surrogate that is not half of a pair.
+// A zero-width joiner between two emoji is kept: it only draws them as one (a person and a
+// laptop) and hides nothing.
 // `MultiLine` keeps the line feed and the tab as they are, for texts that are read as
 // lines (a challenge); everything else is marked there too, the carriage return among it.
 #pragma once
@@ -25,5 +27,10 @@ namespace bridge {
 enum class TextLines { SingleLine, MultiLine };
 
 QString visibleText(const QString& text, TextLines lines = TextLines::SingleLine);
+
+// The same marks in a rendered rich text (a message the model gives as escaped HTML), as
+// lines, the marks escaped ("&lt;U+202E&gt;") so that they read as text, not as tags.
+// Every marked character is outside ASCII's printable range, so no tag is touched.
+QString visibleTextInHtml(const QString& html);
 
 }  // namespace bridge

@@ -6,6 +6,7 @@
 #include "qml_bridge/boundary_guard.h"
 #include "qml_bridge/message_days.h"
 #include "qml_bridge/message_links.h"
+#include "qml_bridge/visible_text.h"
 
 namespace qml_types {
 
@@ -25,7 +26,9 @@ MessageText::MessageText(QObject* parent) : QObject(parent) {
 MessageText::~MessageText() = default;
 
 QString MessageText::linkAddresses(const QString& html) const {
-  BRIDGE_SLOT { return bridge::linkWebAddresses(html); };
+  // A peer's text may carry characters that reorder or hide what follows: they show as
+  // marks, before the addresses are found, so that none hides inside a link either.
+  BRIDGE_SLOT { return bridge::linkWebAddresses(bridge::visibleTextInHtml(html)); };
 }
 QString MessageText::withoutClosingParagraph(const QString& html) const {
   BRIDGE_SLOT { return bridge::withoutClosingParagraph(html); };

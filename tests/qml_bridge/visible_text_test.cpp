@@ -48,6 +48,19 @@ TEST(VisibleText, ControlAndFormattingCharactersShowAsMarks) {
       // Beyond the basic plane: a tag character is marked, an emoji stays.
       {QString::fromUcs4(U"\U000E0001x\U0001F600"), QString::fromUcs4(U"<U+E0001>x\U0001F600"),
        QString::fromUcs4(U"<U+E0001>x\U0001F600")},
+      // A joiner between two emoji only draws them as one and stays, after a skin tone
+      // or a variation selector too; between letters, or with an emoji on one side
+      // only, it is marked.
+      {QString::fromUcs4(U"\U0001F469\u200D\U0001F4BB"), QString::fromUcs4(U"\U0001F469\u200D\U0001F4BB"),
+       QString::fromUcs4(U"\U0001F469\u200D\U0001F4BB")},
+      {QString::fromUcs4(U"\U0001F469\U0001F3FD\u200D\U0001F692"),
+       QString::fromUcs4(U"\U0001F469\U0001F3FD\u200D\U0001F692"),
+       QString::fromUcs4(U"\U0001F469\U0001F3FD\u200D\U0001F692")},
+      {QString::fromUcs4(U"\U0001F3F3\uFE0F\u200D\U0001F308"), QString::fromUcs4(U"\U0001F3F3\uFE0F\u200D\U0001F308"),
+       QString::fromUcs4(U"\U0001F3F3\uFE0F\u200D\U0001F308")},
+      {QString::fromUcs4(U"Al\u200Dice \U0001F469\u200Dx \u200D\U0001F4BB \U0001F469\u200D"),
+       QString::fromUcs4(U"Al<U+200D>ice \U0001F469<U+200D>x <U+200D>\U0001F4BB \U0001F469<U+200D>"),
+       QString::fromUcs4(U"Al<U+200D>ice \U0001F469<U+200D>x <U+200D>\U0001F4BB \U0001F469<U+200D>")},
       // A surrogate without its other half is marked, not passed on.
       {"a" + u(0xD800) + "b" + u(0xDC00), "a<U+D800>b<U+DC00>", "a<U+D800>b<U+DC00>"},
       // Letters of any script, right-to-left ones too, and visible symbols stay.
@@ -58,6 +71,15 @@ TEST(VisibleText, ControlAndFormattingCharactersShowAsMarks) {
     EXPECT_EQ(visibleText(c.text), c.line) << c.text.toStdString();
     EXPECT_EQ(visibleText(c.text, TextLines::MultiLine), c.lines) << c.text.toStdString();
   }
+}
+
+// A rendered message: the marks are escaped, so that they read as text; the tags and the
+// escapes already there, the line feeds among the paragraphs, stay as they are.
+TEST(VisibleText, MarksInRichTextAreEscaped) {
+  const QString html = "<p>hello " + u(0x202E) + "dlrow &amp; <a href=\"https://a.example\">a</a></p>\n<p>\r" +
+                       QString(QChar(u'\0')) + "</p>";
+  EXPECT_EQ(bridge::visibleTextInHtml(html),
+            "<p>hello &lt;U+202E&gt;dlrow &amp; <a href=\"https://a.example\">a</a></p>\n<p>&lt;U+000D&gt;&lt;NUL&gt;</p>");
 }
 
 // Whatever the text, what is shown holds no character that acts on the text.

@@ -164,6 +164,10 @@ TEST_F(OutsideTextsWalk, APeersNameAndTextShowTheirOverrideAsAMarkWhereverTheySh
   EXPECT_EQ(header->property("text").toString().toStdString(), shownName.toStdString());
   EXPECT_TRUE(anyShows("chatIdentifierName", shownName)) << shownTexts("chatIdentifierName").toStdString();
   const QString message = header->objectName().mid(QStringLiteral("messageHeader_").size());
+  // The message itself, rich text, shows the override as a mark too, escaped as text.
+  EXPECT_TRUE(until([&] {
+    return text("messageText_" + message).contains("hello &lt;U+202E&gt;dlrow");
+  })) << text("messageText_" + message).toStdString();
   shot("outside_texts_chat_header");
 
   // Pinned, the message shows with its sender in the pinned messages.

@@ -111,6 +111,12 @@ QString unitsText(const QString& baseUnits, int decimals, int shownDecimals, boo
   return text;
 }
 
+QString tokensText(const QString& baseUnits, int decimals, const QString& symbol) {
+  const QString digits = unitsText(baseUnits, decimals, -1);
+  if (digits.isEmpty() || symbol.isEmpty()) return digits;
+  return symbolFollowsAmount(symbol) ? digits + u' ' + symbol : symbol + digits;
+}
+
 QString etherText(const QString& wei) { return unitsText(wei, 18, 6); }
 
 QString feeText(const QString& wei, const QString& nativeSymbol) {

@@ -28,6 +28,11 @@ QString moneyText(double amount, const QString& symbol, int decimals, bool strip
 // number reads "".
 QString unitsText(const QString& baseUnits, int decimals, int shownDecimals, bool grouped = true);
 
+// Base units as an exact amount of a token with its symbol where money puts it:
+// "0.5 ETH" for 5e17 with 18 decimals and "ETH", "1,000 VLX"; the number alone without a
+// symbol, "" for a text that is not a whole number.
+QString tokensText(const QString& baseUnits, int decimals, const QString& symbol);
+
 // Wei as ether, to six decimals: "0.000042" for 42000000000000.
 QString etherText(const QString& wei);
 

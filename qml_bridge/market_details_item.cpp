@@ -95,6 +95,13 @@ void MarketDetailsItem::refreshMarketValues(const records::wallet::TokenMarketVa
   emitMarketSignals();
 }
 
+void MarketDetailsItem::refreshMarketData(double price, const records::wallet::TokenMarketValuesDto& values,
+                                          const records::wallet::CurrencyFormatDto& format) {
+  m_currencyFormat = format;
+  refreshPrice(price);
+  refreshMarketValues(values);
+}
+
 void MarketDetailsItem::setCurrencyFormat(const records::wallet::CurrencyFormatDto& format) {
   m_currencyFormat = format;
   makePriceAmount();

@@ -58,6 +58,11 @@ class MarketDetailsItem : public BridgeObject {
                        const MarketValuesLookup& getMarketValuesBy);
   void refreshPrice(double price);
   void refreshMarketValues(const records::wallet::TokenMarketValuesDto& values);
+  // Both, as a fetch of the market data brings them, with the format of the currency they
+  // were asked in: after a change of currency its figures and its sign come together
+  // (all eight signals).
+  void refreshMarketData(double price, const records::wallet::TokenMarketValuesDto& values,
+                         const records::wallet::CurrencyFormatDto& format);
   // Remakes the four amounts; the change figures stay and say nothing.
   void setCurrencyFormat(const records::wallet::CurrencyFormatDto& format);
 

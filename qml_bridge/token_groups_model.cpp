@@ -321,10 +321,12 @@ void TokenGroupsModel::tokenPreferencesUpdated() {
 
 void TokenGroupsModel::marketValuesUpdated() {
   if (hasMode(TokenGroupsModelMode::NoMarketDetails) || m_marketValuesDataSource.getTokensMarketValuesLoading()) return;
-  for (MarketDetailsItem* item : std::as_const(m_marketDetails)) {
-    item->refreshPrice(m_marketValuesDataSource.getPriceBy(item->tokenKey()));
-    item->refreshMarketValues(m_marketValuesDataSource.getMarketValuesBy(item->tokenKey()));
-  }
+  // The fetch asked for the figures in the chosen currency: they are written in its format,
+  // also when another currency was chosen since the items were made.
+  const records::wallet::CurrencyFormatDto format = m_marketValuesDataSource.getCurrentCurrencyFormat();
+  for (MarketDetailsItem* item : std::as_const(m_marketDetails))
+    item->refreshMarketData(m_marketValuesDataSource.getPriceBy(item->tokenKey()),
+                            m_marketValuesDataSource.getMarketValuesBy(item->tokenKey()), format);
 }
 
 void TokenGroupsModel::currencyFormatUpdated() {

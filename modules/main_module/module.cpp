@@ -192,7 +192,7 @@ void Module::load() {
   }
   if (m_appSearchModule) m_appSearchModule->load();
   if (m_services.market) {
-    m_marketModule = std::make_unique<market_module::Module>(*this, m_events, m_services.market);
+    m_marketModule = std::make_unique<market_module::Module>(*this, m_events, m_services.market, m_services.currency);
     m_marketModule->load();
   }
   if (startup::appConfig().ENABLE_WALLET && m_services.walletAccount) {

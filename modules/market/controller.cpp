@@ -5,6 +5,7 @@
 
 #include "modules/market/io_interface.h"
 #include "records/market/market_event_args.h"
+#include "services/currency/currency_events.h"
 
 namespace market_module {
 
@@ -22,6 +23,8 @@ void Controller::init() {
         for (const auto& update : changed.updates) rows.push_back(update.index);
         m_delegate.updatePage(rows);
       });
+  // The formats come from the backend after the start: the sign may come after the page.
+  m_subscriptions.on(currency::kCurrencyFormatsUpdated, [this](const Args&) { m_delegate.refreshCurrencySymbol(); });
 }
 
 const market::Service::Entries& Controller::entries() const { return m_marketService->entries(); }

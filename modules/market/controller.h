@@ -1,5 +1,6 @@
-// The market module's controller: follows the market service's events for the module
-// and hands the module's requests to the service. It keeps no state of its own.
+// The market module's controller: follows the market service's events (and the
+// currency formats' arrival) for the module and hands the module's requests to the
+// service. It keeps no state of its own.
 #pragma once
 
 #include <cstdint>

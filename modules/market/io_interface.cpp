@@ -23,5 +23,7 @@ void AccessInterface::requestMarketTokenPage(std::int64_t, std::int64_t, std::in
   throwNoImplementation("requestMarketTokenPage");
 }
 void AccessInterface::unsubscribeFromUpdates() { throwNoImplementation("unsubscribeFromUpdates"); }
+QString AccessInterface::getCurrencySymbol() const { throwNoImplementation("getCurrencySymbol"); }
+void AccessInterface::refreshCurrencySymbol() { throwNoImplementation("refreshCurrencySymbol"); }
 
 }  // namespace market_module

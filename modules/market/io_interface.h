@@ -33,6 +33,12 @@ class AccessInterface {
   virtual void updatePage(const std::vector<std::int64_t>& changedRows);
   virtual void requestMarketTokenPage(std::int64_t page, std::int64_t pageSize, std::int64_t sortOrder);
   virtual void unsubscribeFromUpdates();
+  // The sign the page's prices are written with: its currency's in the wallet's format
+  // ("$", "€"), or the currency's code where no format is known.
+  virtual QString getCurrencySymbol() const;
+  // Reads the sign again (the page's currency or the known formats changed) and
+  // announces it when it is another.
+  virtual void refreshCurrencySymbol();
 };
 
 }  // namespace market_module

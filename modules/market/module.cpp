@@ -4,23 +4,26 @@
 
 #include <utility>
 
+#include "core/utils/ascii_case.h"
 #include "modules/main_module/io_interface.h"
 #include "modules/market/controller.h"
 #include "modules/market/view.h"
 #include "qml_bridge/market_leaderboard_model.h"
 #include "records/market/leaderboard_page.h"
+#include "services/currency/service.h"
 #include "services/global/qml_engine.h"
 #include "services/market/service.h"
 
 namespace market_module {
 
 Module::Module(main_module::AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
-               std::shared_ptr<market::Service> marketService)
+               std::shared_ptr<market::Service> marketService, std::shared_ptr<currency::Service> currencyService)
     : m_delegate(delegate),
       m_controller(std::make_unique<Controller>(*this, std::move(events), marketService)),
       m_view(std::make_unique<View>(*this)),
       m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))),
-      m_marketService(std::move(marketService)) {}
+      m_marketService(std::move(marketService)),
+      m_currencyService(std::move(currencyService)) {}
 
 Module::~Module() { m_controller->release(); }
 
@@ -82,7 +85,24 @@ void Module::loadPage() {
   emit m_view->totalMarketLeaderboardModelCountChanged();
   emit m_view->currentPageChanged();
   emit m_view->marketLeaderboardErrorChanged();
+  refreshCurrencySymbol();
   m_view->model().refresh();
+}
+
+// The page's currency, else the one a page is asked in, in the wallet's format.
+QString Module::getCurrencySymbol() const {
+  if (!m_marketService) return QString();
+  std::string currency = asciiUpper(m_marketService->currency());
+  if (currency.empty()) currency = m_marketService->displayCurrency();
+  if (!m_currencyService) return QString::fromStdString(currency);
+  return QString::fromStdString(m_currencyService->getCurrencyFormat(currency).symbol);
+}
+
+void Module::refreshCurrencySymbol() {
+  const QString symbol = getCurrencySymbol();
+  if (symbol == m_shownSymbol) return;
+  m_shownSymbol = symbol;
+  emit m_view->currencySymbolChanged();
 }
 
 // A price tick changes a few fields of some entries: reading those entries alone and
@@ -98,6 +118,8 @@ void Module::updatePage(const std::vector<std::int64_t>& changedRows) {
     inLine = row >= 0 && std::size_t(row) < entries.size();
     if (inLine) readEntry(std::size_t(row), *entries[std::size_t(row)]);
   }
+  // A whole entry brings its currency with it.
+  refreshCurrencySymbol();
   if (inLine && model.refreshRows(m_rows, changedRows)) return;
   model.refresh();
 }

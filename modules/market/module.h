@@ -14,6 +14,7 @@
 
 class EventEmitter;
 namespace main_module { class AccessInterface; }
+namespace currency { class Service; }
 namespace market { class Service; }
 namespace records::market { struct MarketItem; }
 
@@ -24,8 +25,9 @@ class View;
 
 class Module : public AccessInterface {
  public:
+  // The currency service gives the sign the page's prices are written with.
   Module(main_module::AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
-         std::shared_ptr<market::Service> marketService);
+         std::shared_ptr<market::Service> marketService, std::shared_ptr<currency::Service> currencyService = nullptr);
   ~Module() override;
 
   // Publishes the view, follows the service and loads the view, which reports the
@@ -46,6 +48,8 @@ class Module : public AccessInterface {
   void updatePage(const std::vector<std::int64_t>& changedRows) override;
   void requestMarketTokenPage(std::int64_t page, std::int64_t pageSize, std::int64_t sortOrder) override;
   void unsubscribeFromUpdates() override;
+  QString getCurrencySymbol() const override;
+  void refreshCurrencySymbol() override;
 
   View& view() const { return *m_view; }
 
@@ -56,6 +60,9 @@ class Module : public AccessInterface {
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;
   std::shared_ptr<market::Service> m_marketService;
+  std::shared_ptr<currency::Service> m_currencyService;
+  // The sign last announced, so that a price tick announces none.
+  QString m_shownSymbol;
   // The entries as the rows last read them, with the bytes their texts came from, so
   // that unchanged texts are not converted again.
   struct RowTexts {

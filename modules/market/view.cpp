@@ -64,4 +64,8 @@ void View::setMarketLeaderboardError() {
   BRIDGE_SLOT { emit marketLeaderboardErrorChanged(); };
 }
 
+QString View::getCurrencySymbol() {
+  BRIDGE_SLOT -> QString { return m_delegate.getCurrencySymbol(); };
+}
+
 }  // namespace market_module

@@ -1,8 +1,8 @@
 // The market section's view (QML: marketSection): the leaderboard rows of the page last
-// loaded, its loading state, the leaderboard's total count, the page last asked for and
-// why the last request failed, and the slots that ask for a page and end the live
-// updates. The getters read the module each time; the setters only announce that a
-// value may have changed.
+// loaded, its loading state, the leaderboard's total count, the page last asked for,
+// why the last request failed and the sign of the page's currency, and the slots that
+// ask for a page and end the live updates. The getters read the module each time; the
+// setters only announce that a value may have changed.
 #pragma once
 
 #include <QString>
@@ -26,6 +26,7 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(qlonglong currentPage READ getCurrentPage NOTIFY currentPageChanged FINAL)
   Q_PROPERTY(QVariant marketLeaderboardModel READ getMarketLeaderboardModel NOTIFY marketLeaderboardModelChanged FINAL)
   Q_PROPERTY(QString marketLeaderboardError READ getMarketLeaderboardError NOTIFY marketLeaderboardErrorChanged FINAL)
+  Q_PROPERTY(QString currencySymbol READ getCurrencySymbol NOTIFY currencySymbolChanged FINAL)
 
  public:
   // The delegate (the module) outlives the view.
@@ -42,6 +43,7 @@ class View : public bridge::BridgeObject {
   void currentPageChanged();
   void marketLeaderboardModelChanged();
   void marketLeaderboardErrorChanged();
+  void currencySymbolChanged();
 
  public slots:
   bool getMarketLeaderboardLoading();
@@ -55,6 +57,7 @@ class View : public bridge::BridgeObject {
   void unsubscribeFromUpdates();
   QString getMarketLeaderboardError();
   void setMarketLeaderboardError();
+  QString getCurrencySymbol();
 
  private:
   AccessInterface& m_delegate;

@@ -1,6 +1,8 @@
 #include "modules/wallet_section/module.h"
 
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/events/event_subscriptions.h"
 #include "modules/main_module/io_interface.h"
@@ -128,9 +130,17 @@ void Module::checkSubmodulesLoaded() {
       !m_networksModule->isLoaded())
     return;
   setTotalCurrencyBalance();
-  m_filter->setAddresses(getNonHiddenWalletAddresses());
   m_filter->updateNetworks();
-  refreshFilter();
+  // The header starts on the first account, not in all-accounts mode, so the filter starts
+  // on that account alone, as a click on its row sets it: every account under one
+  // account's name would show the total of all as that account's balance.
+  const std::vector<std::string> shown = getNonHiddenWalletAddresses();
+  if (!m_overviewModule->getIsAllAccounts() && !shown.empty()) {
+    setFilterAddress(QString::fromStdString(shown.front()));
+  } else {
+    m_filter->setAddresses(shown);
+    refreshFilter();
+  }
   m_accountsModule->loadAllWalletAccounts();
   m_moduleLoaded = true;
   m_delegate.walletSectionDidLoad();

@@ -45,6 +45,9 @@ QString WalletText::units(const QString& baseUnits, int decimals, int shownDecim
 QString WalletText::plainUnits(const QString& baseUnits, int decimals) const {
   BRIDGE_SLOT { return bridge::unitsText(baseUnits, decimals, -1, false); };
 }
+QString WalletText::tokens(const QString& baseUnits, int decimals, const QString& symbol) const {
+  BRIDGE_SLOT { return bridge::tokensText(baseUnits, decimals, symbol); };
+}
 QString WalletText::ether(const QString& wei) const {
   BRIDGE_SLOT { return bridge::etherText(wei); };
 }

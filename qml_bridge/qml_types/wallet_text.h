@@ -32,6 +32,8 @@ class WalletText : public QObject {
   Q_INVOKABLE QString units(const QString& baseUnits, int decimals, int shownDecimals) const;
   // The same exactly and without groups, as a field shows it for editing: "1000.5".
   Q_INVOKABLE QString plainUnits(const QString& baseUnits, int decimals) const;
+  // Base units exactly, grouped, with the token's symbol: "0.5 ETH", "1,000 VLX".
+  Q_INVOKABLE QString tokens(const QString& baseUnits, int decimals, const QString& symbol) const;
   // Wei as ether, to six decimals.
   Q_INVOKABLE QString ether(const QString& wei) const;
   // A fee in wei in the chain's own currency: "0.000042 ETH".

@@ -51,6 +51,9 @@ class Service : public bridge::BridgeObject {
   std::int64_t currentPage() const { return m_currentPage; }
   const Entries& entries() const { return m_entries; }
   const std::string& currency() const { return m_currency; }
+  // The user's display currency in upper case ("USD" when none is set): the one a page
+  // is asked in.
+  std::string displayCurrency() const;
   // Why the last page request failed; empty while none failed.
   const std::string& pageRequestError() const { return m_pageRequestError; }
 
@@ -59,8 +62,6 @@ class Service : public bridge::BridgeObject {
   void onPageLoaded(const std::string& message);
   void onPageDataUpdated(const std::string& message);
   void onPagePricesUpdated(const std::string& message);
-  // The user's display currency in upper case ("USD" when none is set).
-  std::string displayCurrency() const;
   bool acceptsCurrency(const std::string& currency) const;
   // The position of each entry id, for the price updates.
   const std::unordered_map<std::string, std::size_t>& entryPositions();

@@ -215,6 +215,7 @@ class Service : public bridge::BridgeObject {
   // The services the wallet modules reach through this one (currency, test networks, market data).
   const std::shared_ptr<settings::Service>& settingsService() const { return m_settingsService; }
   const std::shared_ptr<token::Service>& tokenService() const { return m_tokenService; }
+  const std::shared_ptr<currency::Service>& currencyService() const { return m_currencyService; }
 
  public slots:
   void onAllTokensBuilt(const QString& response);

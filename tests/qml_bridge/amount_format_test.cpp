@@ -109,6 +109,15 @@ TEST(AmountFormat, AFeeIsWrittenInTheChainsOwnCurrency) {
   EXPECT_EQ(bridge::feeText("not wei", "ETH").toStdString(), "");
 }
 
+TEST(AmountFormat, TokensReadExactlyWithTheirSymbolWhereMoneyPutsIt) {
+  EXPECT_EQ(bridge::tokensText("500000000000000000", 18, "ETH").toStdString(), "0.5 ETH");
+  EXPECT_EQ(bridge::tokensText("1500000000000000000000", 18, "VLX").toStdString(), "1,500 VLX");
+  EXPECT_EQ(bridge::tokensText("1500000000000000000001", 18, "VLX").toStdString(), "1,500.000000000000000001 VLX");
+  EXPECT_EQ(bridge::tokensText("250", 2, "$").toStdString(), "$2.5");
+  EXPECT_EQ(bridge::tokensText("42", 0, "").toStdString(), "42");
+  EXPECT_EQ(bridge::tokensText("1.5", 18, "ETH").toStdString(), "");
+}
+
 struct TypedCase {
   const char* typed;
   int decimals;
@@ -166,7 +175,8 @@ QtObject {
             WalletText.routeErrorText("", "", "no route"),
             [WalletText.sendFailure("") === SendFailure.None,
              WalletText.sendFailure("authenticationCanceled") === SendFailure.Cancelled,
-             WalletText.sendFailure("insufficient funds") === SendFailure.Other].join(",")]
+             WalletText.sendFailure("insufficient funds") === SendFailure.Other].join(","),
+            WalletText.tokens("1500000000000000000000", 18, "VLX")]
   }
 }
 )",
@@ -179,7 +189,8 @@ QtObject {
   const QStringList texts = result.toStringList();
   EXPECT_EQ(texts, (QStringList{"$3,750.00", "1.5 ETH", "", "0.000042 POL", "500000000000000000", "1000.5",
                                 "false,true,false,true,false,false,false",
-                                "not enough POL to pay the fees on chain 137", "no route", "true,true,true"}));
+                                "not enough POL to pay the fees on chain 137", "no route", "true,true,true",
+                                "1,500 VLX"}));
   EXPECT_TRUE(warnings.lines().isEmpty()) << warnings.lines().join("\n").toStdString();
 }
 

@@ -380,6 +380,14 @@ TEST(MarketDetails, ModelKeepsOneItemPerGroupAndFollowsTheMarket) {
   f.model.marketValuesUpdated();
   EXPECT_DOUBLE_EQ(amountOf(eth->currencyPrice()), 2100);
   EXPECT_DOUBLE_EQ(eth->changePct24hour().toDouble(), 5);
+  // Another currency chosen since the items were made: the data fetched in it comes with
+  // its sign, on the price and the market figures alike.
+  f.source.market.format = {"EUR", "EUR", 2, true};
+  f.source.market.prices["eth-1"] = 1890;
+  f.model.marketValuesUpdated();
+  EXPECT_DOUBLE_EQ(amountOf(eth->currencyPrice()), 1890);
+  EXPECT_EQ(eth->currencyPrice().value<QObject*>()->property("symbol").toString(), "EUR");
+  EXPECT_EQ(eth->marketCap().value<QObject*>()->property("symbol").toString(), "EUR");
   f.model.tokenPreferencesUpdated();
   EXPECT_EQ(log.take(), QStringList{"groups changed 0-1 [272,273]"});
 

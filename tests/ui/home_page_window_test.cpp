@@ -2,7 +2,8 @@
 // backend: the reminder to back up the recovery phrase over every section until it is
 // backed up, never moving a row under the pointer, and leading to the backup; the
 // recent chats and the wallet's accounts with their balances, each opening its section
-// by a click and by the keyboard.
+// by a click and by the keyboard; the connected dapps, one list with Wallet → Dapps
+// whichever road connected them.
 #include <QQuickItem>
 #include <QQuickWindow>
 
@@ -54,6 +55,18 @@ class HomePage : public ui_test::ProgramWindow {
     for (int slot = 0; slot < 3; ++slot)
       typeInto(QStringLiteral("phraseQuizField_%1").arg(slot), words.value(asked[slot].toInt()));
     click(waitFor("phraseQuizConfirmButton"));
+  }
+  // The entries of a list as "name | road | accounts", by the items named prefix0,
+  // prefix1... and what `read` gives of each.
+  QStringList entries(const QString& prefix, const std::function<QString(QQuickItem*)>& read) const {
+    QStringList out;
+    for (int row = 0; QQuickItem* entry = item(prefix + QString::number(row)); ++row) out << read(entry);
+    out.sort();
+    return out;
+  }
+  static QString textBelow(QQuickItem* entry, const QString& objectName) {
+    QQuickItem* found = ui_test::findItem(entry, objectName);
+    return found ? found->property("text").toString() : QString();
   }
   QString focusedName() const {
     QQuickItem* focused = window() ? window()->activeFocusItem() : nullptr;
@@ -188,6 +201,64 @@ TEST_F(HomePage, TheStartPageListsAJoinedCommunityAndOpensIt) {
   ASSERT_NE(button, nullptr);
   EXPECT_TRUE(until([&] { return button->property("highlighted").toBool(); })) << "the community is not the active section";
   EXPECT_FALSE(shown("homePage"));
+}
+
+// A dapp connected through the connector and a site the Browser gave the account to:
+// the Home Page and Wallet → Dapps list both, each saying by which road, and a site
+// disconnected under Wallet → Dapps leaves the Home Page too.
+TEST_F(HomePage, TheConnectedDappsAreTheSameOnTheHomePageAndUnderWalletDapps) {
+  start();
+  createProfile();
+  openWallet();
+  const QString account = firstAccountRow();
+  ASSERT_FALSE(account.isEmpty());
+  openMessagesSection();
+  startChatWithEcho();
+  send("/dappRequestAccounts https://app.example Example");
+  ASSERT_NE(waitFor("dappConnectContent", 30000), nullptr);
+  click(waitFor("dappConnectAccount_" + account));
+  click(waitFor("dappConnectApprove"));
+  ASSERT_TRUE(until([&] { return !shown("dappConnectContent"); }));
+  // The Browser gives the site the account, as a page's connect request does.
+  QObject* browser = global::getEngine().rootContext()->contextProperty("dappPermissionsModule").value<QObject*>();
+  ASSERT_NE(browser, nullptr);
+  QMetaObject::invokeMethod(browser, "addPermission", Q_ARG(QString, "page.example"), Q_ARG(QString, account),
+                            Q_ARG(QString, "web3"));
+
+  const QStringList both{"Example | Through the dapp connector, 1 account",
+                         "page.example | In the Browser, 1 account"};
+  const auto homeEntries = [&] {
+    return entries("homeDapp_", [](QQuickItem* entry) {
+      return entry->property("title").toString() + " | " + entry->property("detail").toString();
+    });
+  };
+  openHome();
+  EXPECT_TRUE(until([&] { return homeEntries() == both; })) << homeEntries().join('\n').toStdString();
+  shot("home_connected_dapps");
+
+  openWallet();
+  click(waitFor("walletTabDapps"));
+  ASSERT_NE(waitFor("connectedDappsView"), nullptr);
+  const auto walletEntries = [&] {
+    return entries("connectedDapp_", [&](QQuickItem* entry) {
+      return textBelow(entry, "connectedDappName") + " | " + textBelow(entry, "connectedDappRoad") + " | " +
+             textBelow(entry, "connectedDappAccount");
+    });
+  };
+  const QStringList seen{"Example | Through the dapp connector | Sees " + account,
+                         "page.example | In the Browser | Sees " + account};
+  EXPECT_TRUE(until([&] { return walletEntries() == seen; })) << walletEntries().join('\n').toStdString();
+  shot("wallet_connected_dapps");
+
+  // Disconnect the site here: it goes from both lists.
+  QQuickItem* site = nullptr;
+  for (int row = 0; QQuickItem* entry = item("connectedDapp_" + QString::number(row)); ++row)
+    if (textBelow(entry, "connectedDappName") == "page.example") site = entry;
+  ASSERT_NE(site, nullptr);
+  click(ui_test::findItem(site, "connectedDappDisconnect"));
+  EXPECT_TRUE(until([&] { return walletEntries() == QStringList{seen[0]}; })) << walletEntries().join('\n').toStdString();
+  openHome();
+  EXPECT_TRUE(until([&] { return homeEntries() == QStringList{both[0]}; })) << homeEntries().join('\n').toStdString();
 }
 
 }  // namespace

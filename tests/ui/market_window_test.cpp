@@ -1,7 +1,8 @@
 // The Market section walked in the logged-in window on the local backend: the first
 // page when the section shows, paging by mouse and keyboard, a price a peer moves as
-// one row's change, a refused request's error line and its retry, and the end of the
-// live prices when the section is left.
+// one row's change, the prices written with their currency's sign as the wallet writes
+// amounts, a refused request's error line and its retry, and the end of the live prices
+// when the section is left.
 #include <QAbstractItemModel>
 #include <QFile>
 #include <QQmlApplicationEngine>
@@ -13,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "records/market/leaderboard_page.h"
+#include "services/currency/service.h"
 #include "services/global/qml_engine.h"
 #include "services/market/service.h"
 #include "services/settings/service.h"
@@ -36,7 +38,9 @@ class MarketWindow : public ui_test::LoggedInWindow {
   }
   void addServices(main_module::Services& services) override {
     m_market->init();
+    m_currency->init();
     services.market = m_market;
+    services.currency = m_currency;
   }
   // The window's engine is the test's own: it gets the view the market module published.
   void addContextProperties(QQmlContext& context) override {
@@ -44,6 +48,7 @@ class MarketWindow : public ui_test::LoggedInWindow {
   }
   void TearDown() override {
     m_market->destroy();
+    m_currency->destroy();
     test_env::clear("VELTRIX_STANDIN_JOURNAL");
     LoggedInWindow::TearDown();
   }
@@ -95,6 +100,7 @@ class MarketWindow : public ui_test::LoggedInWindow {
   fs::path m_journal;
   std::shared_ptr<settings::Service> m_settings = std::make_shared<settings::Service>(m_events);
   std::shared_ptr<market::Service> m_market = std::make_shared<market::Service>(m_events, m_settings);
+  std::shared_ptr<currency::Service> m_currency = std::make_shared<currency::Service>(m_events, m_pool, nullptr, m_settings);
 };
 
 TEST_F(MarketWindow, PagesByMouseAndKeyboardTakeALivePriceAndStopWhenLeft) {
@@ -156,6 +162,40 @@ TEST_F(MarketWindow, PagesByMouseAndKeyboardTakeALivePriceAndStopWhenLeft) {
   click(waitFor("sectionButton_wallet"));
   ASSERT_EVENTUALLY(journalCalls("wallet_unsubscribeFromLeaderboard") == before + 1);
   EXPECT_FALSE(item("marketView")->isVisible());
+  ui_test::waitUntilNothingIncubates(*m_window->engine());
+}
+
+// Ether's price, market cap and volume as the row shows them, in the currency the page
+// was asked in: with its sign, grouped, as the wallet writes its amounts.
+TEST_F(MarketWindow, PricesReadWithTheSignOfThePagesCurrency) {
+  const struct {
+    const char* currency;
+    const char* price;
+    const char* marketCap;
+    const char* volume;
+  } pages[] = {
+      {"usd", "$2,000.00", "$240.00 B", "$15.00 B"},
+      {"eur", "€1,800.00", "€216.00 B", "€13.50 B"},
+  };
+  QObject* section = global::getEngine().rootContext()->contextProperty("marketSection").value<QObject*>();
+  ASSERT_NE(section, nullptr);
+  for (const auto& page : pages) {
+    setCurrency(page.currency);
+    if (item("marketView") && item("marketView")->isVisible())
+      QMetaObject::invokeMethod(section, "requestMarketTokenPage", Q_ARG(qlonglong, 1), Q_ARG(qlonglong, 25),
+                                Q_ARG(qlonglong, 0));
+    else
+      openMarket();
+    ASSERT_EVENTUALLY(rowName(0) == "Ether");
+    const auto line = [&](const char* column) {
+      QQuickItem* found = item("marketLine0");
+      return found ? found->property(column).toString() : QString();
+    };
+    ASSERT_EVENTUALLY_EQ(line("price").toStdString(), page.price);
+    EXPECT_EQ(line("marketCap").toStdString(), page.marketCap) << page.currency;
+    EXPECT_EQ(line("volume").toStdString(), page.volume) << page.currency;
+    shot(page.currency == std::string("usd") ? "market_usd" : "market_eur");
+  }
   ui_test::waitUntilNothingIncubates(*m_window->engine());
 }
 

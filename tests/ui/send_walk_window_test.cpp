@@ -281,7 +281,8 @@ TEST_F(SendWalk, HalfAnEthGoesToTheSecondAccountAfterACancelAndAWrongPassword) {
   ASSERT_TRUE(until([&] { return shown("sendRoute_1"); }, 30000)) << "no route on chain 1";
   EXPECT_TRUE(text("sendRouteText").startsWith("Mainnet: fee ")) << text("sendRouteText").toStdString();
   EXPECT_TRUE(text("sendRouteText").contains(" s")) << text("sendRouteText").toStdString();
-  EXPECT_TRUE(text("sendTotal").startsWith("Total: 0.5 ETH + ")) << text("sendTotal").toStdString();
+  // The fee of the total is the route's, written as the route line writes it.
+  EXPECT_TRUE(showsText("sendTotal", "Total: 0.5 ETH + 0.000042 ETH in fees")) << text("sendTotal").toStdString();
   shot("send_route");
 
   // Cancel: nothing is sent.

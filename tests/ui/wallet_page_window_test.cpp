@@ -1,8 +1,13 @@
 // The Wallet section in the logged-in window on the local backend: after login the
-// header of all accounts, then of the default account, with its balance in the display
-// currency; Reload showing that it reloads until the new balances are in; the page's
-// body in place for the accounts, networks and banners; all by mouse and keyboard.
+// header of the default account with its balance in the display currency, then of all
+// accounts; with a second account funded, the header's balance after login is the
+// first account's own, as its row reads it; Reload showing that it reloads until the
+// new balances are in; all by mouse and keyboard.
 #include <QTest>
+
+#include <nlohmann/json.hpp>
+
+#include "platform/backend/local/wallet_balances.h"
 
 #include "tests/support/eventually.h"
 #include "tests/ui/interface_settled.h"
@@ -17,6 +22,27 @@ class WalletPageWindow : public ui_test::WalletWindow {
   WalletPageWindow() : WalletWindow("veltrix-wallet-page", "0x" + std::string(64, 'd'), "wallet-page-test") {}
 
   QObject* walletSection() const { return published("walletSection"); }
+};
+
+const QString kSavings = QStringLiteral("0x5a7e000000000000000000000000000000000001");
+
+// A second account, watched, that holds 0.5 ETH ($1,000.00) before the login.
+class FundedSecondAccountWindow : public WalletPageWindow {
+ protected:
+  std::vector<const char*> walletViews() const override {
+    return {"walletSection", "walletSectionOverview", "walletSectionAccounts"};
+  }
+  void beforeStart() override {
+    WalletPageWindow::beforeStart();
+    local_backend::ProfileDb& profile = local_backend::Backend::instance().activeProfile();
+    local_backend::KeypairStore(profile.db())
+        .putAccount(nlohmann::ordered_json{{"address", kSavings.toStdString()}, {"key-uid", ""}, {"wallet", false},
+                                           {"chat", false}, {"type", "watch"}, {"path", ""}, {"public-key", ""},
+                                           {"name", "Savings"}, {"emoji", ""}, {"colorId", "sky"}, {"hidden", false},
+                                           {"operable", "fully"}, {"position", 1}, {"createdAt", 2}, {"removed", false}});
+    local_backend::wallet_balances::add(profile, kSavings.toStdString(), 1,
+                                        "0x0000000000000000000000000000000000000000", "500000000000000000");
+  }
 };
 
 TEST_F(WalletPageWindow, HeaderOfTheDefaultAccountWithItsBalanceAndReload) {
@@ -79,6 +105,22 @@ TEST_F(WalletPageWindow, HeaderOfTheDefaultAccountWithItsBalanceAndReload) {
   ASSERT_EVENTUALLY(all->hasActiveFocus());
   QTest::keyClick(m_window.get(), Qt::Key_Return);
   ASSERT_EVENTUALLY_EQ(text("walletHeaderName"), QString("All accounts"));
+}
+
+// The header names the first account after login and reads its balance, the one its
+// row reads, not the total of both accounts; all accounts read the total.
+TEST_F(FundedSecondAccountWindow, AfterLoginTheHeaderReadsTheBalanceOfTheAccountItNames) {
+  ASSERT_EVENTUALLY(drawn("walletPage"));
+  const QString own = QString::fromStdString(ui_test::kWalletDefault);
+  ASSERT_EVENTUALLY_EQ(text("accountBalance_" + kSavings).toStdString(), "$1,000.00");
+  ASSERT_EVENTUALLY_EQ(text("accountBalance_" + own).toStdString(), "$3,750.00");
+  ASSERT_EVENTUALLY_EQ(text("walletHeaderName").toStdString(), "Account 1");
+  ASSERT_EVENTUALLY_EQ(text("walletHeaderBalance").toStdString(), text("accountBalance_" + own).toStdString());
+  shot("wallet_header_after_login_two_accounts");
+
+  click(item("walletAllAccountsButton"));
+  ASSERT_EVENTUALLY_EQ(text("walletHeaderName").toStdString(), "All accounts");
+  ASSERT_EVENTUALLY_EQ(text("walletHeaderBalance").toStdString(), "$4,750.00");
 }
 
 }  // namespace

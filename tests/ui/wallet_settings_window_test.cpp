@@ -1,5 +1,6 @@
 // Settings → Wallet in the whole program on the local backend: Echo syncs the keypair
-// "Old" as a paired device would, and the page lists it beside the profile keypair.
+// "Old" as a paired device would, and the page lists it beside the profile keypair,
+// each account with its balance as the Wallet writes it.
 // The keypair is renamed and the first account moved down, both kept over a new start;
 // a wrong password refuses to delete the keypair and says so, and the right one
 // deletes it. The keypair import popup opens from the page on its keypair choice and
@@ -72,6 +73,15 @@ TEST_F(WalletSettingsWalk, RenameMoveAndARefusedDelete) {
   for (const auto& keypair : m_controller->services().walletAccount->getKnownKeypairs())
     if (keypair->name == "Old") syncedUid = QString::fromStdString(keypair->keyUid);
   ASSERT_FALSE(syncedUid.isEmpty());
+  // Each account's balance as the Wallet writes it: its currency's sign, two decimals.
+  EXPECT_TRUE(until([&] {
+    QQuickItem* balance = inKeypair(0, "walletSettingsAccountBalance");
+    return balance && balance->property("text").toString() == "$3,750.00";
+  })) << inKeypair(0, "walletSettingsAccountBalance")->property("text").toString().toStdString();
+  EXPECT_TRUE(until([&] {
+    QQuickItem* balance = inKeypair(1, "walletSettingsAccountBalance");
+    return balance && balance->property("text").toString() == "$0.00";
+  })) << inKeypair(1, "walletSettingsAccountBalance")->property("text").toString().toStdString();
   shot("wallet_settings");
 
   // Rename: the page and the backend keep the new name.

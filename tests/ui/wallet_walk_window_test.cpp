@@ -1,7 +1,8 @@
 // The Wallet section walked in the whole program on the local backend: a new profile's
 // default account with its balance in the header and in the accounts list, a transfer
-// that arrives while the window is open, and the networks page; the display currency
-// and an account's name, colour and emoji kept across a restart; a watch-only account
+// that arrives while the window is open, and the networks page; the display currency,
+// in the header, the rows and the token list's price line, and an account's name,
+// colour and emoji kept across a restart; a watch-only account
 // that a paired device syncs, left out of the total, deleted, and taken away by the
 // device; one account shown alone and then all; the banners of chains and market data
 // that fail, with their Retry. Each walk goes by mouse and by keyboard, as a person
@@ -142,12 +143,19 @@ TEST_F(WalletWalk, TheCurrencyChosenIsShownInTheHeaderAndTheRowsAndKeptAcrossARe
   ASSERT_TRUE(showsText("walletHeaderBalance", "$3,750.00")) << text("walletHeaderBalance").toStdString();
   const QString address = shownAccountRow();
   ASSERT_FALSE(address.isEmpty());
+  // ETH's price line in the token list, open before the change.
+  click(waitFor("walletTabTokens"));
+  press(waitFor("tokenRow_eth-native"), Qt::Key_Return);
+  ASSERT_TRUE(showsText("tokenDetailsPrice", "Price $2,000.00")) << text("tokenDetailsPrice").toStdString();
 
-  // By mouse: the list of currencies, then EUR in it.
+  // By mouse: the list of currencies, then EUR in it. The price line takes the new
+  // currency's price and its sign.
   click(waitFor("walletCurrencyChoiceBox"));
   click(waitFor("walletCurrencyChoice_EUR"));
   EXPECT_TRUE(showsText("walletHeaderBalance", QString::fromUtf8("€3,375.00")))
       << text("walletHeaderBalance").toStdString();
+  EXPECT_TRUE(showsText("tokenDetailsPrice", QString::fromUtf8("Price €1,800.00"))) << text("tokenDetailsPrice").toStdString();
+  click(waitFor("walletTabAccounts"));
   EXPECT_TRUE(showsText("accountBalance_" + address, QString::fromUtf8("€3,375.00")))
       << text("accountBalance_" + address).toStdString();
   EXPECT_EQ(item("walletCurrencyChoiceBox")->property("displayText").toString(), "EUR");

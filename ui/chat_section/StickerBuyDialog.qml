@@ -72,7 +72,8 @@ VDialog {
         const packName = ShownText.line(dialog.packName)
         switch (buyState) {
         case "routing": return qsTr("Pricing the purchase of %1…").arg(packName)
-        case "ready": return qsTr("Buy %1 for %2 %3 and the fee below:").arg(packName).arg(Number(price)).arg(symbol)
+        case "ready": return qsTr("Buy %1 for %2 and the fee below:").arg(packName)
+                                 .arg(WalletText.tokens(WalletText.baseUnits(price, 18), 18, symbol))
         case "sending": return qsTr("Sending the purchase of %1…").arg(packName)
         case "failed": return qsTr("%1 was not bought: %2").arg(packName).arg(failure)
         default: return ""

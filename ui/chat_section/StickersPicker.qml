@@ -10,6 +10,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Veltrix.Chat
 import QtQuick.Controls.Basic
+import Veltrix.Chat
 import "../controls"
 
 Popup {
@@ -344,7 +345,8 @@ Popup {
                     Text {
                         objectName: "marketPackPrice_" + packRow.packId
                         width: parent.width
-                        text: Number(packRow.price) === 0 ? qsTr("Free") : qsTr("Price: %1").arg(Number(packRow.price))
+                        text: Number(packRow.price) === 0 ? qsTr("Free")
+                                                          : qsTr("Price: %1").arg(WalletText.units(WalletText.baseUnits(String(packRow.price), 18), 18, -1))
                         textFormat: Text.PlainText
                         color: Theme.mutedText
                         font.pixelSize: Theme.smallSize

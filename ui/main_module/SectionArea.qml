@@ -154,6 +154,7 @@ Rectangle {
             mainModuleView: () => sectionView.mainModule,
             connectionView: () => sectionView.views.networkConnectionModule,
             profileSection: () => sectionView.views.profileSectionModule,
+            browserDapps: () => sectionView.views.dappPermissionsModule,
             sendTo: () => walletPageLoader.recipient
         })
     }

@@ -36,22 +36,25 @@ FocusScope {
     function safeImage(url) {
         return /^(https|file):\/\//i.test(url) ? url : ""
     }
-    function grouped(value, decimals) {
-        return WalletText.number(value, decimals, false)
+    // The sign of the page's currency ("$"), as the wallet writes its amounts.
+    readonly property string currencySymbol: marketSection ? marketSection.currencySymbol : ""
+    function money(value, decimals) {
+        return WalletText.moneyOf(value, currencySymbol, decimals, false)
     }
+    // Prices under a unit keep the digits that tell them apart.
     function price(value) {
         const v = Math.abs(value)
-        return grouped(value, v >= 1 || v === 0 ? 2 : v >= 0.01 ? 4 : 6)
+        return money(value, v >= 1 || v === 0 ? 2 : v >= 0.01 ? 4 : 6)
     }
     function compact(value) {
         const v = Math.abs(value)
-        if (v >= 1e12) return grouped(value / 1e12, 2) + " T"
-        if (v >= 1e9) return grouped(value / 1e9, 2) + " B"
-        if (v >= 1e6) return grouped(value / 1e6, 2) + " M"
-        return grouped(value, 0)
+        if (v >= 1e12) return money(value / 1e12, 2) + " T"
+        if (v >= 1e9) return money(value / 1e9, 2) + " B"
+        if (v >= 1e6) return money(value / 1e6, 2) + " M"
+        return money(value, 0)
     }
     function change(value) {
-        return (value > 0 ? "+" : "") + grouped(value, 2) + " %"
+        return (value > 0 ? "+" : "") + WalletText.number(value, 2, false) + " %"
     }
 
     // Whether the first page was asked for since the section showed: the creation of a
@@ -257,6 +260,7 @@ FocusScope {
                 fillMode: Image.PreserveAspectFit
             }
             MarketRowLayout {
+                objectName: "marketLine" + row.index
                 anchors.fill: parent
                 rank: String(row.rank)
                 name: row.name

@@ -99,7 +99,7 @@ FocusScope {
         fromAddress: SendForm.shownAddress(sender),
         toName: recipientStep.savedNameOf(recipientAddress) || fromStep.nameOf(recipientAddress) || recipient.ensName,
         toAddress: recipientShown,
-        amountText: amountInBase !== "" ? qsTr("%1 %2").arg(WalletText.units(amountInBase, assetDecimals, -1)).arg(assetSymbol) : "",
+        amountText: amountInBase !== "" ? WalletText.tokens(amountInBase, assetDecimals, assetSymbol) : "",
         amountValueText: amountValueText,
         networkText: routeChain > 0 ? networkNames.name(routeChain) : "",
         feeText: feeWei !== "" ? WalletText.fee(feeWei, nativeSymbol) : "",
@@ -129,10 +129,10 @@ FocusScope {
         if (assetPaysFee) {
             const total = SendForm.addBaseUnits(amountInBase, feeWei)
             const value = money(SendForm.valueOf(total, assetDecimals, assetPrice), assetPrice)
-            const text = qsTr("%1 %2").arg(WalletText.units(total, assetDecimals, -1)).arg(assetSymbol)
+            const text = WalletText.tokens(total, assetDecimals, assetSymbol)
             return value !== "" ? qsTr("%1 (%2)").arg(text).arg(value) : text
         }
-        return qsTr("%1 %2 + %3").arg(WalletText.units(amountInBase, assetDecimals, -1)).arg(assetSymbol)
+        return qsTr("%1 + %2").arg(WalletText.tokens(amountInBase, assetDecimals, assetSymbol))
                .arg(WalletText.fee(feeWei, nativeSymbol))
     }
 

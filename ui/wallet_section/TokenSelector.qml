@@ -199,7 +199,7 @@ FocusScope {
                     VLabel {
                         objectName: "tokenSelectorBalance_" + row.key
                         text: row.currentBalance > 0
-                              ? WalletText.number(row.currentBalance, 4, true) + " " + row.symbol
+                              ? WalletText.moneyOf(row.currentBalance, row.symbol, 4, true)
                               : row.symbol
                         textFormat: Text.PlainText
                         color: Theme.mutedText

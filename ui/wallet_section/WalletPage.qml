@@ -40,6 +40,8 @@ FocusScope {
     property NetworkConnectionView connectionView: null
     // The profile section's view, whose contacts the send form offers as recipients.
     property ProfileSectionView profileSection: null
+    // The Browser's connected sites (QML: dappPermissionsModule), shown under Dapps.
+    property DappPermissionsModuleView browserDapps: null
     // The page's body, for the accounts list, the networks page and the banners.
     readonly property alias body: body
 
@@ -93,6 +95,7 @@ FocusScope {
             mainModuleView: root.mainModuleView
             connectionView: root.connectionView
             profileSection: root.profileSection
+            browserDapps: root.browserDapps
         }
     }
 

@@ -30,6 +30,8 @@ ColumnLayout {
     property NetworkConnectionView connectionView: null
     // The profile section's view, whose contacts the send form offers as recipients.
     property ProfileSectionView profileSection: null
+    // The Browser's connected sites, listed with the connector's dapps.
+    property DappPermissionsModuleView browserDapps: null
     // The dapp connector and the accounts a dapp may see.
     readonly property var dappsConnector: walletSection ? walletSection.dappsConnectorController : null
     readonly property var walletAccounts: accountsView ? accountsView.accounts : null
@@ -168,8 +170,8 @@ ColumnLayout {
             savedAddresses: body.savedAddressesView
         }
     }
-    // The Dapps tab's two parts: the dapps connected through the browser, and
-    // WalletConnect's pairing and sessions.
+    // The Dapps tab's two parts: the connected dapps, by the connector and in the Browser,
+    // and WalletConnect's pairing and sessions.
     RowLayout {
         objectName: "dappsParts"
         visible: body.showing === WalletPages.Dapps && !!body.dappsConnector
@@ -201,6 +203,7 @@ ColumnLayout {
         Layout.fillHeight: true
         sourceComponent: ConnectedDappsView {
             controller: body.dappsConnector
+            browser: body.browserDapps
             accounts: body.walletAccounts
         }
     }

@@ -70,16 +70,21 @@ TEST_F(WalletSectionTest, WaitsForEveryAwaitedSubModuleButNotTheSelectorOrAssets
   }
 }
 
+// The header starts on the first account (not all accounts), so the filter starts on it
+// alone, as the account's row sets it: the header's balance is that account's.
 TEST_F(WalletSectionTest, CompletionFillsTheFilterAndTellsTheSubModulesInOrder) {
   makeSection();
   section->load();
   // Imported (0), Account 1 (1), Seed B (2), Watched (3), Seed A (4): the chat account
   // is no wallet account.
-  const std::string all = joined({kImported, kDefault, kSeedB, kWatch, kSeedA});
-  EXPECT_EQ(joined(section->filter().addresses()), all);
+  EXPECT_EQ(joined(section->filter().addresses()), kImported);
+  EXPECT_EQ(view().getAddressFilters().toStdString(), kImported);
   EXPECT_EQ(section->filter().chainIds(), (std::vector<std::int64_t>{1, 10}));
-  const Log expected = {"accounts:chains=1,10", "send=" + all + " changed", "allTokens:addresses=" + all,
-                        "collectibles:refresh", "assets:changed", "assetsView:both=" + all, "accounts:loadAll"};
+  EXPECT_EQ(overview().getName().toString(), "Imported");
+  EXPECT_FALSE(overview().getIsAllAccounts().toBool());
+  const Log expected = {"collectibles:selected=" + kImported, "accounts:chains=1,10", "send=" + kImported + " changed",
+                        "allTokens:addresses=" + kImported, "collectibles:refresh", "assets:changed",
+                        "assetsView:both=" + kImported, "accounts:loadAll"};
   Log seen;
   for (const auto& entry : *log)
     if (entry.rfind("send:", 0) == 0)

@@ -25,26 +25,16 @@ Rectangle {
     // Its deletion is asked for by that button, which gets the keyboard back afterwards.
     signal deleteAsked(string key, string name, Item button)
 
-    // An amount in the token's smallest unit, shown in whole tokens: "1500000000000000000"
-    // with 18 decimals is "1.5". Texts that are no whole number are shown as they are.
-    function wholeAmount(amount, decimals) {
-        if (!/^[0-9]+$/.test(amount) || decimals <= 0)
-            return amount
-        let digits = amount.replace(/^0+/, "")
-        while (digits.length <= decimals)
-            digits = "0" + digits
-        const whole = digits.slice(0, digits.length - decimals)
-        const fraction = digits.slice(digits.length - decimals).replace(/0+$/, "")
-        return fraction === "" ? whole : whole + "." + fraction
-    }
-
     function criterionText(type, key, symbol, name, amount, decimals) {
         const token = symbol !== "" ? symbol : name
         switch (type) {
         case TokenType.ENS: return qsTr("An ENS name matching %1").arg(key)
         case TokenType.ERC721:
         case TokenType.ERC1155: return qsTr("%1 × %2").arg(amount).arg(name !== "" ? name : symbol)
-        default: return qsTr("%1 %2").arg(wholeAmount(amount, decimals)).arg(token)
+        // The amount in base units, written in whole tokens as the wallet writes them
+        // ("1500000000000000000" with 18 decimals is "1.5"); a text that is no whole
+        // number stands as it came.
+        default: return WalletText.tokens(amount, Math.max(0, decimals), token) || qsTr("%1 %2").arg(amount).arg(token)
         }
     }
 

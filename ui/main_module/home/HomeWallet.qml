@@ -1,11 +1,13 @@
 // The Home Page's wallet part: the wallet accounts with their balances in the user's
-// currency, as the wallet's own list writes them, and the dapps connected in the
-// browser. An account opens the Wallet showing that account alone; a dapp opens the
-// Browser. Names are plain text.
+// currency, as the wallet's own list writes them, and the connected dapps as Wallet →
+// Dapps lists them, each with its road. An account opens the Wallet showing that account
+// alone; a dapp opens where it is connected (the Browser, or the Wallet for the
+// connector's). Names are plain text.
 import QtQuick
 import Veltrix.Chat
 import "../../controls"
 import "../../wallet_section/account_colors.js" as AccountColors
+import "../../wallet_section/dapps" as Dapps
 
 Column {
     id: wallet
@@ -55,26 +57,34 @@ Column {
         }
     }
 
+    // The same list as Wallet → Dapps: the connector's dapps and the Browser's sites.
+    Dapps.ConnectedDapps {
+        id: connectedDapps
+        connector: wallet.walletSection ? wallet.walletSection.dappsConnectorController : null
+        browser: wallet.dapps
+    }
     HomeSection {
         id: dappList
         objectName: "homeDapps"
-        visible: !!wallet.dapps
+        visible: !!connectedDapps.connector || !!connectedDapps.browser
         width: parent.width
         heading: qsTr("Connected dapps")
         emptyText: qsTr("No dapp is connected")
-        model: wallet.dapps ? wallet.dapps.dapps : null
+        model: connectedDapps.entries
         delegate: HomeEntry {
             required property int index
-            required property string name
-            required property var accounts
+            required property var modelData
+            readonly property bool inBrowser: modelData.road === Dapps.ConnectedDapps.Browser
+            readonly property string road: connectedDapps.roadText(modelData.road)
 
             objectName: "homeDapp_" + index
             width: ListView.view.width
             height: dappList.entryHeight
-            title: ShownText.line(name)
-            detail: accounts ? qsTr("%n account(s)", "", accounts.count) : ""
-            opensText: qsTr("Opens the Browser")
-            onActivated: wallet.mainModule.setActiveSectionBySectionType(SectionType.Browser)
+            title: ShownText.line(modelData.name || modelData.url)
+            detail: modelData.accounts.length === 1 ? qsTr("%1, 1 account").arg(road)
+                                                    : qsTr("%1, %2 accounts").arg(road).arg(modelData.accounts.length)
+            opensText: inBrowser ? qsTr("Opens the Browser") : qsTr("Opens the Wallet")
+            onActivated: wallet.mainModule.setActiveSectionBySectionType(inBrowser ? SectionType.Browser : SectionType.Wallet)
         }
     }
 }

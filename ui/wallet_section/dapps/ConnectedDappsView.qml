@@ -1,7 +1,7 @@
-// The dapps that hold a permission: each with its icon, name, address and the account
-// it sees; the account can be switched and the dapp disconnected. The list is read
-// again whenever a dapp is connected, disconnected or given another account. The dapps'
-// names and addresses are their own texts, shown by ShownText.
+// The connected dapps (ConnectedDapps, the list the Home Page shows too): each with its
+// icon, name, address, the road it is connected by and the accounts it sees. A dapp of
+// the connector can be given another account; any can be disconnected. The dapps' names
+// and addresses are their own texts, shown by ShownText.
 import QtQuick
 import QtQuick.Layouts
 import Veltrix.Chat
@@ -14,23 +14,21 @@ FocusScope {
 
     // walletSection.dappsConnectorController
     property var controller: null
+    // The Browser's permissions (QML: dappPermissionsModule), or null.
+    property DappPermissionsModuleView browser: null
     // The wallet's accounts model (walletSectionAccounts.accounts).
     property var accounts: null
-    property var dapps: []
+    readonly property var dapps: connectedDapps.entries
     property string failure: ""
 
-    function reload() {
-        if (!controller) {
-            dapps = []
-            return
-        }
-        const list = DappTexts.parsed(controller.getDApps())
-        dapps = Array.isArray(list) ? list : []
-    }
     function disconnectDapp(dapp) {
         failure = ""
-        if (!controller || !controller.disconnect(dapp.url, dapp.clientId))
+        if (dapp.road === ConnectedDapps.Browser) {
+            if (browser) browser.disconnect(dapp.name)
+            else failure = qsTr("%1 could not be disconnected.").arg(ShownText.line(dapp.name))
+        } else if (!controller || !controller.disconnect(dapp.url, dapp.clientId)) {
             failure = qsTr("%1 could not be disconnected.").arg(ShownText.line(dapp.name || dapp.url))
+        }
     }
     function changeAccount(dapp, address) {
         failure = ""
@@ -38,15 +36,10 @@ FocusScope {
             failure = qsTr("The account could not be changed.")
     }
 
-    Component.onCompleted: reload()
-    onControllerChanged: reload()
-
-    Connections {
-        target: root.controller
-        ignoreUnknownSignals: true
-        function onConnected(payload) { root.reload() }
-        function onDisconnected(payload) { root.reload() }
-        function onAccountChanged(payload) { root.reload() }
+    ConnectedDapps {
+        id: connectedDapps
+        connector: root.controller
+        browser: root.browser
     }
 
     Accessible.role: Accessible.Pane
@@ -115,22 +108,32 @@ FocusScope {
                         }
                         VLabel {
                             objectName: "connectedDappUrl"
+                            // A site of the Browser goes by its address alone.
+                            visible: row.modelData.url !== row.modelData.name
                             text: ShownText.line(String(row.modelData.url || ""))
                             color: Theme.mutedText
                             Layout.fillWidth: true
                         }
                         VLabel {
+                            objectName: "connectedDappRoad"
+                            text: connectedDapps.roadText(row.modelData.road)
+                            color: Theme.mutedText
+                            Layout.fillWidth: true
+                        }
+                        VLabel {
                             objectName: "connectedDappAccount"
-                            text: qsTr("Sees %1").arg(ShownText.line(String(row.modelData.sharedAccount || "")))
+                            text: qsTr("Sees %1").arg(ShownText.line(row.modelData.accounts.join(", ")))
                             wrapMode: Text.WrapAnywhere
                             Layout.fillWidth: true
                         }
+                        // The connector's dapp sees one account, which can be another.
                         Flow {
                             objectName: "connectedDappAccounts"
+                            visible: row.modelData.road === ConnectedDapps.Connector
                             Layout.fillWidth: true
                             spacing: Theme.spacing / 2
                             Repeater {
-                                model: root.accounts
+                                model: row.modelData.road === ConnectedDapps.Connector ? root.accounts : null
                                 delegate: VButton {
                                     required property string name
                                     required property string address
@@ -139,7 +142,7 @@ FocusScope {
                                     visible: walletType !== "watch"
                                     compact: true
                                     text: name
-                                    primary: String(row.modelData.sharedAccount).toLowerCase() === address.toLowerCase()
+                                    primary: String(row.modelData.accounts[0] || "").toLowerCase() === address.toLowerCase()
                                     Accessible.name: qsTr("Let %1 see %2").arg(ShownText.line(String(row.modelData.name || row.modelData.url))).arg(name)
                                     onClicked: if (!primary) root.changeAccount(row.modelData, address)
                                 }

@@ -32,11 +32,13 @@ ColumnLayout {
     }
     VLabel {
         objectName: "sendTotal"
-        visible: !!step.form.estimate && step.form.amountInBase !== ""
-        text: step.form.estimate
-              ? qsTr("Total: %1 %2 + %3 in fees").arg(WalletText.units(step.form.amountInBase, step.form.assetDecimals, -1))
-                    .arg(step.form.assetSymbol)
-                    .arg(WalletText.moneyOf(step.form.estimate.totalFeesInNativeCrypto, step.form.nativeSymbol, 6, true))
+        // The fee in wei of the routes shown, as the review's Fee line writes it.
+        readonly property bool known: !!step.form.estimate && step.form.amountInBase !== "" && step.form.feeWei !== ""
+        visible: known
+        text: known
+              ? qsTr("Total: %1 + %2 in fees").arg(WalletText.tokens(step.form.amountInBase, step.form.assetDecimals,
+                                                                       step.form.assetSymbol))
+                    .arg(WalletText.fee(step.form.feeWei, step.form.nativeSymbol))
               : ""
     }
     VButton {

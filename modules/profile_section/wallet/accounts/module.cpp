@@ -138,12 +138,14 @@ bool Module::testNetworks() const {
 
 namespace {
 
-// The user's currency and its format; "USD" while none is kept.
+// The user's currency ("USD" while none is kept) in the currency service's format, the one
+// the wallet's own pages write it in ("$2,749.92").
 records::wallet::CurrencyFormatDto currencyFormat(const wallet_account::Service& service) {
   const auto& settings = service.settingsService();
   std::string currency = settings ? asciiUpper(settings->getCurrency()) : std::string();
   if (currency.empty()) currency = "USD";
-  return currency::defaultCurrencyFormat(currency, currency);
+  const auto& currencies = service.currencyService();
+  return currencies ? currencies->getCurrencyFormat(currency) : currency::defaultCurrencyFormat(currency, currency);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "qml_bridge/amount_format.h"
 #include "qml_bridge/boundary_guard.h"
+#include "qml_bridge/qml_types/activity_status_enum.h"
 #include "qml_bridge/qml_types/send_failure_enum.h"
 #include "qml_bridge/route_error_text.h"
 #include "records/wallet/send_failure.h"
@@ -17,6 +18,14 @@ namespace {
 QVariant memberOf(const QVariant& amount, const char* name) {
   if (QObject* object = amount.value<QObject*>()) return object->property(name);
   return amount.toMap().value(QLatin1String(name));
+}
+
+// Activity codes are bytes: QML's numbers beyond them name no code.
+bool isCode(int value) { return value >= 0 && value <= 255; }
+QVariantList codeList(const std::vector<std::uint8_t>& codes) {
+  QVariantList list;
+  for (const std::uint8_t code : codes) list.append(int(code));
+  return list;
 }
 
 }  // namespace
@@ -70,7 +79,30 @@ int WalletText::sendFailure(const QString& error) const {
 }
 bool WalletText::isIncomingType(int activityType) const {
   BRIDGE_SLOT {
-    return activityType >= 0 && activityType <= 255 && activity::isIncomingType(std::uint8_t(activityType));
+    return isCode(activityType) && activity::isIncomingType(std::uint8_t(activityType));
+  };
+}
+QVariantList WalletText::activityTypesLike(int activityType) const {
+  BRIDGE_SLOT {
+    if (!isCode(activityType)) return QVariantList();
+    return codeList(activity::filterTypesOf(activity::directionOfType(std::uint8_t(activityType))));
+  };
+}
+int WalletText::shownActivityStatus(int activityStatus) const {
+  BRIDGE_SLOT {
+    if (!isCode(activityStatus)) return int(ActivityStatuses::Complete);
+    switch (activity::shownStatusOf(std::uint8_t(activityStatus))) {
+      case activity::ShownStatus::Failed: return int(ActivityStatuses::Failed);
+      case activity::ShownStatus::Pending: return int(ActivityStatuses::Pending);
+      case activity::ShownStatus::Confirmed: break;
+    }
+    return int(ActivityStatuses::Complete);
+  };
+}
+QVariantList WalletText::activityStatusesLike(int activityStatus) const {
+  BRIDGE_SLOT {
+    if (!isCode(activityStatus)) return QVariantList();
+    return codeList(activity::filterStatusesOf(activity::shownStatusOf(std::uint8_t(activityStatus))));
   };
 }
 

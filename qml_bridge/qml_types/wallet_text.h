@@ -48,6 +48,14 @@ class WalletText : public QObject {
   Q_INVOKABLE int sendFailure(const QString& error) const;
   // Whether an activity row of that type is read from its incoming side: a receipt.
   Q_INVOKABLE bool isIncomingType(int activityType) const;
+  // The activity types that read as this one does (received, or sent), among those the
+  // filter offers: what the filter asks for to show the rows of that kind.
+  Q_INVOKABLE QVariantList activityTypesLike(int activityType) const;
+  // The status an activity row shows for its code: Failed, Pending, or Complete for
+  // complete and finalized alike (an ActivityStatus value).
+  Q_INVOKABLE int shownActivityStatus(int activityStatus) const;
+  // The statuses that show as this one does, among those the filter offers.
+  Q_INVOKABLE QVariantList activityStatusesLike(int activityStatus) const;
 };
 
 }  // namespace qml_types

@@ -190,4 +190,25 @@ ActivityEntryData toActivityEntryData(ActivityEntryDto dto) {
   return data;
 }
 
+namespace {
+
+constexpr std::uint8_t kFilterTypeCount = 10;
+constexpr std::uint8_t kFilterStatusCount = 4;
+
+}  // namespace
+
+std::vector<std::uint8_t> filterTypesOf(ActivityDirection direction) {
+  std::vector<std::uint8_t> types;
+  for (std::uint8_t type = 0; type < kFilterTypeCount; ++type)
+    if (directionOfType(type) == direction) types.push_back(type);
+  return types;
+}
+
+std::vector<std::uint8_t> filterStatusesOf(ShownStatus shown) {
+  std::vector<std::uint8_t> statuses;
+  for (std::uint8_t status = 0; status < kFilterStatusCount; ++status)
+    if (shownStatusOf(status) == shown) statuses.push_back(status);
+  return statuses;
+}
+
 }  // namespace activity

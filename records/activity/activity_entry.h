@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json_fwd.hpp>
 
@@ -82,8 +83,28 @@ struct ActivityEntryData {
   bool isNew = false;
 };
 
-// Types 1 and 6 are read from the incoming side of an entry.
-inline bool isIncomingType(std::uint8_t activityType) { return activityType == 1 || activityType == 6; }
+// Which way an entry moved for the account, as its row, its details and the filter read
+// it: types 1 and 6 are receipts, read from the incoming side of an entry; every other
+// type is read from its outgoing side and reads as sent.
+enum class ActivityDirection : std::uint8_t { Incoming, Outgoing };
+constexpr ActivityDirection directionOfType(std::uint8_t activityType) {
+  return activityType == 1 || activityType == 6 ? ActivityDirection::Incoming : ActivityDirection::Outgoing;
+}
+inline bool isIncomingType(std::uint8_t activityType) {
+  return directionOfType(activityType) == ActivityDirection::Incoming;
+}
+// The activity types the filter offers (0 to 9) that move that way, in order: a filter
+// for received or sent activity asks for these, so that it keeps every row that reads so.
+std::vector<std::uint8_t> filterTypesOf(ActivityDirection direction);
+
+// How a status reads: failed (0), pending (1), or confirmed, complete (2) and finalized
+// (3) alike, as any other code.
+enum class ShownStatus : std::uint8_t { Failed, Pending, Confirmed };
+constexpr ShownStatus shownStatusOf(std::uint8_t activityStatus) {
+  return activityStatus == 0 ? ShownStatus::Failed : activityStatus == 1 ? ShownStatus::Pending : ShownStatus::Confirmed;
+}
+// The statuses the filter offers (0 to 3) that read so, in order.
+std::vector<std::uint8_t> filterStatusesOf(ShownStatus shown);
 
 // The kind of a JSON value as errors and logs name it: null, bool, integer, float,
 // string, array or object.

@@ -152,7 +152,8 @@ TEST(AmountFormat, TypedAmountsBecomeBaseUnitsWithoutRounding) {
 }
 
 // QML reaches the same answers through the singleton, from the program's amount
-// objects as from plain ones, and asks it which activity types are receipts.
+// objects as from plain ones, and asks it which activity types are receipts, which codes
+// a filter of a kind or a status asks for, and how a status reads.
 TEST(AmountFormat, TheSingletonAnswersQml) {
   bridge_test::QmlWarnings warnings;
   QQmlEngine engine;
@@ -171,6 +172,10 @@ QtObject {
             WalletText.baseUnits("0.5", 18),
             WalletText.plainUnits("1000500000000", 9),
             [0, 1, 2, 6, 7, -1, 256].map(t => WalletText.isIncomingType(t)).join(","),
+            [ActivityType.Receive, ActivityType.Send, 6].map(t => WalletText.activityTypesLike(t).join(" ")).join(","),
+            [ActivityStatus.Pending, ActivityStatus.Complete, ActivityStatus.Finalized, ActivityStatus.Failed]
+                .map(s => WalletText.activityStatusesLike(s).join(" ")).join(","),
+            [0, 1, 2, 3, 9].map(s => WalletText.shownActivityStatus(s)).join(","),
             WalletText.routeErrorText("WR-002", '{"token":"POL","chainId":137}'),
             WalletText.routeErrorText("", "", "no route"),
             [WalletText.sendFailure("") === SendFailure.None,
@@ -188,7 +193,8 @@ QtObject {
   QMetaObject::invokeMethod(root.get(), "run", Q_RETURN_ARG(QVariant, result));
   const QStringList texts = result.toStringList();
   EXPECT_EQ(texts, (QStringList{"$3,750.00", "1.5 ETH", "", "0.000042 POL", "500000000000000000", "1000.5",
-                                "false,true,false,true,false,false,false",
+                                "false,true,false,true,false,false,false", "1 6,0 2 3 4 5 7 8 9,1 6", "1,2 3,2 3,0",
+                                "0,1,2,2,2",
                                 "not enough POL to pay the fees on chain 137", "no route", "true,true,true",
                                 "1,500 VLX"}));
   EXPECT_TRUE(warnings.lines().isEmpty()) << warnings.lines().join("\n").toStdString();

@@ -94,6 +94,25 @@ class ActivityWalk : public ui_test::ProgramWindow {
       if (!entryAt(row) || entryAt(row)->property("txType").toInt() != type) return false;
     return count() > 0;
   }
+  // Whether the filter offers that choice by that label: on its button in the row, or,
+  // the same entry, in the Filters menu when it waits there.
+  bool offers(const QString& choice, const QString& label) const {
+    return until([&] {
+      QQuickItem* button = item(choice);
+      return button && (button->isVisible() || ui_test::folded(button)) && text(choice) == label;
+    });
+  }
+  // Whether the rows drawn read so, and there is one.
+  bool allRowsRead(const QString& kind) const {
+    int drawn = 0;
+    for (int row = 0; row < count(); ++row) {
+      const QString name = "activityRowType_" + QString::number(row);
+      if (!shown(name)) continue;
+      if (text(name) != kind) return false;
+      ++drawn;
+    }
+    return drawn > 0;
+  }
   // Typed into the field key by key, as the send form takes a person's typing.
   void openActivity() {
     click(waitFor("walletTabActivity"));
@@ -129,8 +148,8 @@ TEST_F(ActivityWalk, TheSeededHistoryPagesAndFilters) {
   EXPECT_EQ(text("activityRowAmount_0"), "0.1 ETH");
   EXPECT_EQ(text("activityRowCounterparty_0"), "To 0x7e57a11ce0000000000000000000000000000001");
   EXPECT_EQ(text("activityRowChain_0"), "Mainnet");
-  EXPECT_TRUE(showsText("activityFilterAssetEthMainnet", "ETH on Mainnet"));
-  EXPECT_TRUE(showsText("activityFilterAssetEthOptimism", "ETH on Optimism"));
+  EXPECT_TRUE(offers("activityFilterAssetEthMainnet", "ETH on Mainnet"));
+  EXPECT_TRUE(offers("activityFilterAssetEthOptimism", "ETH on Optimism"));
   // The filter bar's lists arrive in the background after the first page, and the rows
   // are laid out again: they are read once they show.
   EXPECT_TRUE(showsText("activityRowType_1", "Received"));
@@ -172,24 +191,32 @@ TEST_F(ActivityWalk, TheSeededHistoryPagesAndFilters) {
   shot("activity_received_30_days");
 
   // The collectibles of the accounts' activity were asked for from the first with the
-  // session's id. "All collectibles" is reached by Tab from the assets, Space applies it.
+  // session's id. "All collectibles" waits in the Filters menu at this width: Enter on
+  // Filters opens it, Down reaches the entry, Enter applies it.
   ASSERT_TRUE(until([&] { return !calls("wallet_getActivityCollectiblesAsync").empty(); }));
   const auto asked = calls("wallet_getActivityCollectiblesAsync").back();
   ASSERT_EQ(asked.size(), 5u) << asked.dump();
   EXPECT_EQ(asked[3], 0);
   EXPECT_EQ(asked[4], 2000);
-  QQuickItem* lastAsset = waitFor("activityFilterAssetEthOptimism");
-  lastAsset->forceActiveFocus();
-  ASSERT_TRUE(until([&] { return lastAsset->hasActiveFocus(); }));
-  QTest::keyClick(window(), Qt::Key_Tab);
-  QQuickItem* allCollectibles = waitFor("activityFilterCollectibleAll");
-  ASSERT_TRUE(until([&] { return allCollectibles->hasActiveFocus(); }));
+  ASSERT_TRUE(ui_test::folded(waitFor("activityFilterCollectibleAll")));
+  QQuickItem* filters = waitFor("activityFilterMore");
+  filters->forceActiveFocus();
+  ASSERT_TRUE(until([&] { return filters->hasActiveFocus(); }));
+  QTest::keyClick(window(), Qt::Key_Return);
+  QQuickItem* allCollectibles = waitFor("activityFilterCollectibleAllMenuEntry");
+  ASSERT_NE(allCollectibles, nullptr);
+  for (int step = 0; step < 20 && !allCollectibles->property("highlighted").toBool(); ++step) {
+    QTest::keyClick(window(), Qt::Key_Down);
+    until([&] { return allCollectibles->property("highlighted").toBool(); }, 200);
+  }
+  ASSERT_TRUE(allCollectibles->property("highlighted").toBool());
   const auto updates = calls("wallet_updateActivityFilterForSession").size();
-  QTest::keyClick(window(), Qt::Key_Space);
+  QTest::keyClick(window(), Qt::Key_Return);
   ASSERT_TRUE(until([&] { return calls("wallet_updateActivityFilterForSession").size() > updates; }));
   const auto filter = calls("wallet_updateActivityFilterForSession").back()[1];
   EXPECT_EQ(filter["collectibles"], nlohmann::ordered_json::array()) << filter.dump();
-  EXPECT_EQ(filter["types"], nlohmann::ordered_json::array({1})) << filter.dump();
+  // "Received" asks for both kinds a row reads as received.
+  EXPECT_EQ(filter["types"], nlohmann::ordered_json::array({1, 6})) << filter.dump();
   ASSERT_TRUE(settlesOn(3)) << count();
 
   click(waitFor("activityFilterClear"));
@@ -257,6 +284,22 @@ TEST_F(ActivityWalk, AReceiptOfTypeSixReadsReceivedFromItsSender) {
   click(waitFor("activityRow_" + row));
   ASSERT_NE(waitFor("activityDetails"), nullptr);
   EXPECT_TRUE(showsText("activityDetailsTitle", "Received 0.5 ETH")) << text("activityDetailsTitle").toStdString();
+  QTest::keyClick(window(), Qt::Key_Escape);
+  ASSERT_TRUE(until([&] { return !shown("activityDetails"); }));
+
+  // The filter reads it as the row does: it stays under "Received", and goes under "Sent".
+  const auto rowOfTypeSix = [&] {
+    for (int at = 0; at < count(); ++at)
+      if (entryAt(at) && entryAt(at)->property("txType").toInt() == 6) return at;
+    return -1;
+  };
+  click(waitFor("activityFilterTypeReceive"));
+  ASSERT_TRUE(until([&] { return !loading() && rowOfTypeSix() >= 0 && allRowsRead("Received"); }, 30000))
+      << count() << " rows, the receipt at " << rowOfTypeSix();
+  EXPECT_TRUE(showsText("activityRowType_" + QString::number(rowOfTypeSix()), "Received"));
+  click(waitFor("activityFilterTypeSend"));
+  ASSERT_TRUE(until([&] { return !loading() && rowOfTypeSix() < 0; }, 30000)) << count();
+  EXPECT_TRUE(count() == 0 || allRowsRead("Sent"));
 }
 
 // The counterparty of an entry: its sender when received, else its recipient.
@@ -408,6 +451,77 @@ TEST_F(ActivityWalk, ARecipientOfTheHistoryNarrowsTheListAndAllTimeStartsAtTheOl
   ASSERT_TRUE(until([&] { return more->hasActiveFocus(); }));
   QTest::keyClick(window(), Qt::Key_Return);
   ASSERT_TRUE(settlesOn(13)) << count();
+}
+
+// In a short or narrow window the filters stand in one row, those that do not fit behind
+// its Filters menu, and the list keeps most of the height; a filter from the menu works
+// as its button does.
+TEST_F(ActivityWalk, TheFiltersStandInOneRowAndTheListKeepsTheHeight) {
+  start();
+  restoreProfile();
+  openWallet();
+  openActivity();
+  ASSERT_TRUE(settlesOn(10)) << count();
+  const auto sceneRect = [](QQuickItem* at) { return at->mapRectToScene(QRectF(0, 0, at->width(), at->height())); };
+  // The activity rows shown whole in the list's visible part, within the window.
+  const auto wholeRows = [&] {
+    QQuickItem* list = item("activityList");
+    const QRectF visible = sceneRect(list).intersected(QRectF(0, 0, window()->width(), window()->height()));
+    int whole = 0;
+    for (int row = 0; row < count(); ++row)
+      if (QQuickItem* shownRow = item("activityRow_" + QString::number(row));
+          shownRow && shownRow->isVisible() && visible.contains(sceneRect(shownRow)))
+        ++whole;
+    return whole;
+  };
+  const struct {
+    QSize size;
+    int rows;  // at least this many rows whole
+  } sizes[] = {{QSize(800, 600), 2}, {QSize(1024, 600), 2}, {QSize(1280, 800), 5}, {QSize(1920, 1080), 10}};
+  for (const auto& at : sizes) {
+    const QSize size = at.size;
+    SCOPED_TRACE(size.width() * 10000 + size.height());
+    window()->resize(size);
+    ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - size.width()) < 1 &&
+                                   qAbs(item("mainView")->height() - size.height()) < 1; }));
+    ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), waitFor("activityView")));
+    shot(QStringLiteral("activity_%1x%2").arg(size.width()).arg(size.height()).toUtf8().constData());
+    EXPECT_GE(wholeRows(), at.rows) << "of " << count() << " rows";
+    // One row: every choice shown (a type, status, period, asset or collectible, or the
+    // Filters button) stands at one height, beside the title.
+    std::map<int, QStringList> tops;
+    QList<QQuickItem*> under = waitFor("activityView")->childItems();
+    for (int i = 0; i < under.size(); ++i) {
+      QQuickItem* at = under[i];
+      under += at->childItems();
+      const QString name = at->objectName();
+      const bool choice = name == "activityFilterMore" ||
+                          (name.startsWith("activityFilter") && !name.startsWith("activityFilterRecipient") &&
+                           !name.startsWith("activityFilterCounterparty") && name != "activityFilterClear" &&
+                           name != "activityFilterBar" && name != "activityFilterChips" && !name.endsWith("MenuEntry"));
+      if (choice && at->isVisible() && at->inherits("QQuickControl")) tops[qRound(sceneRect(at).top())] << name;
+    }
+    EXPECT_EQ(tops.size(), 1u) << [&] {
+      std::string rows;
+      for (const auto& [top, names] : tops) rows += std::to_string(top) + ": " + names.join(' ').toStdString() + "\n";
+      return rows;
+    }();
+    if (!tops.empty())
+      EXPECT_LT(qAbs(tops.begin()->first - sceneRect(item("activityTitle")).top()), 12) << "the choices stand beside the title";
+    EXPECT_LE(sceneRect(item("activityFilterBar")).height(), 60);
+    EXPECT_EQ(ui_test::layoutProblems(waitFor("activityView"), QRectF(QPointF(0, 0), QSizeF(size))).join('\n').toStdString(), "");
+  }
+  // At 800 px "Pending" waits in the Filters menu, and from there leaves the pending row;
+  // the Filters button is filled while a choice in its menu narrows the list.
+  window()->resize(800, 600);
+  ASSERT_TRUE(until([&] { return item("mainView") && qAbs(item("mainView")->width() - 800) < 1; }));
+  ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), waitFor("activityFilterChips")));
+  EXPECT_FALSE(item("activityFilterMore")->property("primary").toBool());
+  ASSERT_TRUE(ui_test::folded(waitFor("activityFilterStatusPending")));
+  click(waitFor("activityFilterStatusPending"));
+  ASSERT_TRUE(settlesOn(1)) << count();
+  EXPECT_TRUE(showsText("activityRowStatus_0", "Pending"));
+  EXPECT_TRUE(until([&] { return item("activityFilterMore")->property("primary").toBool(); }));
 }
 
 TEST_F(ActivityWalk, ASentTransferComesOnTopPendingThenConfirmed) {

@@ -108,10 +108,15 @@ TEST_F(AddAccountWalk, NewKeypairsFromAPhraseAKeyAndANewPhraseAndAnEditStay) {
   QTest::keyClick(window(), Qt::Key_Escape);
   EXPECT_TRUE(until([&] { return !shown("addAccountNameField"); }));
 
-  // The standard test phrase as "Imported": its standard first address.
+  // The standard test phrase as "Imported": its standard first address. The popup makes
+  // the page of its step alone; the name typed on the first page is there again when the
+  // import's pages lead back to it.
   openPopup();
+  EXPECT_EQ(item("addAccountEnterPhrasePage"), nullptr) << "the phrase's page is made beside the first one";
+  typeInto("addAccountNameField", "Imported 1");
   click(waitFor("addAccountOrigin_LABEL-IMPORT-NEW"));
   ASSERT_NE(waitFor("addAccountImportPhraseButton"), nullptr);
+  EXPECT_TRUE(until([&] { return item("addAccountMainPage") == nullptr; })) << "the first page stays beside the next";
   shot("add_account_select_master_key");
   click(waitFor("addAccountImportPhraseButton"));
   typeInto("addAccountPhraseField", QString::fromStdString(kTestPhrase));
@@ -123,7 +128,7 @@ TEST_F(AddAccountWalk, NewKeypairsFromAPhraseAKeyAndANewPhraseAndAnEditStay) {
   ASSERT_TRUE(showsText("addAccountPathField", "m/44'/60'/0'/0/0")) << text("addAccountPathField").toStdString();
   ASSERT_TRUE(until([&] { return text("addAccountAddress").toLower().toStdString() == kTestPhraseAddress; }, 30000))
       << text("addAccountAddress").toStdString();
-  typeInto("addAccountNameField", "Imported 1");
+  EXPECT_EQ(text("addAccountNameField"), "Imported 1");
   confirmWithPassword(ui_test::kPassword);
   ASSERT_TRUE(listsAccount(kTestPhraseAddress, "Imported 1")) << text("addAccountError").toStdString();
   const auto imported = m_controller->services().walletAccount->getAccountByAddress(kTestPhraseAddress);

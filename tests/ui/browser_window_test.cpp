@@ -1,13 +1,16 @@
 // The Browser section in a logged-in window on the local backend: a bookmark added,
 // renamed and deleted through the section's controls, each change shown as the backend
 // took it, Enter adding one from the keyboard, a bookmark that another device of the
-// profile adds appearing by itself, and a connected dapp disconnected from its row.
+// profile adds appearing by itself, and a connected dapp disconnected from its row. Every
+// other section shown after the Browser takes the keyboard from its address field.
 #include <gtest/gtest.h>
 
 #include <QQmlContext>
 #include <QTest>
 
 #include "modules/browser_section/bookmarks/model.h"
+#include "modules/main_module/view.h"
+#include "qml_bridge/section_model.h"
 #include "modules/browser_section/bookmarks/module.h"
 #include "modules/browser_section/current_account/module.h"
 #include "modules/browser_section/dapps/module.h"
@@ -143,6 +146,59 @@ TEST_F(BrowserAsRootWindow, AnAddressOpensNoPageAndTheBannerSaysWhy) {
   typeInto("addressField", "ftp://example.org");
   QTest::keyClick(m_window.get(), Qt::Key_Return);
   ASSERT_EVENTUALLY(item("browserBannerText")->property("text").toString().startsWith("Only http and https"));
+}
+
+// The Browser gives its address field the keyboard; once another section shows, the
+// field is hidden, and keys typed then went into it and its caret kept the window
+// drawing. Now each section shown takes the keyboard in its own page (Messages in the
+// open chat's composer, where the person writes), and what is typed lands there.
+TEST_F(BrowserWindow, EverySectionShownAfterTheBrowserTakesTheKeyboardFromItsAddressField) {
+  section().setActiveItem(QString::fromStdString(m_echo));
+  QStringList others;
+  for (const bridge::SectionItem& shown : m_module->view()->viewModel().items())
+    if (shown.enabled && shown.id != "browser") others << shown.id;
+  ASSERT_TRUE(others.contains(m_self)) << others.join(' ').toStdString();
+  for (const QString& id : others) {
+    SCOPED_TRACE(id.toStdString());
+    m_module->setActiveSectionById("browser");
+    QQuickItem* address = waitFor("addressField");
+    ASSERT_NE(address, nullptr);
+    address->forceActiveFocus();
+    ASSERT_TRUE(runEventsUntil([&] { return address->hasActiveFocus(); }));
+
+    m_module->setActiveSectionById(id);
+    ASSERT_TRUE(runEventsUntil([&] { return !address->isVisible(); }));
+    // The keyboard is in sight: on an item that shows, in the shown section's page (or the
+    // sections bar, for a section that shows only its name).
+    const auto focused = [&] { return m_window->activeFocusItem(); };
+    const auto within = [&](const char* outer) {
+      for (QQuickItem* at = focused(); at; at = at->parentItem())
+        if (at->objectName() == outer) return true;
+      return false;
+    };
+    ASSERT_TRUE(runEventsUntil([&] {
+      return focused() && focused() != address && focused()->isVisible() &&
+             (within("sectionView") || within("settingsPageLoader") || within("sectionsBar"));
+    })) << [&] {
+      std::string chain;
+      for (QQuickItem* at = focused(); at; at = at->parentItem())
+        chain += at->objectName().toStdString() + "(" + at->metaObject()->className() + (at->isVisible() ? "" : " hidden") + ") ";
+      return chain.empty() ? std::string("nothing") : chain;
+    }();
+    if (id == m_self) {
+      // Messages: the open chat's composer, and what is typed next is in it.
+      QQuickItem* composer = waitFor("composerInput");
+      ASSERT_NE(composer, nullptr);
+      ASSERT_TRUE(runEventsUntil([&] { return composer->hasActiveFocus(); }))
+          << (focused() ? focused()->objectName().toStdString() : "nothing");
+      for (const char key : {'h', 'i'}) QTest::keyClick(m_window.get(), key);
+      EXPECT_EQ(composer->property("text").toString(), "hi");
+      composer->setProperty("text", "");
+    } else {
+      for (const char key : {'h', 'i'}) QTest::keyClick(m_window.get(), key);
+    }
+    EXPECT_EQ(address->property("text").toString(), "") << "typed into the hidden address field";
+  }
 }
 
 }  // namespace

@@ -115,7 +115,17 @@ TEST_F(CardsSettingsWindow, ManageCardRunsTheCardsFlows) {
   EXPECT_EQ(text("cardPukAttemptsText"), "5");
   EXPECT_EQ(text("cardSlotsText"), "4");
   EXPECT_EQ(text("cardNameText"), "Travel card");
+  // Only the page of the flow under way is made: none before a flow is opened, the PIN's
+  // alone (its fields masked) once its flow is, and none again once it is given up.
+  for (const char* field : {"cardCurrentPinField", "cardNewPukField", "cardRenamePinField", "cardUnblockPukField"})
+    EXPECT_EQ(item(field), nullptr) << field << " is made before its flow is opened";
+  press("cardChangePinButton");
+  ASSERT_NE(waitFor("cardCurrentPinField"), nullptr);
   EXPECT_EQ(item("cardCurrentPinField")->property("echoMode").toInt(), 2);  // TextInput.Password
+  EXPECT_EQ(item("cardNewPukField"), nullptr) << "another flow's page is made beside the PIN's";
+  press("cardCancelFlowButton");
+  ASSERT_NE(waitFor("cardChangePinButton"), nullptr);
+  ASSERT_EVENTUALLY(item("cardCurrentPinField") == nullptr);
 
   runFlow("cardChangePinButton", {{"cardCurrentPinField", "000000"}, {"cardNewPinField", "654321"}},
           "cardSubmitPinButton");

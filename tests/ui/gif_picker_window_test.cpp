@@ -1,8 +1,9 @@
 // The GIF picker in Echo's chat of the logged-in window, its provider a loopback HTTP
 // server: trending in three columns, a search as the user types (one request), a star
 // that stores a favourite in the backend and is still lit after the program starts
-// again, and a provider failure that shows its error and ends the loading. Any QML
-// warning fails.
+// again, and a provider failure that shows its error and ends the loading; beside a
+// group's members the composer's buttons fold into its menu, the GIFs' among them. Any
+// QML warning fails.
 #include "tests/ui/chat_section_window.h"
 #include "tests/ui/interface_settled.h"
 #include "tests/ui/layout_problems.h"
@@ -179,6 +180,38 @@ TEST_F(GifPickerWindow, AClickSendsTheGifAndPutsItFirstInTheRecents) {
   const json stored = callPrivateRPC("gif_getRecentGifs", json::array()).result;
   ASSERT_TRUE(stored.is_array() && !stored.empty()) << stored.dump();
   EXPECT_EQ(stored[0].value("id", ""), "2");
+}
+
+// A group chat with its members beside it leaves the composer narrow: its buttons then
+// fold into the composer's More menu, as a tab bar's do, and none goes. At each width the
+// buttons, the field and Send stand in one row, and the GIF picker opens from the button
+// or from its menu entry.
+TEST_F(GifPickerWindow, TheComposersButtonsFoldIntoItsMenuBesideTheMembers) {
+  ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);
+  const chat_section::ChatItemPtr group = makeGroupWithEcho("Crew");
+  ASSERT_TRUE(group);
+  ASSERT_TRUE(runEventsUntil([&] { return group->active(); }));
+  for (const QSize size : {QSize(800, 600), QSize(1024, 720), QSize(1280, 800), QSize(1920, 1080)}) {
+    SCOPED_TRACE(size.width());
+    m_window->resize(size);
+    ASSERT_TRUE(runEventsUntil([&] { return qAbs(m_window->rootObject()->width() - size.width()) < 1; }));
+    // Below 1000 px the members wait behind their button, and show over the chat's side.
+    if (size.width() < 1000) click(waitFor("membersButton"));
+    ASSERT_NE(waitFor("membersPanel"), nullptr);
+    QQuickItem* composer = waitFor("inputAreaView");
+    ASSERT_NE(composer, nullptr);
+    ASSERT_TRUE(settled(composer));
+    shot(QStringLiteral("group-composer-%1").arg(size.width()));
+    EXPECT_EQ(ui_test::layoutProblems(composer, QRectF(QPointF(0, 0), QSizeF(size))).join('\n').toStdString(), "");
+    for (const char* button : {"attachButton", "gifButton", "emojiButton"})
+      EXPECT_TRUE(drawn(button)) << button << " is neither in the row nor in its menu";
+    if (size.width() == 1920) EXPECT_FALSE(ui_test::folded(item("gifButton"))) << "the GIF button folds at 1920 px";
+
+    click(waitFor("gifButton"));
+    ASSERT_NE(waitFor("gifSearchField"), nullptr);
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(runEventsUntil([&] { return !drawn("gifSearchField"); }));
+  }
 }
 
 TEST_F(GifPickerWindow, AProviderFailureShowsItsErrorAndEndsLoading) {

@@ -74,7 +74,7 @@ TEST_F(LazyPagesWindow, PagesAndDialogsLoadTheirFilesAtTheirFirstShowing) {
     EXPECT_FALSE(m_loaded.has(file)) << file << " was loaded with Messages shown";
   EXPECT_EQ(item("walletPage"), nullptr);
   EXPECT_FALSE(m_loaded.imported("QtQuick/Dialogs")) << "the dialogs' module was imported with Messages shown";
-  ASSERT_NE(m_window->rootObject()->findChild<QObject*>("attachButton"), nullptr) << "the composer's buttons are made";
+  ASSERT_NE(item("attachButton"), nullptr) << "the composer's buttons are made";
   EXPECT_EQ(m_window->rootObject()->findChild<QObject*>("stickersPicker"), nullptr) << "a sticker picker was made";
 
   ASSERT_NE(item("homePage"), nullptr);

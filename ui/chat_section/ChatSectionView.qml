@@ -175,6 +175,19 @@ FocusScope {
         paneFocusWithoutComposer = false
         composerFocusLater.restart()
     }
+    // A chat started from the dialog may be open already; else it opens once the backend
+    // has made it.
+    function chatStarted(publicKey) {
+        startedChatId = publicKey
+        if (publicKey === activeId) composerFocusLater.restart()
+    }
+    // The section shown takes the keyboard where a person starts: the open chat's
+    // composer, else the community page or the list.
+    function takeKeyboard() {
+        if (communityPage !== "") pageLoader.forceActiveFocus()
+        else if (chatPane.composerShown) chatPane.focusComposer()
+        else listPane.list.forceActiveFocus()
+    }
     // Once the open chat's views have settled.
     Timer {
         id: composerFocusLater
@@ -196,10 +209,10 @@ FocusScope {
 
     // The row menus, opened by the rows (ChatRow).
     function openRowMenu(row, chatId, type, muted, name) {
-        rowMenu.popup().openFor(row, chatId, type, muted, name)
+        popups.rowMenu.popup().openFor(row, chatId, type, muted, name)
     }
     function openCategoryMenu(row, categoryId, name) {
-        categoryMenu.popup().popupFor(row, categoryId, name)
+        popups.categoryMenu.popup().popupFor(row, categoryId, name)
     }
     // Moves a channel one place up (-1) or down (+1) within its category; only the
     // community's managers may, and a channel at either end stays.
@@ -231,14 +244,14 @@ FocusScope {
         visible: !root.pageInListPlace
         // Narrower in a small window, so that the open chat keeps at least 480 px.
         width: Math.round(Math.max(200, Math.min(Math.min(320, Math.max(260, root.width * 0.3)), root.width - 481)))
-        onStartChatRequested: newChatDialog.popup().open()
-        onNewGroupRequested: createGroupDialog.popup().open()
-        onCreateChannelRequested: channelDialog.popup().openToCreate()
-        onCreateCategoryRequested: categoryDialog.popup().openToCreate()
+        onStartChatRequested: popups.newChatDialog.popup().open()
+        onNewGroupRequested: popups.createGroupDialog.popup().open()
+        onCreateChannelRequested: popups.channelDialog.popup().openToCreate()
+        onCreateCategoryRequested: popups.categoryDialog.popup().openToCreate()
         // A community's row folds its entries into the community's menu, which is then made
         // with the section; the personal section never makes it.
-        communityMenu: root.isCommunity ? communityMenu.popup() : null
-        onContactRequestsRequested: contactRequestsDialog.popup().open()
+        communityMenu: root.isCommunity ? popups.communityMenu.popup() : null
+        onContactRequestsRequested: popups.contactRequestsDialog.popup().open()
     }
 
     Rectangle {
@@ -272,125 +285,13 @@ FocusScope {
         anchors.left: listPane.right
         anchors.leftMargin: 1
         anchors.right: parent.right
-        onGroupSettingsRequested: (chatId, name) => groupSettingsDialog.popup().openFor(chatId, name)
+        onGroupSettingsRequested: (chatId, name) => popups.groupSettingsDialog.popup().openFor(chatId, name)
     }
 
-    // The menus and dialogs are made at their first opening and kept from then on, so that
-    // the section's first frame makes none of their controls. Each stands over the section
-    // as before (its parent), centred there.
-    LazyPopup {
-        id: rowMenu
-        sourceComponent: ChatRowMenu {
-            parent: root
-            section: root
-            onGroupSettingsRequested: (chatId, name) => groupSettingsDialog.popup().openFor(chatId, name)
-            onEditChannelRequested: (chatId) => channelDialog.popup().openToEdit(chatId)
-            onConfirmRequested: (title, question, confirmText, action) => confirmDialog.popup().ask(title, question, confirmText, action)
-        }
-    }
-    LazyPopup {
-        id: categoryMenu
-        sourceComponent: CategoryMenu {
-            parent: root
-            section: root
-            onEditRequested: (categoryId, name) => categoryDialog.popup().openToEdit(categoryId, name)
-            onDeleteRequested: (categoryId) => root.askToDeleteCategory(categoryId)
-        }
-    }
-    LazyPopup {
-        id: communityMenu
-        sourceComponent: CommunityMenu {
-            parent: root
-            section: root
-            onSettingsRequested: communitySettingsDialog.popup().open()
-            onShareRequested: shareDialog.popup().open()
-            onExportRequested: exportDialog.popup().open()
-            onMembersRequested: membersDialog.popup().open()
-            onJoinRequestsRequested: joinRequestsDialog.popup().open()
-            onConfirmRequested: (title, question, confirmText, action) => confirmDialog.popup().ask(title, question, confirmText, action)
-        }
-    }
-
-    function askToDeleteCategory(categoryId) {
-        confirmDialog.popup().ask(qsTr("Delete category"), qsTr("Delete this category? This cannot be undone."),
-                                  qsTr("Delete"), () => root.sectionModule.deleteCommunityCategory(categoryId))
-    }
-
-    // One question before each of the section's actions that cannot be undone: leaving
-    // a group or the community, deleting a channel or a category.
-    LazyPopup {
-        id: confirmDialog
-        sourceComponent: ConfirmDialog {
-            id: confirm
-            parent: root
-            objectName: "sectionConfirmDialog"
-            property var action: null
-            function ask(title, question, confirmText, action) {
-                confirm.title = title
-                confirm.question = question
-                confirm.confirmText = confirmText
-                confirm.action = action
-                open()
-            }
-            questionName: "sectionConfirmQuestion"
-            confirmName: "confirmSectionAction"
-            cancelName: "cancelSectionAction"
-            onConfirmed: if (action) action.call(null)
-            onClosed: action = null
-        }
-    }
-
-    LazyPopup {
-        id: newChatDialog
-        sourceComponent: NewChatDialog {
-            parent: root
-            profileSection: root.profileSection
-            sectionModule: root.sectionModule
-            // The chat may be open already; else it opens once the backend has made it.
-            onStarted: (publicKey) => {
-                root.startedChatId = publicKey
-                if (publicKey === root.activeId) composerFocusLater.restart()
-            }
-        }
-    }
-    LazyPopup {
-        id: createGroupDialog
-        sourceComponent: CreateGroupDialog { parent: root; sectionModule: root.sectionModule }
-    }
-    LazyPopup {
-        id: groupSettingsDialog
-        sourceComponent: GroupSettingsDialog { parent: root; sectionModule: root.sectionModule }
-    }
-    LazyPopup {
-        id: channelDialog
-        sourceComponent: ChannelDialog { parent: root; sectionModule: root.sectionModule }
-    }
-    LazyPopup {
-        id: categoryDialog
-        sourceComponent: CategoryDialog { parent: root; sectionModule: root.sectionModule }
-    }
-    LazyPopup {
-        id: communitySettingsDialog
-        sourceComponent: CommunitySettingsDialog { parent: root; sectionModule: root.sectionModule }
-    }
-    LazyPopup {
-        id: shareDialog
-        sourceComponent: ShareCommunityDialog { parent: root; sectionModule: root.sectionModule }
-    }
-    LazyPopup {
-        id: exportDialog
-        sourceComponent: ExportCommunityDialog { parent: root; sectionModule: root.sectionModule }
-    }
-    LazyPopup {
-        id: membersDialog
-        sourceComponent: MembersDialog { parent: root; sectionModule: root.sectionModule }
-    }
-    LazyPopup {
-        id: contactRequestsDialog
-        sourceComponent: ContactRequestsDialog { parent: root; sectionModule: root.sectionModule }
-    }
-    LazyPopup {
-        id: joinRequestsDialog
-        sourceComponent: JoinRequestsDialog { parent: root; sectionModule: root.sectionModule }
+    // The menus and dialogs, made at their first opening and kept from then on, so that
+    // the section's first frame makes none of their controls.
+    ChatSectionPopups {
+        id: popups
+        section: root
     }
 }

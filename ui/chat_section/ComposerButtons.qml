@@ -1,6 +1,7 @@
 // The buttons before the composer's text field: images, GIFs, emoji and stickers, with
-// what each opens. In a narrow window they give way, so that the field keeps its room:
-// first the GIFs, then the stickers, then the emoji; the images button always shows.
+// what each opens. In a narrow composer they give way, so that the field keeps its room:
+// those that do not fit wait in a More menu at the end of the row, where a click or Enter
+// opens what the button would.
 // The pickers, the sticker pack's buy dialog and the file dialog for images are made at
 // their first opening and kept from then on, so that a composer makes none of their
 // controls before it is used; the file dialog is a file of its own, so that the dialogs'
@@ -10,7 +11,7 @@ import QtQuick
 import Veltrix.Chat
 import "../controls"
 
-Row {
+Item {
     id: buttons
 
     // The composer, over which the emoji and GIF pickers open, and its width, from which
@@ -40,62 +41,58 @@ Row {
     signal emojiPickerClosed()
     signal gifPicked(string url)
 
-    spacing: Theme.spacing / 2
+    // The buttons stand as far as the field leaves them room (it keeps 180 px beside the
+    // send button); the rest wait in the More menu at their end, the stickers first,
+    // then the emoji, then the GIFs, as a tab bar folds its tabs.
+    implicitWidth: bar.usedWidth
+    implicitHeight: bar.implicitHeight
 
-    VButton {
-        id: attachButton
-        objectName: "attachButton"
-        anchors.bottom: parent.bottom
-        implicitWidth: 40
-        text: "+"
-        enabled: !buttons.editing && !buttons.readOnly
-        Accessible.name: qsTr("Add images")
-        onClicked: buttons.imageDialog().open()
-    }
-    VButton {
-        id: gifButton
-        objectName: "gifButton"
-        anchors.bottom: parent.bottom
-        implicitWidth: 48
-        // In a narrow window the text field keeps its room first, then the emoji
-        // and the stickers.
-        visible: buttons.composerWidth - attachButton.width - emojiButton.width - buttons.sendWidth - implicitWidth
-                 - (stickerButton.visible ? stickerButton.implicitWidth + 2.5 * Theme.spacing
-                                          : 2 * Theme.spacing) >= 180
-        width: visible ? implicitWidth : 0
-        text: qsTr("GIF")
-        enabled: !buttons.editing && !buttons.readOnly && !buttons.busy
-        Accessible.name: qsTr("Send a GIF")
-        onClicked: buttons.gifPicker().open()
-    }
+    OverflowRow {
+        id: bar
+        objectName: "composerButtons"
+        width: Math.max(0, Math.min(implicitWidth, buttons.composerWidth - buttons.sendWidth - 180 - 2.5 * Theme.spacing))
+        height: implicitHeight
+        // As narrow as the images button it may stand in for.
+        moreText: "\u22ef"
+        moreMark: ""
+        moreMinimumWidth: 40
+        moreAccessibleName: qsTr("More buttons")
 
-    VButton {
-        id: emojiButton
-        objectName: "emojiButton"
-        anchors.bottom: parent.bottom
-        implicitWidth: 40
-        // In a narrow window the text field keeps its room first.
-        visible: buttons.composerWidth - attachButton.width - buttons.sendWidth - implicitWidth - 1.5 * Theme.spacing >= 180
-        width: visible ? implicitWidth : 0
-        text: "\u263A"
-        enabled: !buttons.readOnly
-        Accessible.name: qsTr("Emoji")
-        onClicked: buttons.emojiPicker().open()
-    }
-    VButton {
-        id: stickerButton
-        objectName: "stickerButton"
-        anchors.bottom: parent.bottom
-        implicitWidth: 40
-        // In a narrow window the text field keeps its room first.
-        visible: !!buttons.stickers
-                 && buttons.composerWidth - attachButton.width - emojiButton.width - buttons.sendWidth - implicitWidth
-                    - 2 * Theme.spacing >= 180
-        width: visible ? implicitWidth : 0
-        contentItem: StickerIcon { enabled: stickerButton.enabled }
-        enabled: !buttons.editing && !buttons.readOnly && buttons.chatId !== ""
-        Accessible.name: qsTr("Stickers")
-        onClicked: buttons.stickerPicker().open()
+        OverflowEntry {
+            name: "attachButton"
+            text: "+"
+            menuText: qsTr("Add images")
+            accessibleName: qsTr("Add images")
+            minimumWidth: 40
+            enabled: !buttons.editing && !buttons.readOnly
+            onTriggered: buttons.imageDialog().open()
+        }
+        OverflowEntry {
+            name: "gifButton"
+            text: qsTr("GIF")
+            accessibleName: qsTr("Send a GIF")
+            minimumWidth: 48
+            enabled: !buttons.editing && !buttons.readOnly && !buttons.busy
+            onTriggered: buttons.gifPicker().open()
+        }
+        OverflowEntry {
+            name: "emojiButton"
+            text: "\u263A"
+            menuText: qsTr("Emoji")
+            accessibleName: qsTr("Emoji")
+            minimumWidth: 40
+            enabled: !buttons.readOnly
+            onTriggered: buttons.emojiPicker().open()
+        }
+        OverflowEntry {
+            name: "stickerButton"
+            text: qsTr("Stickers")
+            icon: Qt.resolvedUrl("StickerIcon.qml")
+            minimumWidth: 40
+            shown: !!buttons.stickers
+            enabled: !buttons.editing && !buttons.readOnly && buttons.chatId !== ""
+            onTriggered: buttons.stickerPicker().open()
+        }
     }
 
     property StickersPicker stickerPickerMade: null
@@ -103,7 +100,7 @@ Row {
     property GifPicker gifPickerMade: null
     property StickerBuyDialog stickerBuyMade: null
     function stickerPicker() {
-        if (!stickerPickerMade) stickerPickerMade = stickerPickerComponent.createObject(stickerButton)
+        if (!stickerPickerMade) stickerPickerMade = stickerPickerComponent.createObject(buttons)
         return stickerPickerMade
     }
     function imageDialog() {
@@ -119,13 +116,13 @@ Row {
         return gifPickerMade
     }
     function stickerBuy() {
-        if (!stickerBuyMade) stickerBuyMade = stickerBuyComponent.createObject(stickerButton)
+        if (!stickerBuyMade) stickerBuyMade = stickerBuyComponent.createObject(buttons)
         return stickerBuyMade
     }
     Component {
         id: stickerPickerComponent
         StickersPicker {
-            parent: stickerButton
+            parent: buttons
             y: -height - Theme.spacing / 2
             stickers: buttons.stickers
             chatId: buttons.chatId
@@ -161,7 +158,7 @@ Row {
         }
     }
 
-    // No item of the row: the dialog it loads is none.
+    // Drawn nowhere: the dialog it loads is none.
     Loader {
         id: imageDialogLoader
         visible: false

@@ -94,7 +94,7 @@ FocusScope {
     property string doomedMessageId: ""
     function askToDelete(messageId) {
         doomedMessageId = messageId
-        deleteDialog.popup().open()
+        popups.askToDelete()
     }
     function deleteDoomedMessage() {
         if (doomedMessageId !== "") messagesModule.deleteMessage(doomedMessageId)
@@ -155,13 +155,14 @@ FocusScope {
     // The quick reactions of the action bar's picker and of the menu.
     readonly property var quickReactions: ["👍", "❤", "😂"]
     // The message whose reaction picker is open, or "".
-    readonly property string pickerMessageId: reactionPicker.opened ? reactionPicker.messageId : ""
+    readonly property string pickerMessageId: popups.reactionPicker.opened ? popups.reactionPicker.messageId : ""
     function pickReaction(messageId, anchorItem) {
-        reactionPicker.messageId = messageId
-        reactionPicker.parent = anchorItem
-        reactionPicker.x = anchorItem.width - reactionPicker.implicitWidth
-        reactionPicker.y = anchorItem.height + 2
-        reactionPicker.open()
+        const picker = popups.reactionPicker
+        picker.messageId = messageId
+        picker.parent = anchorItem
+        picker.x = anchorItem.width - picker.implicitWidth
+        picker.y = anchorItem.height + 2
+        picker.open()
     }
     // Who deleted a message: the user's own deletion says so instead of the user's name.
     function deletedText(deletedBy, deletedByName) {
@@ -252,36 +253,10 @@ FocusScope {
         border.color: Theme.focus
     }
 
-    ReactionPicker {
-        id: reactionPicker
-        property string messageId: ""
-        emojis: messagesView.quickReactions
-        onPicked: emoji => messagesView.toggleReaction(reactionPicker.messageId, emoji)
-        // The bar it opened from goes with the pointer: the picker waits on the list.
-        onClosed: reactionPicker.parent = messagesView
-        onMoreRequested: {
-            const picker = anyReaction.popup()
-            picker.messageId = reactionPicker.messageId
-            picker.open()
-        }
-    }
-    // Any emoji as a reaction, from the full picker, over the list's lower right corner;
-    // made at its first opening (each kept list has its own).
-    LazyPopup {
-        id: anyReaction
-        sourceComponent: EmojiPicker {
-            id: anyReactionPicker
-            property string messageId: ""
-            parent: messagesView
-            objectName: messagesView.shown ? "reactionEmojiPicker" : ""
-            x: messagesView.width - width - Theme.spacing
-            y: Math.max(0, messagesView.height - height - Theme.spacing)
-            onPicked: emoji => messagesView.toggleReaction(anyReactionPicker.messageId, emoji)
-            onClosed: {
-                const now = messagesView.Window.activeFocusItem
-                if (!now || now === messagesView.Window.contentItem) messageList.forceActiveFocus()
-            }
-        }
+    MessageListPopups {
+        id: popups
+        view: messagesView
+        list: messageList
     }
     // A message the user sends (a text, a sticker) comes in alone among the newest rows (a
     // peer's answer can be there first): the list goes down to the newest, also when it
@@ -299,30 +274,6 @@ FocusScope {
                     Qt.callLater(messageList.positionViewAtBeginning)
                     return
                 }
-            }
-        }
-    }
-
-    // Enter on the focused button (Delete at first), Escape or Cancel gives up. Made at
-    // its first opening.
-    LazyPopup {
-        id: deleteDialog
-        sourceComponent: ConfirmDialog {
-            parent: messagesView
-            objectName: messagesView.shown ? "deleteMessageDialog" : ""
-            title: qsTr("Delete message")
-            question: qsTr("Delete this message for everyone in the chat? This cannot be undone.")
-            confirmText: qsTr("Delete")
-            questionName: messagesView.shown ? "deleteMessageQuestion" : ""
-            confirmName: messagesView.shown ? "confirmDeleteMessage" : ""
-            cancelName: messagesView.shown ? "cancelDeleteMessage" : ""
-            onConfirmed: messagesView.deleteDoomedMessage()
-            onClosed: {
-                messagesView.doomedMessageId = ""
-                const back = messagesView.keyboardBeforeMenu
-                messagesView.keyboardBeforeMenu = null
-                if (back && back.visible) back.forceActiveFocus()
-                else messageList.forceActiveFocus()
             }
         }
     }

@@ -18,11 +18,17 @@ Item {
     default property list<OverflowEntry> entries
     // A row of tabs: a tab list for assistive tools, its entries tabs.
     property bool tabs: false
+    // A row of choices (filters): the menu marks the chosen entries as the row fills them.
+    property bool choices: false
     property Menu menu: null
     property string moreText: qsTr("More")
+    // What follows the More button's text: the mark of a menu.
+    property string moreMark: " \u25be"
     property string moreAccessibleName: moreText
-    // The objectName of the More button.
+    // The objectName of the More button, and the narrowest it is (a symbol's may be
+    // narrower than the common minimum).
     property string moreName: objectName + "More"
+    property real moreMinimumWidth: 64
     property real spacing: Theme.spacing / 2
     // The entry whose button takes the keyboard focus within the focus scope around.
     property int focusIndex: -1
@@ -62,6 +68,15 @@ Item {
         }
         return { xs: xs, more: withMore ? x : -1 }
     }
+    // The width the buttons standing in the row and the More button take.
+    readonly property real usedWidth: {
+        let end = 0
+        for (let i = 0; i < buttons.count; ++i) {
+            const button = buttons.itemAt(i)
+            if (button && places.xs[i] >= 0) end = Math.max(end, places.xs[i] + button.implicitWidth)
+        }
+        return places.more >= 0 ? places.more + more.implicitWidth : end
+    }
     readonly property bool anyFolded: foldedWhere(false)
     readonly property bool selectedFolded: foldedWhere(true)
 
@@ -92,13 +107,16 @@ Item {
         id: buttons
         model: row.entries
         delegate: VButton {
+            id: entryButton
             required property int index
             required property OverflowEntry modelData
             // Waiting in the menu for want of room (for tests, which then go through it).
             readonly property bool folded: row.isFolded(index)
             objectName: modelData.name
             compact: true
-            text: modelData.text
+            compactMinimum: modelData.minimumWidth
+            readonly property bool marked: String(modelData.icon) !== ""
+            text: marked ? "" : modelData.text
             enabled: modelData.enabled
             primary: modelData.selected
             focus: index === row.focusIndex
@@ -109,6 +127,11 @@ Item {
             Accessible.role: row.tabs ? Accessible.PageTab : Accessible.Button
             Accessible.checked: modelData.selected
             onClicked: modelData.trigger()
+            Loader {
+                anchors.centerIn: parent
+                active: entryButton.marked
+                source: entryButton.modelData.icon
+            }
         }
     }
 
@@ -119,7 +142,8 @@ Item {
         x: Math.max(0, row.places.more)
         height: row.height
         compact: true
-        text: row.moreText + " \u25be"
+        compactMinimum: row.moreMinimumWidth
+        text: row.moreText + row.moreMark
         primary: row.selectedFolded
         Accessible.name: row.moreAccessibleName
         Accessible.role: Accessible.ButtonMenu
@@ -157,12 +181,12 @@ Item {
             required property int index
             required property OverflowEntry modelData
             objectName: modelData.name + "MenuEntry"
-            text: modelData.text
+            text: modelData.menuText
             visible: row.isFolded(index)
             // The menu's arrow keys step over disabled entries only: a hidden one is disabled
             // too, so that Down never lands on an entry that stands in the row.
             enabled: modelData.enabled && row.isFolded(index)
-            checkable: row.tabs
+            checkable: row.tabs || row.choices
             checked: modelData.selected
             Accessible.name: modelData.accessibleName
             // A checkable entry checks itself on a click: the entry's own state holds.

@@ -10,8 +10,10 @@ Button {
     // As wide as its text (with a small minimum) instead of the common width: for rows of
     // buttons that must fit a narrow pane.
     property bool compact: false
+    // The narrowest a compact button is (one of a symbol may be narrower than one of words).
+    property real compactMinimum: 64
 
-    implicitWidth: compact ? Math.max(64, implicitContentWidth + 2 * Theme.spacing)
+    implicitWidth: compact ? Math.max(compactMinimum, implicitContentWidth + 2 * Theme.spacing)
                            : Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                       implicitContentWidth + leftPadding + rightPadding)
     focusPolicy: Qt.StrongFocus

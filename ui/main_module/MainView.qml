@@ -163,6 +163,7 @@ FocusScope {
 
     // The Settings section's page over the section view.
     LazyPage {
+        id: settingsPageLoader
         objectName: "settingsPageLoader"
         anchors.fill: sectionView
         file: "SettingsPage.qml"
@@ -229,7 +230,44 @@ FocusScope {
     Timer {
         id: settledCall
         interval: 0
-        onTriggered: if (mainView.mainModule) mainView.mainModule.sectionTransitionSettled()
+        onTriggered: {
+            if (mainView.mainModule) mainView.mainModule.sectionTransitionSettled()
+            mainView.keyboardToShownSection()
+        }
+    }
+    // After a switch the keys typed next go where the person sees them: a section that is
+    // hidden gives up the keyboard (a hidden field would take the keys and keep drawing
+    // its caret), and the shown section takes it where a person starts on it (the chat's
+    // composer, else the page's first control). Where the keyboard is in sight (on the
+    // sections bar, where the section was picked, or in a popup) it stays.
+    function keyboardToShownSection() {
+        const focused = Window.activeFocusItem
+        if (focused && focused.visible && focused !== mainView && !contains(focused, mainView)) return
+        const settingsPage = settingsPageLoader.item
+        const page = settingsPage ? settingsPage : sectionView.shownPage()
+        if (!page) {
+            sectionsBar.forceActiveFocus()
+            return
+        }
+        if (typeof page.takeKeyboard === "function") {
+            page.takeKeyboard()
+            return
+        }
+        page.forceActiveFocus()
+        // Where the page's focus scope holds no control (a scope or a loader of its own),
+        // or one that is hidden now: the first control from there on.
+        const now = Window.activeFocusItem
+        if (!now || !now.visible || !now.activeFocusOnTab) {
+            const from = now && now.visible && contains(page, now) ? now : page
+            const first = from.nextItemInFocusChain(true)
+            if (first && contains(page, first)) first.forceActiveFocus()
+        }
+    }
+    // Whether `inner` lies within `outer`.
+    function contains(outer, inner) {
+        for (let at = inner ? inner.parent : null; at; at = at.parent)
+            if (at === outer) return true
+        return false
     }
 
     // Raised over the sections: banners, the offline mark and the dapps' requests stand

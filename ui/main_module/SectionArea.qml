@@ -34,6 +34,15 @@ Rectangle {
     // The portal's "open by key".
     signal openByKeyRequested()
 
+    // The page the active section shows, or none while the section shows only its name.
+    function shownPage() {
+        if (chatSectionLoader.item) return chatSectionLoader.item
+        if (homePage.visible) return homePage
+        for (const page of [qrScannerLoader, portalLoader, marketLoader, walletPageLoader, browserLoader])
+            if (page.wanted && page.visible && page.item) return page.item
+        return null
+    }
+
     color: Theme.background
     Accessible.role: Accessible.Pane
     Accessible.name: ShownText.line(sectionView.activeSectionName)
@@ -111,6 +120,7 @@ Rectangle {
     // The Market section: the market leaderboard, live while it shows. Made when the
     // section is first shown, and kept.
     LazyPage {
+        id: marketLoader
         objectName: "marketViewLoader"
         anchors.fill: parent
         file: "../market/MarketView.qml"
@@ -162,6 +172,7 @@ Rectangle {
     // The Browser section: web pages in tabs, bookmarks, connected dapps and the account
     // offered to them. Once opened it stays, so that its tabs outlive a visit elsewhere.
     LazyPage {
+        id: browserLoader
         objectName: "browserViewLoader"
         anchors.fill: parent
         file: "../browser/BrowserView.qml"

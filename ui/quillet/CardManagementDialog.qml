@@ -4,7 +4,7 @@
 // the app onto the card, put a new recovery phrase onto an empty card, add the card's
 // keypair to the app, stop using a card for a keypair). A flow's page asks for what it
 // needs, masked where it is secret, then shows that the card is working, and at the end
-// says in plain words how it went.
+// says in plain words how it went. Only the page of the flow under way is made.
 import QtQuick
 import QtQuick.Layouts
 import "../controls"
@@ -25,26 +25,36 @@ VDialog {
     width: parent ? Math.min(720, parent.width - 32) : 720
     initialFocus: flowButtons.firstButton
     // Opened straight at a keypair's stop page (from the Cards list): its first field.
-    onOpened: if (cardFlow.page === "stop") stopStep.takeFocus()
+    onOpened: if (cardFlow.page === "stop" && flowPage) flowPage.takeFocus()
     onClosed: { clearFields(); cardFlow.show("overview") }
 
+    // The flow whose page is made: it stays made while the card works on it, and goes
+    // when its result has been read or the flow is given up.
+    property string openedFlow: ""
+    // Its page: every page begins and clears itself (a stop page begins for a keypair).
+    readonly property var flowPage: flowLoader.item
     // The page of each flow, by the name the overview's buttons give.
     readonly property var steps: ({ "pin": pinStep, "puk": pukStep, "rename": renameStep, "unblock": unblockStep,
                                     "recover": recoverStep, "move": moveStep, "import": importStep,
-                                    "add": addStep, "reset": resetStep })
+                                    "add": addStep, "reset": resetStep, "stop": stopStep })
     function openFlow(name) {
         if (name === "stop") return openStop("")
+        clearFields()
+        openedFlow = name
         cardFlow.show(name)
-        steps[name].begin()
+        flowPage.begin()
     }
     // Stopping the use of a card for a keypair: the one given, else the card's own.
     function openStop(keyUid) {
+        clearFields()
+        openedFlow = "stop"
         cardFlow.show("stop")
-        stopStep.begin(keyUid)
+        flowPage.begin(keyUid)
     }
+    // The typed secrets go with the flow's page.
     function clearFields() {
-        for (const name in steps) steps[name].clear()
-        stopStep.clear()
+        if (flowPage) flowPage.clear()
+        openedFlow = ""
         cardFlow.forgetImport()
     }
 
@@ -67,16 +77,11 @@ VDialog {
             onCloseRequested: dialog.close()
         }
 
-        ChangePinStep { id: pinStep; flow: cardFlow }
-        ChangePukStep { id: pukStep; flow: cardFlow }
-        RenameStep { id: renameStep; flow: cardFlow }
-        UnblockStep { id: unblockStep; flow: cardFlow }
-        RecoverStep { id: recoverStep; flow: cardFlow }
-        MoveStep { id: moveStep; flow: cardFlow; profileKeyUid: dialog.profileKeyUid }
-        ImportStep { id: importStep; flow: cardFlow }
-        AddStep { id: addStep; flow: cardFlow }
-        StopStep { id: stopStep; flow: cardFlow; profileKeyUid: dialog.profileKeyUid }
-        ResetStep { id: resetStep; flow: cardFlow }
+        Loader {
+            id: flowLoader
+            visible: cardFlow.page === dialog.openedFlow
+            sourceComponent: dialog.steps[dialog.openedFlow] ?? null
+        }
 
         VLabel {
             objectName: "cardWorkingText"
@@ -97,4 +102,15 @@ VDialog {
             onClicked: { dialog.clearFields(); cardFlow.show("overview") }
         }
     }
+
+    Component { id: pinStep; ChangePinStep { flow: cardFlow } }
+    Component { id: pukStep; ChangePukStep { flow: cardFlow } }
+    Component { id: renameStep; RenameStep { flow: cardFlow } }
+    Component { id: unblockStep; UnblockStep { flow: cardFlow } }
+    Component { id: recoverStep; RecoverStep { flow: cardFlow } }
+    Component { id: moveStep; MoveStep { flow: cardFlow; profileKeyUid: dialog.profileKeyUid } }
+    Component { id: importStep; ImportStep { flow: cardFlow } }
+    Component { id: addStep; AddStep { flow: cardFlow } }
+    Component { id: stopStep; StopStep { flow: cardFlow; profileKeyUid: dialog.profileKeyUid } }
+    Component { id: resetStep; ResetStep { flow: cardFlow } }
 }

@@ -1,23 +1,20 @@
-// The activity filter bar: each choice applies at once through the view's applyFilter.
-// It offers type, status, period, asset, the collectibles of the accounts' activity and
-// the counterparty, typed or picked among the recipients of that activity. The
+// The activity filter bar under the choices of the title's row (ActivityFilterChips):
+// the counterparty, typed or picked among the recipients of the accounts' activity,
+// applied at once through the view's applyFilter. The
 // recipients, the collectibles and the oldest activity time (where "All time" starts)
 // are asked for again whenever the controller's accounts or chains change; "More
 // recipients" and "More collectibles" ask for the next pages. Addresses and names come
 // from others and are shown as plain text.
 import QtQuick
-import Veltrix.Chat
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import "../controls"
 import "dapps/dapp_texts.js" as DappTexts
 
-Flow {
+RowLayout {
     id: bar
     objectName: "activityFilterBar"
     spacing: Theme.spacing / 2
-
-    NetworkNames { id: networkNames; networks: bar.view.networks }
 
     // The ActivityView whose filter this bar sets.
     required property var view
@@ -56,168 +53,76 @@ Flow {
         onTriggered: bar.refresh()
     }
 
-    Repeater {
-        model: [{ name: "All", label: qsTr("All types"), value: -1 },
-                { name: "Send", label: qsTr("Sent"), value: 0 },
-                { name: "Receive", label: qsTr("Received"), value: 1 }]
-        VButton {
-            required property var modelData
-            compact: true
-            objectName: "activityFilterType" + modelData.name
-            text: modelData.label
-            primary: bar.view.typeChoice === modelData.value
-            Accessible.name: qsTr("Type: %1").arg(modelData.label)
-            onClicked: { bar.view.typeChoice = modelData.value; bar.view.applyFilter() }
-        }
-    }
-    Repeater {
-        model: [{ name: "All", label: qsTr("Any status"), value: -1 },
-                { name: "Pending", label: qsTr("Pending"), value: 1 },
-                { name: "Confirmed", label: qsTr("Confirmed"), value: 2 }]
-        VButton {
-            required property var modelData
-            compact: true
-            objectName: "activityFilterStatus" + modelData.name
-            text: modelData.label
-            primary: bar.view.statusChoice === modelData.value
-            Accessible.name: qsTr("Status: %1").arg(modelData.label)
-            onClicked: { bar.view.statusChoice = modelData.value; bar.view.applyFilter() }
-        }
-    }
-    Repeater {
-        model: [{ days: 0, label: qsTr("All time") }, { days: 7, label: qsTr("7 days") },
-                { days: 30, label: qsTr("30 days") }, { days: 90, label: qsTr("90 days") }]
-        VButton {
-            required property var modelData
-            compact: true
-            objectName: "activityFilterPeriod_" + modelData.days
-            text: modelData.label
-            primary: bar.view.periodDays === modelData.days
-            Accessible.name: qsTr("Period: %1").arg(modelData.label)
-            onClicked: { bar.view.periodDays = modelData.days; bar.view.applyFilter() }
-        }
-    }
-    Repeater {
-        model: [{ name: "All", label: qsTr("All assets"), key: "" },
-                { name: "EthMainnet", label: qsTr("ETH on %1").arg(networkNames.name(1)), key: "1-0x0000000000000000000000000000000000000000" },
-                { name: "EthOptimism", label: qsTr("ETH on %1").arg(networkNames.name(10)), key: "10-0x0000000000000000000000000000000000000000" }]
-        VButton {
-            required property var modelData
-            compact: true
-            objectName: "activityFilterAsset" + modelData.name
-            text: modelData.label
-            primary: bar.view.assetKey === modelData.key
-            Accessible.name: qsTr("Asset: %1").arg(modelData.label)
-            onClicked: { bar.view.assetKey = modelData.key; bar.view.applyFilter() }
-        }
-    }
-    VButton {
-        compact: true
-        objectName: "activityFilterCollectibleAll"
-        text: qsTr("All collectibles")
-        primary: bar.view.collectibleUid === ""
-        Accessible.name: qsTr("Collectible: %1").arg(text)
-        onClicked: { bar.view.collectibleUid = ""; bar.view.applyFilter() }
-    }
-    Repeater {
-        model: bar.collectibles
-        VButton {
-            required property int index
-            required property var chainId
-            required property string contractAddress
-            required property string tokenId
-            required property string name
-            readonly property string filterUid: chainId + "-" + contractAddress + "-" + tokenId
-            compact: true
-            objectName: "activityFilterCollectible_" + index
-            // A collectible is named by whoever made it.
-            text: ShownText.line(name)
-            primary: bar.view.collectibleUid === filterUid
-            Accessible.name: qsTr("Collectible: %1").arg(ShownText.line(name))
-            onClicked: { bar.view.collectibleUid = filterUid; bar.view.applyFilter() }
-        }
-    }
-    VButton {
-        compact: true
-        objectName: "activityFilterCollectiblesMore"
-        visible: !!bar.collectibles && bar.collectibles.hasMore && bar.collectibles.count > 0
-        text: qsTr("More collectibles")
-        onClicked: bar.collectibles.loadMore()
-    }
     // The counterparty, typed, or picked among the counterparties of the accounts' activity:
     // they stand on the rest of the field's row, as many as fit, the rest scrolled into
     // view (by the slim scroll bar under them, which keeps its room so that nothing moves
     // once it is needed, or by Tab); each is shown by its saved name when there is one;
     // "More recipients" at the row's end.
-    RowLayout {
-        width: bar.width
-        spacing: bar.spacing
-        VTextField {
-            id: counterpartyField
-            objectName: "activityFilterCounterpartyField"
-            Layout.preferredWidth: 200
-            Layout.alignment: Qt.AlignTop
-            placeholderText: qsTr("Counterparty address")
-            Accessible.name: qsTr("Counterparty address")
-            onAccepted: { bar.view.counterparty = text.trim(); bar.view.applyFilter() }
+    VTextField {
+        id: counterpartyField
+        objectName: "activityFilterCounterpartyField"
+        Layout.preferredWidth: 200
+        Layout.alignment: Qt.AlignTop
+        placeholderText: qsTr("Counterparty address")
+        Accessible.name: qsTr("Counterparty address")
+        onAccepted: { bar.view.counterparty = text.trim(); bar.view.applyFilter() }
+    }
+    ListView {
+        id: recipientList
+        objectName: "activityFilterRecipients"
+        Layout.fillWidth: true
+        Layout.preferredHeight: 40 + scrollBar.implicitHeight
+        visible: count > 0
+        orientation: ListView.Horizontal
+        spacing: Theme.spacing / 2
+        clip: true
+        ScrollBar.horizontal: ScrollBar {
+            id: scrollBar
+            objectName: "activityFilterRecipientsScrollBar"
+            policy: ScrollBar.AlwaysOn
+            padding: 1
+            visible: recipientList.contentWidth > recipientList.width
         }
-        ListView {
-            id: recipientList
-            objectName: "activityFilterRecipients"
-            Layout.fillWidth: true
-            Layout.preferredHeight: 40 + scrollBar.implicitHeight
-            visible: count > 0
-            orientation: ListView.Horizontal
-            spacing: Theme.spacing / 2
-            clip: true
-            ScrollBar.horizontal: ScrollBar {
-                id: scrollBar
-                objectName: "activityFilterRecipientsScrollBar"
-                policy: ScrollBar.AlwaysOn
-                padding: 1
-                visible: recipientList.contentWidth > recipientList.width
-            }
-            boundsBehavior: Flickable.StopAtBounds
-            model: bar.recipients
-            Accessible.role: Accessible.List
-            Accessible.name: qsTr("Counterparties")
-            delegate: VButton {
-                required property int index
-                required property string address
-                readonly property string savedName: bar.view.savedName(address)
+        boundsBehavior: Flickable.StopAtBounds
+        model: bar.recipients
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Counterparties")
+        delegate: VButton {
+            required property int index
+            required property string address
+            readonly property string savedName: bar.view.savedName(address)
+            compact: true
+            width: Math.min(implicitWidth, 200)
+            // A saved name longer than the chip is cut at its end; its tool tip and
+            // accessible name hold it whole with the address.
+            property bool elideOk: true
+            ToolTip.visible: hovered && implicitWidth > width
+            ToolTip.delay: 500
+            ToolTip.text: savedName !== "" ? savedName + "\n" + address : address
+            objectName: "activityFilterRecipient_" + index
+            // Addresses of one history often share their first digits: cut at the end
+            // they would all read alike, so they show their first and last digits.
+            text: savedName !== "" ? savedName : DappTexts.shortAddress(address)
+            primary: bar.view.counterparty.toLowerCase() === address.toLowerCase()
+            Accessible.name: qsTr("Counterparty: %1").arg(savedName !== "" ? savedName + ", " + address : address)
+            // Tab brings the chip into view; a click leaves the row where it is, so that
+            // nothing moves under the pointer.
+            onActiveFocusChanged: if (activeFocus && (focusReason === Qt.TabFocusReason || focusReason === Qt.BacktabFocusReason))
+                                      recipientList.positionViewAtIndex(index, ListView.Contain)
+            onClicked: { bar.view.counterparty = address; bar.view.applyFilter() }
+        }
+        footer: Item {
+            width: moreRecipients.visible ? moreRecipients.width + Theme.spacing / 2 : 0
+            height: 40
+            VButton {
+                id: moreRecipients
+                objectName: "activityFilterRecipientsMore"
+                anchors.right: parent.right
                 compact: true
-                width: Math.min(implicitWidth, 200)
-                // A saved name longer than the chip is cut at its end; its tool tip and
-                // accessible name hold it whole with the address.
-                property bool elideOk: true
-                ToolTip.visible: hovered && implicitWidth > width
-                ToolTip.delay: 500
-                ToolTip.text: savedName !== "" ? savedName + "\n" + address : address
-                objectName: "activityFilterRecipient_" + index
-                // Addresses of one history often share their first digits: cut at the end
-                // they would all read alike, so they show their first and last digits.
-                text: savedName !== "" ? savedName : DappTexts.shortAddress(address)
-                primary: bar.view.counterparty.toLowerCase() === address.toLowerCase()
-                Accessible.name: qsTr("Counterparty: %1").arg(savedName !== "" ? savedName + ", " + address : address)
-                // Tab brings the chip into view; a click leaves the row where it is, so that
-                // nothing moves under the pointer.
-                onActiveFocusChanged: if (activeFocus && (focusReason === Qt.TabFocusReason || focusReason === Qt.BacktabFocusReason))
-                                          recipientList.positionViewAtIndex(index, ListView.Contain)
-                onClicked: { bar.view.counterparty = address; bar.view.applyFilter() }
-            }
-            footer: Item {
-                width: moreRecipients.visible ? moreRecipients.width + Theme.spacing / 2 : 0
-                height: 40
-                VButton {
-                    id: moreRecipients
-                    objectName: "activityFilterRecipientsMore"
-                    anchors.right: parent.right
-                    compact: true
-                    visible: !!bar.recipients && bar.recipients.hasMore
-                    enabled: !(bar.view.status && bar.view.status.loadingRecipients)
-                    text: qsTr("More recipients")
-                    onClicked: bar.controller.loadMoreRecipients()
-                }
+                visible: !!bar.recipients && bar.recipients.hasMore
+                enabled: !(bar.view.status && bar.view.status.loadingRecipients)
+                text: qsTr("More recipients")
+                onClicked: bar.controller.loadMoreRecipients()
             }
         }
     }

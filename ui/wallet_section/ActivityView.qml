@@ -3,7 +3,8 @@
 // received, the amount in its format, the counterparty, the chain, the local time and
 // the status. The filter bar narrows the list by type, status, period, asset,
 // collectible (those the accounts' activity holds, as the controller lists them) and
-// counterparty; "Clear filters" brings everything back. A "new activity" banner shows
+// counterparty; "Clear filters" brings everything back. The choices stand in the title's
+// row, those that do not fit behind its Filters menu. A "new activity" banner shows
 // when the backend reports entries on top and scrolls there. Enter or a click on a row
 // opens its details with the transaction hash and a button that copies it. Addresses
 // and names come from others and are shown as plain text.
@@ -33,8 +34,10 @@ FocusScope {
     // The entry whose details show, or null.
     property var detailed: null
     // The filter as chosen here, sent to the controller as a whole.
-    property int typeChoice: -1      // -1 all, 0 sent, 1 received
-    property int statusChoice: -1    // -1 all, 1 pending, 2 confirmed
+    // A kind (ActivityType) whose rows show, or -1 for all; a status (ActivityStatus)
+    // likewise. Each stands for every code that reads as it does.
+    property int typeChoice: -1
+    property int statusChoice: -1
     property int periodDays: 0       // 0: all time
     property string assetKey: ""     // "": every asset
     property string collectibleUid: "" // "": every collectible; else "<chain>-<contract>-<token id>"
@@ -52,8 +55,9 @@ FocusScope {
         return entry.nftName !== "" ? ShownText.line(entry.nftName) : qsTr("Collectible %1").arg(entry.tokenID)
     }
     function statusText(code) {
-        if (code === ActivityStatus.Failed) return qsTr("Failed")
-        if (code === ActivityStatus.Pending) return qsTr("Pending")
+        const shown = WalletText.shownActivityStatus(code)
+        if (shown === ActivityStatus.Failed) return qsTr("Failed")
+        if (shown === ActivityStatus.Pending) return qsTr("Pending")
         return qsTr("Confirmed")
     }
     function localTime(seconds) {
@@ -69,8 +73,8 @@ FocusScope {
         // "All time" starts at the accounts' oldest activity.
         const oldest = status ? status.startTimestamp : 0
         controller.setFilterTime(periodDays > 0 ? Math.max(now - periodDays * 86400, oldest) : oldest, 0)
-        controller.setFilterType(JSON.stringify(typeChoice >= 0 ? [typeChoice] : []))
-        controller.setFilterStatus(JSON.stringify(statusChoice >= 0 ? [statusChoice] : []))
+        controller.setFilterType(JSON.stringify(typeChoice >= 0 ? WalletText.activityTypesLike(typeChoice) : []))
+        controller.setFilterStatus(JSON.stringify(statusChoice >= 0 ? WalletText.activityStatusesLike(statusChoice) : []))
         controller.setFilterAssets(JSON.stringify(assetKey !== "" ? [assetKey] : []), false)
         controller.setFilterCollectibles(JSON.stringify(collectibleUid !== "" ? [collectibleUid] : []))
         controller.setFilterToAddresses(JSON.stringify(counterparty !== "" ? [counterparty] : []))
@@ -99,16 +103,20 @@ FocusScope {
         anchors.margins: Theme.spacing
         spacing: Theme.spacing
 
-        // The title with Clear filters, which resets every choice of the bar below.
+        // The title, the filter's choices in one row, and Clear filters, which resets every
+        // choice of these and of the bar below.
         RowLayout {
             Layout.fillWidth: true
             spacing: Theme.spacing
             VLabel {
                 objectName: "activityTitle"
-                Layout.fillWidth: true
                 text: qsTr("Activity")
                 font.pixelSize: Theme.headingSize
                 Accessible.role: Accessible.Heading
+            }
+            ActivityFilterChips {
+                Layout.fillWidth: true
+                view: root
             }
             VButton {
                 objectName: "activityFilterClear"
@@ -210,7 +218,8 @@ FocusScope {
                             id: statusLabel
                             objectName: "activityRowStatus_" + row.index
                             text: row.entry ? root.statusText(row.entry.status) : ""
-                            color: row.entry && row.entry.status === ActivityStatus.Pending ? Theme.warning : Theme.mutedText
+                            color: row.entry && WalletText.shownActivityStatus(row.entry.status) === ActivityStatus.Pending
+                                   ? Theme.warning : Theme.mutedText
                         }
                     }
                     RowLayout {

@@ -1,6 +1,7 @@
 // Adds an account to the wallet, one page per step of the module's state (the files of
-// add_account/): Main holds the origin, the derivation path and the address at it, or
-// the watched address, and the name, colour and emoji. Importing leads through choosing
+// add_account/), each made while its step is the current one: Main holds the origin, the
+// derivation path and the address at it, or the watched address, and the name, colour
+// and emoji. Importing leads through choosing
 // a phrase or a private key; a new phrase through showing it, asking two of its words
 // back, the confirmation and the keypair's name. Confirming asks for the password where
 // the origin's keys are needed; a refusal is shown under the form and the popup stays
@@ -24,14 +25,11 @@ VDialog {
                                        || stateType === "EnterSeedPhraseWord2"
                                        ? module.getSeedPhrase().split(" ") : []
 
+    // A new module starts at Main: a Main step still made from the last opening takes
+    // the new module's form.
     function openFor(view) {
         module = view
-        mainStep.reset()
-        enterPhraseStep.reset()
-        enterKeyStep.reset()
-        word1Step.reset()
-        word2Step.reset()
-        keypairNameStep.reset()
+        if (stepLoader.item && stateType === "Main") (stepLoader.item as MainStep).reset()
         open()
     }
 
@@ -49,7 +47,7 @@ VDialog {
         }
         return module && module.editMode ? qsTr("Edit account") : qsTr("Add account")
     }
-    initialFocus: mainStep.nameField
+    initialFocus: stepLoader.item && stateType === "Main" ? (stepLoader.item as MainStep).nameField : null
     // Closing by Escape is the step's cancel: the module closes the popup through the section.
     onClosed: if (step) step.doCancelAction()
 
@@ -59,75 +57,13 @@ VDialog {
         function onAuthenticationRequested() { passwordDialog.openForOrigin() }
     }
 
-    // One page per step; only the current one shows.
+    // One page per step, made while it is the current one.
     Column {
         spacing: Theme.spacing
 
-        MainStep {
-            id: mainStep
-            visible: dialog.stateType === "Main"
-            module: dialog.module
-            step: dialog.step
-            onCloseRequested: dialog.close()
-        }
-        SelectMasterKeyStep {
-            visible: dialog.stateType === "SelectMasterKey"
-            step: dialog.step
-        }
-        EnterPhraseStep {
-            id: enterPhraseStep
-            visible: dialog.stateType === "EnterSeedPhrase"
-            module: dialog.module
-            step: dialog.step
-        }
-        EnterKeyStep {
-            id: enterKeyStep
-            visible: dialog.stateType === "EnterPrivateKey"
-            module: dialog.module
-            step: dialog.step
-        }
-        NoticeStep {
-            objectName: "addAccountConfirmNewPhrasePage"
-            visible: dialog.stateType === "ConfirmAddingNewMasterKey"
-            step: dialog.step
-            notice: qsTr("A new recovery phrase of 12 words gives a new keypair. Anyone who has the words holds its funds: write them down and keep them where only you can reach them.")
-            buttonText: qsTr("Show the phrase")
-            buttonName: "addAccountNewPhraseContinueButton"
-        }
-        DisplayPhraseStep {
-            visible: dialog.stateType === "DisplaySeedPhrase"
-            step: dialog.step
-            words: dialog.stateType === "DisplaySeedPhrase" ? dialog.phraseWords : []
-        }
-        PhraseWordStep {
-            id: word1Step
-            visible: dialog.stateType === "EnterSeedPhraseWord1"
-            step: dialog.step
-            phraseWords: dialog.phraseWords
-            askedIndex: 1
-            wordNumber: 4
-        }
-        PhraseWordStep {
-            id: word2Step
-            visible: dialog.stateType === "EnterSeedPhraseWord2"
-            step: dialog.step
-            phraseWords: dialog.phraseWords
-            askedIndex: 2
-            wordNumber: 9
-        }
-        NoticeStep {
-            objectName: "addAccountBackupPage"
-            visible: dialog.stateType === "ConfirmSeedPhraseBackup"
-            step: dialog.step
-            notice: qsTr("The wallet cannot show the phrase again. Without it, the keypair cannot be restored.")
-            buttonText: qsTr("I keep it safe")
-            buttonName: "addAccountBackupButton"
-        }
-        KeypairNameStep {
-            id: keypairNameStep
-            visible: dialog.stateType === "EnterKeypairName"
-            module: dialog.module
-            step: dialog.step
+        Loader {
+            id: stepLoader
+            sourceComponent: dialog.steps[dialog.stateType] ?? null
         }
 
         // Back and cancel of every step but Main, whose own buttons are in its form.
@@ -146,6 +82,70 @@ VDialog {
                 onClicked: dialog.close()
             }
         }
+    }
+
+    // The page of each step, by the module's state.
+    readonly property var steps: ({
+        "Main": mainStep, "SelectMasterKey": selectMasterKeyStep, "EnterSeedPhrase": enterPhraseStep,
+        "EnterPrivateKey": enterKeyStep, "ConfirmAddingNewMasterKey": confirmNewPhraseStep,
+        "DisplaySeedPhrase": displayPhraseStep, "EnterSeedPhraseWord1": word1Step, "EnterSeedPhraseWord2": word2Step,
+        "ConfirmSeedPhraseBackup": backupStep, "EnterKeypairName": keypairNameStep
+    })
+    Component {
+        id: mainStep
+        MainStep {
+            module: dialog.module
+            step: dialog.step
+            onCloseRequested: dialog.close()
+        }
+    }
+    Component {
+        id: selectMasterKeyStep
+        SelectMasterKeyStep { step: dialog.step }
+    }
+    Component {
+        id: enterPhraseStep
+        EnterPhraseStep { module: dialog.module; step: dialog.step }
+    }
+    Component {
+        id: enterKeyStep
+        EnterKeyStep { module: dialog.module; step: dialog.step }
+    }
+    Component {
+        id: confirmNewPhraseStep
+        NoticeStep {
+            objectName: "addAccountConfirmNewPhrasePage"
+            step: dialog.step
+            notice: qsTr("A new recovery phrase of 12 words gives a new keypair. Anyone who has the words holds its funds: write them down and keep them where only you can reach them.")
+            buttonText: qsTr("Show the phrase")
+            buttonName: "addAccountNewPhraseContinueButton"
+        }
+    }
+    Component {
+        id: displayPhraseStep
+        DisplayPhraseStep { step: dialog.step; words: dialog.phraseWords }
+    }
+    Component {
+        id: word1Step
+        PhraseWordStep { step: dialog.step; phraseWords: dialog.phraseWords; askedIndex: 1; wordNumber: 4 }
+    }
+    Component {
+        id: word2Step
+        PhraseWordStep { step: dialog.step; phraseWords: dialog.phraseWords; askedIndex: 2; wordNumber: 9 }
+    }
+    Component {
+        id: backupStep
+        NoticeStep {
+            objectName: "addAccountBackupPage"
+            step: dialog.step
+            notice: qsTr("The wallet cannot show the phrase again. Without it, the keypair cannot be restored.")
+            buttonText: qsTr("I keep it safe")
+            buttonName: "addAccountBackupButton"
+        }
+    }
+    Component {
+        id: keypairNameStep
+        KeypairNameStep { module: dialog.module; step: dialog.step }
     }
 
     PasswordDialog {

@@ -53,10 +53,11 @@ Column {
         if (details.detailsLoaded) return details.hasActivity ? qsTr("It has activity.") : qsTr("It has no activity yet.")
         return scanning ? qsTr("Checking its activity…") : ""
     }
-    // The form as the popup opens: an edit shows the account's name and emoji.
+    // The form as the module holds it: empty as the popup opens to add an account, the
+    // account's name and emoji for an edit, what was typed when the step comes back.
     function reset() {
-        nameField.text = module && module.editMode ? module.accountName : ""
-        emojiField.text = module && module.editMode ? module.selectedEmoji : ""
+        nameField.text = module ? module.accountName : ""
+        emojiField.text = module ? module.selectedEmoji : ""
         watchField.text = ""
         pathField.text = module ? module.derivationPath : ""
         xpubMissingName = ""
@@ -71,7 +72,12 @@ Column {
         step.doPrimaryAction()
     }
     // An origin option: importing leads to choosing the kind, a new phrase to its first step.
+    // The step is made again when it comes back: the module keeps the name and emoji typed.
     function chooseOrigin(keyUid) {
+        if (keyUid === "LABEL-IMPORT-NEW" || keyUid === "LABEL-OPTION-ADD-NEW-MASTER-KEY") {
+            module.setAccountName(trimmedName)
+            module.setSelectedEmoji(emojiField.text.trim())
+        }
         if (keyUid === "LABEL-IMPORT-NEW") {
             step.doSecondaryAction()
         } else if (keyUid === "LABEL-OPTION-ADD-NEW-MASTER-KEY") {
@@ -96,6 +102,7 @@ Column {
         target: main.selectedOrigin
         function onKeyUidChanged() { main.xpubMissingName = "" }
     }
+    Component.onCompleted: reset()
 
     OriginList {
         visible: !main.module || !main.module.editMode

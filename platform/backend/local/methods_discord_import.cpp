@@ -4,16 +4,22 @@
 // category per imported category and one channel per imported channel, brings each
 // channel's messages in as its history (their authors and times the export's), and
 // reports its progress to the end, counting the channels made and the messages
-// brought; a channel import adds one channel with its messages. Every answer comes as
-// the signals the client follows, a little later, as the backend's own would.
+// brought; a channel import adds one channel with its messages. The call makes the
+// community and its channels; the messages go in afterwards on the backend's worker. Every
+// answer comes as the signals the client follows, after the call, as the backend's own
+// would.
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 
+#include "platform/backend/local/backend.h"
+#include "platform/backend/local/backend_worker.h"
 #include "platform/backend/local/chat_store.h"
 #include "platform/backend/local/community_records.h"
 #include "platform/backend/local/discord_export.h"
@@ -140,45 +146,38 @@ struct Counts {
   std::int64_t leftOut = 0;       // messages without a text or a time, one warning each
   std::int64_t chunks = 1;
   std::int64_t chunk = 0;
+  bool stopped = false;
 };
 
 double share(std::int64_t done, std::int64_t all) { return all <= 0 ? 1.0 : double(done) / double(all); }
 
-ordered_json task(const char* type, double progress, std::int64_t warnings = 0) {
-  return ordered_json{{"type", type},           {"progress", progress}, {"errors", ordered_json::array()},
-                      {"errorsCount", 0},       {"warningsCount", warnings}, {"stopped", false},
+ordered_json task(const char* type, double progress, bool stopped, std::int64_t warnings = 0) {
+  return ordered_json{{"type", type},
+                      {"progress", progress},
+                      {"errors", ordered_json::array()},
+                      {"errorsCount", 0},
+                      {"warningsCount", warnings},
+                      {"stopped", stopped && progress < 1},
                       {"state", progress >= 1 ? "import.taskState.saved" : "import.taskState.inProgress"}};
 }
 
 // The members of a progress report after the community's or channel's own: its tasks,
 // the whole share done (1 only once every task is done) and the counts.
-ordered_json progressMembers(double creation, const Counts& counts) {
+ordered_json progressMembers(const Counts& counts) {
   const double channels = share(counts.channelsMade, counts.channels);
   const double messages = share(counts.messagesBrought, counts.messages);
   // A whole only when every task is: the client ends the import at 1.
-  const double whole = creation >= 1 && channels >= 1 && messages >= 1 ? 1.0 : (creation + channels + messages) / 3;
-  return ordered_json{{"tasks", ordered_json::array({task("import.communityCreation", creation),
-                                                     task("import.channelsCreation", channels),
-                                                     task("import.importMessages", messages, counts.leftOut)})},
+  const double whole = channels >= 1 && messages >= 1 ? 1.0 : (1 + channels + messages) / 3;
+  return ordered_json{{"tasks", ordered_json::array({task("import.communityCreation", 1, counts.stopped),
+                                                     task("import.channelsCreation", channels, counts.stopped),
+                                                     task("import.importMessages", messages, counts.stopped,
+                                                          counts.leftOut)})},
                       {"progress", whole},
                       {"errorsCount", 0},
                       {"warningsCount", counts.leftOut},
-                      {"stopped", false},
+                      {"stopped", counts.stopped},
                       {"totalChunksCount", counts.chunks},
                       {"currentChunk", counts.chunk}};
-}
-
-ordered_json communityProgress(const std::string& communityId, const std::string& name, double creation,
-                               const Counts& counts) {
-  ordered_json progress{{"communityId", communityId}, {"communityImages", ordered_json::object()}, {"communityName", name}};
-  progress.update(progressMembers(creation, counts));
-  return ordered_json{{"importProgress", std::move(progress)}};
-}
-
-ordered_json channelProgress(const std::string& channelId, const std::string& name, const Counts& counts) {
-  ordered_json progress{{"channelId", channelId}, {"channelName", name}};
-  progress.update(progressMembers(1, counts));
-  return ordered_json{{"importProgress", std::move(progress)}};
 }
 
 // Runs another method of the table in this call (its rows share the store's lock).
@@ -206,80 +205,174 @@ ordered_json channelSettings(const discord_export::Channel& channel, const std::
                       {"category_id", categoryId}};
 }
 
-// The messages of the channel from `fromSeconds` on, oldest first (the file's order
-// among those of one time).
-std::vector<const discord_export::Message*> messagesToBring(const discord_export::Channel& channel,
-                                                            std::int64_t fromSeconds) {
-  std::vector<const discord_export::Message*> messages;
-  for (const auto& message : channel.messages)
-    if (message.atMs >= fromSeconds * 1000) messages.push_back(&message);
-  std::stable_sort(messages.begin(), messages.end(),
-                   [](const auto* a, const auto* b) { return a->atMs < b->atMs; });
-  return messages;
+// The chunks an import's messages are counted in: at most kMaxChunks reports.
+std::int64_t chunksFor(std::int64_t messages) {
+  return std::clamp<std::int64_t>((messages + kMessagesPerChunk - 1) / kMessagesPerChunk, 1, kMaxChunks);
 }
 
-// Messages the channel's file holds that cannot be brought (no text, or no time).
-std::int64_t leftOutOf(const discord_export::Channel& channel) {
-  return channel.messageCount - static_cast<std::int64_t>(channel.messages.size());
-}
+// An import whose channels are made: the messages still to bring into them, the counts,
+// and how its reports and its end are told. The messages go in on the backend's worker,
+// a chunk at a time under the store's lock, so that neither the call that started the
+// import nor the calls made meanwhile wait for all of them.
+struct Import {
+  std::uint64_t generation = 0;
+  std::vector<discord_export::Channel> channels;  // holds the messages pointed to below
+  // Per chat made: its id and its messages oldest first (the file's order among those
+  // of one time); the clock of the last one stored.
+  struct Target {
+    std::string chatId;
+    std::vector<const discord_export::Message*> messages;
+    std::int64_t clock = 0;
+  };
+  std::vector<Target> targets;
+  std::size_t target = 0;  // where the next chunk starts
+  std::size_t next = 0;
+  Counts counts;
+  // The progress signal's type and its event for the counts.
+  std::string progressType;
+  std::function<ordered_json(const Counts&)> progress;
+  // The signals of the end, sent after the last report.
+  std::function<void(MethodContext&)> finish;
 
-// Stores the messages as the chat's history: messages of the export's authors at the
-// export's times, read, none of them the user's own. Their clocks are their times,
-// one apart where times repeat, so that pages keep the export's order; the chat's last
-// message is the newest, and its time the chat's. `brought` runs after each message
-// stored. The stored chat.
-ordered_json bringMessages(MethodContext& c, const std::string& chatId,
-                           const std::vector<const discord_export::Message*>& messages,
-                           const std::function<void()>& brought) {
+  // Counts the channels and the messages to bring, from `fromSeconds` on, before any is
+  // made, so that the first report knows them.
+  void plan(std::int64_t fromSeconds) {
+    from = fromSeconds;
+    counts.channels = static_cast<std::int64_t>(channels.size());
+    for (const auto& channel : channels) {
+      for (const auto& message : channel.messages) counts.messages += message.atMs >= from * 1000 ? 1 : 0;
+      counts.leftOut += channel.messageCount - static_cast<std::int64_t>(channel.messages.size());
+    }
+    counts.chunks = chunksFor(counts.messages);
+  }
+  // The chat made for the channel gets the channel's messages.
+  void add(std::string chatId, const discord_export::Channel& channel) {
+    Target made{std::move(chatId), {}, 0};
+    for (const auto& message : channel.messages)
+      if (message.atMs >= from * 1000) made.messages.push_back(&message);
+    std::stable_sort(made.messages.begin(), made.messages.end(),
+                     [](const auto* a, const auto* b) { return a->atMs < b->atMs; });
+    targets.push_back(std::move(made));
+  }
+  std::int64_t from = 0;
+  void report(MethodContext& c) const { c.signal(progressType, progress(counts)); }
+  // A report of the call that started the import, sent by the worker's first step: the
+  // worker may take the store's lock before the call's own signals are on their way,
+  // and every report of the import goes out in the order it was made.
+  void reportLater() { early.push_back(progress(counts)); }
+  std::vector<ordered_json> early;
+};
+
+// Stores messages [begin, end) of the target as its chat's history: messages of the
+// export's authors at the export's times, read, none of them the user's own. Their
+// clocks are their times, one apart where times repeat, so that pages keep the export's
+// order; the chat's last message is the newest, and its time the chat's.
+void bringMessages(MethodContext& c, Import::Target& target, std::size_t begin, std::size_t end) {
+  if (begin >= end) return;
   ChatStore chats(c.profile());
-  ordered_json chat = messaging::knownChat(chats, chatId);
-  if (messages.empty()) return chat;
-  const std::string own = messaging::ownKey(c);
-  std::int64_t clock = 0;
+  ordered_json chat = messaging::knownChat(chats, target.chatId);
+  // One record made as every message is, and each imported message a copy of it with
+  // its own text, times and author: the chat's clock and the sender are looked up once.
+  const ordered_json made =
+      messaging::textMessage(chats, target.chatId, messaging::ownKey(c), "", false, kDiscordMessageType);
   ordered_json last;
-  for (const auto* imported : messages) {
-    const std::string text = messaging::cutToTextBound(imported->content);
-    ordered_json message = messaging::textMessage(chats, chatId, own, text, false, kDiscordMessageType);
-    clock = std::max(clock + 1, imported->atMs);
-    message["id"] = messaging::messageId(chatId, imported->author.id, clock, "discord " + imported->id);
-    message["clock"] = clock;
-    message["timestamp"] = imported->atMs;
+  for (std::size_t i = begin; i < end; ++i) {
+    const discord_export::Message& imported = *target.messages[i];
+    const std::string text = messaging::cutToTextBound(imported.content);
+    ordered_json message = made;
+    message["text"] = text;
+    message["parsedText"] = messaging::parsedTextOf(text);
+    target.clock = std::max(target.clock + 1, imported.atMs);
+    message["id"] = messaging::messageId(target.chatId, imported.author.id, target.clock, "discord " + imported.id);
+    message["clock"] = target.clock;
+    message["timestamp"] = imported.atMs;
     message["seen"] = true;
-    const std::string name = !imported->author.name.empty() ? imported->author.name : imported->author.nickname;
+    const std::string name = !imported.author.name.empty() ? imported.author.name : imported.author.nickname;
     message["discordMessage"] = {
-        {"id", imported->id},
-        {"type", imported->type},
+        {"id", imported.id},
+        {"type", imported.type},
         // The client reads these times as decimal seconds.
-        {"timestamp", std::to_string(imported->atMs / 1000)},
-        {"timestampEdited", imported->editedAtMs > 0 ? std::to_string(imported->editedAtMs / 1000) : std::string()},
+        {"timestamp", std::to_string(imported.atMs / 1000)},
+        {"timestampEdited", imported.editedAtMs > 0 ? std::to_string(imported.editedAtMs / 1000) : std::string()},
         {"content", text},
-        {"author", {{"id", imported->author.id}, {"name", name}, {"nickname", imported->author.nickname}}},
+        {"author", {{"id", imported.author.id}, {"name", name}, {"nickname", imported.author.nickname}}},
         {"attachments", ordered_json::array()}};
     chats.putMessage(message);
     last = std::move(message);
-    brought();
   }
   chat["lastMessage"] = last;
   chat["lastClockValue"] = last["clock"];
   // The chat was made for the import: its latest activity is its newest message's.
   chat["timestamp"] = last["timestamp"];
   chats.putChat(chat);
-  return chat;
 }
 
-// The chunks an import's messages are counted in: at most kMaxChunks reports.
-std::int64_t chunksFor(std::int64_t messages) {
-  return std::clamp<std::int64_t>((messages + kMessagesPerChunk - 1) / kMessagesPerChunk, 1, kMaxChunks);
+// Brings the next chunk's messages, across chats; the chunk counted.
+void bringChunk(MethodContext& c, Import& job) {
+  std::int64_t left = (job.counts.messages + job.counts.chunks - 1) / job.counts.chunks;
+  while (left > 0 && job.target < job.targets.size()) {
+    Import::Target& target = job.targets[job.target];
+    const std::size_t end = std::min(target.messages.size(), job.next + static_cast<std::size_t>(left));
+    bringMessages(c, target, job.next, end);
+    left -= static_cast<std::int64_t>(end - job.next);
+    job.counts.messagesBrought += static_cast<std::int64_t>(end - job.next);
+    job.next = end;
+    if (job.next == target.messages.size()) {
+      ++job.target;
+      job.next = 0;
+    }
+  }
+  ++job.counts.chunk;
 }
 
-// Counts one more message brought; true when it ends a chunk that is not the last (the
-// last one's report is the import's end).
-bool countBrought(Counts& counts) {
-  ++counts.messagesBrought;
-  const std::int64_t chunk = counts.messagesBrought * counts.chunks / counts.messages;
-  const bool ended = chunk > counts.chunk && counts.messagesBrought < counts.messages;
-  counts.chunk = chunk;
-  return ended;
+// One step of the import on the backend's worker, each under the store's lock: first the
+// reports of the call that started it, then a chunk at a time with a report after each
+// but the last, then the end. Each step queues the next, so that the worker's other jobs
+// (a login) do not wait for the whole import and the program's exit drops the rest. A
+// login that ended or a failure stops it; a failure while the login lasts is reported as
+// a stopped import.
+void runImportStep(std::shared_ptr<Import> job) {
+  Backend& backend = Backend::instance();
+  const auto sameLogin = [&](MethodContext& c) {
+    if (c.backend().generation() != job->generation) throw RpcFailure(kDomainError, "the login ended");
+  };
+  bool done = false;
+  try {
+    backend.runLocked([&](MethodContext& c) {
+      sameLogin(c);
+      if (!job->early.empty()) {
+        for (ordered_json& report : job->early) c.signal(job->progressType, std::move(report));
+        job->early.clear();
+      } else if (job->counts.messagesBrought < job->counts.messages) {
+        bringChunk(c, *job);
+        if (job->counts.messagesBrought < job->counts.messages) job->report(c);
+      } else {
+        job->counts.chunk = job->counts.chunks;
+        job->finish(c);
+        done = true;
+      }
+      return ordered_json();
+    });
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "WRN local-backend: the Discord import stopped: %s\n", error.what());
+    job->counts.stopped = true;
+    try {
+      backend.runLocked([&](MethodContext& c) {
+        sameLogin(c);
+        job->report(c);
+        return ordered_json();
+      });
+    } catch (const std::exception&) {
+      // The login is over: nobody waits for the report.
+    }
+    return;
+  }
+  if (!done) backend.worker().post([job = std::move(job)]() mutable { runImportStep(std::move(job)); });
+}
+
+void startImport(MethodContext& c, std::shared_ptr<Import> job) {
+  job->generation = c.backend().generation();
+  c.backend().worker().post([job = std::move(job)]() mutable { runImportStep(std::move(job)); });
 }
 
 // The id of a community category made for a Discord category, made on first use.
@@ -298,58 +391,49 @@ std::string categoryFor(MethodContext& c, const std::string& communityId, const 
   return id;
 }
 
-ordered_json importCommunity(MethodContext& c, const ordered_json& params) {
-  const ordered_json& request = objectParam(params, 0);
-  const std::vector<discord_export::Channel> channels = channelsOf(request.value("filesToImport", ordered_json::array()));
-  const std::int64_t from = integerOf(request, "from");
-  ordered_json made = call(c, "zephelext_createCommunity", ordered_json::array({request}));
-  const std::string id = made["communities"][0]["id"];
-  const std::string name = textOf(request, "name");
-
-  Counts counts;
-  counts.channels = static_cast<std::int64_t>(channels.size());
-  std::vector<std::vector<const discord_export::Message*>> messages;
-  for (const auto& channel : channels) {
-    messages.push_back(messagesToBring(channel, from));
-    counts.messages += static_cast<std::int64_t>(messages.back().size());
-    counts.leftOut += leftOutOf(channel);
-  }
-  counts.chunks = chunksFor(counts.messages);
-  c.signal("community.discordCommunityImportProgress", communityProgress(id, name, 1, counts), milliseconds(200));
-
-  std::map<std::string, std::string> categories;
-  std::vector<std::string> chatIds;
-  for (const auto& channel : channels) {
-    const std::string categoryId = categoryFor(c, id, channel, categories);
-    const ordered_json added =
-        call(c, "zephelext_createCommunityChat", ordered_json::array({id, channelSettings(channel, categoryId)}));
-    for (const auto& chat : added["chats"]) chatIds.push_back(chat.value("id", std::string()));
-    ++counts.channelsMade;
-  }
-  c.signal("community.discordCommunityImportProgress", communityProgress(id, name, 1, counts), milliseconds(300));
-
-  // The messages go in channel by channel; a report at each chunk's end.
-  std::int64_t delay = 300;
-  for (std::size_t i = 0; i < chatIds.size(); ++i)
-    bringMessages(c, chatIds[i], messages[i], [&] {
-      if (countBrought(counts))
-        c.signal("community.discordCommunityImportProgress", communityProgress(id, name, 1, counts),
-                 milliseconds(delay += 50));
-    });
-  counts.chunk = counts.chunks;
-  // The community as stored, with the chat of every channel it holds (the one it was
-  // made with too), so that the client shows what it would read after a restart.
-  const ordered_json community = CommunityStore(c.profile()).community(id).value_or(made["communities"][0]);
+// The community as stored, with the chat of every channel it holds (the one it was made
+// with too), so that the client shows what it would read after a restart.
+ordered_json storedCommunity(MethodContext& c, const std::string& id) {
+  CommunityStore communities(c.profile());
+  const ordered_json community = known(communities, id);
   ChatStore store(c.profile());
   ordered_json chats = ordered_json::array();
   for (const std::string& chatId : CommunityStore::channelChatIds(community))
     if (auto chat = store.chat(chatId)) chats.push_back(std::move(*chat));
-  made["communities"] = ordered_json::array({community});
-  made["chats"] = std::move(chats);
-  c.signal("messages.new", made, milliseconds(delay + 100));
-  c.signal("community.discordCommunityImportProgress", communityProgress(id, name, 1, counts),
-           milliseconds(delay + 200));
-  c.signal("community.discordCommunityImportFinished", ordered_json{{"communityId", id}}, milliseconds(delay + 300));
+  return ordered_json{{"communities", ordered_json::array({community})}, {"chats", std::move(chats)}};
+}
+
+ordered_json importCommunity(MethodContext& c, const ordered_json& params) {
+  const ordered_json& request = objectParam(params, 0);
+  auto job = std::make_shared<Import>();
+  job->channels = channelsOf(request.value("filesToImport", ordered_json::array()));
+  const ordered_json made = call(c, "zephelext_createCommunity", ordered_json::array({request}));
+  const std::string id = made["communities"][0]["id"];
+  const std::string name = textOf(request, "name");
+  job->progressType = "community.discordCommunityImportProgress";
+  job->progress = [id, name](const Counts& counts) {
+    ordered_json progress{{"communityId", id}, {"communityImages", ordered_json::object()}, {"communityName", name}};
+    progress.update(progressMembers(counts));
+    return ordered_json{{"importProgress", std::move(progress)}};
+  };
+  job->plan(integerOf(request, "from"));
+  job->reportLater();
+
+  std::map<std::string, std::string> categories;
+  for (const auto& channel : job->channels) {
+    const std::string categoryId = categoryFor(c, id, channel, categories);
+    const ordered_json added =
+        call(c, "zephelext_createCommunityChat", ordered_json::array({id, channelSettings(channel, categoryId)}));
+    for (const auto& chat : added["chats"]) job->add(chat.value("id", std::string()), channel);
+    ++job->counts.channelsMade;
+  }
+  job->reportLater();
+  job->finish = [job = job.get(), id](MethodContext& end) {
+    end.signal("messages.new", storedCommunity(end, id));
+    job->report(end);
+    end.signal("community.discordCommunityImportFinished", ordered_json{{"communityId", id}});
+  };
+  startImport(c, std::move(job));
   return ordered_json();
 }
 
@@ -357,37 +441,38 @@ ordered_json importChannel(MethodContext& c, const ordered_json& params) {
   const ordered_json& request = objectParam(params, 0);
   const std::string communityId = textOf(request, "communityId");
   const std::string discordChannelId = textOf(request, "discordChannelId");
+  auto job = std::make_shared<Import>();
   discord_export::Channel channel;
   for (auto& known : channelsOf(request.value("filesToImport", ordered_json::array())))
     if (known.id == discordChannelId) channel = std::move(known);
   channel.id = discordChannelId;
   channel.name = textOf(request, "name", channel.name);
   channel.topic = textOf(request, "description", channel.topic);
-  const auto messages = messagesToBring(channel, integerOf(request, "from"));
-  Counts counts;
-  counts.channels = 1;
-  counts.messages = static_cast<std::int64_t>(messages.size());
-  counts.leftOut = leftOutOf(channel);
-  counts.chunks = chunksFor(counts.messages);
-  ordered_json added = call(c, "zephelext_createCommunityChat", ordered_json::array({communityId, channelSettings(channel)}));
-  counts.channelsMade = 1;
+  job->channels.push_back(std::move(channel));
+  const discord_export::Channel& made = job->channels.front();
+  job->progressType = "community.discordChannelImportProgress";
+  job->progress = [discordChannelId, name = made.name](const Counts& counts) {
+    ordered_json progress{{"channelId", discordChannelId}, {"channelName", name}};
+    progress.update(progressMembers(counts));
+    return ordered_json{{"importProgress", std::move(progress)}};
+  };
+  job->plan(integerOf(request, "from"));
+  const ordered_json added = call(c, "zephelext_createCommunityChat", ordered_json::array({communityId, channelSettings(made)}));
   const std::string chatId = added["chats"].empty() ? std::string() : textOf(added["chats"][0], "id");
-  std::int64_t delay = 200;
-  c.signal("community.discordChannelImportProgress", channelProgress(discordChannelId, channel.name, counts),
-           milliseconds(delay));
-  if (!chatId.empty())
-    added["chats"] = ordered_json::array({bringMessages(c, chatId, messages, [&] {
-      if (countBrought(counts))
-        c.signal("community.discordChannelImportProgress", channelProgress(discordChannelId, channel.name, counts),
-                 milliseconds(delay += 50));
-    })});
-  counts.messagesBrought = counts.messages;
-  counts.chunk = counts.chunks;
-  c.signal("messages.new", added, milliseconds(delay + 100));
-  c.signal("community.discordChannelImportProgress", channelProgress(discordChannelId, channel.name, counts),
-           milliseconds(delay + 200));
-  c.signal("community.discordChannelImportFinished", ordered_json{{"communityId", communityId}, {"channelId", chatId}},
-           milliseconds(delay + 300));
+  if (!chatId.empty()) job->add(chatId, made);
+  job->counts.channelsMade = 1;
+  job->reportLater();
+  job->finish = [job = job.get(), communityId, chatId](MethodContext& end) {
+    CommunityStore communities(end.profile());
+    ChatStore chats(end.profile());
+    ordered_json event = communitiesOf(known(communities, communityId));
+    event["chats"] = ordered_json::array();
+    if (auto chat = chats.chat(chatId)) event["chats"].push_back(std::move(*chat));
+    end.signal("messages.new", std::move(event));
+    job->report(end);
+    end.signal("community.discordChannelImportFinished", ordered_json{{"communityId", communityId}, {"channelId", chatId}});
+  };
+  startImport(c, std::move(job));
   return ordered_json();
 }
 

@@ -12,10 +12,13 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "platform/backend/local/backend.h"
+#include "platform/backend/local/backend_worker.h"
 #include "platform/backend/local/discord_export.h"
 #include "tests/platform/backend/local/messaging_profile_fixture.h"
 
@@ -227,7 +230,8 @@ TEST_F(LocalDiscordImport, ACommunityImportMakesTheCommunityWithItsChannelsAndEn
 }
 
 // 250 messages a second apart, of which the import is asked for those from the 51st on:
-// 200 go in, counted in two chunks, the first reported before the end.
+// 200 go in after the call has been answered, counted in two chunks, the first reported
+// before the end.
 TEST_F(LocalDiscordImport, TheProgressCountsTheMessagesInChunksFromTheTimeAsked) {
   std::vector<std::string> times;
   for (int i = 0; i < 250; ++i) {
@@ -237,8 +241,20 @@ TEST_F(LocalDiscordImport, TheProgressCountsTheMessagesInChunksFromTheTimeAsked)
   }
   write("busy.json", exportOf("c9", "busy", "", "", times).dump());
   const std::int64_t from = 1609459200 + 50;  // 2021-01-01T00:00:50Z
+  // The messages go in on the backend's worker, after the call: with the worker held,
+  // the call is answered and the community's channel made, its messages not yet in.
+  std::promise<void> release;
+  local_backend::Backend::instance().worker().post([held = release.get_future().share()] { held.wait(); });
   result("zephelext_requestImportDiscordCommunity",
          json::array({communityRequest({(m_export / "busy.json").string()}, from)}));
+  std::string busy;
+  for (const auto& community : result("zephelext_communities", json::array()))
+    if (community["name"] == "Stars") busy = channelNamed(community, "busy").first;
+  ASSERT_FALSE(busy.empty()) << "the channels are made within the call";
+  EXPECT_TRUE(historyOf(busy).empty());
+  EXPECT_TRUE(allOf("community.discordCommunityImportProgress").empty())
+      << "the reports go out in order, from the worker";
+  release.set_value();
   const json finished = waitFor("community.discordCommunityImportFinished");
   ASSERT_FALSE(finished.is_null());
   std::vector<std::pair<std::int64_t, double>> chunks;
@@ -247,6 +263,18 @@ TEST_F(LocalDiscordImport, TheProgressCountsTheMessagesInChunksFromTheTimeAsked)
   EXPECT_EQ(chunks, (std::vector<std::pair<std::int64_t, double>>{{0, 0}, {0, 0}, {1, 0.5}, {2, 1}}));
   for (const auto& report : allOf("community.discordCommunityImportProgress"))
     EXPECT_EQ(report["importProgress"]["totalChunksCount"], 2);
+  // The reports in the order made, then the community with its chats and the end.
+  std::vector<std::string> order;
+  {
+    std::lock_guard guard(signalLog().lock);
+    for (const auto& signal : signalLog().signals) {
+      const std::string type = signal["type"];
+      if (type.starts_with("community.discord") || type == "messages.new") order.push_back(type);
+    }
+  }
+  const std::string progress = "community.discordCommunityImportProgress";
+  EXPECT_EQ(order, (std::vector<std::string>{progress, progress, progress, "messages.new", progress,
+                                             "community.discordCommunityImportFinished"}));
   const json made = waitFor("messages.new", [&](const json& e) { return e.contains("communities"); });
   const json history = historyOf(channelNamed(made["communities"][0], "busy").first);
   ASSERT_EQ(history.size(), 200u);

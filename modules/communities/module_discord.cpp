@@ -79,6 +79,8 @@ void Module::onDiscordCategoriesAndChannelsExtracted(const DiscordCategoriesAndC
   view.setDiscordDataExtractionInProgress(false);
   view.setDiscordImportErrorsCount(args.errorsCount);
   emit view.discordChannelsModel().hasSelectedItemsChanged();
+  // Last, after the steps the portal's handler takes: the server's name, to offer.
+  view.setDiscordImportGuildName(qs(args.guildName));
 }
 
 void Module::applyDiscordProgress(const DiscordProgressFields& progress) {

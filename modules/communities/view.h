@@ -74,6 +74,9 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(bool joinPermissionsCheckCompletedWithoutErrors READ getJoinPermissionsCheckSuccessful NOTIFY joinPermissionsCheckSuccessfulChanged FINAL)
   Q_PROPERTY(bool channelsPermissionsCheckSuccessful READ getChannelsPermissionsCheckSuccessful NOTIFY channelsPermissionsCheckSuccessfulChanged FINAL)
   Q_PROPERTY(QVariant keypairsSigningModel READ getKeypairsSigningModel NOTIFY keypairsSigningModelChanged FINAL)
+  // Beyond the portal's table: the name of the server the export files come from, which
+  // the import offers as the new community's name.
+  Q_PROPERTY(QString discordImportGuildName READ getDiscordImportGuildName NOTIFY discordImportGuildNameChanged FINAL)
 
  public:
   explicit View(Module& delegate);
@@ -117,6 +120,9 @@ class View : public bridge::BridgeObject {
   void setDiscordImportProgressCurrentChunk(qlonglong chunk);
   // The channel an import just made, which removeImportedDiscordChannel deletes.
   void setDiscordImportedChannel(const QString& communityId, const QString& channelId);
+  // The server's name the last extraction found; reset empties it.
+  void setDiscordImportGuildName(const QString& name);
+  QString getDiscordImportGuildName() const;
   bool joinPermissionsCheckSuccessful() const { return m_joinPermissionsCheckSuccessful; }
   bool channelsPermissionsCheckSuccessful() const { return m_channelsPermissionsCheckSuccessful; }
 
@@ -162,6 +168,7 @@ class View : public bridge::BridgeObject {
   void channelsPermissionsCheckSuccessfulChanged();
   void keypairsSigningModelChanged();
   void allSharedAddressesSigned();
+  void discordImportGuildNameChanged();
 
  public slots:
   void cleanJoinEditCommunityData();                                    // 1
@@ -307,6 +314,7 @@ class View : public bridge::BridgeObject {
   QString m_discordImportCommunityImage;
   QString m_discordImportedChannelId;
   QString m_discordImportedChannelCommunityId;
+  QString m_discordImportGuildName;
   bool m_discordImportHasCommunityImage = false;
   bool m_downloadingCommunityHistoryArchives = false;
   bool m_checkingPermissionsInProgress = false;

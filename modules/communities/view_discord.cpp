@@ -97,6 +97,14 @@ void View::setDiscordImportCommunityId(const QString& id) {
 void View::setDiscordImportCommunityImage(const QString& image) {
   BRIDGE_SLOT { bridge::setIfChanged(*this, m_discordImportCommunityImage, image, &View::discordImportCommunityImageChanged); };
 }
+void View::setDiscordImportGuildName(const QString& name) {
+  bridge::setIfChanged(*this, m_discordImportGuildName, name, &View::discordImportGuildNameChanged);
+}
+
+QString View::getDiscordImportGuildName() const {
+  BRIDGE_SLOT { return m_discordImportGuildName; };
+}
+
 void View::setDiscordImportCommunityName(const QString& name) {
   BRIDGE_SLOT { bridge::setIfChanged(*this, m_discordImportCommunityName, name, &View::discordImportCommunityNameChanged); };
 }
@@ -300,6 +308,7 @@ void View::resetDiscordImport(bool cancelled) {
     setDiscordImportProgressStopped(false);
     bridge::setIfChanged(*this, m_discordImportCommunityId, QString(), &View::discordImportCommunityIdChanged);
     bridge::setIfChanged(*this, m_discordImportCommunityName, QString(), &View::discordImportCommunityNameChanged);
+    setDiscordImportGuildName(QString());
     // Bindings to the channel's texts follow them back to empty.
     const bool channelChanged = !m_discordImportChannelId.isEmpty() || !m_discordImportChannelName.isEmpty();
     m_discordImportChannelId.clear();

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/json/json_tree.h"
+#include "modules/onboarding/generated_name.h"
 #include "modules/onboarding/login_accounts_model.h"
 #include "records/quillet/quillet_records.h"
 #include "modules/onboarding/module_interface.h"
@@ -161,6 +162,9 @@ QString View::requestDeleteMultiaccount(const QString& keyUid) {
 }
 void View::cleanupAfterMainTransition() {
   BRIDGE_SLOT { m_delegate.cleanupAfterMainTransition(); };
+}
+QString View::generatedDisplayName() {
+  BRIDGE_SLOT { return QString::fromStdString(onboarding::generatedDisplayName()); };
 }
 
 }  // namespace onboarding

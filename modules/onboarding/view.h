@@ -103,6 +103,9 @@ class View : public bridge::BridgeObject {
   QString requestDeleteMultiaccount(const QString& keyUid);
   void cleanupAfterMainTransition();
   qlonglong getSyncFailure() const;
+  // The name the create screen starts with: one the backend generates, drawn fresh for
+  // each call; empty when the backend cannot give one.
+  QString generatedDisplayName();
 
  private:
   ModuleInterface& m_delegate;

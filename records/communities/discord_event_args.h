@@ -14,13 +14,15 @@
 
 namespace records::communities {
 
-// discordCategoriesAndChannelsExtracted; `errors` is keyed by export file path.
+// discordCategoriesAndChannelsExtracted; `errors` is keyed by export file path;
+// `guildName` names the server the files come from (empty when they name none).
 struct DiscordCategoriesAndChannelsArgs : Args {
   std::vector<signal_records::DiscordCategoryDto> categories;
   std::vector<signal_records::DiscordChannelDto> channels;
   std::int64_t oldestMessageTimestamp = 0;
   std::map<std::string, DiscordImportError> errors;
   std::int64_t errorsCount = 0;
+  std::string guildName;
 };
 
 // The state of a community or channel import as the backend reports it.

@@ -29,13 +29,15 @@ struct DiscordChannelDto {
 };
 
 // "community.discordCategoriesAndChannelsExtracted". Every member of "errors" must
-// hold "code" and "message"; errorsCount is the number of entries in errors.
+// hold "code" and "message"; errorsCount is the number of entries in errors. The
+// optional "guildName" is the name of the server the files come from.
 struct DiscordCategoriesAndChannelsExtractedSignal : Signal {
   std::vector<DiscordCategoryDto> discordCategories;
   std::vector<DiscordChannelDto> discordChannels;
   std::int64_t oldestMessageTimestamp = 0;
   std::map<std::string, records::communities::DiscordImportError> errors;
   std::int64_t errorsCount = 0;
+  std::string guildName;
 };
 
 // "community.discordCommunityImportFinished".
@@ -107,7 +109,7 @@ constexpr auto recordFields(Of<DiscordCategoriesAndChannelsExtractedSignal>) {
   return table<S>("DiscordCategoriesAndChannelsExtractedSignal", required("discordCategories", &S::discordCategories),
                   required("discordChannels", &S::discordChannels),
                   lenient("oldestMessageTimestamp", &S::oldestMessageTimestamp),
-                  required("errors", &S::errors, RequiredImportErrors{}));
+                  required("errors", &S::errors, RequiredImportErrors{}), lenient("guildName", &S::guildName));
 }
 constexpr auto recordFields(Of<DiscordCommunityImportSignal>) {
   return table<DiscordCommunityImportSignal>("DiscordCommunityImportSignal",

@@ -117,6 +117,7 @@ void Service::subscribeDiscordSignals() {
         args.oldestMessageTimestamp = signal.oldestMessageTimestamp;
         args.errors = signal.errors;
         args.errorsCount = signal.errorsCount;
+        args.guildName = signal.guildName;
       });
   relayCommunityId<DiscordCommunityImportSignal>(m_subscriptions, *m_events,
                                                  signal_records::kDiscordCommunityImportFinishedSignal,

@@ -1,8 +1,10 @@
 // The local backend's reading of a Discord export file: any text is either read as a
 // channel with an id and a name or refused with a reason, never both; the oldest
-// message's time is one that a message of the file gives. A time text reads as seconds
-// exactly when writing those seconds back (in UTC) gives the same instant. The reader
-// depends on the JSON library only, so its source is compiled into this target.
+// message's time is one that a message of the file gives; the messages it would bring
+// have a text and a time after the epoch, and are no more than the messages counted. A
+// time text reads as seconds exactly when writing those seconds back (in UTC) gives
+// the same instant, and as milliseconds within that second. The reader depends on the
+// JSON library only, so its source is compiled into this target.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,8 +24,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::require(!read.channel->id.empty() && !read.channel->name.empty(), "a channel has an id and a name", text);
     fuzz::require(read.channel->oldestMessageAt >= 0, "the oldest time is not before the epoch", text);
     fuzz::require(read.channel->messageCount >= 0, "the message count is not negative", text);
+    fuzz::require(static_cast<std::int64_t>(read.channel->messages.size()) <= read.channel->messageCount,
+                  "no more messages brought than counted", text);
+    for (const auto& message : read.channel->messages) {
+      fuzz::require(!message.content.empty(), "a message brought has a text", text);
+      fuzz::require(message.atMs > 0 && message.editedAtMs >= 0, "a message brought has a time after the epoch", text);
+    }
   }
   // The same text as a time: seconds that write back to a time of the same instant.
+  const auto milliseconds = discord::millisecondsOf(text);
+  fuzz::require(milliseconds.has_value() == discord::secondsOf(text).has_value(),
+                "a time reads in milliseconds exactly when it reads in seconds", text);
+  if (milliseconds) {
+    const std::int64_t within = *milliseconds - *discord::secondsOf(text) * 1000;
+    fuzz::require(within >= 0 && within < 1000, "the milliseconds lie within the second", text);
+  }
   if (const auto seconds = discord::secondsOf(text)) {
     const std::time_t at = static_cast<std::time_t>(*seconds);
     std::tm utc{};

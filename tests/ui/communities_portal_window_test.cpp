@@ -3,8 +3,8 @@
 // services start over), a create the backend refuses, the curated directory with Nova's
 // featured club, spectating it and a request to join it that waits and is taken back,
 // joining Orion's hall that its owner accepts and leaving it, and a community key that
-// nobody knows: its countdown, cancel, retry, "not found" and the section put back.
-// Any QML warning fails a test.
+// nobody knows: its countdown, cancel, retry, "not found" and the section put back; a
+// Discord export imported with its categories and messages. Any QML warning fails a test.
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -23,6 +23,10 @@
 #include <string>
 #include <vector>
 
+#include "core/rpc/rpc_core.h"
+#include "modules/chat_section/chats_model.h"
+#include "modules/chat_section/module.h"
+#include "modules/chat_section/view.h"
 #include "modules/communities/module.h"
 #include "modules/communities/view.h"
 #include "modules/communities/join_requests_view.h"
@@ -357,19 +361,25 @@ TEST_F(PortalWindow, ACommunityAPeerMadeAfterLoginIsInTheDirectoryWhenThePortalO
   EXPECT_EQ(portal().curatedModel().rowCount(), 3);
 }
 
-// The export of a small Discord server, a folder of two channels: the files are picked,
-// read for their channels, imported as a new community whose progress runs to its end,
-// and the community is the user's.
+// The export of a small Discord server, a folder of two channels of one category, each
+// with messages of two people: the files are picked and read for their channels, the
+// name field offers the server's name, the import makes the community whose progress
+// runs to its end, and the community is the user's. Its channel shows the export's
+// messages, each under its author's name at its time, with the category it came in.
 TEST_F(PortalWindow, ADiscordExportFolderIsReadAndImportedToItsEnd) {
   const std::filesystem::path folder = std::filesystem::path(m_dir) / "discord-export";
   std::filesystem::create_directories(folder);
   const auto channel = [](const char* id, const char* name) {
+    const std::string prefix = name;
     return nlohmann::ordered_json{
         {"guild", {{"id", "g1"}, {"name", "Stars"}}},
         {"channel", {{"id", id}, {"type", "GuildTextChat"}, {"categoryId", "k1"}, {"category", "Talk"},
                      {"name", name}, {"topic", ""}}},
-        {"messages", nlohmann::ordered_json::array({{{"id", "m1"}, {"timestamp", "2020-09-13T12:26:40.000+00:00"},
-                                                     {"content", "hello"}}})}};
+        {"messages", nlohmann::ordered_json::array(
+                         {{{"id", "m1"}, {"timestamp", "2020-09-13T12:26:40.000+00:00"}, {"content", prefix + ": hello"},
+                           {"author", {{"id", "a1"}, {"name", "ann"}, {"nickname", "Ann"}}}},
+                          {{"id", "m2"}, {"timestamp", "2020-09-13T12:30:00.000+00:00"}, {"content", prefix + ": hi ann"},
+                           {"author", {{"id", "a2"}, {"name", "bo"}, {"nickname", ""}}}}})}};
   };
   std::ofstream(folder / "lobby.json") << channel("c1", "lobby").dump();
   std::ofstream(folder / "games.json") << channel("c2", "games").dump();
@@ -388,10 +398,12 @@ TEST_F(PortalWindow, ADiscordExportFolderIsReadAndImportedToItsEnd) {
   ASSERT_NE(waitFor("importChannel_c2"), nullptr);
   EXPECT_EQ(portal().getDiscordOldestMessageTimestamp(), 1600000000);
   EXPECT_EQ(portal().getDiscordImportErrorsCount(), 0);
+  // The server's name stands in the name field, ready to import under.
+  ASSERT_TRUE(runEventsUntil([&] { return text("importCommunityName") == "Stars"; })) << text("importCommunityName").toStdString();
+  ASSERT_TRUE(runEventsUntil([&] { return item("importStart")->property("enabled").toBool(); }));
   shot("portal_import_channels");
 
   QSignalSpy progress(&portal(), &communities::View::discordImportProgressChanged);
-  typeInto("importCommunityName", "Stars");
   click(waitFor("importStart"));
   ASSERT_NE(waitFor("importFinished"), nullptr);
   EXPECT_EQ(text("importFinished"), "Stars is imported");
@@ -405,6 +417,63 @@ TEST_F(PortalWindow, ADiscordExportFolderIsReadAndImportedToItsEnd) {
   shot("portal_import_finished");
   click(waitFor("importClose"));
   ASSERT_NE(waitFor("portalCommunity_" + stars), nullptr);
+
+  // The imported lobby, opened from the community's channel list, under its category.
+  m_module->setActiveSectionById(stars);
+  ASSERT_NE(waitFor("chatSectionView"), nullptr);
+  chat_section::Module* section = communitySection(stars);
+  ASSERT_NE(section, nullptr);
+  chat_section::ChatsModel& chats = section->view()->chatsModel();
+  QString lobby;
+  ASSERT_TRUE(runEventsUntil([&] {
+    for (int row = 0; row < chats.rowCount(); ++row)
+      if (chats.data(chats.index(row), chat_section::ChatsModel::Name).toString() == "lobby")
+        lobby = chats.data(chats.index(row), chat_section::ChatsModel::ItemId).toString();
+    return !lobby.isEmpty();
+  }));
+  // Its category row stands in the list under the export's category name, above it.
+  const auto roleOf = [&](const QString& id, int role) {
+    for (int row = 0; row < chats.rowCount(); ++row)
+      if (chats.data(chats.index(row), chat_section::ChatsModel::ItemId).toString() == id)
+        return chats.data(chats.index(row), role);
+    return QVariant();
+  };
+  const QString talk = roleOf(lobby, chat_section::ChatsModel::CategoryId).toString();
+  ASSERT_FALSE(talk.isEmpty()) << "the channel came in its category";
+  EXPECT_TRUE(roleOf(talk, chat_section::ChatsModel::IsCategory).toBool());
+  EXPECT_EQ(roleOf(talk, chat_section::ChatsModel::Name).toString(), "Talk");
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("categoryRow_" + talk) && drawn("chatRow_" + lobby); }));
+  EXPECT_LT(item("categoryRow_" + talk)->mapToScene(QPointF(0, 0)).y(),
+            item("chatRow_" + lobby)->mapToScene(QPointF(0, 0)).y());
+  // The channel the community was made with is listed beside them, as after a restart.
+  const auto named = [&](const QString& name) {
+    QStringList ids;
+    for (int row = 0; row < chats.rowCount(); ++row)
+      if (chats.data(chats.index(row), chat_section::ChatsModel::Name).toString() == name)
+        ids << chats.data(chats.index(row), chat_section::ChatsModel::ItemId).toString();
+    return ids;
+  };
+  ASSERT_EQ(named("general").size(), 1);
+  EXPECT_TRUE(roleOf(named("general").front(), chat_section::ChatsModel::CategoryId).toString().isEmpty());
+  // The row's time is its newest message's, in 2020, not the import's.
+  EXPECT_TRUE(text("rowTime_" + lobby).contains("2020")) << text("rowTime_" + lobby).toStdString();
+  click(waitFor("chatRow_" + lobby));
+  const json page = callPrivateRPC("zephelext_chatMessages", json::array({lobby.toStdString(), "", 20})).result;
+  ASSERT_EQ(page["messages"].size(), 2u) << page.dump();
+  // Newest first: bo's answer, then ann's greeting.
+  const QString answer = QString::fromStdString(page["messages"][0]["id"].get<std::string>());
+  const QString greeting = QString::fromStdString(page["messages"][1]["id"].get<std::string>());
+  ASSERT_NE(waitFor("messageText_" + greeting), nullptr);
+  ASSERT_NE(waitFor("messageText_" + answer), nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return drawn("messageHeader_" + greeting) && drawn("messageHeader_" + answer); }));
+  EXPECT_EQ(text("messageHeader_" + greeting), "ann");
+  EXPECT_EQ(text("messageHeader_" + answer), "bo");
+  EXPECT_TRUE(text("messageText_" + greeting).contains("lobby: hello")) << text("messageText_" + greeting).toStdString();
+  EXPECT_TRUE(text("messageText_" + answer).contains("lobby: hi ann")) << text("messageText_" + answer).toStdString();
+  EXPECT_EQ(item("messageRow_" + greeting)->property("timestamp").toDouble(), 1600000000000.0);
+  EXPECT_EQ(item("messageRow_" + answer)->property("timestamp").toDouble(), 1600000200000.0);
+  EXPECT_FALSE(item("messageRow_" + answer)->property("amISender").toBool()) << "nobody's message is the user's own";
+  shot("portal_imported_channel");
 }
 
 // The directory with a featured community whose name is longer than its row has room

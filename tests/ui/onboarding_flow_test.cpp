@@ -45,6 +45,8 @@
 #include "services/quillet/service.h"
 #include "services/signals/signals_manager.h"
 #include "services/global/key_conversions.h"
+#include "services/global/process_objects.h"
+#include "services/global/utils.h"
 #include "services/global/qml_engine.h"
 #include "tests/support/environment.h"
 #include "tests/ui/interface_settled.h"
@@ -232,6 +234,10 @@ TEST_F(OnboardingFlow, CreateQuitRestartAndLogIn) {
     ProgramRun run(m_dir.path());
     ASSERT_NE(run.window(), nullptr);
     run.click("createProfileButton");
+    // The name the screen starts with is the one the profile goes by when kept.
+    ASSERT_NE(run.need("createDisplayNameField"), nullptr);
+    const QString generated = run.text("createDisplayNameField");
+    EXPECT_FALSE(generated.isEmpty());
     run.type("newPasswordField", "correct horse 42");
     EXPECT_FALSE(run.text("passwordStrengthText").isEmpty());
     run.type("confirmPasswordField", "correct horse 4");
@@ -246,6 +252,7 @@ TEST_F(OnboardingFlow, CreateQuitRestartAndLogIn) {
     // The home shows the short chat key others start a chat with.
     QObject* profile = global::getEngine().rootContext()->contextProperty("userProfile").value<QObject*>();
     ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->property("displayName").toString(), generated);
     const std::string chatKey = global::toCompressedPk(profile->property("pubKey").toString().toStdString());
     EXPECT_TRUE(QString::fromStdString(chatKey).startsWith("zQ3sh")) << chatKey;
     EXPECT_EQ(run.text("profileChatKeyText").toStdString(), chatKey);
@@ -295,17 +302,25 @@ TEST_F(OnboardingFlow, CreateQuitRestartAndLogIn) {
   }
 }
 
-// The create screen asks for a display name, empty by default (the generated name);
-// the name typed, without the spaces around it, is the profile's name: on its home,
-// in its own record (which Settings -> Profile and peers read) and in the list of
-// profiles after a restart.
+// The create screen asks for a display name and starts with a generated one, three
+// words (two adjectives and an animal, as the backend names keys); emptied, the hint
+// says the profile goes by the name generated from its keys. The name typed instead,
+// without the spaces around it, is the profile's name: on its home, in its own record
+// (which Settings -> Profile and peers read) and in the list of profiles after a
+// restart.
 TEST_F(OnboardingFlow, TheDisplayNameChosenOnTheCreateScreenIsTheProfilesName) {
   {
     ProgramRun run(m_dir.path());
     ASSERT_NE(run.window(), nullptr);
     run.click("createProfileButton");
     ASSERT_NE(run.need("createDisplayNameField"), nullptr);
-    EXPECT_EQ(run.text("createDisplayNameField"), "");
+    const QString generated = run.text("createDisplayNameField");
+    const QStringList words = generated.split(' ');
+    ASSERT_EQ(words.size(), 3) << generated.toStdString();
+    for (const QString& word : words) EXPECT_TRUE(!word.isEmpty() && word[0].isUpper()) << generated.toStdString();
+    EXPECT_TRUE(global::getUtils()->isAlias(generated)) << generated.toStdString() << " is no generated name";
+    EXPECT_EQ(run.text("createDisplayNameHint"), "You can change it in Settings.");
+    run.type("createDisplayNameField", "");
     EXPECT_TRUE(run.text("createDisplayNameHint").contains("generated")) << run.text("createDisplayNameHint").toStdString();
     run.type("createDisplayNameField", "  Ann Example ");
     run.type("newPasswordField", "correct horse 42");

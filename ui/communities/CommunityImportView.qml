@@ -1,7 +1,8 @@
 // Brings in a community from the export files of another messenger: the files picked
 // (one path a line, a folder for the export files in it), the categories and channels
-// found in them to tick, the new community's name, and the import's progress to its
-// end. The portal opens it from "Import".
+// found in them to tick, the new community's name (the server's name the files name,
+// offered once they are read), and the import's progress to its end. The portal opens
+// it from "Import".
 import QtQuick
 import Veltrix.Chat
 import QtQuick.Controls.Basic
@@ -23,6 +24,17 @@ VDialog {
     readonly property bool importFinished: !!communitiesModule && !importing
                                            && communitiesModule.discordImportProgress >= 100
                                            && communitiesModule.discordImportCommunityId !== ""
+
+    // The server's name the files were read with fills the name field, unless the person
+    // typed a name of their own there.
+    readonly property string guildName: communitiesModule ? communitiesModule.discordImportGuildName : ""
+    property string offeredName: ""
+    onGuildNameChanged: {
+        if (guildName === "" || (nameField.text.trim() !== "" && nameField.text !== offeredName)) return
+        nameField.text = guildName
+        // As the field keeps it (cut to its length).
+        offeredName = nameField.text
+    }
 
     function startImport() {
         communitiesModule.requestImportDiscordCommunity(nameField.text.trim(), qsTr("Imported from Discord"), "", "", 1,

@@ -1,7 +1,8 @@
 // Creating a profile with a display name and a new password; the backend logs it in at
-// once. The name is the profile's own choice: left empty, the profile goes by the name
-// generated from its keys once they are made (Settings -> Profile changes it later).
-// With a keychain on the system, the login can be kept there from the start.
+// once. The name field starts with a generated name (two adjectives and an animal),
+// which the person may keep or change; emptied, the profile goes by the name generated
+// from its keys once they are made (Settings -> Profile changes it later). With a
+// keychain on the system, the login can be kept there from the start.
 import QtQuick
 import "../controls"
 
@@ -59,6 +60,8 @@ FocusScope {
             placeholderText: qsTr("Display name (empty: a generated name)")
             // As long as the profile's name field takes.
             maximumLength: 24
+            // Set once, not bound: the person's own typing replaces it.
+            Component.onCompleted: text = screen.module ? screen.module.generatedDisplayName() : ""
             KeyNavigation.tab: passwords.firstField
             // Enter goes on to the password, as Tab does.
             onAccepted: passwords.firstField.forceActiveFocus(Qt.TabFocusReason)
@@ -70,7 +73,7 @@ FocusScope {
             font.pixelSize: Theme.smallSize
             color: Theme.mutedText
             text: nameField.text.trim() === ""
-                  ? qsTr("Left empty, your profile goes by a name generated for it. You can change it in Settings.")
+                  ? qsTr("Left empty, your profile goes by a name generated from its keys. You can change it in Settings.")
                   : qsTr("You can change it in Settings.")
         }
         PasswordFields {

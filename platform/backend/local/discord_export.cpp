@@ -42,7 +42,14 @@ int daysInMonth(int year, int month) {
 
 }  // namespace
 
-std::optional<std::int64_t> secondsOf(std::string_view text) {
+namespace {
+
+struct Instant {
+  std::int64_t seconds = 0;
+  int milliseconds = 0;  // the fraction's first three digits
+};
+
+std::optional<Instant> instantOf(std::string_view text) {
   const auto year = digits(text, 0, 4), month = digits(text, 5, 2), day = digits(text, 8, 2);
   const auto hour = digits(text, 11, 2), minute = digits(text, 14, 2), second = digits(text, 17, 2);
   if (!year || !month || !day || !hour || !minute || !second) return std::nullopt;
@@ -52,11 +59,16 @@ std::optional<std::int64_t> secondsOf(std::string_view text) {
       *second > 60)
     return std::nullopt;
   std::size_t at = 19;
+  int milliseconds = 0;
   if (at < text.size() && text[at] == '.') {
     ++at;
     const std::size_t first = at;
-    while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+      if (at - first < 3) milliseconds = milliseconds * 10 + (text[at] - '0');
+      ++at;
+    }
     if (at == first) return std::nullopt;
+    for (std::size_t shown = at - first; shown < 3; ++shown) milliseconds *= 10;
   }
   std::int64_t offset = 0;
   if (at < text.size() && text[at] == 'Z') {
@@ -69,7 +81,42 @@ std::optional<std::int64_t> secondsOf(std::string_view text) {
     at += 6;
   }
   if (at != text.size()) return std::nullopt;
-  return daysFromCivil(*year, *month, *day) * 86400 + *hour * 3600 + *minute * 60 + *second - offset;
+  return Instant{daysFromCivil(*year, *month, *day) * 86400 + *hour * 3600 + *minute * 60 + *second - offset,
+                 milliseconds};
+}
+
+// A message as the import brings it, or none for one without a text or a time after
+// the epoch.
+std::optional<Message> messageOf(const ordered_json& message, std::int64_t atMs) {
+  Message read;
+  read.content = textAt(message, "content");
+  if (read.content.empty() || atMs <= 0) return std::nullopt;
+  read.id = textAt(message, "id");
+  read.type = textAt(message, "type");
+  read.atMs = atMs;
+  if (const auto edited = millisecondsOf(textAt(message, "timestampEdited")); edited && *edited > 0)
+    read.editedAtMs = *edited;
+  const auto author = message.find("author");
+  if (author != message.end() && author->is_object()) {
+    read.author.id = textAt(*author, "id");
+    read.author.name = textAt(*author, "name");
+    read.author.nickname = textAt(*author, "nickname");
+  }
+  return read;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> secondsOf(std::string_view text) {
+  const auto instant = instantOf(text);
+  if (!instant) return std::nullopt;
+  return instant->seconds;
+}
+
+std::optional<std::int64_t> millisecondsOf(std::string_view text) {
+  const auto instant = instantOf(text);
+  if (!instant) return std::nullopt;
+  return instant->seconds * 1000 + instant->milliseconds;
 }
 
 Read read(std::string_view text) {
@@ -86,13 +133,18 @@ Read read(std::string_view text) {
   channel.topic = textAt(*channelMember, "topic");
   channel.categoryId = textAt(*channelMember, "categoryId");
   channel.categoryName = textAt(*channelMember, "category");
+  const auto guild = doc.find("guild");
+  if (guild != doc.end() && guild->is_object()) channel.guildName = textAt(*guild, "name");
   const auto messages = doc.find("messages");
   if (messages != doc.end() && messages->is_array()) {
     for (const ordered_json& message : *messages) {
       if (!message.is_object()) continue;
       ++channel.messageCount;
-      const auto at = secondsOf(textAt(message, "timestamp"));
-      if (at && *at > 0 && (channel.oldestMessageAt == 0 || *at < channel.oldestMessageAt)) channel.oldestMessageAt = *at;
+      const auto instant = instantOf(textAt(message, "timestamp"));
+      const std::int64_t at = instant ? instant->seconds : 0;
+      if (at > 0 && (channel.oldestMessageAt == 0 || at < channel.oldestMessageAt)) channel.oldestMessageAt = at;
+      if (auto brought = messageOf(message, instant ? instant->seconds * 1000 + instant->milliseconds : 0))
+        channel.messages.push_back(std::move(*brought));
     }
   }
   return {channel, {}};

@@ -26,7 +26,7 @@ const char* kExtracted = R"({"discordCategories":[{"id":"c1","name":"Talk"},{"id
   "discordChannels":[{"id":"h1","categoryId":"c1","name":"general","topic":"hi","filePath":"/a/1.json"},
                      {"id":"h2","categoryId":"c1","name":"random","topic":"","filePath":"/a/1.json"},
                      {"id":"h3","categoryId":"c2","name":"chess","topic":"","filePath":"/a/2.json"}],
-  "oldestMessageTimestamp":1600000000,"errors":{"/a/3.json":{"code":2,"message":"bad file"}}})";
+  "oldestMessageTimestamp":1600000000,"errors":{"/a/3.json":{"code":2,"message":"bad file"}},"guildName":"Stars"})";
 
 class DiscordImportView : public CommunitySignalTest {
  protected:
@@ -87,8 +87,11 @@ TEST_F(DiscordImportView, TheExtractionFillsTheModelsAndItsSelectionFollowsCateg
             R"([["/a/1.json","/a/2.json","/a/3.json"]])");
 
   QSignalSpy hasSelected(&view().discordChannelsModel(), &bridge::DiscordChannelsModel::hasSelectedItemsChanged);
+  QSignalSpy guild(&view(), &communities::View::discordImportGuildNameChanged);
   deliver("community.discordCategoriesAndChannelsExtracted", kExtracted);
   EXPECT_FALSE(view().getDiscordDataExtractionInProgress());
+  EXPECT_EQ(view().getDiscordImportGuildName(), "Stars") << "the server's name, offered as the community's";
+  EXPECT_EQ(guild.count(), 1);
   EXPECT_EQ(view().getDiscordOldestMessageTimestamp(), 1600000000);
   EXPECT_EQ(view().getDiscordImportErrorsCount(), 1);
   const auto& files = view().discordFileListModel().items();
@@ -129,6 +132,11 @@ TEST_F(DiscordImportView, TheExtractionFillsTheModelsAndItsSelectionFollowsCateg
   EXPECT_EQ(view().discordFileListModel().items().size(), 2);
   EXPECT_EQ(channelsSelected(), QStringList({"h1-", "h2-"}));
   EXPECT_EQ(categoriesSelected(), QStringList({"c1-"}));
+
+  // A reset forgets the server with the rest.
+  view().resetImport();
+  EXPECT_EQ(view().getDiscordImportGuildName(), "");
+  EXPECT_EQ(guild.count(), 2);
 }
 
 // The picked files as text: pieces between commas as given, or a JSON array of paths.

@@ -25,7 +25,9 @@ TEST(CommunitiesViewMeta, SignalsSlotsAndPropertiesInTheirOrder) {
       "discordImportChannelChanged", "tokenListLoadingChanged", "myRevealedAirdropAddressesForCurrentCommunityChanged",
       "checkingPermissionsInProgressChanged", "checkingPermissionToJoinInProgressChanged",
       "joinPermissionsCheckSuccessfulChanged", "channelsPermissionsCheckSuccessfulChanged",
-      "keypairsSigningModelChanged", "allSharedAddressesSigned"};
+      "keypairsSigningModelChanged", "allSharedAddressesSigned",
+      // After the portal's table: the server's name the import offers.
+      "discordImportGuildNameChanged"};
   const QStringList slotNames{
       "cleanJoinEditCommunityData", "setDiscordOldestMessageTimestamp", "getDiscordOldestMessageTimestamp",
       "getDownloadingCommunityHistoryArchives", "getDiscordImportHasCommunityImage", "getDiscordImportWarningsCount",
@@ -65,10 +67,10 @@ TEST(CommunitiesViewMeta, SignalsSlotsAndPropertiesInTheirOrder) {
       "discordImportChannelId", "discordImportChannelName", "tokenList", "tokenListLoading", "collectiblesModel",
       "myRevealedAddressesStringForCurrentCommunity", "myRevealedAirdropAddressForCurrentCommunity",
       "requirementsCheckPending", "checkingPermissionToJoinInProgress", "joinPermissionsCheckCompletedWithoutErrors",
-      "channelsPermissionsCheckSuccessful", "keypairsSigningModel"};
-  ASSERT_EQ(signalNames.size(), 40);
+      "channelsPermissionsCheckSuccessful", "keypairsSigningModel", "discordImportGuildName"};
+  ASSERT_EQ(signalNames.size(), 41);
   ASSERT_EQ(slotNames.size(), 86);
-  ASSERT_EQ(propertyNames.size(), 37);
+  ASSERT_EQ(propertyNames.size(), 38);
 
   const QMetaObject& meta = communities::View::staticMetaObject;
   const auto [signalsSeen, slotsSeen] = communities_test::viewMethods(meta);

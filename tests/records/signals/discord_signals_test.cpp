@@ -14,7 +14,7 @@ TEST(DiscordSignals, ExtractionReadsCategoriesChannelsAndErrors) {
       R"({"discordCategories":[{"id":"c1","name":"General"},5],
           "discordChannels":[{"id":"h1","categoryId":"c1","name":"chat","topic":"t","filePath":"/x.json"}],
           "oldestMessageTimestamp":1700000000,
-          "errors":{"/bad.json":{"code":2,"message":"unreadable"}}})");
+          "errors":{"/bad.json":{"code":2,"message":"unreadable"}},"guildName":"Stars"})");
   ASSERT_EQ(record->discordCategories.size(), 2u);
   EXPECT_EQ(record->discordCategories[0].id, "c1");
   EXPECT_EQ(record->discordCategories[0].name, "General");
@@ -29,6 +29,7 @@ TEST(DiscordSignals, ExtractionReadsCategoriesChannelsAndErrors) {
   EXPECT_EQ(record->errors.at("/bad.json").code, 2);
   EXPECT_EQ(record->errors.at("/bad.json").message, "unreadable");
   EXPECT_EQ(record->errorsCount, 1);
+  EXPECT_EQ(record->guildName, "Stars");
 
   auto sparse = decodeAs<DiscordCategoriesAndChannelsExtractedSignal>(
       T::DiscordCategoriesAndChannelsExtracted, R"({"discordCategories":null,"discordChannels":{},"errors":[]})");
@@ -37,6 +38,7 @@ TEST(DiscordSignals, ExtractionReadsCategoriesChannelsAndErrors) {
   EXPECT_THAT(sparse->errors, IsEmpty());
   EXPECT_EQ(sparse->errorsCount, 0);
   EXPECT_EQ(sparse->oldestMessageTimestamp, 0);
+  EXPECT_EQ(sparse->guildName, "") << "the server's name is optional";
 }
 
 TEST(DiscordSignals, ExtractionFailsAtTheFirstMissingKeyInReadingOrder) {

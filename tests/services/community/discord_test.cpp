@@ -69,7 +69,8 @@ TEST_F(DiscordImport, EachSignalIsPassedOnAsItsOneEvent) {
       for (const auto& c : a->channels)
         text += " chan " + c.id + ":" + c.categoryId + ":" + c.name + ":" + c.topic + ":" + c.filePath;
       for (const auto& [file, error] : a->errors) text += " err " + file + ":" + std::to_string(error.code) + ":" + error.message;
-      text += " oldest " + std::to_string(a->oldestMessageTimestamp) + " count " + std::to_string(a->errorsCount);
+      text += " oldest " + std::to_string(a->oldestMessageTimestamp) + " count " + std::to_string(a->errorsCount) +
+              " guild " + a->guildName;
     } else if (const auto* a = dynamic_cast<const DiscordImportProgressArgs*>(&args)) {
       text += " " + a->communityId + ":" + a->communityName + ":" + a->communityImage + " " + std::to_string(a->progress) +
               " e" + std::to_string(a->errorsCount) + " w" + std::to_string(a->warningsCount) +
@@ -97,9 +98,10 @@ TEST_F(DiscordImport, EachSignalIsPassedOnAsItsOneEvent) {
       {"community.discordCategoriesAndChannelsExtracted",
        R"({"discordCategories":[{"id":"c1","name":"Talk"}],
            "discordChannels":[{"id":"h1","categoryId":"c1","name":"general","topic":"hi","filePath":"/a/1.json"}],
-           "oldestMessageTimestamp":1600000000,"errors":{"/a/2.json":{"code":2,"message":"bad file"}}})",
+           "oldestMessageTimestamp":1600000000,"errors":{"/a/2.json":{"code":2,"message":"bad file"}},
+           "guildName":"Stars"})",
        "discordCategoriesAndChannelsExtracted cat c1:Talk chan h1:c1:general:hi:/a/1.json err /a/2.json:2:bad file "
-       "oldest 1600000000 count 1"},
+       "oldest 1600000000 count 1 guild Stars"},
       {"community.discordCommunityImportFinished", R"({"communityId":"0xi"})", "discordCommunityImportFinished 0xi"},
       {"community.discordCommunityImportCancelled", R"({"communityId":"0xi"})", "discordCommunityImportCanceled 0xi"},
       {"community.discordCommunityImportCleanedUp", R"({"communityId":"0xi"})", "communityLeft 0xi"},

@@ -2,7 +2,7 @@
 # Registers the program as the handler of veltrix-app: links for this user: writes
 # the desktop entry into the user's applications folder with its Exec line naming the
 # given binary, makes it the default for x-scheme-handler/veltrix-app and refreshes
-# the desktop database. A link opened then starts `veltrix --uri <link>`, which hands
+# the desktop database. A link opened then starts `veltrix --uri=<link>`, which hands
 # it to the running window when there is one.
 #
 #   scripts/install_url_handler.sh [path/to/veltrix]    (default: build/bin/veltrix)

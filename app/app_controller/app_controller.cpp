@@ -231,10 +231,11 @@ void AppController::start() {
 
 void AppController::setupQml() {
   global::setContextProperty("localAppSettings", m_localAppSettingsVariant);
-  global::setContextProperty("appearanceSettings", m_appearanceSettingsVariant);
   global::setContextProperty("localAccountSettings", m_localAccountSettingsVariant);
   global::setContextProperty("globalUtils", m_globalUtilsVariant);
   global::setContextProperty("skipOnboardingContextProperty", QVariant(m_skipOnboarding));
+  // The window's own objects beside those four: its colours and the system keychain.
+  global::setContextProperty("appearanceSettings", m_appearanceSettingsVariant);
   exposeKeychain();
   m_quilletChannelModule->load();
   // The window is handed the root objects as one typed object, which lives as long as
@@ -493,7 +494,6 @@ void AppController::destroy() {
   m_services.devices->destroy();
   m_services.mailservers->destroy();
   m_services.messages->destroy();
-  m_services.community->destroy();
   m_services.privacy->destroy();
   m_services.profile->destroy();
   m_services.general->destroy();

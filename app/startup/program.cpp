@@ -10,6 +10,7 @@
 #include "app/startup/font_config_warmup.h"
 #include "app/startup/render_loop.h"
 #include "app/startup/resources_file.h"
+#include "app/startup/root_context.h"
 #include "app/startup/sanitizer_build.h"
 
 #include <QCoreApplication>
@@ -135,20 +136,6 @@ void prepareEngine(const config::Folders& folders) {
   veltrixq_registerQmlTypes();
 }
 
-// The root context's properties, which the window reads once it is made.
-void setRootContext(const QVariant& guardValue, const QVariant& experimentalValue, const QVariant& signalsValue,
-                    const QVariant& productionValue, const QString& uiScaleFilePath) {
-  global::setContextProperty("uiScaleFilePath", uiScaleFilePath);
-  global::setContextProperty("singleInstance", guardValue);
-  global::setContextProperty("isExperimental", experimentalValue);
-  global::setContextProperty("fleetSelectionEnabled", startup::appConfig().ENABLE_FLEET_SELECTION);
-  global::setContextProperty("signals", signalsValue);
-  global::setContextProperty("production", productionValue);
-  global::setContextProperty("webPagesCanOpen", veltrixq_webPagesCanOpen() != 0);
-  global::setContextProperty("featureFlagsRootContextProperty",
-                             QVariant::fromValue(static_cast<QObject*>(global::getFeatureFlags())));
-}
-
 // For tests and benchmarks: with VELTRIX_QUIT_AFTER_FIRST_FRAME set, the program
 // logs "first frame shown" once the window has drawn its first frame, then quits
 // the normal way.
@@ -261,8 +248,9 @@ int runApplication(int argc, char** argv, CompiledInterfaceUse useCompiledInterf
   std::optional<QVariant> signalsValue{
       QVariant::fromValue(static_cast<QObject*>(foundation->signalsManager.get()))};
 
-  setRootContext(QVariant::fromValue(static_cast<QObject*>(guard.get())), *experimentalValue, *signalsValue,
-                 *productionValue, uiScaleFilePath);
+  setStartupRootContext({uiScaleFilePath, QVariant::fromValue(static_cast<QObject*>(guard.get())),
+                         *experimentalValue, startup::appConfig().ENABLE_FLEET_SELECTION, *signalsValue,
+                         *productionValue, global::getFeatureFlags(), veltrixq_webPagesCanOpen() != 0});
   installUrlSchemeEventFilter(*urlSchemeHandler);
 
   std::exception_ptr pending;

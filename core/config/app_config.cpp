@@ -89,8 +89,8 @@ constexpr std::array<AppOption, 40> kAppOptions{{
      &AppConfig::NFT_PROXY_USE_PUZZLE_AUTH},
     {{"dataDir", "d", kText, "Veltrix Desktop data directory", "", kPlain, {}, &defaultDataDir},
      &AppConfig::dataDir},
-    // The desktop entry starts the program as `veltrix --uri <link>`.
-    {{"uri", "", kText, "veltrix-app:// URI to open a chat or other", "", kPlain, {}, nullptr, true}, &AppConfig::uri},
+    // The desktop entry starts the program as `veltrix --uri=<link>`.
+    {{"uri", "", kText, "veltrix-app:// URI to open a chat or other", "", kPlain}, &AppConfig::uri},
     {{"TEST_MODE", "test-mode", kFlag, "Determines if the app should be run in test mode", "false", kPlain},
      &AppConfig::TEST_MODE},
     {{"ENABLE_WALLET", "enable-wallet", kFlag, "Determines if the wallet section is enabled", "true", kPlain},

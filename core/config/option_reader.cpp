@@ -42,7 +42,6 @@ struct Token {
   bool positional = false;
   std::string key;    // a switch's key without its dashes
   std::string value;  // a switch's value, or the positional argument itself
-  bool separated = false;  // the switch gave its value after ":" or "="
 };
 
 // Splits the arguments into switches and positional arguments. "--key[=value]" is one
@@ -56,7 +55,6 @@ std::vector<Token> tokenize(std::span<const std::string> arguments) {
       Token token{false, std::string(arg.substr(2, keyEnd - 2)), {}};
       std::size_t pos = skipBlanks(arg, keyEnd);
       if (pos < arg.size() && isSeparator(arg[pos])) {
-        token.separated = true;
         token.value = arg.substr(skipBlanks(arg, pos + 1));
         // "--key=" followed by a value of its own: "--log-level= DEBUG".
         if (token.value.empty() && i + 1 < arguments.size() && !arguments[i + 1].starts_with('-')) {
@@ -245,9 +243,7 @@ OptionReading readOptions(std::span<const OptionSpec> table, std::span<const std
   }
 
   std::vector<std::optional<OptionValue>> given(table.size());
-  const std::vector<Token> tokens = tokenize(arguments);
-  for (std::size_t t = 0; t < tokens.size(); ++t) {
-    const Token& token = tokens[t];
+  for (const Token& token : tokenize(arguments)) {
     if (token.positional) {
       throw OptionError(std::string(output.programName) + " does not accept arguments");
     }
@@ -259,12 +255,6 @@ OptionReading readOptions(std::span<const OptionSpec> table, std::span<const std
     std::size_t index = 0;
     const OptionSpec* spec = findOption(table, token.key, index);
     if (!spec) throw OptionError("Unrecognized option '" + token.key + "'");
-    // "--uri <link>": an option that may take its value from the next argument, given
-    // none, takes that argument when it is no switch.
-    if (spec->valueMayFollow && !token.separated && t + 1 < tokens.size() && tokens[t + 1].positional) {
-      given[index] = parseFor(*spec, tokens[++t].value);
-      continue;
-    }
     given[index] = parseFor(*spec, token.value);
   }
 

@@ -36,9 +36,6 @@ struct OptionSpec {
   std::string_view longDescription = {};  // printed under the help entry
   // Computes the default text at the moment it is needed (instead of defaultText).
   std::string (*computeDefault)(const Environment&) = nullptr;
-  // Also takes its value as the next argument ("--uri <link>", the form a desktop
-  // entry's Exec line passes); other options take theirs after "=" or ":" only.
-  bool valueMayFollow = false;
 };
 
 // A switch or variable that could not be read. The message is what() as one line;

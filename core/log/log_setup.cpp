@@ -1,10 +1,8 @@
 #include "core/log/log_setup.h"
 
 #include <array>
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 
 #include "core/log/log_outputs.h"
@@ -13,8 +11,6 @@
 namespace vlog {
 
 namespace {
-
-const Logger kLog{"veltrix-app"};
 
 // An unknown level text ("Invalid enum value: ...") falls back to Info silently.
 Level configuredLogLevel(std::string_view logLevelText) {
@@ -60,14 +56,10 @@ std::string setupLogging(const std::string& logsFolder, std::string_view logLeve
   // The log tells what the user did: the folder is the user's alone. A failure shows in the open below.
   makeOwnerOnlyFolder(path.parent_path().string());
   const bool opened = openLogFile(path.string());
-  const int openError = errno;
 
   setRuntimeLevels(configuredLogLevel(logLevelText));
-  if (!opened) {
-    dropHeldFileLines();
-    kLog.warn("cannot open the log file, logging to the console only",
-              {{"path", path.string()}, {"error", std::string(std::strerror(openError))}});
-  }
+  // Without the file, logging goes on to the console alone, which had the held lines.
+  if (!opened) dropHeldFileLines();
   return opened ? path.string() : std::string();
 }
 

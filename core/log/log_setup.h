@@ -27,8 +27,8 @@ void beginLogging(std::string_view logLevelText);
 // Opens this run's log file (perRunLogFileName of the local time now) in
 // logsFolder, creating the folder when missing, writes the lines held since
 // beginLogging into it and sets both runtime levels to the configured level. A file
-// that cannot be opened leaves the console as the only output, drops the held
-// lines (the console had them) and says so on the console.
+// that cannot be opened leaves the console as the only output and drops the held
+// lines (the console had them); nothing is reported.
 // Returns the path of the opened file, "" when none was opened.
 std::string setupLogging(const std::string& logsFolder, std::string_view logLevelText);
 

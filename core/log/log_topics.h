@@ -21,7 +21,7 @@ struct LogTopicSettings {
 };
 
 // The program's topics, in registration order.
-inline constexpr std::array<std::string_view, 76> kLogTopics = {
+inline constexpr std::array<std::string_view, 75> kLogTopics = {
     "rpc-accounts", "signals-manager", "settings-service", "rpc", "contacts-service",
     "chat-service", "task-threadpool", "token-service", "accounts-service",
     "wallet-account-service", "messages-service", "activity-center-service",
@@ -43,7 +43,7 @@ inline constexpr std::array<std::string_view, 76> kLogTopics = {
     "app-search-module-controller", "network-connection-service", "market-service",
     "app-controller", "quillet-management-module-controller", "onboarding-controller",
     "rpc-node", "log-cleanup", "main-module-controller", "signing-module", "qt", "veltrix-app",
-    "connector-controller", "browser-section-module"};
+    "connector-controller"};
 
 // Registers every topic of kLogTopics with its own (zeroed) settings record.
 // Runs once at process initialisation on the main thread.

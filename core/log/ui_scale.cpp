@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/errors.h"
 #include "core/log/log.h"
 
 namespace vlog {
@@ -76,10 +77,7 @@ void applyUiScale(const std::string& path) {
   if (!std::filesystem::is_regular_file(path, ec)) return;
 
   std::string all;
-  if (!readWholeFile(path, all)) {
-    kLog.warn("Error reading 'ui-scale' file", {{"path", path}});
-    return;
-  }
+  if (!readWholeFile(path, all)) throw IoError("cannot read the UI scale file " + path);
   const auto text = trimmed(all);
   if (text.empty()) {
     printLine("[Debug] Resetting UI scale factor back to OS defaults");

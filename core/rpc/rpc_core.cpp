@@ -90,21 +90,10 @@ std::string backendErrorText(std::string_view methodName, const RpcError& error)
   return text;
 }
 
-// An error reply that the caller named as one of the method's ordinary answers.
-class ExpectedErrorReply : public RpcException {
- public:
-  using RpcException::RpcException;
-};
-
 void decodeReply(std::string_view methodName, std::string_view reply,
-                 const std::function<std::shared_ptr<RpcError>(std::string_view)>& read,
-                 std::string_view expectedError) {
+                 const std::function<std::shared_ptr<RpcError>(std::string_view)>& read) {
   if (const std::shared_ptr<RpcError> error = read(reply)) {
     const std::string text = backendErrorText(methodName, *error);
-    if (!expectedError.empty() && error->message.find(expectedError) != std::string::npos) {
-      kLog.debug("rpc response error", {{"err", text}});
-      throw ExpectedErrorReply(text);
-    }
     kLog.error("rpc response error", {{"err", text}});
     throw RpcException(text);
   }
@@ -121,19 +110,11 @@ records::rpc::RpcResponse callPrivateRPC(std::string_view methodName, const nloh
   return callPrivateRPCAs<RpcResponse>(methodName, payload);
 }
 
-records::rpc::RpcResponse callPrivateRPCExpecting(std::string_view methodName, const nlohmann::ordered_json& payload,
-                                                  std::string_view expectedError) {
-  return callPrivateRPCAs<RpcResponse>(methodName, payload, expectedError);
-}
-
 void callPrivateRPCWith(std::string_view methodName, const nlohmann::ordered_json& payload,
-                        const std::function<std::shared_ptr<RpcError>(std::string_view reply)>& read,
-                        std::string_view expectedError) {
+                        const std::function<std::shared_ptr<RpcError>(std::string_view reply)>& read) {
   const PrivateRpcCall call(methodName, payload);
   try {
-    decodeReply(methodName, call.send("NewBE_callPrivateRPC").view(), read, expectedError);
-  } catch (const ExpectedErrorReply&) {
-    throw;
+    decodeReply(methodName, call.send("NewBE_callPrivateRPC").view(), read);
   } catch (const VeltrixError& error) {
     failRequest(methodName, error.what());
   } catch (const nlohmann::ordered_json::exception& error) {

@@ -22,33 +22,20 @@
 // A returned response therefore never holds an error.
 records::rpc::RpcResponse callPrivateRPC(std::string_view methodName, const nlohmann::ordered_json& payload);
 
-// callPrivateRPC for a method one of whose ordinary answers is an error reply, such
-// as a parse's "not this kind of text": an error reply whose message holds
-// `expectedError` (not empty) is raised the same way but logged at debug level only.
-// Every other failure is logged and raised as by callPrivateRPC.
-records::rpc::RpcResponse callPrivateRPCExpecting(std::string_view methodName, const nlohmann::ordered_json& payload,
-                                                  std::string_view expectedError);
-
 // callPrivateRPC with the reply text read by `read`, which returns the envelope's
-// error (null for none); the same failures are raised. An `expectedError` is
-// treated as by callPrivateRPCExpecting.
+// error (null for none); the same failures are raised.
 void callPrivateRPCWith(std::string_view methodName, const nlohmann::ordered_json& payload,
-                        const std::function<std::shared_ptr<records::rpc::RpcError>(std::string_view reply)>& read,
-                        std::string_view expectedError = {});
+                        const std::function<std::shared_ptr<records::rpc::RpcError>(std::string_view reply)>& read);
 
 // callPrivateRPC with the reply read as `Reply` (records::rpc::readRpcReply): its
 // "result" is read by the field's own codec instead of kept as a tree.
 template <class Reply>
-Reply callPrivateRPCAs(std::string_view methodName, const nlohmann::ordered_json& payload,
-                       std::string_view expectedError = {}) {
+Reply callPrivateRPCAs(std::string_view methodName, const nlohmann::ordered_json& payload) {
   Reply reply;
-  callPrivateRPCWith(
-      methodName, payload,
-      [&](std::string_view text) {
-        reply = records::rpc::readRpcReply<Reply>(text);
-        return reply.error;
-      },
-      expectedError);
+  callPrivateRPCWith(methodName, payload, [&](std::string_view text) {
+    reply = records::rpc::readRpcReply<Reply>(text);
+    return reply.error;
+  });
   return reply;
 }
 

@@ -30,8 +30,8 @@ void runTask(TaskProc taskProc, const std::string& argText) {
   try {
     if (taskProc) taskProc(argText);
   } catch (const std::exception& e) {
-    kLog.error("[threadpool task thread] exception", {{"messageType", type.value.value_or("")}, {"error", e.what()}});
+    kLog.error("[threadpool task thread] exception", {{"error", e.what()}});
   } catch (...) {
-    kLog.error("[threadpool task thread] exception", {{"messageType", type.value.value_or("")}, {"error", "unknown error"}});
+    kLog.error("[threadpool task thread] exception", {{"error", "unknown error"}});
   }
 }

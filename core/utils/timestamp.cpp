@@ -23,12 +23,6 @@ std::string canonicalTimestamp(std::string_view input) {
   for (char& c : text) {
     if (c == ' ') c = 'T';
   }
-  // A time without a zone is taken as UTC, so that the fraction below goes before
-  // the zone rather than into the date.
-  const auto timeStart = text.find('T');
-  if (timeStart != std::string::npos && text.find_first_of("+-", timeStart) == std::string::npos) {
-    text += "+00:00";
-  }
   const auto point = text.find('.');
   if (point == std::string::npos) {
     const auto sign = text.find_last_of("+-");

@@ -11,7 +11,8 @@
 namespace browser_section {
 
 namespace {
-constexpr vlog::Logger kLog("browser-section-module");
+// The browser section has no log topic of its own: its lines carry none.
+constexpr vlog::Logger kLog("");
 }  // namespace
 
 bool isBlank(const std::string& text) {

@@ -38,9 +38,9 @@ constexpr std::array<std::string_view, 24> kKeyOrder = {
     "keypairs",                    "watchOnlyAccounts",
     "accountsPositions",           "updatedProfileShowcaseContactIDs"};
 
-// One line per message, at debug level: a busy chat brings thousands at a time.
+// One information line per message received.
 void logReceived(const records::messages::MessageDto& message) {
-  kLog.debug("received", {{"signal", kMessagesNew}, {"messageID", message.id}});
+  kLog.info("received", {{"signal", kMessagesNew}, {"messageID", message.id}});
 }
 
 std::shared_ptr<MessageSignal> newRecord(SignalType type) {

@@ -22,10 +22,9 @@ constexpr std::string_view kNotASharedUrl = "not a veltrix shared url";
 constexpr std::string_view kNotAMessageUrl = "not a veltrix message url";
 
 // The result of one call; an error the result carries fails the call like an error
-// reply does. An error reply holding `expectedError` is one of the method's ordinary
-// answers, which the RPC layer does not log as an error.
-Json callForResult(std::string_view method, const Json& params, std::string_view expectedError = {}) {
-  Json result = callPrivateRPCExpecting(method, params, expectedError).result;
+// reply does.
+Json callForResult(std::string_view method, const Json& params) {
+  Json result = callPrivateRPC(method, params).result;
   if (const std::string error = resultErrorText(result); !error.empty()) throw ValueError(error);
   return result;
 }
@@ -48,7 +47,7 @@ Service::Service(std::shared_ptr<EventEmitter> events) : m_events(std::move(even
 records::shared_urls::SharedMessageUrlData Service::parseMessageUrl(const std::string& url) const {
   try {
     return records::shared_urls::readSharedMessageUrlData(
-        callForResult("sharedurls_parseMessageURL", Json::array({url}), kNotAMessageUrl));
+        callForResult("sharedurls_parseMessageURL", Json::array({url})));
   } catch (const std::exception& error) {
     // An ordinary link is no message link: that answer is expected, not an error.
     if (!mentions(error.what(), kNotAMessageUrl))
@@ -59,7 +58,7 @@ records::shared_urls::SharedMessageUrlData Service::parseMessageUrl(const std::s
 
 records::shared_urls::SharedUrlData Service::parseSharedUrl(const std::string& url) const {
   try {
-    return records::shared_urls::readSharedUrlData(callForResult("sharedurls_parseSharedURL", Json::array({url}), kNotASharedUrl));
+    return records::shared_urls::readSharedUrlData(callForResult("sharedurls_parseSharedURL", Json::array({url})));
   } catch (const std::exception& error) {
     if (!mentions(error.what(), kNotASharedUrl))
       kLog.error("failed to parse shared url: ", {{"url", url}, {"errDesription", std::string(error.what())}});

@@ -59,7 +59,7 @@ TEST(DesktopEntry, PassesTheValidator) {
 
 TEST(DesktopEntry, OpensVeltrixLinksThroughTheUriSwitch) {
   const QMap<QString, QString> entry = desktopEntry(kDesktopEntry);
-  EXPECT_EQ(entry.value("Exec"), "veltrix --uri %u");
+  EXPECT_EQ(entry.value("Exec"), "veltrix --uri=%u");
   EXPECT_EQ(entry.value("MimeType"), "x-scheme-handler/veltrix-app;");
   EXPECT_EQ(entry.value("Icon"), "veltrix-desktop");
   EXPECT_FALSE(entry.value("Name").isEmpty());
@@ -117,7 +117,7 @@ TEST_F(Installation, TheInstalledEntryStartsTheInstalledProgramWithALink) {
   const QMap<QString, QString> entry =
       desktopEntry(path(VELTRIX_INSTALL_DATADIR "/applications/veltrix-desktop.desktop"));
   const QString binary = path(VELTRIX_INSTALL_BINDIR "/veltrix");
-  ASSERT_EQ(entry.value("Exec"), "\"" + binary + "\" --uri %u");
+  ASSERT_EQ(entry.value("Exec"), "\"" + binary + "\" --uri=%u");
   EXPECT_EQ(entry.value("MimeType"), "x-scheme-handler/veltrix-app;");
 
   QTemporaryDir home;

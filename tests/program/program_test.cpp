@@ -318,14 +318,14 @@ TEST(Program, SecondInstanceHandsItsUrlToTheFirstAndLeavesItsFilesAlone) {
   EXPECT_EQ(first.finish(), 0);
 }
 
-// The desktop entry starts the program as `veltrix --uri <link>`: the link as an
-// argument of its own reaches the first instance as well.
+// The desktop entry starts the program as `veltrix --uri=<link>`: the link reaches
+// the first instance.
 TEST(Program, SecondInstanceStartedLikeTheDesktopEntryHandsItsLinkOver) {
   QTemporaryDir temp;
   const QString dataDir = temp.filePath("profile");
   Program first({"-d=" + dataDir, "--log-level=DEBUG"});
   ASSERT_TRUE(first.waitForOutput("starting application...")) << first.output().toStdString();
-  Program second({"-d=" + dataDir, "--uri", "veltrix-app://c/abc"});
+  Program second({"-d=" + dataDir, "--uri=veltrix-app://c/abc"});
   EXPECT_EQ(second.finish(), 0) << second.output().toStdString();
   EXPECT_TRUE(first.waitForOutput("url received")) << first.output().toStdString();
   first.terminate();

@@ -236,7 +236,7 @@ TEST_F(SharedLinksWindow, TextsThatAreNoLinksOfTheProgramAreDroppedWithAWarning)
   EXPECT_TRUE(console.linesWith("alert(document.cookie)").empty());
 }
 
-// `veltrix -d <folder> --uri <link>` beside the logged-in window: the second process
+// `veltrix -d=<folder> --uri=<link>` beside the logged-in window: the second process
 // finds the guard this window's program listens on, hands the link over and ends with
 // 0; the window opens the community. The guard is wired to the entry as the program
 // wires it.
@@ -253,7 +253,7 @@ TEST_F(SharedLinksWindow, ASecondInstanceStartedWithALinkOpensItHereAndEndsWithZ
   QProcess second;
   second.setProcessChannelMode(QProcess::MergedChannels);
   const QString folderOption = "-d=" + QString::fromStdString(startup::folders().baseFolder);
-  second.start(QStringLiteral(VELTRIX_PROGRAM), {folderOption, "--uri", link});
+  second.start(QStringLiteral(VELTRIX_PROGRAM), {folderOption, "--uri=" + link});
   ASSERT_TRUE(second.waitForStarted());
   // The guard answers from this event loop: run it while the second process talks.
   const bool ended = runEventsUntil([&] { return second.state() == QProcess::NotRunning; }, 60000);

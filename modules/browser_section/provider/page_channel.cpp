@@ -9,7 +9,8 @@
 namespace browser_section::provider {
 
 namespace {
-constexpr vlog::Logger kLog("browser-section-module");
+// The browser section has no log topic of its own: its lines carry none.
+constexpr vlog::Logger kLog("");
 }  // namespace
 
 PageChannel::PageChannel(Provider& provider, QObject* webView)

@@ -18,7 +18,8 @@ namespace browser_section::provider {
 
 namespace {
 
-constexpr vlog::Logger kLog("browser-section-module");
+// The browser section has no log topic of its own: its lines carry none.
+constexpr vlog::Logger kLog("");
 
 std::string hexChain(std::int64_t chainId) {
   return "0x" + QString::number(static_cast<qulonglong>(chainId), 16).toStdString();

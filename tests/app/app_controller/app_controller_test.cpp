@@ -12,6 +12,8 @@
 #include <QSettings>
 #include <QQuickWindow>
 #include <QTimer>
+#include <string>
+#include <vector>
 
 #include "controller_fixture.h"
 #include "tests/core/tasks/run_events.h"
@@ -72,8 +74,15 @@ TEST_F(AppControllerTest, OnlyAnAccountWithNameAndKeyUidSkipsOnboarding) {
 
 TEST_F(AppControllerTest, OnboardingPathShowsTheOnboardingViewAndTheWindow) {
   auto controller = newAppController(m_foundation);
+  // Until the window's typed view of the root objects takes the observer over.
+  std::vector<std::string> named;
+  global::setContextPropertyObserver([&](const char* name) { named.emplace_back(name); });
   controller->start();
   processEvents();
+  // The window's set-up sets its four in their order, the window's own objects after them.
+  EXPECT_EQ(named, (std::vector<std::string>{"onboardingModule", "localAppSettings", "localAccountSettings",
+                                             "globalUtils", "skipOnboardingContextProperty", "appearanceSettings",
+                                             "systemKeychain"}));
 
   EXPECT_TRUE(QDir(QString::fromStdString(startup::folders().keystoreFolder)).exists());
   EXPECT_TRUE(contextProperty("onboardingModule").value<QObject*>() != nullptr);
@@ -172,7 +181,11 @@ TEST_F(AppControllerTest, SkipPathLoadsTheProfileWithoutOnboarding) {
   EXPECT_TRUE(fake_backend::requests("settings_saveSetting").empty());
   EXPECT_EQ(stateText(), "Loading Ada L...");
   EXPECT_TRUE(qtProblems().isEmpty()) << qtProblems().join("\n").toStdString();
+  ASSERT_EQ(m_foundation->events->handlerCount("signal:community.found"), 1u);
   controller->destroy();
+  // Tear-down deletes its own list of services; the community service is not among
+  // them and goes with the controller.
+  EXPECT_EQ(m_foundation->events->handlerCount("signal:community.found"), 1u);
 }
 
 TEST_F(AppControllerTest, LoadKeepsAChosenBackupPathAndTurnsOnMobileSyncing) {

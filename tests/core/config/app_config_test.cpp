@@ -132,10 +132,8 @@ TEST(AppConfigTest, SwitchForms) {
       {{"--default-torrent-config-port=1_000"}, port, "1000"},
       {{"--default-torrent-config-port=+42"}, port, "42"},
       {{"--default-torrent-config-port=-9223372036854775808"}, port, "-9223372036854775808"},
-      {{"--uri=veltrix-app://u/abc"}, uri, "veltrix-app://u/abc"},
       // As the desktop entry passes it.
-      {{"--uri", "veltrix-app://u/abc"}, uri, "veltrix-app://u/abc"},
-      {{"--uri", "veltrix-app://u/abc", "--test-mode"}, uri, "veltrix-app://u/abc"},
+      {{"--uri=veltrix-app://u/abc"}, uri, "veltrix-app://u/abc"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.arguments.front());
@@ -198,7 +196,8 @@ TEST(AppConfigTest, ErrorMessages) {
       {{"-d", "D:\\data"}, "veltrix does not accept arguments"},
       {{"veltrix-app://u/abc"}, "veltrix does not accept arguments"},
       {{"--uri=veltrix-app://u/a", "veltrix-app://u/b"}, "veltrix does not accept arguments"},
-      {{"--uri", "veltrix-app://u/a", "veltrix-app://u/b"}, "veltrix does not accept arguments"},
+      // The link goes after "=": without one, --uri is empty and the link is an argument.
+      {{"--uri", "veltrix-app://u/a"}, "veltrix does not accept arguments"},
       {{"--default-torrent-config-port=0x10"},
        "Error while processing the DEFAULT_TORRENT_CONFIG_PORT=0x10 parameter: invalid integer: 0x10"},
       {{"--default-torrent-config-port=1__0"},

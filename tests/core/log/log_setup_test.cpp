@@ -111,18 +111,19 @@ TEST_F(LogSetupRun, EarlyLinesFollowTheLevelAndReachTheFileOnceItOpens) {
   std::filesystem::remove_all(dir.parent_path());
 }
 
-TEST_F(LogSetupRun, ALogFileThatCannotBeOpenedIsSaidOnTheConsole) {
+// Logging goes on to the console alone, and nothing reports the missing file.
+TEST_F(LogSetupRun, ALogFileThatCannotBeOpenedIsNotReported) {
   const auto blocker = freshTempDir("vlog_setup_unopenable") / "blocker";
   { std::ofstream(blocker) << "a file where the folder should be"; }
   const vlog::Logger log{"veltrix-app"};
   vlog::beginLogging("INFO");
   log.info("early line");
   EXPECT_EQ(vlog::setupLogging((blocker / "logs").string(), "INFO"), "");
-  const std::string said = console();
-  EXPECT_NE(said.find("WRN"), std::string::npos) << said;
-  EXPECT_NE(said.find("cannot open the log file"), std::string::npos) << said;
-  EXPECT_NE(said.find((blocker / "logs").string()), std::string::npos) << said;
-  EXPECT_NE(said.find("error="), std::string::npos) << said;
+  log.info("later line");
+  const auto lines = consoleLines();
+  ASSERT_EQ(lines.size(), 2u) << console();
+  EXPECT_NE(lines[0].find("early line"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("later line"), std::string::npos) << lines[1];
 
   // The early lines were on the console; they are not kept for a later file.
   const auto later = (blocker.parent_path() / "later.log").string();

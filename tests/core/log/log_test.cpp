@@ -101,11 +101,14 @@ TEST(LogFilter, RuleTable) {
 
 TEST(LogTopics, RegistryHoldsTheProgramsTopics) {
   vlog::registerLogTopics();
-  EXPECT_EQ(vlog::kLogTopics.size(), 76u);
+  // The program's 75 topics and no other: a component without a topic of its own logs
+  // without one rather than under a name added to the list.
+  EXPECT_EQ(vlog::kLogTopics.size(), 75u);
   for (auto topic : vlog::kLogTopics) EXPECT_NE(vlog::findLogTopic(topic), nullptr) << topic;
   EXPECT_EQ(vlog::findLogTopic("no-such-topic"), nullptr);
+  EXPECT_EQ(vlog::findLogTopic("browser-section-module"), nullptr);
   EXPECT_EQ(vlog::kLogTopics.front(), "rpc-accounts");
-  EXPECT_EQ(vlog::kLogTopics.back(), "browser-section-module");
+  EXPECT_EQ(vlog::kLogTopics.back(), "connector-controller");
 }
 
 TEST(LogTopics, LastRegistrationWins) {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/errors.h"
 #include "tests/core/log/log_capture_fixture.h"
 
 namespace {
@@ -87,13 +88,13 @@ TEST_F(UiScale, MalformedFileIsLoggedAndIgnored) {
   }
 }
 
-TEST_F(UiScale, UnreadableFileIsLoggedAndIgnored) {
+// A scale file that is there but cannot be read is an error that ends start-up.
+TEST_F(UiScale, UnreadableFileIsAnErrorThatEndsStartUp) {
   // A regular file whose reading fails (EIO at offset 0), whatever the rights.
   const std::string path = "/proc/self/mem";
   if (!std::filesystem::is_regular_file(path)) GTEST_SKIP() << "no /proc";
-  EXPECT_NO_THROW(apply(path));
+  EXPECT_THROW(vlog::applyUiScale(path), IoError);
   EXPECT_EQ(scaleFactor(), "<unset>");
-  EXPECT_NE(console().find("Error reading 'ui-scale' file"), std::string::npos) << console();
 }
 
 TEST_F(UiScale, ScaleFactorAlreadySetWins) {

@@ -192,47 +192,6 @@ TEST_F(RpcCoreLogLines, ErrorReplyLogsTheErrorThenTheFailedRequest) {
   EXPECT_NE(lines[2].find("methodName=wallet_x"), std::string::npos) << lines[2];
 }
 
-// A call that names an error reply as one of its ordinary answers still raises it with
-// the same text, but logs it at debug level only; any other failure logs as ever.
-TEST_F(RpcCoreLogLines, AnExpectedErrorReplyRaisesWithoutErrorLines) {
-  struct Case {
-    const char* name;
-    std::function<void()> script;
-    std::string message;  // of the raised error
-    std::vector<std::string> errors;  // the ERR lines, in order
-  };
-  const Case cases[] = {
-      {"the expected answer", [] { fake_backend::scriptError("m", -32000, "parse: not this kind of text"); },
-       "\nveltrixd error [methodName:m, code:-32000, message:parse: not this kind of text ]\n", {}},
-      {"another error reply", [] { fake_backend::scriptError("m", 7, "boom"); },
-       "\nveltrixd error [methodName:m, code:7, message:boom ]\n", {"rpc response error", "error doing rpc request"}},
-      {"an unreadable reply", [] { fake_backend::scriptReply("m", "{}"); }, "\"jsonrpc\" expected at line 1, column 3",
-       {"error doing rpc request"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    clearConsole();
-    c.script();
-    EXPECT_EQ(rpcErrorOf([] { callPrivateRPCExpecting("m", ordered_json::array(), "not this kind"); }), c.message);
-    std::vector<std::string> errors;
-    for (const std::string& line : consoleLines()) {
-      if (line.rfind("ERR", 0) != 0) continue;
-      errors.push_back(line.find("rpc response error") != std::string::npos ? "rpc response error"
-                       : line.find("error doing rpc request") != std::string::npos ? "error doing rpc request"
-                                                                                   : line);
-    }
-    EXPECT_EQ(errors, c.errors) << console();
-    if (c.errors.empty()) {
-      const auto answer = consoleLinesWith("rpc response error");
-      ASSERT_EQ(answer.size(), 1u) << console();
-      EXPECT_EQ(answer[0].rfind("DBG", 0), 0u) << answer[0];
-    }
-  }
-  // A successful reply is returned as callPrivateRPC returns it.
-  fake_backend::script("m", R"({"chatId":"c1"})");
-  EXPECT_EQ(callPrivateRPCExpecting("m", ordered_json::array(), "not this kind").result.dump(), R"({"chatId":"c1"})");
-}
-
 TEST_F(RpcCoreLogLines, NoDecodeLogsOnlyItsDebugLine) {
   fake_backend::scriptError("m", 7, "boom");
   callPrivateRPCNoDecode("m", ordered_json::array());

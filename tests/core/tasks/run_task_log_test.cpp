@@ -30,9 +30,13 @@ TEST_F(RunTaskLogTest, RunningAndFailingTasksLogTheirTypeButNotTheirArguments) {
   runTask(failingTask, R"({"$type":"LoginTaskArg:ObjectType","password":"hunter2"})");
   const std::string out = console();
   EXPECT_NE(out.find("[threadpool task thread] initiating task"), std::string::npos) << out;
-  EXPECT_NE(out.find("[threadpool task thread] exception"), std::string::npos) << out;
-  EXPECT_NE(out.find("backend unreachable"), std::string::npos) << out;
+  EXPECT_NE(out.find("messageType=LoginTaskArg:ObjectType"), std::string::npos) << out;
   EXPECT_EQ(out.find("hunter2"), std::string::npos) << out;
+  // The failure's line says the error and nothing more.
+  const auto failed = consoleLinesWith("[threadpool task thread] exception");
+  ASSERT_EQ(failed.size(), 1u) << out;
+  EXPECT_NE(failed[0].find("error=\"backend unreachable\""), std::string::npos) << failed[0];
+  EXPECT_EQ(failed[0].find("messageType="), std::string::npos) << failed[0];
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ TEST_F(UtilityLogLines, UnreadableTimestampWarnsWithTheRewrittenText) {
   ASSERT_EQ(lines.size(), 1u);
   EXPECT_NE(lines[0].find("WRN"), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("failed to parse timestamp: "), std::string::npos) << lines[0];
-  EXPECT_NE(lines[0].find("2024-05-01T10:00.000000+00:00"), std::string::npos) << lines[0];
+  // Without a zone the fraction goes in before the last sign, the date's "-".
+  EXPECT_NE(lines[0].find("data=2024-05.000000-01T10:00 "), std::string::npos) << lines[0];
   EXPECT_NE(lines[0].find("errDesription="), std::string::npos) << lines[0];
 }
 

@@ -192,9 +192,10 @@ TEST_F(DeepLinkLogTest, ALinkOfAnotherKindIsLoggedAndHandedBackAsALink) {
 }
 
 // A link that is no message link is asked as a message link first: the backend's
-// "not this kind" answers of both parses are ordinary, and no layer logs them as
-// errors, whatever the link turns out to be.
-TEST_F(DeepLinkLogTest, TheOrdinaryRefusalsOfTheParsesLogNoError) {
+// "not this kind" answers of both parses are ordinary, and neither the service nor the
+// module logs them as errors, whatever the link turns out to be. The backend call
+// logs each error reply as it logs every one (two lines under "rpc").
+TEST_F(DeepLinkLogTest, TheOrdinaryRefusalsOfTheParsesAreLoggedOnlyByTheBackendCall) {
   struct Case {
     const char* link;
     const char* sharedReply;  // none: the shared parse refuses too
@@ -221,7 +222,13 @@ TEST_F(DeepLinkLogTest, TheOrdinaryRefusalsOfTheParsesLogNoError) {
     EXPECT_EQ(fake_backend::requests("sharedurls_parseMessageURL").size(), 1u);
     EXPECT_EQ(fake_backend::requests("sharedurls_parseSharedURL").size(), 1u);
     EXPECT_EQ(url.count(), c.urlsOpened);
-    for (const std::string& line : consoleLines()) EXPECT_NE(line.rfind("ERR", 0), 0u) << line;
+    std::size_t replyErrors = 0;
+    for (const std::string& line : consoleLines()) {
+      if (line.rfind("ERR", 0) != 0) continue;
+      EXPECT_NE(line.find("topic=rpc"), std::string::npos) << line;
+      if (line.find("rpc response error") != std::string::npos) ++replyErrors;
+    }
+    EXPECT_EQ(replyErrors, c.sharedReply ? 1u : 2u) << console();
     window.TearDown();
   }
 }

@@ -59,6 +59,8 @@ TEST_F(MessageSignalTest, MessagesAreKeptInOrderAndEachIsLogged) {
   auto lines = receivedLines();
   ASSERT_EQ(lines.size(), 3u) << console();
   for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(lines[i].rfind("INF ", 0), 0u) << lines[i];
+    EXPECT_NE(lines[i].find("topic=signals-manager"), std::string::npos) << lines[i];
     EXPECT_NE(lines[i].find("signal=messages.new"), std::string::npos) << lines[i];
     EXPECT_NE(lines[i].find("messageID=m" + std::to_string(i + 1)), std::string::npos) << lines[i];
   }

@@ -102,12 +102,14 @@ TEST_F(SharedUrlsServiceTest, SharedLinkParseSendsTheLinkUnchanged) {
 }
 
 // A failure gives the flag and empty parts; only failures other than the backend's
-// "not a shared link" are logged, with the link and the backend's text.
+// "not a shared link" are logged, with the link and the backend's text. An error reply
+// is logged by the backend call all the same, as every error reply is.
 TEST_F(SharedUrlsServiceTest, SharedLinkFailuresSetTheFlagAndLogAllButTheOrdinaryAnswer) {
   struct Case {
     const char* name;
     std::function<void()> script;
     std::string loggedError;  // empty: no line
+    bool errorReply = false;  // the backend answered with an error reply
   };
   for (const Case& c : {
            Case{"result error", [] { fake_backend::script("sharedurls_parseSharedURL", R"({"error":"bad base64"})"); },
@@ -125,7 +127,7 @@ TEST_F(SharedUrlsServiceTest, SharedLinkFailuresSetTheFlagAndLogAllButTheOrdinar
                 [] {
                   fake_backend::scriptError("sharedurls_parseSharedURL", -32000, "parse: not a veltrix shared url");
                 },
-                ""},
+                "", true},
            Case{"ordinary answer as result error",
                 [] {
                   fake_backend::script("sharedurls_parseSharedURL", R"({"error":"not a veltrix shared url"})");
@@ -141,8 +143,13 @@ TEST_F(SharedUrlsServiceTest, SharedLinkFailuresSetTheFlagAndLogAllButTheOrdinar
     const auto lines = consoleLinesWith("failed to parse shared url: ");
     if (c.loggedError.empty()) {
       EXPECT_TRUE(lines.empty()) << c.name << "\n" << console();
-      // Nor does the backend call log the ordinary answer as an error.
-      for (const std::string& line : consoleLines()) EXPECT_NE(line.rfind("ERR", 0), 0u) << c.name << "\n" << line;
+      std::size_t replyErrors = 0;
+      for (const std::string& line : consoleLines()) {
+        if (line.rfind("ERR", 0) != 0) continue;
+        EXPECT_NE(line.find("topic=rpc"), std::string::npos) << c.name << "\n" << line;
+        if (line.find("rpc response error") != std::string::npos) ++replyErrors;
+      }
+      EXPECT_EQ(replyErrors, c.errorReply ? 1u : 0u) << c.name << "\n" << console();
       continue;
     }
     ASSERT_EQ(lines.size(), 1u) << c.name << "\n" << console();
@@ -177,8 +184,6 @@ TEST_F(SharedUrlsServiceTest, MessageLinkReaderAndItsFailures) {
     c.script();
     EXPECT_EQ(text(m_service.parseMessageUrl("https://veltrix.invalid/m/x")), c.expected) << c.name;
     EXPECT_EQ(consoleLinesWith("failed to parse message url").size(), c.logged ? 1u : 0u) << c.name << console();
-    if (!c.logged)
-      for (const std::string& line : consoleLines()) EXPECT_NE(line.rfind("ERR", 0), 0u) << c.name << "\n" << line;
   }
 }
 

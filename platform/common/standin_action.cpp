@@ -58,6 +58,7 @@ const std::map<std::string, std::vector<FieldSpec>, std::less<>>& fieldOrders() 
       {"syncAccount", {{"name", Kind::Word}, {"address", Kind::Word}, {"removed", Kind::Boolean}}},
       {"syncedKeypair", {{"name", Kind::Word}, {"phrase", Kind::Rest}}},
       {"chainHealth", {{"chainId", Kind::Integer}, {"status", Kind::Word}}},
+      {"addNetwork", {{"chainId", Kind::Integer}, {"symbol", Kind::Word}, {"priceUsd", Kind::Json}, {"name", Kind::Rest}}},
       {"marketStatus", {{"status", Kind::Word}}},
       {"collectible", {{"peer", Kind::Word}, {"name", Kind::Word}, {"collection", Kind::Rest}}},
       {"ensOwned", {{"name", Kind::Word}}},

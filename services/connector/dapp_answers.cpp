@@ -1,5 +1,6 @@
 #include "services/connector/dapp_answers.h"
 
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
 
@@ -115,6 +116,41 @@ std::string getDAppsByClientId(const std::string& clientId) {
     kLog.error("getDAppsByClientId failed: ", {{"err", std::string(error.what())}});
     return "[]";
   }
+}
+
+namespace {
+
+std::string memberText(const ordered_json& object, const char* key) {
+  const auto it = object.find(key);
+  return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
+}
+
+// The first chain of a dapp's "chains": a list of chain ids, or the text of one.
+std::int64_t firstChain(const ordered_json& dapp) {
+  const auto it = dapp.find("chains");
+  if (it == dapp.end()) return 0;
+  const ordered_json chains = it->is_string() ? ordered_json::parse(it->get<std::string>(), nullptr, false) : *it;
+  if (!chains.is_array() || chains.empty()) return 0;
+  const ordered_json& first = chains.front();
+  if (first.is_number_unsigned() && first.get<std::uint64_t>() <= static_cast<std::uint64_t>(INT64_MAX))
+    return first.get<std::int64_t>();
+  return first.is_number_integer() && first.get<std::int64_t>() > 0 ? first.get<std::int64_t>() : 0;
+}
+
+}  // namespace
+
+std::optional<DappPermission> permissionOf(const std::string& url, const std::string& clientId) {
+  try {
+    const ordered_json list = permittedList();
+    if (!list.is_array()) return std::nullopt;
+    for (const ordered_json& dapp : list) {
+      if (!dapp.is_object() || memberText(dapp, "url") != url || memberText(dapp, "clientId") != clientId) continue;
+      return DappPermission{memberText(dapp, "sharedAccount"), firstChain(dapp)};
+    }
+  } catch (const std::exception& error) {
+    kLog.error("permissionOf failed: ", {{"err", std::string(error.what())}});
+  }
+  return std::nullopt;
 }
 
 }  // namespace connector

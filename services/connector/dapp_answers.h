@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace connector {
@@ -23,5 +24,15 @@ bool changeAccount(const std::string& url, const std::string& clientId, const st
 std::string getDApps();
 // The permitted dapps whose "clientId" text equals `clientId` byte for byte.
 std::string getDAppsByClientId(const std::string& clientId);
+
+// What a permitted dapp was given: the account it sees and its chain (the first of its
+// chains; 0 when it names none).
+struct DappPermission {
+  std::string sharedAccount;
+  std::int64_t chainId = 0;
+};
+// The permission of the dapp of that url for that client, both compared byte for byte,
+// from the list of permitted dapps; nothing when it holds none or the list cannot be read.
+std::optional<DappPermission> permissionOf(const std::string& url, const std::string& clientId);
 
 }  // namespace connector

@@ -161,12 +161,14 @@ void Controller::signMessageUnsafe(const QString& topic, const QString& id, cons
 void Controller::safeSignTypedData(const QString& topic, const QString& id, const QString& address,
                                    const QString& typedDataJson, qlonglong chainId, bool legacy) {
   BRIDGE_SLOT {
+    std::string refusal;
     try {
-      const std::string hash = m_service->hashTypedData(text(typedDataJson), legacy);
+      const std::string hash = m_service->hashTypedData(text(typedDataJson), legacy, &refusal);
       if (hash.empty()) throw ValueError("hashTypedData failed");
       requestSigning(text(topic), text(id), text(address), chainId, SigningRequestKind::Message, hash, std::nullopt);
     } catch (const std::exception& error) {
       kLog.error("safeSignTypedData failed: ", {{"msg", std::string(error.what())}});
+      if (!refusal.empty()) emit signingRefused(topic, id, QString::fromStdString(refusal));
       answer(text(topic), text(id), "");
     }
   };

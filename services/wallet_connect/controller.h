@@ -4,7 +4,8 @@
 // conversions. A signature is obtained from the interface: `signingRequested` names
 // the hash, the key UID and the path, and `onSigningResult` brings the signature back;
 // every signing request then ends in one `signingResultReceived` for its topic and id
-// (empty data for a failure or a cancel).
+// (empty data for a failure or a cancel), after a `signingRefused` with the reason when
+// the backend refused the typed data.
 //
 // Pending requests are keyed by the dapp session's topic and the dapp's request id:
 // two dapps that both number their first request 1 each get their own answer, and a
@@ -69,6 +70,9 @@ class Controller : public bridge::BridgeObject {
   void signingRequested(const QString& reason, const QString& keyUid, const QString& hash, const QString& path,
                         const QString& address);
   void signingResultReceived(const QString& topic, const QString& id, const QString& data);
+  // Before the empty answer of a request the backend refused to hash (typed data it
+  // cannot read), the backend's reason, so that the screen can say why nothing was signed.
+  void signingRefused(const QString& topic, const QString& id, const QString& reason);
 
  public slots:
   void onSigningResult(const QString& reason, const QString& signature);

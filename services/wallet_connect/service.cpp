@@ -155,14 +155,16 @@ std::string Service::hashMessageEIP191(const std::string& message) {
   return reply.result.is_string() ? reply.result.get<std::string>() : std::string();
 }
 
-std::string Service::hashTypedData(const std::string& typedDataJson, bool legacy) {
+std::string Service::hashTypedData(const std::string& typedDataJson, bool legacy, std::string* refusal) {
   std::string failure;
   ordered_json result;
   try {
     const auto reply =
         records::rpc::readRpcResponse(legacy ? ::hashTypedData(typedDataJson) : ::hashTypedDataV4(typedDataJson));
-    if (reply.error)
+    if (reply.error) {
       failure = reply.error->message;
+      if (refusal) *refusal = failure;
+    }
     else if (!reply.hasResult)
       failure = "no result";
     else

@@ -48,8 +48,9 @@ class Service : public bridge::BridgeObject {
   // The EIP-191 hash of the message's bytes; "" when the reply's result is not a text.
   // A failed call raises RpcException.
   std::string hashMessageEIP191(const std::string& message);
-  // The hash of typed data (legacy or version 4), or "" after a logged failure.
-  std::string hashTypedData(const std::string& typedDataJson, bool legacy);
+  // The hash of typed data (legacy or version 4), or "" after a logged failure; when the
+  // backend refused the data, `refusal` (if given) receives its reason.
+  std::string hashTypedData(const std::string& typedDataJson, bool legacy, std::string* refusal = nullptr);
   // The pool the controller starts the estimate tasks on, with this object receiving.
   const std::shared_ptr<ThreadPool>& threadpool() const { return m_threadpool; }
 

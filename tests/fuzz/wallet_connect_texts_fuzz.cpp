@@ -1,9 +1,13 @@
-// The WalletConnect screens' readers (ui/wallet_section/dapps/wallet_connect.js) on any
-// text, parsed as the screens parse a dapp's payload: a proposal, a request and a
+// The dapp screens' readers (ui/wallet_section/dapps/wallet_connect.js and dapp_texts.js)
+// on any text, parsed as the screens parse a dapp's payload: a proposal, a request and a
 // session listing each read without a script error, and every text they hand on is a
 // text (the screens show it as it is); an icon is only ever an https or data: address.
+// The text as a connected dapp's challenge, signed by each method, reads the same way
+// (typed data's chain a positive whole number or none), and as its transaction it is
+// an object or none; its size counts no more characters than it has code units.
 #include <cstddef>
 #include <cstdint>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -39,6 +43,9 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
            R"("eip155:2"]}}}})"},
       {"request-deep", R"({"params":{"request":{"method":"eth_signTypedData_v4","params":["0x1",)" + fuzz::deepArray() +
                            "]}}}"},
+      // A transaction that is a wide list, and a challenge of many short lines.
+      {"transaction-wide-array", "[" + fuzz::repeated("1,", fuzz::kWideCount) + "1]"},
+      {"challenge-many-lines", fuzz::repeated("a\n", fuzz::kWideCount)},
   };
 }
 
@@ -46,24 +53,37 @@ namespace {
 
 struct Script {
   QJSEngine engine;
-  QJSValue parse, proposalOf, requestOf, sessionsOf, safeIcon;
+  QJSValue parse, proposalOf, requestOf, sessionsOf, safeIcon, signingOf, transactionOf, textSize;
   Script() {
-    // The script beside this source: tests/fuzz/ -> ui/wallet_section/dapps/. A relative
+    // The scripts beside this source: tests/fuzz/ -> ui/wallet_section/dapps/. A relative
     // source path is the build folder's, the folder above the executable's bin/.
     std::filesystem::path source(__FILE__);
     if (source.is_relative()) source = std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / source;
     const auto root = source.parent_path().parent_path().parent_path();
-    QFile file(QString::fromStdString((root / "ui/wallet_section/dapps/wallet_connect.js").string()));
-    if (!file.open(QIODevice::ReadOnly)) std::abort();
-    QString text = QString::fromUtf8(file.readAll());
-    text.replace(QStringLiteral(".pragma library"), QString());
-    if (engine.evaluate(text).isError()) std::abort();
+    // Each library in a scope of its own, as QML keeps them; dapp_texts.js also has a `parsed`.
+    QJSValue texts;
+    for (const char* name : {"wallet_connect.js", "dapp_texts.js"}) {
+      QFile file(QString::fromStdString((root / "ui/wallet_section/dapps" / name).string()));
+      if (!file.open(QIODevice::ReadOnly)) std::abort();
+      QString text = QString::fromUtf8(file.readAll());
+      text.replace(QStringLiteral(".pragma library"), QString());
+      if (std::string(name) == "dapp_texts.js") {
+        texts = engine.evaluate(QStringLiteral("(function() {\n") + text +
+                                QStringLiteral("\nreturn { transactionOf: transactionOf, textSize: textSize } })()"));
+        if (texts.isError()) std::abort();
+      } else if (engine.evaluate(text).isError()) {
+        std::abort();
+      }
+    }
+    transactionOf = texts.property("transactionOf");
+    textSize = texts.property("textSize");
     const QJSValue global = engine.globalObject();
     parse = engine.evaluate(QStringLiteral("(function(t) { try { return JSON.parse(t) } catch (e) { return null } })"));
     proposalOf = global.property("proposalOf");
     requestOf = global.property("requestOf");
     sessionsOf = global.property("sessionsOf");
     safeIcon = global.property("safeIcon");
+    signingOf = global.property("signingOf");
   }
 };
 
@@ -113,6 +133,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const char* key : {"method", "kind", "address", "full", "origin"}) mustBeText(request.property(key));
   const QJSValue shown = request.property("text");
   if (!shown.isNull() && !shown.isString()) std::abort();
+
+  // The text as a connected dapp's challenge, raw and as the payload's parsed value.
+  for (const char* method : {"personal_sign", "eth_sign", "eth_signTypedData_v4", "eth_signTypedData_v3", "eth_call"}) {
+    for (const QJSValue& data : {QJSValue(text), parsed}) {
+      const QJSValue asked = s.signingOf.call({QString::fromLatin1(method), text, data});
+      if (asked.isError()) std::abort();
+      for (const char* key : {"method", "kind", "address", "full", "payload", "primaryType", "message"})
+        mustBeText(asked.property(key));
+      const QJSValue domain = asked.property("domain");
+      for (const char* key : {"name", "version", "contract"}) mustBeText(domain.property(key));
+      const QJSValue chain = domain.property("chainId");
+      if (!chain.isNull() && !(chain.isNumber() && chain.toNumber() >= 1 && chain.toNumber() == std::floor(chain.toNumber())))
+        std::abort();
+      const QJSValue shownText = asked.property("text");
+      if (!shownText.isNull() && !shownText.isString()) std::abort();
+    }
+  }
+  const QJSValue transaction = s.transactionOf.call({text});
+  if (transaction.isError() || (!transaction.isNull() && (!transaction.isObject() || transaction.isArray()))) std::abort();
+  const QJSValue counted = s.textSize.call({text});
+  if (counted.isError() || counted.property("characters").toInt() > text.size() ||
+      counted.property("lines").toInt() < 0 || counted.property("lines").toInt() > text.size() + 1)
+    std::abort();
 
   const QJSValue sessions = s.sessionsOf.call({parsed});
   if (sessions.isError() || !sessions.isArray()) std::abort();

@@ -1,9 +1,10 @@
 // What the dapp screens make of a dapp's texts: only https and image-data icons are
-// shown (never a local file), a hex challenge that holds UTF-8 text reads as that text and anything else
-// stays as it came, a transaction's value reads as ether only when it is a quantity, a
-// payload that is not a JSON object reads as an empty one; a transaction's first field
+// shown (never a local file), a challenge's size counts characters and lines, a
+// transaction's value reads as ether only when it is a quantity, a transaction is a JSON
+// object or none, a payload that is not a JSON object reads as an empty one; a transaction's first field
 // that is no hex quantity (or data that is no hex bytes) is named, and its data reads
 // as its size, its first bytes and its method selector.
+#include <tuple>
 #include <vector>
 
 #include "tests/ui/script_library.h"
@@ -33,18 +34,45 @@ TEST_F(DappTexts, ImagesOnlyFromHttpsOrImageData) {
   for (const auto& [url, shown] : cases) EXPECT_EQ(call("safeImage", url), shown) << url.toStdString();
 }
 
-TEST_F(DappTexts, ChallengesReadAsTheirText) {
-  const std::vector<std::pair<QString, QString>> cases{
-      {"0x6869", "hi"},
-      {"0xc3a9", QString::fromUtf8("é")},
-      {"0x3c623e", "<b>"},
-      // Not UTF-8, not hex, an odd number of digits: shown as they came.
-      {"0xff", "0xff"},
-      {"0x686", "0x686"},
-      {"hello 0x", "hello 0x"},
-      {"0x", "0x"},
+// How long a challenge is, as the person reads it: a character outside the first plane
+// is one character, not two; a lone half of a pair still counts; lines are the line
+// feeds and one.
+TEST_F(DappTexts, ATextsSizeCountsCharactersAndLines) {
+  const std::vector<std::tuple<QString, int, int>> cases{
+      {"", 0, 0},
+      {"hi", 2, 1},
+      {"a\nb\n", 4, 3},
+      {"a\r\nb", 4, 2},
+      {QString::fromUtf8("😀é"), 2, 1},
+      {QString(QChar(0xD800)) + "x" + QString(QChar(0xDC00)), 3, 1},
+      {QString(65536, 'a'), 65536, 1},
   };
-  for (const auto& [challenge, shown] : cases) EXPECT_EQ(call("challengeText", challenge), shown) << challenge.toStdString();
+  for (const auto& [text, characters, lines] : cases) {
+    const QJSValue size = engine.globalObject().property("textSize").call({text});
+    EXPECT_EQ(size.property("characters").toInt(), characters) << text.left(20).toStdString();
+    EXPECT_EQ(size.property("lines").toInt(), lines) << text.left(20).toStdString();
+  }
+}
+
+// A dapp's transaction is a JSON object; a list, a number or no JSON holds none, and is
+// never read as the empty transaction (which would create a contract).
+TEST_F(DappTexts, ATransactionIsAnObjectOrNone) {
+  const std::vector<std::pair<QString, bool>> cases{
+      {R"({"from":"0x1","to":"0x2"})", true},
+      {"{}", true},
+      {"[" + QString("1,").repeated(100000) + "1]", false},
+      {"[]", false},
+      {"3", false},
+      {"null", false},
+      {"\"{}\"", false},
+      {"not json", false},
+      {"", false},
+  };
+  for (const auto& [text, holds] : cases) {
+    const QJSValue tx = engine.globalObject().property("transactionOf").call({text});
+    EXPECT_EQ(!tx.isNull(), holds) << text.left(20).toStdString();
+    if (holds) EXPECT_TRUE(tx.isObject() && !tx.isArray());
+  }
 }
 
 // Only a hex quantity of at most 256 bits goes to the reader of wei; anything else is

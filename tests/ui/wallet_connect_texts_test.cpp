@@ -102,6 +102,71 @@ TEST_F(WalletConnectTexts, ARequestSaysWhatItAsksAndWithWhichAccount) {
   EXPECT_EQ(sent.property("payload").toString(), R"({"to":"0x1","value":"0x0"})");
 }
 
+// A connected dapp's challenge, read by the method it names as a session's request is: a
+// message shows as its text only when its bytes are text (bytes that are not are never
+// shown, or signed, as their hex digits); typed data of version 3 or 4 shows its primary
+// type, its domain with its chain (a number, or decimal or hex digits) and its message's
+// fields; any other method asks nothing the wallet answers.
+TEST_F(WalletConnectTexts, AChallengeReadsByItsMethod) {
+  const QString a = "0x9858effd232b4033e47d90003d41ec34ecaeda94";
+  const QString mail = R"({"types":{"EIP712Domain":[]},"primaryType":"Mail","domain":{"name":"Ether Mail","version":"1",)"
+                       R"("chainId":%1,"verifyingContract":"0xCcCC"},"message":{"contents":"Hello, Bob!"}})";
+  struct Case {
+    QString method, challenge;
+    QString kind, text;  // text "null": none
+    bool legacy;
+    QString primaryType, domain;  // domain: name|version|chain|contract
+    QString message;
+  };
+  const std::vector<Case> cases{
+      {"personal_sign", "0x6869", "message", "hi", false, "", "|||", ""},
+      {"personal_sign", "0xc3a9", "message", QString::fromUtf8("é"), false, "", "|||", ""},
+      {"eth_sign", "0x3c623e", "message", "<b>", false, "", "|||", ""},
+      {"personal_sign", "plain words", "message", "plain words", false, "", "|||", ""},
+      // Not UTF-8, an odd number of digits, no digits: no text of their bytes.
+      {"personal_sign", "0xff", "message", "null", false, "", "|||", ""},
+      {"personal_sign", "0xc0af", "message", "null", false, "", "|||", ""},
+      {"personal_sign", "0x686", "message", "null", false, "", "|||", ""},
+      {"personal_sign", "hello 0x", "message", "hello 0x", false, "", "|||", ""},
+      {"personal_sign", "0x", "message", "", false, "", "|||", ""},
+      {"eth_signTypedData_v4", mail.arg("1"), "typedData", "Ether Mail", false, "Mail", "Ether Mail|1|1|0xCcCC",
+       "{\n  \"contents\": \"Hello, Bob!\"\n}"},
+      {"eth_signTypedData_v3", mail.arg("\"137\""), "typedData", "Ether Mail", true, "Mail", "Ether Mail|1|137|0xCcCC",
+       "{\n  \"contents\": \"Hello, Bob!\"\n}"},
+      {"eth_signTypedData_v4", mail.arg("\"0x89\""), "typedData", "Ether Mail", false, "Mail", "Ether Mail|1|137|0xCcCC",
+       "{\n  \"contents\": \"Hello, Bob!\"\n}"},
+      // A chain that is no positive whole number is none.
+      {"eth_signTypedData_v4", mail.arg("-1"), "typedData", "Ether Mail", false, "Mail", "Ether Mail|1||0xCcCC",
+       "{\n  \"contents\": \"Hello, Bob!\"\n}"},
+      {"eth_signTypedData_v4", mail.arg("1.5"), "typedData", "Ether Mail", false, "Mail", "Ether Mail|1||0xCcCC",
+       "{\n  \"contents\": \"Hello, Bob!\"\n}"},
+      {"eth_signTypedData_v4", mail.arg("\"one\""), "typedData", "Ether Mail", false, "Mail", "Ether Mail|1||0xCcCC",
+       "{\n  \"contents\": \"Hello, Bob!\"\n}"},
+      {"eth_signTypedData_v4", "not json", "typedData", "", false, "", "|||", ""},
+      {"eth_sendTransaction", "{}", "", "null", false, "", "|||", ""},
+      {"", "0x6869", "", "null", false, "", "|||", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE((c.method + " " + c.challenge.left(30)).toStdString());
+    const QJSValue read = engine.globalObject().property("signingOf").call({c.method, a, c.challenge});
+    ASSERT_FALSE(read.isError()) << read.toString().toStdString();
+    EXPECT_EQ(read.property("kind").toString(), c.kind);
+    EXPECT_EQ(read.property("text").toString(), c.text);
+    EXPECT_EQ(read.property("legacy").toBool(), c.legacy);
+    EXPECT_EQ(read.property("primaryType").toString(), c.primaryType);
+    const QJSValue domain = read.property("domain");
+    const QJSValue chain = domain.property("chainId");
+    EXPECT_EQ(QStringList({domain.property("name").toString(), domain.property("version").toString(),
+                           chain.isNull() ? QString() : chain.toString(), domain.property("contract").toString()})
+                  .join('|'),
+              c.domain);
+    EXPECT_EQ(read.property("message").toString(), c.message);
+    EXPECT_EQ(read.property("address").toString(), c.kind.isEmpty() ? "" : a);
+    // Typed data goes to the signer as the dapp wrote it.
+    if (c.kind == "typedData") EXPECT_EQ(read.property("payload").toString(), c.challenge);
+  }
+}
+
 TEST_F(WalletConnectTexts, ASessionListsTheAccountsItWasGiven) {
   const QString sessions = R"([{"topic":"t1","peer":{"metadata":{"name":"D","url":"https://d.example",
       "icons":["javascript:x"]}},"namespaces":{"eip155":{"chains":["eip155:1","eip155:10"],

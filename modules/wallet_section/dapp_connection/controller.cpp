@@ -76,6 +76,19 @@ bool plainWebPage(std::string_view url) {
   return true;
 }
 
+// The connector's errors for the requests refused here.
+constexpr const char* kNoPermission = "the dapp holds no permission";
+
+// What a dapp may have signed: a message (EIP-191) or typed data of version 3 or 4 (EIP-712).
+bool signedMethod(const std::string& method) {
+  return method == "personal_sign" || method == "eth_sign" || method == "eth_signTypedData_v4" ||
+         method == "eth_signTypedData_v3";
+}
+
+void refused(const std::string& requestId, const std::string& why) {
+  kControllerLog.warn("a dapp request is refused", {{"requestId", requestId}, {"error", why}});
+}
+
 bool webPage(const std::string& url) {
   if (plainWebPage(url)) return true;
   const QUrl parsed(QString::fromStdString(url));
@@ -132,12 +145,21 @@ void Controller::initConnectorEvents() {
                                       TextMember<"url">(r.url), TextMember<"clientId">(r.clientId)));
     });
   });
+  // A transaction or a signature only of a dapp that holds a permission, whatever the
+  // backend lets through; the dialogs get the account the dapp was given (and for a
+  // signature its chain), to refuse another one.
   s.on(connector::kConnectorSendTransaction, [this](const ConnectorSendTransactionSignal& r) {
     guardHandler("error processing SIGNAL_CONNECTOR_SEND_TRANSACTION", [&] {
+      const auto granted = connector::permissionOf(r.url, r.clientId);
+      if (!granted) {
+        refused(r.requestId, kNoPermission);
+        connector::sendTransactionRejectedFinishedRpc(r.requestId);
+        return;
+      }
       emit sendTransaction(qtext(r.requestId),
                            payloadOf(TextMember<"icon">(r.iconUrl), TextMember<"name">(r.name),
                                      TextMember<"url">(r.url), IntegerMember<"chainId">(r.chainId),
-                                     TextMember<"txArgs">(r.txArgs)));
+                                     TextMember<"txArgs">(r.txArgs), TextMember<"sharedAccount">(granted->sharedAccount)));
     });
   });
   s.on(connector::kConnectorGrantDAppPermission, [this](const ConnectorDAppPermissionGrantedSignal& r) {
@@ -155,10 +177,17 @@ void Controller::initConnectorEvents() {
   });
   s.on(connector::kConnectorSign, [this](const ConnectorSignSignal& r) {
     guardHandler("error processing SIGNAL_CONNECTOR_SIGN", [&] {
+      const auto granted = connector::permissionOf(r.url, r.clientId);
+      if (!granted || !signedMethod(r.method)) {
+        refused(r.requestId, granted ? "the wallet does not answer " + r.method + " for a dapp" : kNoPermission);
+        connector::sendSignRejectedFinishedRpc(r.requestId);
+        return;
+      }
       emit sign(qtext(r.requestId),
                 payloadOf(TextMember<"icon">(r.iconUrl), TextMember<"name">(r.name), TextMember<"url">(r.url),
                           TextMember<"challenge">(r.challenge), TextMember<"address">(r.address),
-                          TextMember<"method">(r.method)));
+                          TextMember<"method">(r.method), TextMember<"sharedAccount">(granted->sharedAccount),
+                          IntegerMember<"chainId">(granted->chainId)));
     });
   });
   s.on(connector::kConnectorCallRPCResult, [this](const connector::ConnectorCallRPCResultArgs& r) {

@@ -3,7 +3,12 @@
 // (connect with an account on a chain, send a transaction, sign), withdraws a dapp's
 // permission, switches the account a dapp sees, lists the permitted dapps and drives
 // WalletConnect pairing and sessions. The connector service's events arrive here and
-// leave as the signals below; each payload is compact JSON text that QML parses.
+// leave as the signals below; each payload is compact JSON text that QML parses. A
+// transaction or sign request of a dapp that holds no permission (its url and client
+// among the permitted dapps), or a sign request of another kind than a message or typed
+// data, is refused here, whatever the backend let through; the others carry, after
+// their members, the account the dapp was given ("sharedAccount") and, for a signature,
+// the dapp's chain ("chainId"), so that a dialog refuses a request for another account.
 //
 // The answer slots call the backend while QML waits and emit their answer signal
 // before they return; the WalletConnect slots return at once and their results come

@@ -1,12 +1,14 @@
 // Simulated wallet traffic: a transfer that reaches the default account, a watch-only
 // account another device stores or removes, the health of the chains, the state of
-// the market data, and the wallet's reload tick itself.
+// the market data, the wallet's reload tick itself, and a chain of another currency
+// that the wallet comes to know.
 #include <chrono>
 #include <string>
 
 #include "platform/backend/local/activity_history.h"
 #include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/method_table.h"
+#include "platform/backend/local/networks_table.h"
 #include "platform/backend/local/peer_actions.h"
 #include "platform/backend/local/profile_db.h"
 #include "platform/backend/local/token_store.h"
@@ -154,7 +156,23 @@ void marketStatus(MethodContext& c, const ordered_json& args) {
                                   {"message", status}});
 }
 
+// {chainId, name, symbol, currencyName?, priceUsd?}: the wallet knows a main chain of
+// its own currency (at that price in dollars), read at the next login.
+void addNetworkAction(MethodContext& c, const ordered_json& args) {
+  const std::int64_t chainId = integerOf(args, "chainId", 0);
+  const std::string name = peers::textOf(args, "name");
+  const std::string symbol = peers::textOf(args, "symbol");
+  if (chainId <= 0 || name.empty() || symbol.empty()) throw RpcFailure(kInvalidParams, "a network has a chain id, a name and a symbol");
+  std::string currencyName = peers::textOf(args, "currencyName");
+  if (currencyName.empty()) currencyName = symbol;
+  const auto price = args.find("priceUsd");
+  local_backend::addNetwork(c, chainId, name, symbol, currencyName);
+  TokenStore(c.profile().db()).addNativeToken(chainId, symbol, currencyName,
+                                              price != args.end() && price->is_number() ? price->get<double>() : 0.0);
+}
+
 const ActionRegistration kWalletActions{
+    {"addNetwork", addNetworkAction},
     {"incomingTransfer", incomingTransfer},
     {"syncAccount", syncAccount},
     {"chainHealth", chainHealth},

@@ -40,11 +40,22 @@ SqliteDb& dappsDb(MethodContext& c) {
   return db;
 }
 
+std::optional<ordered_json> permission(MethodContext& c, const std::string& url, const std::string& clientId) {
+  std::optional<ordered_json> dapp;
+  dappsDb(c).run("SELECT url, name, iconUrl, chains, sharedAccount, clientId FROM connector_dapps "
+                 "WHERE url = ? AND clientId = ?",
+                 {url, clientId}, [&](const SqliteDb::Row& row) {
+                   ordered_json chains = ordered_json::parse(row.view(3), nullptr, false);
+                   if (!chains.is_array()) chains = ordered_json::array();
+                   dapp = ordered_json{{"url", row.text(0)},          {"name", row.text(1)},
+                                       {"iconUrl", row.text(2)},      {"chains", chains},
+                                       {"sharedAccount", row.text(4)}, {"clientId", row.text(5)}};
+                 });
+  return dapp;
+}
+
 bool permitted(MethodContext& c, const std::string& url, const std::string& clientId) {
-  bool found = false;
-  dappsDb(c).run("SELECT 1 FROM connector_dapps WHERE url = ? AND clientId = ?", {url, clientId},
-                 [&](const SqliteDb::Row&) { found = true; });
-  return found;
+  return permission(c, url, clientId).has_value();
 }
 
 void openRequest(MethodContext& c, const std::string& kind, const ordered_json& event) {

@@ -5,6 +5,7 @@
 // so that a dapp sees what the wallet answered.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,15 @@ namespace connector_store {
 
 // The connector's error for a dapp that holds no permission, in every refusal of one.
 inline constexpr const char* kNoPermission = "the dapp holds no permission";
+// The connector's error for a request that names another account than the one the dapp
+// was given.
+inline constexpr const char* kNotGivenAccount = "the dapp was not given this account";
 
 // The profile's table of the dapps that hold a permission, made when it is not there.
 SqliteDb& dappsDb(MethodContext& c);
+// The permission the dapp of that url holds for that client: {"url", "name", "iconUrl",
+// "chains", "sharedAccount", "clientId"}; nothing when it holds none.
+std::optional<nlohmann::ordered_json> permission(MethodContext& c, const std::string& url, const std::string& clientId);
 // Whether the dapp of that url holds a permission for that client.
 bool permitted(MethodContext& c, const std::string& url, const std::string& clientId);
 

@@ -3,6 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "platform/backend/local/simulated_fees.h"
+#include "platform/common/hex.h"
 #include "platform/keykit/byte_codec.h"
 #include "platform/keykit/quantity.h"
 
@@ -12,10 +14,12 @@ namespace {
 
 using nlohmann::ordered_json;
 
-constexpr const char* kDefaultGas = "0x5208";
-constexpr const char* kDefaultMaxFee = "0x77359400";       // 2 gwei
-constexpr const char* kDefaultPriorityFee = "0x3b9aca00";  // 1 gwei
-constexpr const char* kDefaultGasPrice = "0x77359400";     // 2 gwei
+// What the wallet sets where the dapp leaves it out: the gas and the fees the chains'
+// estimates suggest.
+const std::string kDefaultGas = platform::hexQuantity(simulated_fees::kPlainTransferGas);
+const std::string kDefaultMaxFee = platform::hexQuantity(simulated_fees::kMediumFee);
+const std::string kDefaultPriorityFee = platform::hexQuantity(simulated_fees::kPriorityFee);
+const std::string kDefaultGasPrice = platform::hexQuantity(simulated_fees::kMediumFee);
 
 std::string lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -47,7 +51,7 @@ std::optional<ordered_json> read(std::string_view text) {
   return transaction;
 }
 
-ordered_json filled(const ordered_json& transaction, bool chainTakesDynamicFees) {
+ordered_json filled(const ordered_json& transaction, bool chainTakesDynamicFees, std::uint64_t nextNonce) {
   const bool dynamicFees = gives(transaction, "maxFeePerGas") || gives(transaction, "maxPriorityFeePerGas");
   const bool legacy = !dynamicFees && (gives(transaction, "gasPrice") || !chainTakesDynamicFees);
   ordered_json out{{"from", lower(textOr(transaction, "from", ""))},
@@ -61,7 +65,7 @@ ordered_json filled(const ordered_json& transaction, bool chainTakesDynamicFees)
     out["maxFeePerGas"] = textOr(transaction, "maxFeePerGas", kDefaultMaxFee);
     out["maxPriorityFeePerGas"] = textOr(transaction, "maxPriorityFeePerGas", kDefaultPriorityFee);
   }
-  out["nonce"] = textOr(transaction, "nonce", "0x0");
+  out["nonce"] = textOr(transaction, "nonce", platform::hexQuantity(nextNonce));
   return out;
 }
 

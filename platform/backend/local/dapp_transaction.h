@@ -18,12 +18,14 @@ namespace local_backend::dapp_transaction {
 // An object whose "from" is "0x" and 40 hex digits; nothing for any other text.
 std::optional<nlohmann::ordered_json> read(std::string_view text);
 // The sender and recipient in lower case, the value, data, gas, fees and nonce, each a
-// text (the dapp's own when it gave a non-empty text, else the default), in one order.
+// text (the dapp's own when it gave a non-empty text, else what the wallet sets: the
+// suggested gas and fees, and the sender's next nonce), in one order.
 // The fees are "gasPrice" alone for a legacy transaction, else "maxFeePerGas" and
 // "maxPriorityFeePerGas": legacy when the dapp gives a gas price and neither EIP-1559
 // fee, or when the chain is not known to take EIP-1559 transactions and the dapp gives
 // no EIP-1559 fee; EIP-1559 otherwise.
-nlohmann::ordered_json filled(const nlohmann::ordered_json& transaction, bool chainTakesDynamicFees = true);
+nlohmann::ordered_json filled(const nlohmann::ordered_json& transaction, bool chainTakesDynamicFees = true,
+                              std::uint64_t nextNonce = 0);
 // The transaction a filled text stands for on the chain; nothing when a quantity, the
 // recipient or the data is not of its form.
 std::optional<keykit::Transaction> envelope(const nlohmann::ordered_json& filled, std::uint64_t chainId);

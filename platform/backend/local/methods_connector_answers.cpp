@@ -38,17 +38,7 @@ std::string memberText(const ordered_json& object, const char* name) {
 }
 
 std::optional<ordered_json> dappRow(MethodContext& c, const std::string& url, const std::string& clientId) {
-  std::optional<ordered_json> dapp;
-  dappsDb(c).run("SELECT url, name, iconUrl, chains, sharedAccount, clientId FROM connector_dapps "
-                 "WHERE url = ? AND clientId = ?",
-                 {url, clientId}, [&](const SqliteDb::Row& row) {
-                   ordered_json chains = ordered_json::parse(row.view(3), nullptr, false);
-                   if (!chains.is_array()) chains = ordered_json::array();
-                   dapp = ordered_json{{"url", row.text(0)},          {"name", row.text(1)},
-                                       {"iconUrl", row.text(2)},      {"chains", chains},
-                                       {"sharedAccount", row.text(4)}, {"clientId", row.text(5)}};
-                 });
-  return dapp;
+  return connector_store::permission(c, url, clientId);
 }
 
 ordered_json acceptAccounts(MethodContext& c, const ordered_json& params) {

@@ -1,6 +1,7 @@
 // The networks the wallet knows, table networks (chain id, record): seeded on first
 // use with the main chains 1 and 10 and the test chains 11155111 and 11155420, so
-// that either mode has its app chain and two current chains.
+// that either mode has its app chain and two current chains; a main chain of another
+// currency can be added (the stand-in's action addNetwork).
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/networks_table.h"
 #include "platform/backend/local/profile_db.h"
@@ -18,6 +19,8 @@ struct SeedNetwork {
   std::int64_t layer;
   std::int64_t relatedChainId;
   const char* color;
+  const char* symbol = "ETH";
+  const char* currencyName = "Ether";
 };
 
 constexpr SeedNetwork kSeed[] = {
@@ -26,6 +29,11 @@ constexpr SeedNetwork kSeed[] = {
     {11155111, "Sepolia", "eth", true, 1, 1, "#627EEA"},
     {11155420, "Optimism Sepolia", "oeth", true, 2, 10, "#E90101"},
 };
+
+void insertNetwork(SqliteDb& db, const ordered_json& network) {
+  db.run("INSERT INTO networks (chain_id, record) VALUES (?, ?) ON CONFLICT(chain_id) DO UPDATE SET record = excluded.record",
+         {static_cast<long long>(network["chainId"].get<std::int64_t>()), network.dump()});
+}
 
 ordered_json networkOf(const SeedNetwork& seed) {
   const std::string chain = std::to_string(seed.chainId);
@@ -42,8 +50,8 @@ ordered_json networkOf(const SeedNetwork& seed) {
                       {"rpcProviders", ordered_json::array({provider})},
                       {"blockExplorerUrl", "https://explorer.invalid/" + chain},
                       {"iconUrl", ""},
-                      {"nativeCurrencyName", "Ether"},
-                      {"nativeCurrencySymbol", "ETH"},
+                      {"nativeCurrencyName", seed.currencyName},
+                      {"nativeCurrencySymbol", seed.symbol},
                       {"isTest", seed.isTest},
                       {"enabled", true},
                       {"chainColor", seed.color},
@@ -65,10 +73,14 @@ SqliteDb& networksDb(MethodContext& c) {
   long long count = 0;
   db.run("SELECT count(*) FROM networks", {}, [&](const SqliteDb::Row& row) { count = row.integer(0); });
   if (count == 0)
-    for (const auto& seed : kSeed)
-      db.run("INSERT INTO networks (chain_id, record) VALUES (?, ?)",
-             {static_cast<long long>(seed.chainId), networkOf(seed).dump()});
+    for (const auto& seed : kSeed) insertNetwork(db, networkOf(seed));
   return db;
+}
+
+void addNetwork(MethodContext& c, std::int64_t chainId, const std::string& name, const std::string& symbol,
+                const std::string& currencyName) {
+  SeedNetwork seed{chainId, name.c_str(), "", false, 2, 0, "#8247E5", symbol.c_str(), currencyName.c_str()};
+  insertNetwork(networksDb(c), networkOf(seed));
 }
 
 namespace {

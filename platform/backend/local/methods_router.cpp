@@ -27,6 +27,8 @@
 #include "platform/backend/local/networks_table.h"
 #include "platform/backend/local/pending_confirmations.h"
 #include "platform/backend/local/profile_db.h"
+#include "platform/backend/local/sent_transfers.h"
+#include "platform/backend/local/simulated_fees.h"
 #include "platform/backend/local/sticker_store.h"
 #include "platform/backend/local/token_store.h"
 #include "platform/backend/local/transfer_signing.h"
@@ -45,26 +47,26 @@ using nlohmann::ordered_json;
 using std::chrono::milliseconds;
 using Amount = unsigned __int128;
 
+using sent_transfers::amountOfDecimal;
+using sent_transfers::balanceOf;
+using sent_transfers::decimalOf;
+using sent_transfers::kConfirmationDelay;
+using sent_transfers::kNativeAddress;
+using sent_transfers::nextNonce;
+using sent_transfers::setBalance;
+
 constexpr milliseconds kRouteDelay{200};
-constexpr milliseconds kConfirmationDelay{3000};
-constexpr std::int64_t kGasAmount = 21000;
+constexpr std::int64_t kGasAmount = simulated_fees::kPlainTransferGas;
 // Fee levels per gas, in wei: 1.5, 2 and 3 gwei; the base and priority fees 1 gwei.
-constexpr Amount kLowFee = 1'500'000'000;
-constexpr Amount kMediumFee = 2'000'000'000;
-constexpr Amount kHighFee = 3'000'000'000;
-constexpr Amount kBaseFee = 1'000'000'000;
-constexpr const char* kNativeAddress = "0x0000000000000000000000000000000000000000";
+constexpr Amount kLowFee = simulated_fees::kLowFee;
+constexpr Amount kMediumFee = simulated_fees::kMediumFee;
+constexpr Amount kHighFee = simulated_fees::kHighFee;
+constexpr Amount kBaseFee = simulated_fees::kBaseFee;
 // The router's send types of an ENS registration and of a sticker pack's purchase.
 constexpr std::int64_t kEnsRegister = 1;
 constexpr std::int64_t kStickersBuy = 4;
 
 std::string hexOf(Amount value) { return platform::hexQuantity(value); }
-std::string decimalOf(Amount value) {
-  if (value == 0) return "0";
-  std::string digits;
-  for (; value; value /= 10) digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(value % 10)));
-  return digits;
-}
 // Amounts beyond 128 bits are more than any simulated account holds.
 std::optional<Amount> amountOfHex(const std::string& text) {
   if (text.size() < 3 || text.compare(0, 2, "0x") != 0 || text.size() > 34) return std::nullopt;
@@ -74,14 +76,6 @@ std::optional<Amount> amountOfHex(const std::string& text) {
     const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
     if (digit < 0) return std::nullopt;
     value = value * 16 + static_cast<Amount>(digit);
-  }
-  return value;
-}
-Amount amountOfDecimal(const std::string& text) {
-  Amount value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9' || value > (~Amount{0} - 9) / 10) return 0;
-    value = value * 10 + static_cast<Amount>(c - '0');
   }
   return value;
 }
@@ -98,13 +92,7 @@ std::int64_t nowMs() {
   return std::chrono::duration_cast<milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-SqliteDb& routerDb(MethodContext& c) {
-  auto& db = c.profile().db();
-  db.exec("CREATE TABLE IF NOT EXISTS routes (uuid TEXT PRIMARY KEY, record TEXT NOT NULL)");
-  db.exec("CREATE TABLE IF NOT EXISTS transactions (hash TEXT PRIMARY KEY, uuid TEXT NOT NULL, "
-          "confirmed_at INTEGER NOT NULL, record TEXT NOT NULL)");
-  return db;
-}
+SqliteDb& routerDb(MethodContext& c) { return sent_transfers::db(c); }
 
 std::optional<ordered_json> storedRoute(MethodContext& c, const std::string& uuid) {
   std::optional<ordered_json> route;
@@ -161,22 +149,6 @@ std::optional<ordered_json> tokenOf(MethodContext& c, const std::string& key, st
   for (ordered_json& token : store.tokensOfChain(chainId))
     if (textOf(token, "crossChainId") == key) return token;
   return std::nullopt;
-}
-
-Amount balanceOf(MethodContext& c, const std::string& address, std::int64_t chainId, const std::string& tokenAddress) {
-  wallet_balances::ensure(c.profile());
-  Amount balance = 0;
-  c.profile().db().run("SELECT raw_balance FROM balances WHERE address = ? AND chain_id = ? AND token_address = ?",
-                       {lowerCase(address), static_cast<long long>(chainId), lowerCase(tokenAddress)},
-                       [&](const SqliteDb::Row& row) { balance = amountOfDecimal(row.text(0)); });
-  return balance;
-}
-void setBalance(MethodContext& c, const std::string& address, std::int64_t chainId, const std::string& tokenAddress,
-                Amount balance) {
-  c.profile().db().run(
-      "INSERT INTO balances (address, chain_id, token_address, raw_balance) VALUES (?, ?, ?, ?) "
-      "ON CONFLICT(address, chain_id, token_address) DO UPDATE SET raw_balance = excluded.raw_balance",
-      {lowerCase(address), static_cast<long long>(chainId), lowerCase(tokenAddress), decimalOf(balance)});
 }
 
 ordered_json path(const std::string& uuid, const ordered_json& network, const ordered_json& token, Amount amount,
@@ -400,15 +372,6 @@ ordered_json sendDetailsOf(const std::string& uuid, const ordered_json& route) {
   return details;
 }
 
-// The number of transactions the sender has sent on the chain: the nonce of its next one.
-std::uint64_t nextNonce(MethodContext& c, const std::string& from, std::int64_t chainId) {
-  long long count = 0;
-  routerDb(c).run("SELECT COUNT(*) FROM transactions WHERE json_extract(record, '$.from') = ? AND "
-                  "json_extract(record, '$.networkId') = ?",
-                  {from, static_cast<long long>(chainId)}, [&](const SqliteDb::Row& row) { count = row.integer(0); });
-  return static_cast<std::uint64_t>(count);
-}
-
 // The route's transaction in the filled form of a dapp's, so that the router's sends are
 // signed and encoded as a dapp's are: an EIP-1559 transaction at the route's fee and gas.
 // The chain's own currency goes to the recipient as the value; a token goes as an
@@ -539,22 +502,12 @@ ordered_json sendTransactions(MethodContext& c, const ordered_json& params) {
     communityTransactionsSent(c, *route, sendDetailsOf(uuid, *route), sent);
     return ordered_json();
   }
-  const bool native = tokenAddress == kNativeAddress;
-  const Amount ether = balanceOf(c, from, chainId, kNativeAddress);
-  const Amount held = native ? ether : balanceOf(c, from, chainId, tokenAddress);
-  if (held < amount || ether < fee + (native ? amount : 0)) throw RpcFailure(kDomainError, "insufficient balance");
+  const sent_transfers::Transfer transfer{from, to, chainId, tokenAddress, amount, fee};
+  if (!sent_transfers::affords(c, transfer)) throw RpcFailure(kDomainError, "insufficient balance");
 
   // A reverted transaction spends its fee and moves nothing else.
   const std::optional<std::string> failure = takeSendFailure(c);
-  const Amount moved = failure ? 0 : amount;
-  setBalance(c, from, chainId, kNativeAddress, ether - fee - (native ? moved : 0));
-  if (!native) setBalance(c, from, chainId, tokenAddress, held - moved);
-  // The recipient's balance moves only where the simulation keeps it: the profile's accounts.
-  ordered_json accounts = ordered_json::array({from});
-  if (KeypairStore(c.profile().db()).account(to)) {
-    setBalance(c, to, chainId, tokenAddress, balanceOf(c, to, chainId, tokenAddress) + moved);
-    if (to != from) accounts.push_back(to);
-  }
+  const ordered_json accounts = sent_transfers::move(c, transfer, failure.has_value());
   const ordered_json details = sendDetailsOf(uuid, *route);
   const bool ensRegistration = integerOf(*route, "sendType") == kEnsRegister;
   const bool stickerPurchase = integerOf(*route, "sendType") == kStickersBuy;
@@ -576,8 +529,7 @@ ordered_json sendTransactions(MethodContext& c, const ordered_json& params) {
     if (ensRegistration) record["additionalData"] = textOf(*route, "username");
     // A purchase names its pack, so that the client finds it again after a restart.
     if (stickerPurchase) record["additionalData"] = textOf(*route, "packId");
-    routerDb(c).run("INSERT INTO transactions (hash, uuid, confirmed_at, record) VALUES (?, ?, ?, ?)",
-                    {tx["hash"].get<std::string>(), uuid, static_cast<long long>(confirmedAt), record.dump()});
+    sent_transfers::keep(c, tx["hash"].get<std::string>(), uuid, confirmedAt, record);
   }
 
   c.signal("wallet.router.sending-transactions-started", details);
@@ -595,10 +547,7 @@ ordered_json sendTransactions(MethodContext& c, const ordered_json& params) {
                                   {"message", status.dump()}};
   c.signal("wallet", confirmation, kConfirmationDelay);
   pending_confirmations::keep(c, sent[0]["hash"].get<std::string>(), confirmedAt, confirmation);
-  c.signal("wallet",
-           {{"type", "wallet-tick-reload"}, {"accounts", accounts}, {"chainId", chainId}, {"blockNumber", 1},
-            {"at", nowMs() / 1000}, {"message", ""}},
-           kConfirmationDelay);
+  sent_transfers::tickOnConfirmation(c, accounts, chainId);
   return ordered_json();
 }
 

@@ -2,6 +2,7 @@
 // EIP-1559 on, a plain transfer's gas, and a confirmation time that follows the fee
 // level the way the router's paths give it.
 #include "platform/backend/local/method_table.h"
+#include "platform/backend/local/simulated_fees.h"
 
 #include <algorithm>
 #include <array>
@@ -15,7 +16,7 @@ namespace {
 
 using nlohmann::ordered_json;
 
-constexpr long long kPlainTransferGas = 21000;
+constexpr long long kPlainTransferGas = simulated_fees::kPlainTransferGas;
 
 // The fee levels of the simulated market in wei (maxFeePerGasLow, Medium and High of
 // wallet_getSuggestedFees) with the seconds the router's paths give each; a fee below
@@ -24,7 +25,7 @@ struct FeeLevel {
   std::uint64_t fee;
   long long seconds;
 };
-constexpr std::array<FeeLevel, 3> kFeeLevels{{{3'000'000'000, 5}, {2'000'000'000, 15}, {0, 60}}};
+constexpr std::array<FeeLevel, 3> kFeeLevels{{{simulated_fees::kHighFee, 5}, {simulated_fees::kMediumFee, 15}, {0, 60}}};
 
 // A "0x" hexadecimal quantity; one past 64 bits is above every level. Anything else is
 // refused as the call's parameters.
@@ -38,14 +39,28 @@ std::uint64_t feeParam(const ordered_json& params, std::size_t index) {
   return error == std::errc::result_out_of_range ? UINT64_MAX : value;
 }
 
+// An amount of wei per gas in gwei, as a decimal text without trailing zeros: "1.5".
+std::string gwei(std::uint64_t wei) {
+  std::string text = std::to_string(wei / 1'000'000'000);
+  if (const std::uint64_t part = wei % 1'000'000'000; part != 0) {
+    std::string digits = std::to_string(part);
+    digits.insert(0, 9 - digits.size(), '0');
+    digits.erase(digits.find_last_not_of('0') + 1);
+    text += "." + digits;
+  }
+  return text;
+}
+
 const MethodRegistration kWalletFees{
     // Amounts in gwei, as decimal texts.
     {"wallet_getSuggestedFees",
      [](MethodContext&, const ordered_json& params) {
        param(params, 0);
-       return ordered_json{{"gasPrice", "1"},          {"baseFee", "1"},           {"maxPriorityFeePerGas", "1"},
-                           {"maxFeePerGasLow", "1.5"}, {"maxFeePerGasMedium", "2"}, {"maxFeePerGasHigh", "3"},
-                           {"l1GasFee", "0"},          {"eip1559Enabled", true}};
+       using namespace simulated_fees;
+       return ordered_json{{"gasPrice", gwei(kBaseFee)},          {"baseFee", gwei(kBaseFee)},
+                           {"maxPriorityFeePerGas", gwei(kPriorityFee)}, {"maxFeePerGasLow", gwei(kLowFee)},
+                           {"maxFeePerGasMedium", gwei(kMediumFee)}, {"maxFeePerGasHigh", gwei(kHighFee)},
+                           {"l1GasFee", "0"},                        {"eip1559Enabled", true}};
      }},
     {"eth_estimateGas",
      [](MethodContext&, const ordered_json& params) {

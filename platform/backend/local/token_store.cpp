@@ -330,6 +330,20 @@ void TokenStore::addCommunityToken(std::int64_t chainId, const ordered_json& rec
            {tokenKeyOf(chainId, address->get<std::string>()), static_cast<long long>(chainId), test, record.dump()});
 }
 
+void TokenStore::addNativeToken(std::int64_t chainId, const std::string& symbol, const std::string& name,
+                                double priceUsd) {
+  std::string group = symbol;
+  for (char& ch : group) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  const std::string crossChainId = group + "-native";
+  const SeedToken token{chainId, std::string(kZeroAddress), crossChainId.c_str(), name.c_str(), symbol.c_str(), 18, false};
+  const std::string key = tokenKeyOf(chainId, token.address);
+  m_db.run("INSERT INTO tokens (key, chain_id, test, record) VALUES (?, ?, 0, ?) "
+           "ON CONFLICT(key) DO UPDATE SET record = excluded.record",
+           {key, static_cast<long long>(chainId), recordOf(token).dump()});
+  m_db.run("INSERT INTO token_prices (key, record) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET record = excluded.record",
+           {key, ordered_json{{"USD", priceUsd}, {"EUR", priceUsd * kEurPerUsd}}.dump()});
+}
+
 ordered_json TokenStore::details(const std::string& key) {
   const std::string text = figuresText(kDetailsOf, key, "");
   return text.empty() ? ordered_json() : ordered_json::parse(text);

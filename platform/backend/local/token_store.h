@@ -61,6 +61,8 @@ class TokenStore {
   // chain's other tokens are (main when the chain has none). A token filed already
   // keeps its place and takes the new record.
   void addCommunityToken(std::int64_t chainId, const nlohmann::ordered_json& record);
+  // Files the own currency of an added main chain, priced in USD (and in EUR).
+  void addNativeToken(std::int64_t chainId, const std::string& symbol, const std::string& name, double priceUsd);
 
  private:
   // The market leaderboard's record of the key's currency, when it lists it.

@@ -141,12 +141,20 @@ TEST_F(WalletConnectTest, TypedDataUsesTheVersionAsked) {
   fake_backend::scriptExport("HashTypedData", R"({"jsonrpc":"2.0","id":0,"result":")" + kHash + R"("})");
   fake_backend::scriptExport("HashTypedDataV4", R"({"jsonrpc":"2.0","id":0,"error":{"code":1,"message":"v4 down"}})");
   const QString account = QString::fromStdString(kProfileAccount);
+  QSignalSpy refused(controller.get(), &wallet_connect::Controller::signingRefused);
   controller->safeSignTypedData("t", "1", account, "{}", 1, true);
   controller->safeSignTypedData("t", "2", account, "{}", 1, false);
   EXPECT_EQ(signings.size(), 1u);
   EXPECT_EQ(answers, (std::vector<Answer>{{"t", "2", ""}}));
   EXPECT_EQ(consoleLinesWith("veltrixd - hashTypedDataV4 failed").size(), 1u);
   EXPECT_EQ(consoleLinesWith("safeSignTypedData failed: ").size(), 1u);
+  // The backend's reason comes before the empty answer; a reply that says nothing gives none.
+  ASSERT_EQ(refused.count(), 1);
+  EXPECT_EQ(refused.at(0), (QList<QVariant>{"t", "2", "v4 down"}));
+  fake_backend::scriptExport("HashTypedDataV4", "not a reply");
+  controller->safeSignTypedData("t", "3", account, "{}", 1, false);
+  EXPECT_EQ(answers.back(), (Answer{"t", "3", ""}));
+  EXPECT_EQ(refused.count(), 1);
 }
 
 TEST_F(WalletConnectTest, EstimatesReachTheInterfaceAfterInit) {

@@ -38,6 +38,7 @@ Item {
         id: signDialog
         sourceComponent: SignRequestDialog {
             parent: root.parent
+            networks: root.networks
             controller: root.dappsConnector
             walletConnect: root.walletConnect
             mainModule: root.mainModule

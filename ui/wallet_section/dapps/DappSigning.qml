@@ -2,7 +2,8 @@
 // opens the main window's signing dialog (password or card PIN) when the controller
 // asks for a signature for this request, and hands back what the controller answers
 // for it: `done(data)` with the signature or transaction hash, or "" when nothing was
-// signed (a refused password, a cancel, a failure).
+// signed (a refused password, a cancel, a failure), with `refusal` then holding the
+// backend's reason when it refused what was asked (typed data it cannot read).
 import QtQuick
 import Veltrix.Chat
 import QtQuick.Window
@@ -18,6 +19,7 @@ Item {
     property string requestId: ""
     property bool busy: false
     property string reason: ""
+    property string refusal: ""
     // Set while the controller is asked: it announces the signature it needs before the
     // call returns, and only that announcement is this request's.
     property bool asking: false
@@ -28,6 +30,7 @@ Item {
         if (!walletConnect) return done("")
         busy = true
         reason = ""
+        refusal = ""
         asking = true
         call()
         asking = false
@@ -73,6 +76,9 @@ Item {
             dialog.address = address
             dialog.hash = hash
             dialog.openForSigning()
+        }
+        function onSigningRefused(topic, id, reason) {
+            if (root.busy && topic === root.topic && id === root.requestId) root.refusal = reason
         }
         function onSigningResultReceived(topic, id, data) {
             if (!root.busy || topic !== root.topic || id !== root.requestId) return

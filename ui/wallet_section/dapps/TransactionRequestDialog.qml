@@ -1,17 +1,21 @@
 // A dapp asks to send a transaction: the summary every send shows before it is signed
-// (from and to with their names, the amount in ether and in the chosen currency, the
-// network, the most it may pay in fees and the total), then
-// the dapp, the chain id and the rest of what is signed: whether it calls or creates a
+// (from and to with their names, the amount in the chain's own currency and in the
+// chosen one, the network, the most it may pay in fees, the wallet's figure where the
+// dapp leaves the gas or the fees to it, and the total with the fee), then the dapp, the
+// chain by its name and the rest of what is signed: whether it calls or creates a
 // contract, its data (size, first bytes, method selector), the gas limit, the fees per
 // gas and the nonce, as plain text with the dapp's own texts shown by ShownText. A
-// quantity that is no hex quantity, or data that is no hex bytes, is an error that keeps
-// Send disabled. Send signs it through the main window's signing dialog and answers the
-// dapp with the sent transaction's hash; Reject (or Escape) refuses the request.
+// request whose transaction is no JSON object, one from another account than the dapp
+// was given, and one with a quantity that is no hex quantity or data that is no hex
+// bytes are refused: Send stays disabled. Send signs it through the main window's
+// signing dialog and answers the dapp with the sent transaction's hash; Reject (or
+// Escape) refuses the request.
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Veltrix.Chat
 import "../../controls"
+import ".."
 import "dapp_texts.js" as DappTexts
 
 VDialog {
@@ -32,23 +36,24 @@ VDialog {
     property alias mainModule: signing.mainModule
     property string requestId: ""
     property var request: ({})
-    readonly property var tx: DappTexts.parsed(request.txArgs)
-    // The value in ether when it reads as an amount, else as the dapp wrote it.
-    readonly property string valueText: {
-        const raw = String(tx.value || "0x0")
-        const ether = DappTexts.etherValue(raw, function(wei) { return WalletText.plainUnits(wei, 18) })
-        return ether !== "" ? qsTr("%1 ETH").arg(ether) : ShownText.line(raw)
-    }
+    // The transaction's fields, {} when the request holds none (its text is no JSON object).
+    readonly property var sent: DappTexts.transactionOf(request.txArgs)
+    readonly property bool holdsTransaction: sent !== null
+    readonly property var tx: sent !== null ? sent : ({})
+    readonly property bool accountGiven: String(tx.from || "").toLowerCase() === String(request.sharedAccount || "").toLowerCase()
     // The first field that does not read ("" when all do), and what the dialog says of it.
     readonly property string badField: DappTexts.badField(tx)
-    readonly property string fieldError: badField === "" ? ""
+    readonly property string fieldError: !holdsTransaction ? qsTr("The request holds no transaction")
+                                         : String(tx.from || "") !== "" && !accountGiven ? qsTr("The dapp was not given this account.")
+                                         : badField === "" ? ""
                                          : badField === "data" ? qsTr("The transaction's data is not hex bytes; it cannot be sent.")
                                          : qsTr("The transaction's %1 is not a hex quantity; it cannot be sent.").arg(badField)
     readonly property var callData: DappTexts.dataFacts(tx)
     readonly property bool createsContract: String(tx.to || "") === ""
     readonly property string kindText: createsContract ? qsTr("This transaction creates a contract.")
                                        : callData.size > 0 ? qsTr("This transaction calls a contract.")
-                                       : qsTr("This transaction sends ether; it calls no contract.")
+                                       : qsTr("This transaction sends %1; it calls no contract.")
+                                             .arg(networkNames.nativeSymbol(Number(request.chainId || 0)) || qsTr("the chain's own currency"))
     // A quantity field in decimal, or in gwei; a field the dapp left out is set by the wallet.
     function decimalOf(name) {
         const raw = tx[name]
@@ -81,7 +86,7 @@ VDialog {
         open()
     }
     function sendRequest() {
-        if (signing.busy || badField !== "") return
+        if (signing.busy || fieldError !== "" || String(tx.from || "") === "") return
         failure = ""
         signing.sendTransaction(String(tx.from || ""), Number(request.chainId || 0), String(request.txArgs || ""))
     }
@@ -99,6 +104,8 @@ VDialog {
     initialFocus: sendButton
     closePolicy: signing.busy ? Popup.NoAutoClose : Popup.CloseOnEscape
     onClosed: if (!answered) rejectRequest()
+
+    NetworkNames { id: networkNames; networks: dialog.networks }
 
     ColumnLayout {
         objectName: "dappTransactionContent"
@@ -125,6 +132,9 @@ VDialog {
         }
         DappTransactionSummary {
             objectName: "dappTransactionSummary"
+            visible: dialog.holdsTransaction
+            walletConnect: dialog.walletConnect
+            estimateTopic: "dapp-connector-" + dialog.requestId
             networks: dialog.networks
             accountsView: dialog.accountsView
             savedAddresses: dialog.savedAddresses
@@ -134,7 +144,6 @@ VDialog {
             Layout.fillWidth: true
             tx: dialog.tx
             chainId: Number(dialog.request.chainId || 0)
-            amountText: dialog.valueText
         }
         VLabel {
             objectName: "dappTransactionUrl"
@@ -145,17 +154,24 @@ VDialog {
         }
         VLabel {
             objectName: "dappTransactionKind"
+            visible: dialog.holdsTransaction
             text: dialog.kindText
             font.bold: true
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
         GridLayout {
+            visible: dialog.holdsTransaction
             columns: 2
             columnSpacing: Theme.spacing
             Layout.fillWidth: true
             VLabel { text: qsTr("Chain") }
-            VLabel { objectName: "dappTransactionChain"; text: String(dialog.request.chainId || ""); Layout.fillWidth: true }
+            VLabel {
+                objectName: "dappTransactionChain"
+                text: networkNames.name(Number(dialog.request.chainId || 0))
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
             VLabel { text: qsTr("Data") }
             VLabel {
                 objectName: "dappTransactionDataSize"
@@ -202,7 +218,7 @@ VDialog {
                 objectName: "dappTransactionApprove"
                 text: signing.busy ? qsTr("Sending…") : qsTr("Send")
                 primary: true
-                enabled: !signing.busy && String(dialog.tx.from || "") !== "" && dialog.badField === ""
+                enabled: !signing.busy && String(dialog.tx.from || "") !== "" && dialog.fieldError === ""
                 onClicked: dialog.sendRequest()
             }
         }

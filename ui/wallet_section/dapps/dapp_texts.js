@@ -18,15 +18,34 @@ function safeImage(url) {
     return /^(https:\/\/[^\s]|data:image\/)/i.test(text) ? text : ""
 }
 
-// A hex challenge that holds UTF-8 text, as that text; anything else as it came.
-function challengeText(challenge) {
-    const text = String(challenge || "")
-    if (!/^0x([0-9a-fA-F]{2})+$/.test(text)) return text
+// The transaction a dapp sent as JSON text: its object, or null for a text that is no
+// JSON object (an array, a number, nothing at all), which holds no transaction.
+function transactionOf(text) {
     try {
-        return decodeURIComponent(text.substring(2).replace(/(..)/g, "%$1"))
+        const value = JSON.parse(String(text))
+        return value !== null && typeof value === "object" && !Array.isArray(value) ? value : null
     } catch (e) {
-        return text
+        return null
     }
+}
+
+// How long a text is as a person reads it: its characters (code points, so that a
+// character outside the first plane counts once) and its lines (none for no text).
+function textSize(text) {
+    const value = String(text || "")
+    let characters = 0
+    let lines = value.length > 0 ? 1 : 0
+    for (let i = 0; i < value.length; ++i) {
+        const unit = value.charCodeAt(i)
+        // The second half of a surrogate pair belongs to the character before it.
+        if (unit >= 0xDC00 && unit <= 0xDFFF && i > 0) {
+            const before = value.charCodeAt(i - 1)
+            if (before >= 0xD800 && before <= 0xDBFF) continue
+        }
+        ++characters
+        if (unit === 10) ++lines
+    }
+    return { characters: characters, lines: lines }
 }
 
 // A short form of an address for rows: 0x1234…abcd.

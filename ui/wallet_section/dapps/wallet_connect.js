@@ -109,11 +109,59 @@ function hexText(hex) {
     }
 }
 
+// A chain id as typed data writes it in its domain: a number, or its decimal or "0x" hex
+// digits in a text; null for none and for anything else.
+function chainIdOf(value) {
+    const text = typeof value === "number" ? String(value) : textOf(value)
+    const id = /^[0-9]{1,16}$/.test(text) ? Number(text) : /^0x[0-9a-fA-F]{1,13}$/.test(text) ? parseInt(text, 16) : NaN
+    return Number.isSafeInteger(id) && id > 0 ? id : null
+}
+
+// What a dapp asks to have signed, by its method, and with which account: a message
+// ("personal_sign", "eth_sign": `data` is its text or its bytes in hex) or typed data
+// ("eth_signTypedData_v4", "_v3" and the oldest, "eth_signTypedData": `data` is its JSON,
+// as a text or parsed); kind "" for any other method. What is signed in full (`full`,
+// indented), the text handed to the signer for typed data (`payload`) and, for a message,
+// its text (`text`; null when its bytes are not text); for typed data its primary type,
+// its domain (name, version, chain, contract) and its message's fields, indented.
+function signingOf(method, address, data) {
+    const result = { method: textOf(method), kind: "", address: "", full: "", text: null, legacy: false,
+                     payload: "", primaryType: "", domain: { name: "", version: "", chainId: null, contract: "" },
+                     message: "" }
+    if (method === "personal_sign" || method === "eth_sign") {
+        result.kind = "message"
+        result.address = textOf(address)
+        result.full = textOf(data)
+        result.text = hexText(data)
+        if (result.text === null && !/^0x/.test(result.full)) result.text = result.full
+    } else if (method === "eth_signTypedData_v4" || method === "eth_signTypedData_v3" || method === "eth_signTypedData") {
+        // The dapp's own text goes to the signer: typed data is hashed from its structure.
+        result.payload = typeof data === "string" ? data : ""
+        if (typeof data === "string") {
+            try { data = JSON.parse(data) } catch (e) { data = {} }
+        }
+        if (!data || typeof data !== "object") data = {}
+        const full = jsonText(data)
+        if (full === null) return result
+        result.kind = "typedData"
+        result.address = textOf(address)
+        result.full = full
+        if (result.payload === "") result.payload = JSON.stringify(data)
+        result.legacy = method !== "eth_signTypedData_v4"
+        const domain = data.domain && typeof data.domain === "object" ? data.domain : {}
+        result.text = textOf(domain.name)
+        result.domain = { name: textOf(domain.name), version: textOf(domain.version), chainId: chainIdOf(domain.chainId),
+                          contract: textOf(domain.verifyingContract) }
+        result.primaryType = textOf(data.primaryType)
+        result.message = data.message && typeof data.message === "object" ? jsonText(data.message) || "" : ""
+    }
+    return result
+}
+
 // A session request: what it asks ("message", "typedData", "sendTransaction",
 // "signTransaction", or "" for a method the wallet does not answer), with which account
-// and chain, what is signed in full (`full`, indented), the text handed to the signer
-// for typed data and transactions (`payload`) and, for a message, its text (`text`;
-// null when its bytes are not text).
+// and chain, read by `signingOf` for a message or typed data; for a transaction what is
+// signed in full and the text handed to the signer.
 function requestOf(request) {
     request = request && typeof request === "object" ? request : {}
     const params = request.params && typeof request.params === "object" ? request.params : {}
@@ -125,30 +173,11 @@ function requestOf(request) {
                      text: null, legacy: false, origin: "" }
     const verified = request.verifyContext && request.verifyContext.verified
     if (verified && typeof verified === "object") result.origin = textOf(verified.origin)
-    if (method === "personal_sign" || method === "eth_sign") {
-        const message = method === "personal_sign" ? args[0] : args[1]
-        result.kind = "message"
-        result.address = textOf(method === "personal_sign" ? args[1] : args[0])
-        result.full = textOf(message)
-        result.text = hexText(message)
-        if (result.text === null && !/^0x/.test(result.full)) result.text = result.full
-    } else if (method === "eth_signTypedData_v4" || method === "eth_signTypedData_v3" || method === "eth_signTypedData") {
-        let data = args[1]
-        // The dapp's own text goes to the signer: typed data is hashed from its structure.
-        result.payload = typeof data === "string" ? data : ""
-        if (typeof data === "string") {
-            try { data = JSON.parse(data) } catch (e) { data = {} }
-        }
-        if (!data || typeof data !== "object") data = {}
-        const full = jsonText(data)
-        if (full === null) return result
-        result.kind = "typedData"
-        result.address = textOf(args[0])
-        result.full = full
-        if (result.payload === "") result.payload = JSON.stringify(data)
-        result.legacy = method !== "eth_signTypedData_v4"
-        result.text = data.domain && typeof data.domain === "object" ? textOf(data.domain.name) : ""
-        result.primaryType = textOf(data.primaryType)
+    if (method === "personal_sign") {
+        Object.assign(result, signingOf(method, args[1], args[0]))
+    } else if (method === "eth_sign" || method === "eth_signTypedData_v4" || method === "eth_signTypedData_v3" ||
+               method === "eth_signTypedData") {
+        Object.assign(result, signingOf(method, args[0], args[1]))
     } else if (method === "eth_sendTransaction" || method === "eth_signTransaction") {
         const tx = args[0] && typeof args[0] === "object" ? args[0] : {}
         const full = jsonText(tx)

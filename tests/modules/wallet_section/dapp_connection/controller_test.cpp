@@ -1,6 +1,7 @@
 // The dapp connector controller on the fake backend: its face toward QML, the answers
 // it sends and the signals that tell QML how they went, the chain id texts, the
-// payloads QML gets for the service's events, the WalletConnect bookkeeping, and that
+// payloads QML gets for the service's events (a dapp's transaction and sign requests
+// only when it holds a permission), the WalletConnect bookkeeping, and that
 // a failing receiver of any of its signals never stops an event.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -326,6 +327,8 @@ TEST_F(DappsControllerTest, PermittedDappLists) {
 
 TEST_F(DappsControllerTest, EventPayloads) {
   make(false);
+  fake_backend::script("connector_getPermittedDAppsList",
+                       R"([{"url":"u","clientId":"c","sharedAccount":"0xA1","chains":[10,1]}])");
   QSignalSpy requested(controller.get(), &dapps_connector::Controller::connectRequested);
   QSignalSpy transaction(controller.get(), &dapps_connector::Controller::sendTransaction);
   QSignalSpy connected(controller.get(), &dapps_connector::Controller::connected);
@@ -347,7 +350,7 @@ TEST_F(DappsControllerTest, EventPayloads) {
   tx.requestId = "t-1";
   tx.chainId = 1;
   tx.txArgs = R"({"from":"0x1"})";
-  tx.clientId = "never shown";
+  tx.clientId = "c";
   events->emitEvent(connector::kConnectorSendTransaction, tx);
   ConnectorDAppPermissionGrantedSignal grant;
   grant.url = "u";
@@ -392,7 +395,8 @@ TEST_F(DappsControllerTest, EventPayloads) {
             QStringList({"r-1", R"({"icon":"","name":"","url":"http://127.0.0.1/dapp?q=<b>&x","clientId":""})"}));
   ASSERT_EQ(transaction.count(), 1);
   EXPECT_EQ(texts(transaction.at(0)),
-            QStringList({"t-1", "{\"icon\":\"i\",\"name\":\"n\",\"url\":\"u\",\"chainId\":1,\"txArgs\":\"{\\\"from\\\":\\\"0x1\\\"}\"}"}));
+            QStringList({"t-1", "{\"icon\":\"i\",\"name\":\"n\",\"url\":\"u\",\"chainId\":1,\"txArgs\":\"{\\\"from\\\":\\\"0x1\\\"}\","
+                                "\"sharedAccount\":\"0xA1\"}"}));
   ASSERT_EQ(connected.count(), 1);
   EXPECT_EQ(connected.at(0).at(0).toString(),
             R"({"icon":"","name":"","url":"u","chains":"[1,10]","sharedAccount":"0x1","clientId":"c"})");
@@ -401,7 +405,8 @@ TEST_F(DappsControllerTest, EventPayloads) {
             QString::fromUtf8(R"({"icon":"","name":"Zoë\n","url":"u","clientId":""})"));
   ASSERT_EQ(signing.count(), 1);
   EXPECT_EQ(texts(signing.at(0)),
-            QStringList({"s-1", R"({"icon":"","name":"","url":"u","challenge":"0x6869","address":"0x1","method":"personal_sign"})"}));
+            QStringList({"s-1", R"({"icon":"","name":"","url":"u","challenge":"0x6869","address":"0x1","method":"personal_sign",)"
+                                R"("sharedAccount":"0xA1","chainId":10})"}));
   ASSERT_EQ(switched.count(), 1);
   EXPECT_EQ(switched.at(0).at(0).toString(), R"({"url":"u","chainId":"1","clientId":"c"})");
   ASSERT_EQ(account.count(), 1);
@@ -411,6 +416,97 @@ TEST_F(DappsControllerTest, EventPayloads) {
   EXPECT_EQ(rpc.at(0).at(1).toString(), "{ \"result\": 1 }");
   ASSERT_EQ(session.count(), 1);
   EXPECT_EQ(texts(session.at(0)), QStringList({"t", "0", "{}"}));
+}
+
+// A transaction or a signature reaches QML only for a dapp among the permitted ones (its
+// url and client both), a signature only of a message or typed data; any other is
+// refused to the backend with the connector's error, whatever the backend let through.
+TEST_F(DappsControllerTest, RequestsOfDappsWithoutAPermissionAreRefusedHere) {
+  make(false);
+  fake_backend::script("connector_signRejected", "null");
+  fake_backend::script("connector_sendTransactionRejected", "null");
+  const std::string permitted =
+      R"([{"url":"https://app.example","clientId":"c","sharedAccount":"0xA1","chains":[137]},)"
+      R"({"url":"https://other.example","clientId":"d","sharedAccount":"0xB2","chains":"[5]"}])";
+  struct Case {
+    const char* name;
+    std::string list;  // the permitted dapps' list, or "" for a backend that fails
+    std::string url, clientId, method;
+    std::string refusal;  // "" when QML is asked
+    std::string sharedAccount;
+    std::int64_t chainId;
+  };
+  const std::vector<Case> cases{
+      {"granted", permitted, "https://app.example", "c", "personal_sign", "", "0xA1", 137},
+      {"granted, its chain as text", permitted, "https://other.example", "d", "eth_signTypedData_v4", "", "0xB2", 5},
+      {"typed data v3", permitted, "https://app.example", "c", "eth_signTypedData_v3", "", "0xA1", 137},
+      {"eth_sign", permitted, "https://app.example", "c", "eth_sign", "", "0xA1", 137},
+      {"never connected", permitted, "https://never-connected.example", "c", "personal_sign",
+       "the dapp holds no permission", "", 0},
+      {"another client", permitted, "https://app.example", "d", "personal_sign", "the dapp holds no permission", "", 0},
+      {"another path", permitted, "https://app.example/", "c", "personal_sign", "the dapp holds no permission", "", 0},
+      {"no list", "", "https://app.example", "c", "personal_sign", "the dapp holds no permission", "", 0},
+      {"a list that is none", R"({"url":"https://app.example","clientId":"c"})", "https://app.example", "c",
+       "personal_sign", "the dapp holds no permission", "", 0},
+      {"the oldest typed data", permitted, "https://app.example", "c", "eth_signTypedData",
+       "the wallet does not answer eth_signTypedData for a dapp", "", 0},
+      {"a transaction method", permitted, "https://app.example", "c", "eth_sendTransaction",
+       "the wallet does not answer eth_sendTransaction for a dapp", "", 0},
+      {"no method", permitted, "https://app.example", "c", "", "the wallet does not answer  for a dapp", "", 0},
+  };
+  QSignalSpy signing(controller.get(), &dapps_connector::Controller::sign);
+  QSignalSpy transaction(controller.get(), &dapps_connector::Controller::sendTransaction);
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.list.empty())
+      fake_backend::scriptError("connector_getPermittedDAppsList", -32000, "gone");
+    else
+      fake_backend::script("connector_getPermittedDAppsList", c.list);
+    clearConsole();
+    const std::string id = "r-" + std::to_string(++n);
+    ConnectorSignSignal sign;
+    sign.url = c.url;
+    sign.clientId = c.clientId;
+    sign.requestId = id;
+    sign.challenge = "0x6869";
+    sign.address = "0xA1";
+    sign.method = c.method;
+    const int signedBefore = signing.count();
+    const auto rejectedBefore = fake_backend::requests("connector_signRejected").size();
+    events->emitEvent(connector::kConnectorSign, sign);
+    if (c.refusal.empty()) {
+      ASSERT_EQ(signing.count(), signedBefore + 1);
+      const Json payload = Json::parse(signing.last().at(1).toString().toStdString());
+      EXPECT_EQ(payload["sharedAccount"], c.sharedAccount);
+      EXPECT_EQ(payload["chainId"], c.chainId);
+      EXPECT_EQ(payload["method"], c.method);
+      EXPECT_EQ(fake_backend::requests("connector_signRejected").size(), rejectedBefore);
+    } else {
+      EXPECT_EQ(signing.count(), signedBefore);
+      ASSERT_EQ(fake_backend::requests("connector_signRejected").size(), rejectedBefore + 1);
+      EXPECT_EQ(paramsOf("connector_signRejected", rejectedBefore), R"([{"requestId":")" + id + R"("}])");
+      const auto lines = consoleLinesWith("a dapp request is refused");
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_NE(lines[0].find(c.refusal), std::string::npos) << lines[0];
+    }
+    // A transaction of the same dapp: asked when it holds the permission, whatever its method.
+    ConnectorSendTransactionSignal tx;
+    tx.url = c.url;
+    tx.clientId = c.clientId;
+    tx.requestId = id + "-tx";
+    tx.chainId = 1;
+    tx.txArgs = R"({"from":"0xA1"})";
+    const int sentBefore = transaction.count();
+    const auto txRejectedBefore = fake_backend::requests("connector_sendTransactionRejected").size();
+    events->emitEvent(connector::kConnectorSendTransaction, tx);
+    const bool permittedDapp = c.sharedAccount != "" || c.refusal.starts_with("the wallet does not answer");
+    EXPECT_EQ(transaction.count(), sentBefore + (permittedDapp ? 1 : 0));
+    EXPECT_EQ(fake_backend::requests("connector_sendTransactionRejected").size(), txRejectedBefore + (permittedDapp ? 0 : 1));
+    if (permittedDapp)
+      EXPECT_EQ(Json::parse(transaction.last().at(1).toString().toStdString())["sharedAccount"],
+                c.sharedAccount.empty() ? "0xA1" : c.sharedAccount);
+  }
 }
 
 TEST_F(DappsControllerTest, WalletConnectResultsAndBookkeeping) {
@@ -486,6 +582,7 @@ TEST_F(DappsControllerTest, WalletConnectRequestsReachTheBackendUnderTheirIds) {
 // of the eighteen handlers logs the failure under its own message and returns.
 TEST_F(DappsControllerTest, EveryHandlerIsGuarded) {
   make(false);
+  fake_backend::script("connector_getPermittedDAppsList", R"([{"url":"","clientId":"","sharedAccount":"","chains":[]}])");
   FailingReceiver receiver;
   const QMetaObject* meta = controller->metaObject();
   const QMetaMethod fail = receiver.metaObject()->method(receiver.metaObject()->indexOfSlot("fail()"));
@@ -509,7 +606,11 @@ TEST_F(DappsControllerTest, EveryHandlerIsGuarded) {
       {"ConnectorSendTransaction", [&] { emitWithFollower("ConnectorSendTransaction", ConnectorSendTransactionSignal{}); }},
       {"ConnectorGrantDAppPermission", [&] { emitWithFollower("ConnectorGrantDAppPermission", ConnectorDAppPermissionGrantedSignal{}); }},
       {"ConnectorRevokeDAppPermission", [&] { emitWithFollower("ConnectorRevokeDAppPermission", ConnectorDAppPermissionRevokedSignal{}); }},
-      {"ConnectorSign", [&] { emitWithFollower("ConnectorSign", ConnectorSignSignal{}); }},
+      {"ConnectorSign", [&] {
+         ConnectorSignSignal sign;
+         sign.method = "personal_sign";
+         emitWithFollower("ConnectorSign", sign);
+       }},
       {"ConnectorCallRPCResult", [&] { emitWithFollower("ConnectorCallRPCResult", connector::ConnectorCallRPCResultArgs{}); }},
       {"ConnectorDAppChainIdSwitched", [&] { emitWithFollower("ConnectorDAppChainIdSwitched", ConnectorDAppChainIdSwitchedSignal{}); }},
       {"ConnectorAccountChanged", [&] { emitWithFollower("ConnectorAccountChanged", ConnectorDAppAccountChangedSignal{}); }},

@@ -4,8 +4,9 @@
 // answer, a rejection too; withdrawing and switching the account change the list and
 // signal; the list outlives a reopening; a permitted dapp may read its chain and its
 // account over its own calls and nothing else, the test dapp page's read included. Only
-// a permitted dapp's signature and transaction requests, and only a web page's connect
-// requests, reach the wallet; the others are refused to the dapp.
+// a permitted dapp's signature and transaction requests for the account it was given
+// (a signature of a message or typed data), and only a web page's connect requests,
+// reach the wallet; the others are refused to the dapp.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -149,6 +150,14 @@ TEST_F(LocalConnector, RequestsADappMayNotMakeAreRefusedToIt) {
       {"dappSendTransaction", json{{"url", "https://never-connected.example"}}, "refused the dapp holds no permission"},
       // Granted for the test dapp's client, not for another client at its address.
       {"dappSign", json{{"clientId", "another-client"}}, "refused the dapp holds no permission"},
+      // Granted for 0xA1, not for another account; and only a message or typed data is signed.
+      {"dappSign", json{{"address", "0xB2"}}, "refused the dapp was not given this account"},
+      {"dappSendTransaction", json{{"address", "0xB2"}}, "refused the dapp was not given this account"},
+      {"dappSendTransaction", json{{"txArgs", R"({"from":"0xb2","to":"0xa1"})"}},
+       "refused the dapp was not given this account"},
+      {"dappSign", json{{"method", "eth_signTypedData"}}, "refused the wallet does not answer eth_signTypedData for a dapp"},
+      {"dappSign", json{{"method", "eth_sendTransaction"}},
+       "refused the wallet does not answer eth_sendTransaction for a dapp"},
       {"dappRequestAccounts", json{{"url", "javascript:alert(document.cookie)"}},
        "refused the dapp is no web page (http or https)"},
       {"dappRequestAccounts", json{{"url", "file:///etc/passwd"}}, "refused the dapp is no web page (http or https)"},
@@ -164,8 +173,17 @@ TEST_F(LocalConnector, RequestsADappMayNotMakeAreRefusedToIt) {
     EXPECT_TRUE(answered(id + ": " + c.line));
     EXPECT_TRUE(call("connector_signRejected", json::array({json{{"requestId", id}}})).contains("error"));
   }
-  // A web page may ask, the permitted dapp may sign, in any letter case of its scheme.
+  // A web page may ask, the permitted dapp may sign for its account (in any letter case),
+  // a message or typed data; a transaction whose sender cannot be read goes to the wallet,
+  // which refuses it.
   request("dappSign", "connector.Sign", "permitted-sign");
+  for (const char* method : {"personal_sign", "eth_sign", "eth_signTypedData_v3", "eth_signTypedData_v4"}) {
+    const json queued = runAction("dappSign", json{{"address", "0xa1"}, {"method", method}, {"requestId", method}});
+    ASSERT_EQ(queued.size(), 1u) << method;
+    EXPECT_EQ(queued[0]["event"]["address"], "0xa1");
+    EXPECT_EQ(queued[0]["event"]["method"], method);
+  }
+  EXPECT_EQ(runAction("dappSendTransaction", json{{"txArgs", "[1,2]"}, {"requestId", "no-object"}}).size(), 1u);
   EXPECT_EQ(runAction("dappRequestAccounts", json{{"url", "HTTPS://app.example"}, {"requestId", "web-1"}}).size(), 1u);
 }
 

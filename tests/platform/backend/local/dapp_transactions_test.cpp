@@ -62,6 +62,25 @@ class LocalDappTransactions : public MessagingProfile {
     return signature.substr(0, 66) + keykit::toHex(s) + (signature.back() == '0' ? "01" : "00");
   }
 
+  // The phrase's account as the profile's own, with what the wallet seeds it with: 1.5 ETH on chain 1.
+  void fundAccount0() { result("settings_saveSetting", json::array({"address", kAccount0})); }
+  // The account's ether on the chain, in wei, as the wallet reads it.
+  std::string etherOf(const std::string& address, std::int64_t chainId) {
+    const json all = result("wallet_fetchOrGetCachedWalletBalances", json::array({json::array({address}), false}));
+    for (const json& balance : all.value(address, json::array()))
+      if (balance["tokenChainId"] == chainId && balance["tokenAddress"] == "0x0000000000000000000000000000000000000000")
+        return balance["rawBalance"].get<std::string>();
+    return "none";
+  }
+  // The transaction built, signed by the phrase's first account and sent on chain 1: its hash.
+  std::string buildSignAndSend(const json& tx, json* filled = nullptr) {
+    const json built = result("wallet_buildTransaction", json::array({1, tx.dump()}));
+    if (filled) *filled = built["txArgs"];
+    return result("wallet_sendTransactionWithSignature",
+                  json::array({1, "WalletConnectTransfer", built["txArgs"].dump(), signature(built["messageToSign"], kPath0)}))
+        .get<std::string>();
+  }
+
   static const json& txText() {
     static const json tx{{"from", "0x9858EfFD232B4033E47d90003D41EC34EcaEda94"},
                          {"to", "0x000000000000000000000000000000000000dead"},
@@ -107,16 +126,25 @@ TEST_F(LocalDappTransactions, BuildingNamesOneHashAndFillsTheTransactionIn) {
 }
 
 TEST_F(LocalDappTransactions, OnlyTheSendersSignatureSendsOrMakesARawTransaction) {
+  fundAccount0();
   const json built = result("wallet_buildTransaction", json::array({1, txText().dump()}));
   const std::string hash = built["messageToSign"];
   const std::string txArgs = built["txArgs"].dump();
   const std::string own = signature(hash, kPath0);
 
+  // Every form of the sender's signature makes the raw transaction and its hash; the first
+  // sends it, and the same transaction once more is refused, its nonce spent.
+  std::string sentHash;
   for (const std::string& accepted : {own.substr(2), own, highV(own).substr(2)}) {
-    const json sent = result("wallet_sendTransactionWithSignature",
-                             json::array({1, "WalletConnectTransfer", txArgs, accepted}));
+    const json sent = sentHash.empty() ? result("wallet_sendTransactionWithSignature",
+                                                json::array({1, "WalletConnectTransfer", txArgs, accepted}))
+                                       : json(sentHash);
     ASSERT_TRUE(sent.is_string()) << accepted;
     EXPECT_EQ(sent.get<std::string>().size(), 66u);
+    sentHash = sent.get<std::string>();
+    const json again = call("wallet_sendTransactionWithSignature", json::array({1, "WalletConnectTransfer", txArgs, accepted}));
+    EXPECT_EQ(again["error"].value("message", ""), "nonce too low: the sender has sent a transaction with this nonce")
+        << again.dump();
     const json raw = result("wallet_buildRawTransaction", json::array({1, txArgs, accepted}));
     ASSERT_TRUE(raw.is_object()) << accepted;
     // The raw transaction is the signed EIP-1559 one: it reads back to the sender, the
@@ -153,6 +181,55 @@ TEST_F(LocalDappTransactions, OnlyTheSendersSignatureSendsOrMakesARawTransaction
         << c.why;
     EXPECT_TRUE(call("wallet_buildRawTransaction", json::array({1, c.tx, c.signature})).contains("error")) << c.why;
   }
+}
+
+// A dapp's transaction without a nonce takes the sender's next one, as the router's
+// sends do, so a second one is another transaction; a sent one takes its value and its
+// highest fee from the balance and is the newest row of the sender's activity.
+// One the balance cannot pay is refused and moves nothing.
+TEST_F(LocalDappTransactions, ASentTransactionTakesTheNextNonceAndMovesItsValueAndFee) {
+  fundAccount0();
+  ASSERT_EQ(etherOf(kAccount0, 1), "1500000000000000000");
+  json first;
+  const std::string firstHash = buildSignAndSend(txText(), &first);
+  EXPECT_EQ(first["nonce"], "0x0");
+  // 0.1 ETH and 21,000 gas at 2 gwei at most.
+  EXPECT_EQ(etherOf(kAccount0, 1), "1399958000000000000");
+  json second;
+  const std::string secondHash = buildSignAndSend(txText(), &second);
+  EXPECT_EQ(second["nonce"], "0x1");
+  EXPECT_NE(secondHash, firstHash);
+  EXPECT_EQ(etherOf(kAccount0, 1), "1299916000000000000");
+  // Another chain counts its own nonces.
+  EXPECT_EQ(result("wallet_buildTransaction", json::array({10, txText().dump()}))["txArgs"]["nonce"], "0x0");
+
+  json tooMuch = txText();
+  tooMuch["value"] = "0x1bc16d674ec80000";  // 2 ETH
+  const json built = result("wallet_buildTransaction", json::array({1, tooMuch.dump()}));
+  const json refused = call("wallet_sendTransactionWithSignature",
+                            json::array({1, "WalletConnectTransfer", built["txArgs"].dump(),
+                                         signature(built["messageToSign"], kPath0)}));
+  EXPECT_EQ(refused["error"].value("message", ""), "insufficient balance") << refused.dump();
+  EXPECT_EQ(etherOf(kAccount0, 1), "1299916000000000000");
+  EXPECT_EQ(result("wallet_buildTransaction", json::array({1, txText().dump()}))["txArgs"]["nonce"], "0x2");
+
+  clearSignals();
+  const std::int64_t session =
+      result("wallet_startActivityFilterSessionV2", json::array({json::array({kAccount0}), json::array({1}), json::object(), 10}))
+          .get<std::int64_t>();
+  const json done = waitFor("wallet", [&](const json& e) {
+    return e["type"] == "wallet-activity-filtering-done" && e["requestId"] == session;
+  });
+  ASSERT_TRUE(done.is_object());
+  const json page = json::parse(done["message"].get<std::string>());
+  ASSERT_GE(page["activities"].size(), 2u) << page.dump();
+  const json& newest = page["activities"][0];
+  EXPECT_EQ(newest["transaction"]["hash"], secondHash) << newest.dump();
+  EXPECT_EQ(newest["activityType"], 0);
+  EXPECT_EQ(newest["sender"], kAccount0);
+  EXPECT_EQ(newest["recipient"], "0x000000000000000000000000000000000000dead");
+  EXPECT_EQ(newest["amountOut"], "0x16345785d8a0000");
+  EXPECT_EQ(page["activities"][1]["transaction"]["hash"], firstHash);
 }
 
 // EIP-155's published example as a dapp sends it: the hash to sign and the signed raw

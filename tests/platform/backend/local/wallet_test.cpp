@@ -161,6 +161,32 @@ TEST_F(LocalWallet, WordsFillTheWalletActions) {
             (json{{"do", "syncAccount"}, {"name", "Savings"}, {"address", "0xabc"}, {"removed", true}}));
   EXPECT_EQ(platform::actionFromWords({"chainHealth", "10", "up"}), (json{{"do", "chainHealth"}, {"chainId", 10}, {"status", "up"}}));
   EXPECT_EQ(platform::actionFromWords({"marketStatus", "up"}), (json{{"do", "marketStatus"}, {"status", "up"}}));
+  EXPECT_EQ(platform::actionFromWords({"addNetwork", "137", "POL", "0.5", "Polygon", "PoS"}),
+            (json{{"do", "addNetwork"}, {"chainId", 137}, {"symbol", "POL"}, {"priceUsd", 0.5}, {"name", "Polygon PoS"}}));
+}
+
+// A main chain of another currency, added: the networks list it with its currency, its
+// currency is a token of the chain at its price, and a transfer of it arrives.
+TEST_F(LocalWallet, AnAddedNetworkComesWithItsCurrency) {
+  runAction("addNetwork", json{{"chainId", 137}, {"name", "Polygon"}, {"symbol", "POL"}, {"currencyName", "Polygon"},
+                               {"priceUsd", 0.5}});
+  json polygon;
+  for (const json& network : result("networks_getFlatEthereumChains", json::array()))
+    if (network["chainId"] == 137) polygon = network;
+  ASSERT_TRUE(polygon.is_object());
+  EXPECT_EQ(polygon["chainName"], "Polygon");
+  EXPECT_EQ(polygon["nativeCurrencySymbol"], "POL");
+  EXPECT_EQ(polygon["nativeCurrencyName"], "Polygon");
+  EXPECT_EQ(polygon["isTest"], false);
+  const json tokens = result("wallet_getTokensByChain", json::array({137}));
+  ASSERT_EQ(tokens.size(), 1u);
+  EXPECT_EQ(tokens[0]["symbol"], "POL");
+  EXPECT_EQ(tokens[0]["address"], "0x0000000000000000000000000000000000000000");
+  const json prices = result("wallet_fetchPrices", json::array({json::array({"137-0x0000000000000000000000000000000000000000"}),
+                                                                json::array({"usd"})}));
+  EXPECT_EQ(prices["137-0x0000000000000000000000000000000000000000"]["USD"], 0.5);
+  EXPECT_EQ(runAction("incomingTransfer", json{{"amount", "10"}, {"token", "POL"}, {"chainId", 137}}).size(), 1u);
+  EXPECT_THROW(runAction("addNetwork", json{{"chainId", 137}, {"name", ""}, {"symbol", "POL"}}), std::exception);
 }
 
 // With the delays on, the started wallet ticks by itself; the tick ends with its login.

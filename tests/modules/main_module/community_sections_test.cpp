@@ -20,6 +20,7 @@
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/process_objects.h"
 #include "services/mailservers/service.h"
+#include "tests/core/log/log_capture_fixture.h"
 #include "community_sections_fixture.h"
 #include "records/communities/community_events.h"
 
@@ -310,6 +311,24 @@ TEST_F(CommunitySections, MembershipChangesReachTheSectionAndTheNotifications) {
 TEST_F(CommunitySections, ACommunitysSectionHasEveryServiceThePersonalChatsHave) {
   main_module::Services s = services();
   s.community = m_community;
+// QML prepares the community and then asks for its module: the prepared id serves that
+// one call, and an id without a section gets nothing and a warning.
+TEST_F(CommunitySections, APreparedCommunityIdServesOneCall) {
+  emitCommunity("communityJoined", communityDto("0xc1", "Climbers"));
+  main_module::View* view = m_module->view();
+  ConsoleCapture console;
+  view->prepareCommunitySectionModuleForCommunityId("0xc1");
+  EXPECT_TRUE(view->getCommunitySectionModule().isValid());
+  EXPECT_TRUE(console.linesWith("unexisting community key").empty()) << console.text();
+  EXPECT_FALSE(view->getCommunitySectionModule().isValid()) << "the prepared id was used up";
+  view->prepareCommunitySectionModuleForCommunityId("0xnone");
+  EXPECT_FALSE(view->getCommunitySectionModule().isValid());
+  const std::vector<std::string> warned = console.linesWith("main-module, unexisting community key");
+  ASSERT_EQ(warned.size(), 2u) << console.text();
+  EXPECT_EQ(warned[0].find("communityId=0x"), std::string::npos) << warned[0];
+  EXPECT_NE(warned[1].find("0xnone"), std::string::npos) << warned[1];
+}
+
   s.contacts = m_contacts;
   s.mailservers = std::make_shared<mailservers::Service>(m_events, nullptr, s.settings, nullptr);
   start({}, s);

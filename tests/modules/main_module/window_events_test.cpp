@@ -21,6 +21,8 @@
 #include "services/global/process_objects.h"
 #include "services/network/service.h"
 #include "services/settings/service.h"
+#include "services/node/service.h"
+#include "services/saved_address/service.h"
 #include "services/token/service.h"
 #include "window_links_fixture.h"
 #include "modules/main_module/main_module_events.h"
@@ -261,7 +263,10 @@ TEST_F(WindowEventsTest, ShownAddressesAreMarkedOneByOneInOrder) {
 }
 
 TEST_F(WindowEventsTest, SwitchingClicksAndSignalsReachTheirPlaces) {
-  startLoaded();
+  main_module::Services s = services();
+  auto node = std::make_shared<node::Service>(m_events, s.settings, nullptr);
+  s.node = node;
+  startLoaded("", s);
   main_module::View* view = m_module->view();
   // A chat section switch opens the chat at its message.
   notifications::ActiveSectionChatArgs open;
@@ -285,7 +290,7 @@ TEST_F(WindowEventsTest, SwitchingClicksAndSignalsReachTheirPlaces) {
   QSignalSpy connected(view, &main_module::View::messagingNetworkConnected);
   QSignalSpy network(view, &main_module::View::appNetworkChanged);
   m_events->emitEvent(mailservers::kMailserverNotWorking, Args());
-  m_events->emitEvent(node::kMessagingNetworkConnected, Args());
+  node->setConnected(true);  // the node service tells the window
   m_events->emitEvent(records::wallet::kNetworkEnabledUpdated, Args());
   EXPECT_EQ(mailserver.count() + connected.count() + network.count(), 3);
 
@@ -299,10 +304,12 @@ TEST_F(WindowEventsTest, SwitchingClicksAndSignalsReachTheirPlaces) {
 TEST_F(WindowEventsTest, BadgesFollowTheSectionsAndTheMediaServerPort) {
   startLoaded();
   QSignalSpy available(m_module->view(), &main_module::View::notificationAvailableChanged);
+  EXPECT_FALSE(view->isMessagingNetworkConnected());
   QSignalSpy count(global::getGlobalEvents(), &global::GlobalEvents::notificationsCountChanged);
   m_module->onNotificationsUpdated(kUserKey, true, 3);
   m_module->onNotificationsUpdated(kUserKey, true, 3);
   EXPECT_TRUE(m_module->view()->notificationAvailable());
+  EXPECT_TRUE(view->isMessagingNetworkConnected()) << "the flag is the node service's";
   EXPECT_EQ(available.count(), 1);
   ASSERT_EQ(count.count(), 2);  // the total goes out every time
   EXPECT_EQ(count.at(1).at(0).toLongLong(), 3);

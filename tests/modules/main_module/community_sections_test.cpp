@@ -278,7 +278,10 @@ TEST_F(CommunitySections, MembershipChangesReachTheSectionAndTheNotifications) {
     EXPECT_EQ(kicked.count(), step.kicked) << step.state;
     EXPECT_EQ(unbanned.count(), step.unbanned) << step.state;
   }
-  EXPECT_EQ(banned.last().value(1).toString(), "You've been banned from Climbers");
+  // Title, message and section id, in the order the notifications manager reads them.
+  EXPECT_EQ(banned.last(), (QVariantList{"You've been banned from Climbers", "", "0xc1"}));
+  EXPECT_EQ(kicked.last(), (QVariantList{"You were kicked from Climbers", "", "0xc1"}));
+  EXPECT_EQ(unbanned.last(), (QVariantList{"You were unbanned from Climbers", "", "0xc1"}));
 
   m_module->loadMembersForSectionId("0xc1");
   auto stateOf = [&](const QString& key) {
@@ -308,9 +311,6 @@ TEST_F(CommunitySections, MembershipChangesReachTheSectionAndTheNotifications) {
 
 // A community's channels read the user's settings (the link preview choice) and fill
 // history gaps through the mail servers, as the personal chats do.
-TEST_F(CommunitySections, ACommunitysSectionHasEveryServiceThePersonalChatsHave) {
-  main_module::Services s = services();
-  s.community = m_community;
 // QML prepares the community and then asks for its module: the prepared id serves that
 // one call, and an id without a section gets nothing and a warning.
 TEST_F(CommunitySections, APreparedCommunityIdServesOneCall) {
@@ -329,6 +329,9 @@ TEST_F(CommunitySections, APreparedCommunityIdServesOneCall) {
   EXPECT_NE(warned[1].find("0xnone"), std::string::npos) << warned[1];
 }
 
+TEST_F(CommunitySections, ACommunitysSectionHasEveryServiceThePersonalChatsHave) {
+  main_module::Services s = services();
+  s.community = m_community;
   s.contacts = m_contacts;
   s.mailservers = std::make_shared<mailservers::Service>(m_events, nullptr, s.settings, nullptr);
   start({}, s);

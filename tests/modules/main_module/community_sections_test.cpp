@@ -92,9 +92,16 @@ TEST_F(CommunitySections, EditsAndMutesFollowTheEventsAndUnknownCommunitiesAreIg
   records::communities::CommunitiesArgs updated;
   updated.communities = {communityDto("0xc9", "Portal only"), communityDto("0xc2", "Sprinters")};
   const int rows = model().rowCount();
+  m_module->onNotificationsUpdated("0xc2", true, 1);
+  QSignalSpy badge(global::getGlobalEvents(), &global::GlobalEvents::notificationsCountChanged);
   m_events->emitEvent(records::communities::kCommunityUpdated, updated);
   EXPECT_EQ(model().getSectionItemById("0xc2").name, "Sprinters");
   EXPECT_EQ(model().rowCount(), rows) << "a community without a section gets none";
+  // The refreshed row's counts (none unviewed now) reach the badge and the dot.
+  EXPECT_EQ(model().getSectionItemById("0xc2").notificationsCount, 0);
+  ASSERT_FALSE(badge.isEmpty());
+  EXPECT_EQ(badge.last().at(0).toLongLong(), 0);
+  EXPECT_FALSE(m_module->view()->notificationAvailable());
 
   records::communities::CommunityMutedArgs muted;
   muted.communityId = "0xc2";
@@ -107,6 +114,9 @@ TEST_F(CommunitySections, LeavingTheActiveCommunityOpensMessagesAndAnInactiveOne
   emitCommunity("communityJoined", communityDto("0xc2", "Runners"));
   emitCommunity("communityCreated", communityDto("0xc1", "Climbers"));
   settings()->setSectionLastOpenChat("0xc1", "0xc1-general");
+  m_module->onNotificationsUpdated("0xc1", true, 2);
+  ASSERT_TRUE(m_module->view()->notificationAvailable());
+  QSignalSpy badge(global::getGlobalEvents(), &global::GlobalEvents::notificationsCountChanged);
   records::communities::CommunityIdArgs left;
   left.communityId = "0xc1";
   m_events->emitEvent(records::communities::kCommunityLeft, left);
@@ -114,6 +124,10 @@ TEST_F(CommunitySections, LeavingTheActiveCommunityOpensMessagesAndAnInactiveOne
   EXPECT_EQ(m_module->chatSectionModule("0xc1"), nullptr);
   EXPECT_TRUE(settings()->getSectionLastOpenChat("0xc1").isEmpty());
   expectActive(main_module_test::kUserKey, main_module_test::kUserKey);
+  // The left community's mentions leave the badge and the dot with it.
+  ASSERT_FALSE(badge.isEmpty());
+  EXPECT_EQ(badge.last().at(0).toLongLong(), 0);
+  EXPECT_FALSE(m_module->view()->notificationAvailable());
 
   m_module->setActiveSectionById("wallet");
   left.communityId = "0xc2";

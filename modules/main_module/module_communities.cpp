@@ -312,7 +312,6 @@ void Module::loadMembersForSectionId(const QString& sectionId) {
 // Another member's standing shows in the list of a community the user runs; the user's
 // own comes as a notification, a ban also on the section.
 void Module::onMembershipStateUpdated(const QString& communityId, const QString& memberPubkey, std::uint8_t state) {
-  if (m_activityCenterModule) m_activityCenterModule->updateCommunityMembershipStatus(communityId, memberPubkey, state);
   if (!m_services.community || !m_view) return;
   const auto community = m_services.community->getCommunityById(communityId.toStdString());
   const QString name = qs(community->name);
@@ -327,24 +326,27 @@ void Module::onMembershipStateUpdated(const QString& communityId, const QString&
     // The member keeps its row; only its state changes.
     if (bridge::MemberModel* members = sectionMembers(communityId))
       members->setMembershipRequestState(memberPubkey, state);
-    // The activity center's notifications about the member follow once it has them.
+    // So do the activity center's notifications about the member.
+    if (m_activityCenterModule) m_activityCenterModule->updateCommunityMembershipStatus(communityId, memberPubkey, state);
     if (community->isControlNode && (state == 8 || state == 9 || state == 13 || state == 14))
       emit m_view->communityMemberStatusEphemeralNotification(name, memberName, state);
     return;
   }
   global::GlobalEvents* events = global::getGlobalEvents();
+  // Whatever their parameters are named, the three member signals carry title, message
+  // and section id in this order, as the notifications manager reads them.
   switch (state) {
     case 8:
     case 14:
       m_view->viewModel().setAmIBanned(communityId, true);
-      emit events->showCommunityMemberBannedNotification(communityId, "You've been banned from " + name, {});
+      emit events->showCommunityMemberBannedNotification("You've been banned from " + name, {}, communityId);
       break;
     case 9:
-      emit events->showCommunityMemberKickedNotification(communityId, "You were kicked from " + name, {});
+      emit events->showCommunityMemberKickedNotification("You were kicked from " + name, {}, communityId);
       break;
     case 13:
       m_view->viewModel().setAmIBanned(communityId, false);
-      emit events->showCommunityMemberUnbannedNotification(communityId, "You were unbanned from " + name, {});
+      emit events->showCommunityMemberUnbannedNotification("You were unbanned from " + name, {}, communityId);
       break;
     default:
       break;

@@ -65,11 +65,6 @@ using namespace module_detail;
 namespace {
 
 template <class Module>
-void prepare(std::unique_ptr<Module>& module) {
-  if (!module) module = std::make_unique<Module>();
-}
-
-template <class Module>
 QVariant variantOf(const std::unique_ptr<Module>& module) {
   return module ? module->getModuleAsVariant() : QVariant();
 }

@@ -51,6 +51,7 @@
 #include "services/global/qml_engine.h"
 #include "services/global/user_profile.h"
 #include "services/network/service.h"
+#include "services/node/service.h"
 #include "services/settings/service.h"
 #include "services/shared_urls/service.h"
 #include "services/wallet_account/service.h"
@@ -191,8 +192,8 @@ void Module::emitMessagingNetworkDisconnected() {
   if (m_view) emit m_view->messagingNetworkDisconnected();
 }
 
-// The node service keeps the messaging connection once it follows the backend's
-// connection signal; until then the window shows no connection.
-bool Module::isMessagingNetworkConnected() const { return false; }
+// The node service follows the backend's messaging connection signal; without one the
+// window shows no connection.
+bool Module::isMessagingNetworkConnected() const { return m_services.node && m_services.node->isOnline(); }
 
 }  // namespace main_module

@@ -34,6 +34,7 @@
 #include "qml_bridge/section_model.h"
 #include "records/accounts/keychain_args.h"
 #include "records/messages/link_preview.h"
+#include "records/saved_addresses/saved_address_dto.h"
 #include "records/wallet/transaction_event_args.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/chat/service.h"
@@ -48,6 +49,7 @@
 #include "services/global/qml_engine.h"
 #include "services/global/user_profile.h"
 #include "services/network/service.h"
+#include "services/saved_address/service.h"
 #include "services/settings/service.h"
 #include "services/shared_urls/service.h"
 #include "services/token/service.h"
@@ -143,7 +145,14 @@ void Module::showTransactionToast(const records::wallet::TransactionArgs& args) 
       return TransactionToastLookups::Token{token.name, token.decimals};
     };
   }
-  // Saved addresses join the lookups with their service's records.
+  if (m_services.savedAddress) {
+    std::shared_ptr<saved_address::Service> saved = m_services.savedAddress;
+    lookups.savedAddressName = [saved](const std::string& address) -> std::optional<std::string> {
+      const auto entry = saved->getSavedAddress(address);
+      if (!entry) return std::nullopt;
+      return entry->name;
+    };
+  }
   const TransactionToast t = prepareTransactionToast(args.status, args.sendDetails, args.sentTransaction, lookups);
   emit m_view->showTransactionToast(
       t.uuid, t.txType, t.fromChainId, t.toChainId, t.fromAddr, t.fromName, t.toAddr, t.toName, t.txToAddr,

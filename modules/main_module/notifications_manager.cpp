@@ -137,18 +137,20 @@ void NotificationsManager::processNotification(const QString& title, const QStri
   const QString identifier = notifications::toIdentifier(details);
   auto* os = qobject_cast<veltrixq::OsNotification*>(m_osNotification);
   // A chat's messages share one desktop notification while it is shown, as its banners
-  // in the window do: "Nova: 12 new messages" with the latest message.
+  // in the window do: "Nova: 12 new messages" with the latest message. Only the desktop's
+  // text counts them; the event carries the notification's own title.
   QString group;
+  QString desktopTitle = shown.title;
   if (notifications::isMessageKind(type)) {
     group = details.sectionId + QLatin1Char('/') + details.chatId;
     const int before = os ? os->shownInGroup(group) : 0;
-    if (before > 0) shown.title = notifications::burstTitle(shown.title, before + 1);
+    if (before > 0) desktopTitle = notifications::burstTitle(shown.title, before + 1);
   }
   kLog.debug("Add OS notification", {{"notificationType", type}, {"identifier", identifier}});
   m_events->emitEvent(notifications::kDisplayWindowsOsNotification, shown);
   // The desktop shows it here, with the identifier that a click brings back; the window
   // shows no second one.
-  if (os) os->showNotification(shown.title, shown.message, identifier, group);
+  if (os) os->showNotification(desktopTitle, shown.message, identifier, group);
   if (m_settingsService->getNotificationSoundsEnabled()) m_events->emitEvent(notifications::kPlayNotificationSound, Args());
 }
 

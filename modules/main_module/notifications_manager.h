@@ -39,17 +39,7 @@ class NotificationsManager : public bridge::BridgeObject {
                                  bool isCommunitySection, bool isSectionActive, const QString& chatId,
                                  bool isChatActive, const QString& messageId, qlonglong notificationType,
                                  bool isOneToOne, bool isGroupChat);
-  void onShowNewContactRequestNotification(const QString& title, const QString& message,
-                                           const QString& sectionId);
-  void onShowAcceptedContactRequest(const QString& title, const QString& message, const QString& sectionId);
-  void onShowContactRemoved(const QString& title, const QString& message, const QString& sectionId);
-  void onNewCommunityMembershipRequestNotification(const QString& title, const QString& message,
-                                                   const QString& sectionId);
-  void onMyRequestToJoinCommunityAcccepted(const QString& title, const QString& message,
-                                           const QString& sectionId);
-  void onMyRequestToJoinCommunityRejected(const QString& title, const QString& message,
-                                          const QString& sectionId);
-  void onNotificationsCountChanged(qlonglong count);
+  void onShowNewsMessageNotification(const QString& id, const QString& title);
   void onShowCommunityTokenPermissionCreatedNotification(const QString& sectionId, const QString& title,
                                                          const QString& message);
   void onShowCommunityTokenPermissionUpdatedNotification(const QString& sectionId, const QString& title,
@@ -64,6 +54,17 @@ class NotificationsManager : public bridge::BridgeObject {
   void onShowCommunityTokenPermissionDeletionFailedNotification(const QString& sectionId,
                                                                 const QString& title,
                                                                 const QString& message);
+  void onShowNewContactRequestNotification(const QString& title, const QString& message,
+                                           const QString& sectionId);
+  void onShowAcceptedContactRequest(const QString& title, const QString& message, const QString& sectionId);
+  void onShowContactRemoved(const QString& title, const QString& message, const QString& sectionId);
+  void onNewCommunityMembershipRequestNotification(const QString& title, const QString& message,
+                                                   const QString& sectionId);
+  void onMyRequestToJoinCommunityAcccepted(const QString& title, const QString& message,
+                                           const QString& sectionId);
+  void onMyRequestToJoinCommunityRejected(const QString& title, const QString& message,
+                                          const QString& sectionId);
+  void onNotificationsCountChanged(qlonglong count);
   // The three member slots read their values by position: title, message, section.
   void onShowCommunityMemberKickedNotification(const QString& title, const QString& message,
                                                const QString& sectionId);
@@ -71,7 +72,6 @@ class NotificationsManager : public bridge::BridgeObject {
                                                const QString& sectionId);
   void onShowCommunityMemberUnbannedNotification(const QString& title, const QString& message,
                                                  const QString& sectionId);
-  void onShowNewsMessageNotification(const QString& id, const QString& title);
 
  private:
   void notificationCheck(const QString& title, const QString& message,

@@ -144,11 +144,10 @@ TransactionToast prepareTransactionToast(const std::string& status, const record
     }
   }
 
-  // An error reaches QML as a failure also while the status still says the send
-  // is going on: a toast showing "Sending" beside an error would be contradictory.
+  // Only a report without a status of its own says "Failed" for its error; any other
+  // status is passed on as it came, and the window shows a failure from the error.
   toast.status = qs(status);
-  if (!toast.error.isEmpty() && (toast.status.isEmpty() || toast.status == QLatin1String("Sending")))
-    toast.status = QStringLiteral("Failed");
+  if (!toast.error.isEmpty() && toast.status.isEmpty()) toast.status = QStringLiteral("Failed");
   return toast;
 }
 

@@ -1,5 +1,7 @@
 #include "modules/main_module/view.h"
 
+#include <utility>
+
 #include "modules/main_module/ephemeral_notification_model.h"
 #include "modules/main_module/io_interface.h"
 #include "qml_bridge/section_details.h"
@@ -160,8 +162,11 @@ void View::prepareCommunitySectionModuleForCommunityId(const QString& communityI
   BRIDGE_SLOT { m_preparedCommunityId = communityId; };
 }
 
-QVariant View::getCommunitySectionModule() const {
-  BRIDGE_SLOT { return m_delegate ? m_delegate->getCommunitySectionModule(m_preparedCommunityId) : QVariant(); };
+QVariant View::getCommunitySectionModule() {
+  BRIDGE_SLOT {
+    const QString communityId = std::exchange(m_preparedCommunityId, QString());
+    return m_delegate ? m_delegate->getCommunitySectionModule(communityId) : QVariant();
+  };
 }
 
 QVariant View::getChatSectionModule() const {

@@ -24,7 +24,7 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(QVariant sectionsModel READ getModel NOTIFY modelChanged FINAL)
   Q_PROPERTY(QVariant ephemeralNotificationModel READ getEphemeralNotificationModel NOTIFY
                  ephemeralNotificationModelChanged FINAL)
-  Q_PROPERTY(bool isMessagingNetworkConnected READ isMessagingNetworkConnected NOTIFY messagingNetworkConnected FINAL)
+  Q_PROPERTY(bool isMessagingNetworkConnected READ isMessagingNetworkConnected FINAL)
   Q_PROPERTY(QVariant activeSection READ getActiveSection NOTIFY activeSectionChanged FINAL)
   Q_PROPERTY(bool sectionsLoaded READ getSectionsLoaded NOTIFY sectionsLoadedChanged FINAL)
   Q_PROPERTY(QVariant appSearchModule READ getAppSearchModule CONSTANT FINAL)
@@ -132,7 +132,8 @@ class View : public bridge::BridgeObject {
   void setCurrentUserStatus(qlonglong status);
   bool getSectionsLoaded() const;
   void prepareCommunitySectionModuleForCommunityId(const QString& communityId);
-  QVariant getCommunitySectionModule() const;
+  // The module of the community prepared just before; the prepared id serves one call.
+  QVariant getCommunitySectionModule();
   QVariant getChatSectionModule() const;
   QVariant getAppSearchModule() const;
   QString getOwnerTokenAsJson(const QString& communityId) const;
@@ -161,12 +162,12 @@ class View : public bridge::BridgeObject {
   void profileMigrationFlowClosed();
   void checkProfileMigrationNeeded();
   void loadMembersForSectionId(const QString& communityId);
-  // Creates a community owned by the user; its section opens when it arrives.
-  void createCommunity(const QString& name, const QString& description, const QString& introMessage,
-                       const QString& outroMessage, qlonglong access, const QString& color);
   void requestGetCredentialFromKeychainResult(bool success, const QString& secret);
   void credentialStoredToKeychainResult(bool success);
   void signOutAndQuit();
+  // Creates a community owned by the user; its section opens when it arrives.
+  void createCommunity(const QString& name, const QString& description, const QString& introMessage,
+                       const QString& outroMessage, qlonglong access, const QString& color);
   // A transaction toast's amount in its token's units with the symbol ("0.5 ETH"): the
   // toast's values carry base units and no decimals.
   QString transactionAmountText(qlonglong chainId, const QString& asset, const QString& amount) const;

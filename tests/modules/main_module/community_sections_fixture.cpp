@@ -41,6 +41,7 @@ void CommunitySectionsTest::SetUp() {
   s.community = m_community;
   s.contacts = m_contacts;
   s.communityTokens = m_communityTokens;
+  addServices(s);
   start({}, s).addChatSectionModule(kUserKey, std::make_unique<RecordingChatSection>(&m_sectionCalls));
   emitLoaded();
   m_events->on(notifications::kMakeSectionChatActive, [this](const Args& args) {

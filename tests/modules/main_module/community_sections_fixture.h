@@ -29,6 +29,8 @@ class CommunitySectionsTest : public WindowTest {
   void SetUp() override;
   void TearDown() override;
 
+  // Services a test adds to the window's before it starts.
+  virtual void addServices(main_module::Services&) {}
   void emitCommunity(const char* event, const records::communities::CommunityDto& community,
                      bool userInitiated = false);
   QStringList ids();

@@ -20,6 +20,7 @@
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/process_objects.h"
 #include "services/mailservers/service.h"
+#include "tests/core/log/log_capture_fixture.h"
 #include "community_sections_fixture.h"
 #include "records/communities/community_events.h"
 
@@ -91,9 +92,16 @@ TEST_F(CommunitySections, EditsAndMutesFollowTheEventsAndUnknownCommunitiesAreIg
   records::communities::CommunitiesArgs updated;
   updated.communities = {communityDto("0xc9", "Portal only"), communityDto("0xc2", "Sprinters")};
   const int rows = model().rowCount();
+  m_module->onNotificationsUpdated("0xc2", true, 1);
+  QSignalSpy badge(global::getGlobalEvents(), &global::GlobalEvents::notificationsCountChanged);
   m_events->emitEvent(records::communities::kCommunityUpdated, updated);
   EXPECT_EQ(model().getSectionItemById("0xc2").name, "Sprinters");
   EXPECT_EQ(model().rowCount(), rows) << "a community without a section gets none";
+  // The refreshed row's counts (none unviewed now) reach the badge and the dot.
+  EXPECT_EQ(model().getSectionItemById("0xc2").notificationsCount, 0);
+  ASSERT_FALSE(badge.isEmpty());
+  EXPECT_EQ(badge.last().at(0).toLongLong(), 0);
+  EXPECT_FALSE(m_module->view()->notificationAvailable());
 
   records::communities::CommunityMutedArgs muted;
   muted.communityId = "0xc2";
@@ -106,6 +114,9 @@ TEST_F(CommunitySections, LeavingTheActiveCommunityOpensMessagesAndAnInactiveOne
   emitCommunity("communityJoined", communityDto("0xc2", "Runners"));
   emitCommunity("communityCreated", communityDto("0xc1", "Climbers"));
   settings()->setSectionLastOpenChat("0xc1", "0xc1-general");
+  m_module->onNotificationsUpdated("0xc1", true, 2);
+  ASSERT_TRUE(m_module->view()->notificationAvailable());
+  QSignalSpy badge(global::getGlobalEvents(), &global::GlobalEvents::notificationsCountChanged);
   records::communities::CommunityIdArgs left;
   left.communityId = "0xc1";
   m_events->emitEvent(records::communities::kCommunityLeft, left);
@@ -113,6 +124,10 @@ TEST_F(CommunitySections, LeavingTheActiveCommunityOpensMessagesAndAnInactiveOne
   EXPECT_EQ(m_module->chatSectionModule("0xc1"), nullptr);
   EXPECT_TRUE(settings()->getSectionLastOpenChat("0xc1").isEmpty());
   expectActive(main_module_test::kUserKey, main_module_test::kUserKey);
+  // The left community's mentions leave the badge and the dot with it.
+  ASSERT_FALSE(badge.isEmpty());
+  EXPECT_EQ(badge.last().at(0).toLongLong(), 0);
+  EXPECT_FALSE(m_module->view()->notificationAvailable());
 
   m_module->setActiveSectionById("wallet");
   left.communityId = "0xc2";
@@ -277,7 +292,10 @@ TEST_F(CommunitySections, MembershipChangesReachTheSectionAndTheNotifications) {
     EXPECT_EQ(kicked.count(), step.kicked) << step.state;
     EXPECT_EQ(unbanned.count(), step.unbanned) << step.state;
   }
-  EXPECT_EQ(banned.last().value(1).toString(), "You've been banned from Climbers");
+  // Title, message and section id, in the order the notifications manager reads them.
+  EXPECT_EQ(banned.last(), (QVariantList{"You've been banned from Climbers", "", "0xc1"}));
+  EXPECT_EQ(kicked.last(), (QVariantList{"You were kicked from Climbers", "", "0xc1"}));
+  EXPECT_EQ(unbanned.last(), (QVariantList{"You were unbanned from Climbers", "", "0xc1"}));
 
   m_module->loadMembersForSectionId("0xc1");
   auto stateOf = [&](const QString& key) {
@@ -307,6 +325,24 @@ TEST_F(CommunitySections, MembershipChangesReachTheSectionAndTheNotifications) {
 
 // A community's channels read the user's settings (the link preview choice) and fill
 // history gaps through the mail servers, as the personal chats do.
+// QML prepares the community and then asks for its module: the prepared id serves that
+// one call, and an id without a section gets nothing and a warning.
+TEST_F(CommunitySections, APreparedCommunityIdServesOneCall) {
+  emitCommunity("communityJoined", communityDto("0xc1", "Climbers"));
+  main_module::View* view = m_module->view();
+  ConsoleCapture console;
+  view->prepareCommunitySectionModuleForCommunityId("0xc1");
+  EXPECT_TRUE(view->getCommunitySectionModule().isValid());
+  EXPECT_TRUE(console.linesWith("unexisting community key").empty()) << console.text();
+  EXPECT_FALSE(view->getCommunitySectionModule().isValid()) << "the prepared id was used up";
+  view->prepareCommunitySectionModuleForCommunityId("0xnone");
+  EXPECT_FALSE(view->getCommunitySectionModule().isValid());
+  const std::vector<std::string> warned = console.linesWith("main-module, unexisting community key");
+  ASSERT_EQ(warned.size(), 2u) << console.text();
+  EXPECT_EQ(warned[0].find("communityId=0x"), std::string::npos) << warned[0];
+  EXPECT_NE(warned[1].find("0xnone"), std::string::npos) << warned[1];
+}
+
 TEST_F(CommunitySections, ACommunitysSectionHasEveryServiceThePersonalChatsHave) {
   main_module::Services s = services();
   s.community = m_community;

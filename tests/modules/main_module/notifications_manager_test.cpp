@@ -278,9 +278,15 @@ TEST_F(NotificationRoadTest, ADesktopClickOnAMessageOpensItsChat) {
 
 // A burst of one chat's messages is one desktop notification that says how many came and
 // shows the latest, as the window's banners do; another chat's message has its own. A
-// click on the burst leads to its first message, where reading it begins.
+// click on the burst leads to its first message, where reading it begins. The event for
+// the window carries each notification's own title: only the desktop counts the burst.
 TEST_F(NotificationRoadTest, ABurstOfAChatIsOneDesktopNotification) {
   scriptSettings({.allMessages = "SendAlerts"});
+  QStringList announced;
+  m_events->on(notifications::kDisplayWindowsOsNotification, [&](const Args& args) {
+    const auto& shown = argsAs<notifications::NotificationArgs>(args);
+    announced << shown.title + " | " + shown.message;
+  });
   const auto say = [&](const QString& chat, const QString& title, const QString& text, const QString& id) {
     m_manager->onShowMessageNotification(title, text, "0xsection", false, false, chat, false, id,
                                          qlonglong(NotificationType::NewMessage), true, false);
@@ -298,6 +304,7 @@ TEST_F(NotificationRoadTest, ABurstOfAChatIsOneDesktopNotification) {
     seen << QStringLiteral("%1 | %2 | replaces %3 | %4").arg(shown.summary, shown.body).arg(shown.replacesId).arg(shown.id);
   EXPECT_EQ(seen, (QStringList{"Nova | first | replaces 0 | 101", "Nova: 2 new messages | second | replaces 101 | 101",
                                "Ada | elsewhere | replaces 0 | 102", "Nova: 3 new messages | third | replaces 101 | 101"}));
+  EXPECT_EQ(announced.join(", ").toStdString(), "Nova | first, Nova | second, Nova | third, Ada | elsewhere");
   sendSignal("ActionInvoked", {uint(101), QStringLiteral("default")});
   EXPECT_TRUE(QTest::qWaitFor([&] { return !m_navigations.isEmpty(); }, 5000));
   EXPECT_EQ(m_navigations, QStringList{"0xsection/0xnova/0xm1"});

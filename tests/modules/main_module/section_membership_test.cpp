@@ -11,6 +11,9 @@
 #include "community_sections_fixture.h"
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
+#include "modules/activity_center/module.h"
+#include "modules/activity_center/notification_model.h"
+#include "modules/activity_center/view.h"
 #include "modules/main_module/chat_section_port.h"
 #include "modules/main_module/view.h"
 #include "platform/backend/fake/fake_backend.h"
@@ -18,10 +21,12 @@
 #include "qml_bridge/member_model.h"
 #include "qml_bridge/section_model.h"
 #include "qml_bridge/token_model.h"
+#include "records/activity_center/activity_center_notification_dto.h"
 #include "records/communities/community_event_args.h"
 #include "records/community_tokens/community_token_event_args.h"
 #include "records/community_tokens/community_token_events.h"
 #include "records/contacts/contact_event_args.h"
+#include "services/activity_center/service.h"
 #include "services/community/service.h"
 #include "services/contacts/service.h"
 #include "services/global/global_events.h"
@@ -227,6 +232,55 @@ TEST_F(SectionMembership, AControlNodeShowsABannerForAMembersBanKickOrUnban) {
   changeTo(9);
   EXPECT_EQ(member("0xmember")->membershipRequestState, 9);
   EXPECT_EQ(banners.count(), 4);
+}
+
+// The window with the activity center beside the community sections.
+class SectionMembershipWithActivityCenter : public SectionMembership {
+ protected:
+  void addServices(main_module::Services& services) override {
+    services.activityCenter = std::make_shared<activity_center::Service>(m_events, m_pool, nullptr);
+  }
+  // A request to join of the Climbers from that key, as the activity center lists it.
+  static std::shared_ptr<activity_center::ActivityCenterNotificationDto> requestFrom(const char* key) {
+    auto request = std::make_shared<activity_center::ActivityCenterNotificationDto>();
+    request->id = std::string("request-") + key;
+    request->notificationType = 8;
+    request->communityId = "0xc1";
+    request->author = key;
+    request->membershipStatus = 1;
+    return request;
+  }
+};
+
+// The activity center's requests to join follow another member's new standing only in a
+// community the user runs, as the member list does; the user's own standing leaves them.
+TEST_F(SectionMembershipWithActivityCenter, OnlyTheRequestsOfACommunityTheUserRunsFollowAMembersStanding) {
+  activity_center::Module* center = m_module->activityCenter();
+  ASSERT_NE(center, nullptr);
+  center->addActivityCenterNotifications({requestFrom("0xmember"), requestFrom(main_module_test::kUserKey)}, false);
+  ASSERT_EQ(center->view().model().rowCount(), 2);
+  auto statusOf = [&](const char* key) {
+    for (const auto& item : center->view().model().items())
+      if (item->author == QLatin1String(key)) return int(item->membershipStatus);
+    return -1;
+  };
+  auto changeTo = [&](const char* key, int state) {
+    records::communities::CommunityMemberStateArgs args;
+    args.communityId = "0xc1";
+    args.memberPubkey = key;
+    args.state = std::uint8_t(state);
+    m_events->emitEvent(records::communities::kCommunityMemberStatusChanged, args);
+  };
+  changeTo(main_module_test::kUserKey, 6);
+  EXPECT_EQ(statusOf(main_module_test::kUserKey), 1) << "the user's own standing";
+  m_climbers.memberRole = bridge::MemberRole::None;
+  m_community->checkForMemberStatusUpdates(m_climbers);
+  changeTo("0xmember", 6);
+  EXPECT_EQ(statusOf("0xmember"), 1) << "a community the user only belongs to";
+  m_climbers.memberRole = bridge::MemberRole::Owner;
+  m_community->checkForMemberStatusUpdates(m_climbers);
+  changeTo("0xmember", 6);
+  EXPECT_EQ(statusOf("0xmember"), 5) << "a community the user owns";
 }
 
 // Each of the four contact events, and the user's own name change, brings the contact's

@@ -240,6 +240,13 @@ TEST_F(SectionTokensTest, MalformedDetailsChangeNothing) {
   EXPECT_EQ(m_tokens->rowCount(), 2);
   EXPECT_EQ(value(0, "tokenAddress"), "0xt1");
   EXPECT_TRUE(model().getSectionItemById("0xc0").tokensLoading);
+  // Details the service could not read end the loading; the list stays as it was.
+  community_tokens::CommunityTokensDetailsFailedArgs failed;
+  failed.communityId = "0xc0";
+  failed.error = "no details";
+  m_events->emitEvent(community_tokens::kTokenDetailsLoadingFailedEvent, failed);
+  EXPECT_FALSE(model().getSectionItemById("0xc0").tokensLoading);
+  EXPECT_EQ(m_tokens->rowCount(), 2);
 }
 
 TEST_F(SectionTokensTest, TheOwnerTokenSummary) {

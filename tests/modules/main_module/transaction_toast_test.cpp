@@ -1,7 +1,7 @@
 // The transaction toast's 38 values from a send report: what the sent transaction
-// refines, the names looked up, the community values and the errors QML shows; a
-// status that still says "Sending" beside an error shows "Failed"; sums of amounts
-// stop at the largest value instead of wrapping.
+// refines, the names looked up, the community values and the errors QML shows; only an
+// empty status beside an error becomes "Failed", any other is passed on as it came;
+// sums of amounts stop at the largest value instead of wrapping.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -61,7 +61,7 @@ SendDetailsDto transfer() {
   return d;
 }
 
-TEST(TransactionToast, TheStatusBesideAnErrorAlwaysShowsAFailure) {
+TEST(TransactionToast, OnlyAnEmptyStatusBesideAnErrorBecomesFailed) {
   struct Case {
     std::string status;
     std::optional<std::string> errorDetails;
@@ -72,7 +72,7 @@ TEST(TransactionToast, TheStatusBesideAnErrorAlwaysShowsAFailure) {
       {"", std::nullopt, "", ""},
       {"", "", "", ""},  // an error response without details is no error
       {"", "insufficient funds", "Failed", "insufficient funds"},
-      {"Sending", "insufficient funds", "Failed", "insufficient funds"},
+      {"Sending", "insufficient funds", "Sending", "insufficient funds"},  // the error tells the failure
       {"Sending", std::nullopt, "Sending", ""},
       {"Success", std::nullopt, "Success", ""},
       {"Pending", "nonce too low", "Pending", "nonce too low"},
@@ -151,7 +151,7 @@ TEST(TransactionToast, CommunityValuesAndTheLastErrorFound) {
   EXPECT_EQ(t.communityAssetDecimals2, 18);
   EXPECT_EQ(t.communityAmount2, "4");
   EXPECT_EQ(t.error, "cannot_resolve_token_contract_address");
-  EXPECT_EQ(t.status, "Failed");
+  EXPECT_EQ(t.status, "Sending");
 
   // A community that is no section of the window, and a token the service does not know.
   params.communityID = "0xc9";

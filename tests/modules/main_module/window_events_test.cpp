@@ -14,12 +14,15 @@
 #include "records/accounts/keychain_args.h"
 #include "records/contacts/contact_event_args.h"
 #include "records/notifications/notification_details.h"
+#include "records/saved_addresses/saved_address_dto.h"
 #include "records/signals/network_signals.h"
 #include "records/wallet/transaction_event_args.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/global/global_events.h"
 #include "services/global/process_objects.h"
 #include "services/network/service.h"
+#include "services/node/service.h"
+#include "services/saved_address/service.h"
 #include "services/settings/service.h"
 #include "services/token/service.h"
 #include "window_links_fixture.h"
@@ -162,7 +165,14 @@ TEST_F(WindowEventsTest, WalletAndDeviceEventsBecomeToasts) {
 }
 
 TEST_F(WindowEventsTest, TransactionReportsBecomeToastsWhenTheyHaveSomethingToShow) {
-  startLoaded();
+  main_module::Services s = services();
+  auto saved = std::make_shared<saved_address::Service>(nullptr, m_events, nullptr, s.settings);
+  auto bob = std::make_shared<records::saved_addresses::SavedAddressDto>();
+  bob->name = "Bob";
+  bob->address = "0xb0b";
+  saved->setSavedAddresses({bob});
+  s.savedAddress = saved;
+  start("", s);
   QSignalSpy toast(m_module->view(), &main_module::View::showTransactionToast);
   records::wallet::TransactionArgs started;
   started.status = "Sending";
@@ -171,7 +181,7 @@ TEST_F(WindowEventsTest, TransactionReportsBecomeToastsWhenTheyHaveSomethingToSh
   started.sendDetails.errorResponse = records::wallet::ErrorResponse{"no route", "R1"};
   m_events->emitEvent(records::wallet::kSendingTransactionsStartedEvent, started);
   ASSERT_EQ(toast.count(), 1);
-  EXPECT_EQ(toast.at(0).at(36).toString(), "Failed");
+  EXPECT_EQ(toast.at(0).at(36).toString(), "Sending");  // the event's status, beside its error
   EXPECT_EQ(toast.at(0).at(37).toString(), "no route");
   records::wallet::TransactionArgs status;
   status.status = "Success";
@@ -179,6 +189,13 @@ TEST_F(WindowEventsTest, TransactionReportsBecomeToastsWhenTheyHaveSomethingToSh
   m_events->emitEvent(records::wallet::kTransactionStatusChangedEvent, status);
   EXPECT_EQ(toast.count(), 3);
   EXPECT_EQ(toast.at(2).size(), 38);
+  // A recipient that is no wallet account is named after the saved address, whatever
+  // the letter case of the report's address.
+  status.sendDetails.toAddress = "0xB0B";
+  m_events->emitEvent(records::wallet::kTransactionSentEvent, status);
+  ASSERT_EQ(toast.count(), 4);
+  EXPECT_EQ(toast.at(3).at(6).toString(), "0xB0B");
+  EXPECT_EQ(toast.at(3).at(7).toString(), "Bob");
 }
 
 // The toast's values carry base units and the asset's symbol or key: the window asks the
@@ -261,7 +278,10 @@ TEST_F(WindowEventsTest, ShownAddressesAreMarkedOneByOneInOrder) {
 }
 
 TEST_F(WindowEventsTest, SwitchingClicksAndSignalsReachTheirPlaces) {
-  startLoaded();
+  main_module::Services s = services();
+  auto node = std::make_shared<node::Service>(m_events, s.settings, nullptr);
+  s.node = node;
+  startLoaded("", s);
   main_module::View* view = m_module->view();
   // A chat section switch opens the chat at its message.
   notifications::ActiveSectionChatArgs open;
@@ -284,10 +304,12 @@ TEST_F(WindowEventsTest, SwitchingClicksAndSignalsReachTheirPlaces) {
   QSignalSpy mailserver(view, &main_module::View::mailserverNotWorking);
   QSignalSpy connected(view, &main_module::View::messagingNetworkConnected);
   QSignalSpy network(view, &main_module::View::appNetworkChanged);
+  EXPECT_FALSE(view->isMessagingNetworkConnected());
   m_events->emitEvent(mailservers::kMailserverNotWorking, Args());
-  m_events->emitEvent(node::kMessagingNetworkConnected, Args());
+  node->setConnected(true);  // the node service tells the window
   m_events->emitEvent(records::wallet::kNetworkEnabledUpdated, Args());
   EXPECT_EQ(mailserver.count() + connected.count() + network.count(), 3);
+  EXPECT_TRUE(view->isMessagingNetworkConnected()) << "the flag is the node service's";
 
   notifications::ToggleSectionArgs toggle;
   toggle.sectionType = std::uint8_t(bridge::SectionType::Browser);

@@ -32,8 +32,10 @@ void WindowTest::emitLoaded() {
     m_events->emitEvent(name, Args());
 }
 
-main_module::Module& WindowTest::startLoaded(const QString& stored) {
-  main_module::Module& module = start(stored, services());
+main_module::Module& WindowTest::startLoaded(const QString& stored) { return startLoaded(stored, services()); }
+
+main_module::Module& WindowTest::startLoaded(const QString& stored, main_module::Services services) {
+  main_module::Module& module = start(stored, std::move(services));
   module.addChatSectionModule(
       kUserKey, std::make_unique<RecordingChatSection>(&m_sectionCalls, QStringList{"chat-1", "group-7"}));
   emitLoaded();

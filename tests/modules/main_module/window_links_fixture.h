@@ -41,6 +41,7 @@ class WindowTest : public ModuleTest {
   void SetUp() override;
   // The window with the services, the personal chats section and the chat data loaded.
   main_module::Module& startLoaded(const QString& stored = QString());
+  main_module::Module& startLoaded(const QString& stored, main_module::Services services);
   void emitLoaded();
   main_module::Services services();
 

@@ -13,11 +13,13 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The one property the program's object table declares without a notify signal: the
-// token catalogue reads the preferences again after each change it writes, and the
-// meta object keeps the table's signals.
+// The properties the program's object tables declare without a notify signal, and the
+// meta objects keep the tables' signals: the token catalogue reads the preferences again
+// after each change it writes; the main view's messaging network flag is read by callers
+// when they need it, and the window does not bind to it.
 bool readAgainOnPurpose(const std::string& declaration) {
-  return declaration.find("Q_PROPERTY(QString tokenPreferencesJson READ getTokenPreferencesJson)") == 0;
+  return declaration.find("Q_PROPERTY(QString tokenPreferencesJson READ getTokenPreferencesJson)") == 0 ||
+         declaration.find("Q_PROPERTY(bool isMessagingNetworkConnected READ isMessagingNetworkConnected FINAL)") == 0;
 }
 
 // "file:line: Q_PROPERTY(...)" for each declaration, continued lines joined, that names

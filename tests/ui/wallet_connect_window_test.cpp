@@ -152,7 +152,7 @@ TEST_F(WalletConnectWalk, PairApproveSignRejectAndDisconnect) {
   EXPECT_EQ(answerFor("wc-request-" + rejectId), "rejected 5000 User rejected");
 
   // A transaction to send stands over the summary every send shows: to itself (the
-  // account by its name), nothing sent (in dollars too), the fees set by the wallet.
+  // account by its name), nothing sent (in dollars too), the fee the wallet will set, as a figure.
   auto& backend = local_backend::Backend::instance();
   ASSERT_TRUE(backend.runAction(backend.generation(), {{"do", "wcRequest"}, {"method", "eth_sendTransaction"}}));
   ASSERT_NE(waitFor("wcRequestContent"), nullptr);
@@ -163,7 +163,9 @@ TEST_F(WalletConnectWalk, PairApproveSignRejectAndDisconnect) {
   EXPECT_TRUE(showsText("wcSummaryTo", named)) << text("wcSummaryTo").toStdString();
   EXPECT_TRUE(showsText("wcSummaryAmount", "0 ETH ($0.00)")) << text("wcSummaryAmount").toStdString();
   EXPECT_TRUE(showsText("wcSummaryNetwork", "Mainnet")) << text("wcSummaryNetwork").toStdString();
-  EXPECT_TRUE(showsText("wcSummaryFee", "Set by the wallet")) << text("wcSummaryFee").toStdString();
+  // What the dapp leaves to the wallet is estimated: the fee and the total are figures.
+  EXPECT_TRUE(showsText("wcSummaryFee", "at most 0.000042 ETH ($0.08)")) << text("wcSummaryFee").toStdString();
+  EXPECT_TRUE(showsText("wcSummaryTotal", "at most 0.000042 ETH ($0.08)")) << text("wcSummaryTotal").toStdString();
   shot("wc_transaction_request");
   const std::string sendId = contentProperty("wcRequestContent", "requestId").toStdString();
   click(waitFor("wcRequestReject"));

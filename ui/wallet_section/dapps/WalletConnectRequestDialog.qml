@@ -142,6 +142,10 @@ VDialog {
         }
         DappTransactionSummary {
             objectName: "wcRequestSummary"
+            // What the dapp leaves to the wallet (gas, fees) is estimated, so that the fee
+            // and the total read as figures.
+            walletConnect: dialog.walletConnect
+            estimateTopic: dialog.topic
             networks: dialog.networks
             accountsView: dialog.accountsView
             savedAddresses: dialog.savedAddresses

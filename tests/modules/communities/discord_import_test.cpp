@@ -211,6 +211,8 @@ TEST_F(DiscordImportView, TheFileTextGivesOneTickedFileAPiece) {
       {"/a/1.json,,/a/2.json", {"/a/1.json", "", "/a/2.json"}},
       {"/a/1.json, /a/2.json", {"/a/1.json", " /a/2.json"}},
       {R"(["/a/1.json","/a/2.json"])", {"/a/1.json", "/a/2.json"}},
+      // A file whose name holds a comma can be picked only in the JSON form.
+      {R"(["/a/one, two.json"])", {"/a/one, two.json"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

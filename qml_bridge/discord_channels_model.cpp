@@ -28,6 +28,12 @@ void DiscordChannelsModel::setItems(const std::vector<DiscordChannelItem>& items
   emit countChanged();
 }
 
+void DiscordChannelsModel::clearItems() {
+  resetItems(std::vector<DiscordChannelItem>{});
+  emit countChanged();
+  emit hasSelectedItemsChanged();
+}
+
 qlonglong DiscordChannelsModel::getCount() const {
   BRIDGE_SLOT { return qlonglong(m_items.size()); };
 }

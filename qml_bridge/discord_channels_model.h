@@ -32,6 +32,8 @@ class DiscordChannelsModel : public RowsModel<DiscordChannelItem> {
 
   // Replaces every row (one model reset), then countChanged.
   void setItems(const std::vector<DiscordChannelItem>& items);
+  // Empties the list (one model reset), then countChanged and hasSelectedItemsChanged.
+  void clearItems();
   // Sets one row's `selected`, with dataChanged for that role only; the caller emits
   // hasSelectedItemsChanged once after a walk. False when it was so already.
   bool setSelectedAt(int row, bool selected);

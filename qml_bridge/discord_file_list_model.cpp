@@ -63,7 +63,6 @@ qlonglong DiscordFileListModel::getSelectedCount() const {
 }
 
 bool DiscordFileListModel::setDataImpl(int row, const QVariant& value, int role) {
-  m_validBeforeEdit = selectedFilesValid();
   return editRole(row, value, role);
 }
 
@@ -73,13 +72,9 @@ void DiscordFileListModel::replaceItemAt(int row, const DiscordFileItem& item, c
   if (!roles.isEmpty()) notifyDataChanged(row, row, roles);
 }
 
-// Ticking a file can change whether the ticked files are all valid: QML that shows
-// that answer learns of it too.
+// A tick tells the count of ticked files, a validation whether they are all valid.
 void DiscordFileListModel::roleEdited(int, int role) {
-  if (role == Selected) {
-    emit selectedCountChanged();
-    if (selectedFilesValid() != m_validBeforeEdit) emit selectedFilesValidChanged();
-  }
+  if (role == Selected) emit selectedCountChanged();
   if (role == Validated) emit selectedFilesValidChanged();
 }
 

@@ -1,8 +1,8 @@
 // The export files of a community import (a Discord server export), in which the user ticks
 // the files to import. QML reads how many files there are, how many are ticked and whether
 // every ticked file passed the backend's check, and edits the rows through setData: a
-// change of `selected` is followed by selectedCountChanged (and selectedFilesValidChanged
-// when that answer changed with it), a change of `validated` by selectedFilesValidChanged.
+// change of `selected` is followed by selectedCountChanged, a change of `validated` by
+// selectedFilesValidChanged.
 #pragma once
 
 #include <QString>
@@ -56,10 +56,6 @@ class DiscordFileListModel : public RowsModel<DiscordFileItem> {
  protected:
   bool setDataImpl(int row, const QVariant& value, int role) override;
   void roleEdited(int row, int role) override;
-
- private:
-  // selectedFilesValid before the edit under way.
-  bool m_validBeforeEdit = true;
 };
 
 }  // namespace bridge

@@ -218,7 +218,7 @@ class Module {
   std::vector<community_tokens::CommunityTokenDto> getCommunityTokens(const QString& communityId) const;
   void updatePermissionModel(const QString& communityId, const QString& chatId, bool chatOnly);
   std::vector<SignParamsDto> generateRequestsForSigning(bool edit, const QString& communityId,
-                                                        const std::vector<std::string>& addresses, bool& failed);
+                                                        const std::vector<std::string>& addresses);
   QString userPublicKey() const;
 
   std::shared_ptr<EventEmitter> m_events;

@@ -263,8 +263,7 @@ void Module::checkPermissions(const QString& communityId, const std::vector<std:
 }
 
 std::vector<SignParamsDto> Module::generateRequestsForSigning(bool edit, const QString& communityId,
-                                                              const std::vector<std::string>& addresses, bool& failed) {
-  failed = false;
+                                                              const std::vector<std::string>& addresses) {
   try {
     const Json response =
         callPrivateRPC(messengerMethodName(edit ? "generateEditCommunityRequestsForSigning"
@@ -274,7 +273,6 @@ std::vector<SignParamsDto> Module::generateRequestsForSigning(bool edit, const Q
     if (!response.is_array()) return {};
     return mapJsonToSignParams(response.dump());
   } catch (const std::exception& error) {
-    failed = true;
     kServiceLog.error(edit ? "Error while generating edit community request"
                            : "Error while generating join community request",
                       {{"msg", error.what()}});
@@ -314,25 +312,14 @@ void Module::prepareKeypairsForSigning(const QString& communityId, const QString
   m_joinEditData.communityId = communityId;
   m_joinEditData.action = editMode ? 2 : 1;
   if (!editMode) m_joinEditData.ensName = ensName;
-  bool failed = false;
-  const auto requests = generateRequestsForSigning(editMode, communityId, chosen, failed);
+  // A generation that fails is reported as the request's failure, whose handler clears
+  // what was prepared.
+  const auto requests = generateRequestsForSigning(editMode, communityId, chosen);
   m_joinEditData.signingEntries.clear();
-  // A request that cannot be generated leaves nothing prepared to send; the flow still
-  // names its community, so that a join asked for anyway fails for that community.
-  if (failed) {
-    cleanJoinEditCommunityData();
-    m_joinEditData.communityId = communityId;
-    return;
-  }
+  // Every request the backend made is signed and shared; one whose address no kept
+  // keypair holds has no keypair to sign it.
   for (const auto& request : requests) {
     const QString account = qs(request.account);
-    bool isChosen = false;
-    for (const auto& c : chosen) isChosen = isChosen || shared_models::sameAddress(account, qs(c));
-    // Only the addresses the user chose are signed and shared.
-    if (!isChosen) {
-      kLog.warn("communities: a signing request for an address not chosen is left out", {{"address", account}});
-      continue;
-    }
     AddressSigningEntry entry;
     entry.address = account;
     for (const auto& item : kept) {

@@ -178,7 +178,7 @@ void View::requestExtractDiscordChannelsAndCategories() {
 void View::clearDiscordCategoriesAndChannels() {
   BRIDGE_SLOT {
     m_discordCategoriesModel->clearItems();
-    m_discordChannelsModel->setItems({});
+    m_discordChannelsModel->clearItems();
   };
 }
 
@@ -302,19 +302,19 @@ void View::resetDiscordImport(bool cancelled) {
   BRIDGE_SLOT {
     emptyFileList();
     m_discordCategoriesModel->clearItems();
-    m_discordChannelsModel->setItems({});
+    m_discordChannelsModel->clearItems();
     m_discordImportTasksModel->clearItems();
     setDiscordImportProgress(0);
     setDiscordImportProgressStopped(false);
     bridge::setIfChanged(*this, m_discordImportCommunityId, QString(), &View::discordImportCommunityIdChanged);
     bridge::setIfChanged(*this, m_discordImportCommunityName, QString(), &View::discordImportCommunityNameChanged);
     setDiscordImportGuildName(QString());
-    // Bindings to the channel's texts follow them back to empty.
-    const bool channelChanged = !m_discordImportChannelId.isEmpty() || !m_discordImportChannelName.isEmpty();
+    // The channel asked for and the one just imported are forgotten quietly: once the
+    // import is reset nothing shows them.
     m_discordImportChannelId.clear();
     m_discordImportChannelName.clear();
-    if (channelChanged) emit discordImportChannelChanged();
-    setDiscordImportedChannel(QString(), QString());
+    m_discordImportedChannelId.clear();
+    m_discordImportedChannelCommunityId.clear();
     bridge::setIfChanged(*this, m_discordImportCommunityImage, QString(), &View::discordImportCommunityImageChanged);
     setDiscordImportHasCommunityImage(false);
     setDiscordImportInProgress(false);

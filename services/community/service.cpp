@@ -6,7 +6,6 @@
 #include <utility>
 
 #include <QString>
-#include <QTimer>
 
 #include <nlohmann/json.hpp>
 
@@ -430,14 +429,6 @@ void Service::startTask(TaskArg& arg, void (*body)(std::string_view), const char
   m_threadpool->start(addressTask(arg, body, this, slot));
 }
 
-std::chrono::milliseconds loadRetryDelay(int attempt) {
-  constexpr std::chrono::milliseconds kFirst{1000};
-  constexpr std::chrono::milliseconds kLongest{60000};
-  std::chrono::milliseconds delay = kFirst;
-  for (int i = 1; i < attempt && delay < kLongest; ++i) delay *= 2;
-  return std::min(delay, kLongest);
-}
-
 void Service::init() {
   subscribeSignals();
   startLoadingCommunitiesData();
@@ -452,10 +443,7 @@ void Service::startLoadingCommunitiesData() {
       [](const std::string& error) { kLog.error("Error requesting communities data", {{"msg", error}}); });
 }
 
-void Service::destroy() {
-  m_subscriptions.disconnectAll();
-  m_destroyed = true;
-}
+void Service::destroy() { m_subscriptions.disconnectAll(); }
 
 // --- the table ---
 
@@ -521,7 +509,7 @@ std::vector<ChatDto> Service::getCommunityChatsByIds(const CommunityDto& communi
 std::vector<ChatDto> Service::getChatsInCategory(const std::string& communityId, const std::string& categoryId) const {
   auto it = m_communities.find(communityId);
   if (it == m_communities.end()) {
-    kLog.error("trying to get community chats for an unexisting community id", {{"communityId", communityId}});
+    kLog.error("trying to get community chats for an unexisting community id");
     return {};
   }
   std::vector<ChatDto> chats;
@@ -591,27 +579,17 @@ void Service::asyncCommunitiesDataLoaded(const QString& response) {
       catching([&] { *data = decodeCommunitiesData(parseText(response)); },
                [&](const std::string& error) { data->readError = error; });
     }
-    if (applyCommunitiesData(std::move(*data))) {
-      m_loadRetries = 0;
-      return;
-    }
-    // A load that failed is tried again, later each time, so that the communities do
-    // not stay unloaded until the next login.
-    const auto delay = loadRetryDelay(++m_loadRetries);
-    kLog.info("communities data will be loaded again", {{"retry", std::to_string(m_loadRetries)},
-                                                         {"delayMs", std::to_string(delay.count())}});
-    QTimer::singleShot(delay, this, [this] {
-      if (!m_destroyed) startLoadingCommunitiesData();
-    });
+    // A load that failed is not made again: the communities that signals bring come
+    // in one by one until the next login loads them all.
+    applyCommunitiesData(std::move(*data));
   };
 }
 
-bool Service::applyCommunitiesData(CommunitiesData data) {
+void Service::applyCommunitiesData(CommunitiesData data) {
   if (!data.error.empty()) {
     kLog.error("error loading communities data", {{"msg", data.error}});
-    return false;
+    return;
   }
-  bool loaded = false;
   catching(
       [&] {
         if (data.read >= CommunitiesData::Tags) m_communityTags = std::move(data.tags);
@@ -663,13 +641,11 @@ bool Service::applyCommunitiesData(CommunitiesData data) {
           }
         }
         if (!data.readError.empty()) throw VeltrixError(data.readError);
-        loaded = true;
         emitArgs(*m_events, kCommunityDataLoaded, Args{});
       },
       [](const std::string& error) {
         kLog.error("error loading all communities: ", {{"errDesription", error}});
       });
-  return loaded;
 }
 
 // --- background results ---
@@ -1080,32 +1056,41 @@ void Service::onAsyncDeclineRequestToJoinCommunityDone(const QString& response) 
   };
 }
 
+// The member's new standing as the returned community shows it, else against the
+// community as it stood when the action started.
 void Service::onAsyncCommunityMemberActionCompleted(const QString& response) {
   BRIDGE_SLOT {
-    std::optional<std::uint8_t> standing;
     catching(
         [&] {
           const Json result = parseText(response);
-          const std::string communityId = textMember(result, "communityId");
-          const std::string pubKey = textMember(result, "pubKey");
-          // The standing noted as the action started, whatever the answer says.
-          if (auto noted = m_standingsBeforeAction.find({communityId, pubKey}); noted != m_standingsBeforeAction.end()) {
-            standing = noted->second;
-            m_standingsBeforeAction.erase(noted);
+          std::shared_ptr<const CommunityDto> before;
+          if (auto noted = m_communitiesBeforeAction.find({textMember(result, "communityId"), textMember(result, "pubKey")});
+              noted != m_communitiesBeforeAction.end()) {
+            before = noted->second;
+            m_communitiesBeforeAction.erase(noted);
           }
           if (const std::string error = errorText(result); !error.empty()) throw VeltrixError(error);
-          const Json& reply = optional(optional(result, "response"), "result");
+          const Json& envelope = required(result, "response");
+          if (const Json& error = optional(envelope, "error"); !error.is_null())
+            throw VeltrixError(decodeRpcError(records::dumpText(error)).message);
+          const std::string memberPubkey = textMember(result, "pubKey");
+          const Json& reply = optional(envelope, "result");
           const Json* communities = reply.is_object() ? records::tree::memberOf(reply, "communities") : nullptr;
           if (!communities) throw ValueError("there is no `communities` key in the response");
           if (!communities->is_array() || communities->empty())
             throw ValueError("`communities` array is empty in the response");
-          CommunityDto community = toCommunityDto(communities->front());
-          const std::uint8_t before = standing ? *standing : memberState(*getCommunityById(communityId), pubKey);
-          const std::uint8_t after = memberState(community, pubKey);
-          // The member's own change is announced, whatever it is.
-          keepStored(community, true);
-          store(std::move(community));
-          emitMemberStatusChanged(*m_events, communityId, pubKey, stateChange(before, after));
+          const CommunityDto community = toCommunityDto(communities->front());
+          std::uint8_t status = static_cast<std::uint8_t>(MembershipRequestState::None);
+          if (community.pendingAndBannedMembers.count(memberPubkey)) {
+            status = memberState(community, memberPubkey);
+          } else {
+            const CommunityDto& earlier = before && before->id == community.id ? *before : stored(community.id);
+            if (earlier.pendingAndBannedMembers.count(memberPubkey))
+              status = static_cast<std::uint8_t>(MembershipRequestState::Unbanned);
+            else if (community.members.size() < earlier.members.size())
+              status = static_cast<std::uint8_t>(MembershipRequestState::Kicked);
+          }
+          emitMemberStatusChanged(*m_events, community.id, memberPubkey, status);
         },
         [](const std::string& error) {
           kLog.error("error while performing a community member action", {{"msg", error}});
@@ -1244,17 +1229,17 @@ void Service::asyncDeclineRequestToJoinCommunity(const std::string& communityId,
       communityId, requestId, false, asyncDeclineRequestToJoinCommunityTask, "onAsyncDeclineRequestToJoinCommunityDone");
 }
 
-void Service::noteStandingBeforeAction(const std::string& communityId, const std::string& pubKey) {
+void Service::noteCommunityBeforeAction(const std::string& communityId, const std::string& pubKey) {
   const auto found = m_communities.find(communityId);
   if (found == m_communities.end()) return;
-  m_standingsBeforeAction.emplace(std::pair(communityId, pubKey), memberState(*found->second, pubKey));
+  m_communitiesBeforeAction.emplace(std::pair(communityId, pubKey), found->second);
 }
 
 void Service::asyncRemoveUserFromCommunity(const std::string& communityId, const std::string& pubKey) {
   AsyncCommunityMemberActionTaskArg arg;
   arg.communityId = communityId;
   arg.pubKey = pubKey;
-  noteStandingBeforeAction(communityId, pubKey);
+  noteCommunityBeforeAction(communityId, pubKey);
   startTask(arg, asyncRemoveUserFromCommunityTask, "onAsyncCommunityMemberActionCompleted");
 }
 
@@ -1264,7 +1249,7 @@ void Service::asyncBanUserFromCommunity(const std::string& communityId, const st
   arg.communityId = communityId;
   arg.pubKey = pubKey;
   arg.deleteAllMessages = deleteAllMessages;
-  noteStandingBeforeAction(communityId, pubKey);
+  noteCommunityBeforeAction(communityId, pubKey);
   startTask(arg, asyncBanUserFromCommunityTask, "onAsyncCommunityMemberActionCompleted");
 }
 
@@ -1272,7 +1257,7 @@ void Service::asyncUnbanUserFromCommunity(const std::string& communityId, const 
   AsyncCommunityMemberActionTaskArg arg;
   arg.communityId = communityId;
   arg.pubKey = pubKey;
-  noteStandingBeforeAction(communityId, pubKey);
+  noteCommunityBeforeAction(communityId, pubKey);
   startTask(arg, asyncUnbanUserFromCommunityTask, "onAsyncCommunityMemberActionCompleted");
 }
 

@@ -71,10 +71,6 @@ struct CommunitiesData : TaskResultObject {
   std::vector<CommunityMembershipRequestDto> requests;
 };
 
-// The wait before the attempt-th retry of a failed load (attempt from 1): a second,
-// doubling each time, never more than a minute.
-std::chrono::milliseconds loadRetryDelay(int attempt);
-
 class Service : public bridge::BridgeObject {
   Q_OBJECT
 
@@ -304,8 +300,8 @@ class Service : public bridge::BridgeObject {
   void onAsyncReevaluateCommunityMembersPermissionsCompleted(const QString& response);
 
  private:
-  // True when everything read; a failed load is loaded again later.
-  bool applyCommunitiesData(CommunitiesData data);
+  // Stores what read, and announces the load when everything did.
+  void applyCommunitiesData(CommunitiesData data);
   void startLoadingCommunitiesData();
   void communityInfoLoaded(const nlohmann::ordered_json& result);
   void store(CommunityDto community);
@@ -338,9 +334,9 @@ class Service : public bridge::BridgeObject {
   template <class TaskArg>
   void answerRequestToJoin(const std::string& communityId, const std::string& requestId, bool accepting,
                            void (*body)(std::string_view), const char* slot);
-  // Notes the member's standing in a stored community as a moderation action starts;
-  // an action already under way keeps the standing from before it.
-  void noteStandingBeforeAction(const std::string& communityId, const std::string& pubKey);
+  // Notes the stored community as a moderation action on one of its members starts; an
+  // action already under way on that member keeps the community from before it.
+  void noteCommunityBeforeAction(const std::string& communityId, const std::string& pubKey);
 
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;
@@ -355,13 +351,10 @@ class Service : public bridge::BridgeObject {
   Clock m_clock = [] { return std::chrono::steady_clock::now(); };
   // Communities whose history archives are being downloaded.
   std::unordered_set<std::string> m_archiveDownloadCommunityIds;
-  // A member's standing when a moderation action on them started, by community and
-  // member key. The action's answer is judged against it: the community's own update
-  // ("messages.new") can reach the table before the answer does.
-  std::map<std::pair<std::string, std::string>, std::uint8_t> m_standingsBeforeAction;
-  // Failed loads since the last one that read.
-  int m_loadRetries = 0;
-  bool m_destroyed = false;
+  // The stored community when a moderation action on one of its members started, by
+  // community and member key. The action's answer is judged against it: the
+  // community's own update ("messages.new") can reach the table before the answer does.
+  std::map<std::pair<std::string, std::string>, std::shared_ptr<const CommunityDto>> m_communitiesBeforeAction;
   EventSubscriptions m_subscriptions;
 };
 

@@ -43,18 +43,13 @@ using namespace records::communities;
 
 const vlog::Logger kLog{"community-service"};
 
-// {communityId, response: the backend's result, error}; the error empty on success.
+// {communityId, response: the backend's whole reply, error}; the error empty on success.
 template <class TaskArg>
 void answerCommunityTask(std::string_view argText, std::string_view method, bool asObject = false) {
   const auto arg = decodeTaskArg<TaskArg>(argText);
   Json result{{"communityId", arg.communityId}};
-  try {
-    const Json param = asObject ? Json{{"communityId", arg.communityId}} : Json(arg.communityId);
-    result["response"] = callMessenger(method, Json::array({param})).result;
-    result["error"] = "";
-  } catch (const std::exception& error) {
-    result["error"] = error.what();
-  }
+  const Json param = asObject ? Json{{"communityId", arg.communityId}} : Json(arg.communityId);
+  callInto(result, method, Json::array({param}));
   deliverTaskResult(arg, result);
 }
 
@@ -125,12 +120,7 @@ void Service::onAsyncGetRevealedAccountsForMemberCompleted(const QString& respon
     catching(
         [&] {
           const Json result = records::treeFromText(response.toStdString());
-          if (const std::string error = records::tree::textOf(result, "error"); !error.empty())
-            throw VeltrixError(error);
-          const Json& reply = requiredMember(result, "response");
-          if (const Json* error = records::tree::memberOf(reply, "error"); error && !error->is_null())
-            throw VeltrixError(decodeRpcError(records::dumpText(*error)).message);
-          const Json& accounts = requiredMember(reply, "result");
+          const Json& accounts = revealedAccountsReplyResult(result);
           if (!accounts.is_array()) throw ValueError("the revealed accounts are not a list");
           CommunityMemberRevealedAccountsArgs args;
           args.communityId = textOrEmpty(requiredMember(result, "communityId"));

@@ -103,8 +103,8 @@ std::shared_ptr<const CommunityDto> Service::createCommunity(
         name, description, introMessage, outroMessage, access, color, tags.empty() ? "[]" : tags,
         global::fromPathUri(imageUrl), aX, aY, bX, bY, historyArchiveSupportEnabled, pinMessageAllMembersEnabled,
         banner);
-    // No community in the reply is a failure the user must hear of: nothing was made.
-    if (response.result.is_null()) throw RpcException("result is nil");
+    // A reply without a result made nothing, and says nothing more.
+    if (response.result.is_null()) return;
     CommunityDto community = toCommunityDto(firstOf(response.result, "communities"));
     community.settings = toCommunitySettingsDto(firstOf(response.result, "communitiesSettings"));
     keepStored(community, true);
@@ -237,14 +237,14 @@ void Service::promoteSelfToControlNode(const std::string& communityId) {
 }
 
 void Service::setCommunityMuted(const std::string& communityId, std::int64_t mutedType) {
-  // Mute types 1 to 6 mute for a while or for good, 7 unmutes. A type outside them or
-  // a community the table does not hold goes no further than here: the backend is not
-  // asked to mute what the client would not show muted.
+  // Mute types 1 to 6 mute for a while or for good, 7 unmutes. The backend hears of
+  // every type; a type outside them or a community the table does not hold changes
+  // nothing here.
   constexpr std::int64_t kUnmuted = 7;
   logged("Error setting community un/muted", [&] {
+    callMessenger("setCommunityMuted", Json::array({Json{{"communityId", communityId}, {"mutedType", mutedType}}}));
     if (mutedType < 1 || mutedType > kUnmuted) throw ValueError("mutedType must lie in 1 to 7");
     CommunityDto community = stored(communityId);
-    callMessenger("setCommunityMuted", Json::array({Json{{"communityId", communityId}, {"mutedType", mutedType}}}));
     community.muted = mutedType != kUnmuted;
     store(community);
     CommunityMutedArgs args;
@@ -378,11 +378,10 @@ void Service::editCommunityChannel(const std::string& communityId, const std::st
 void Service::deleteCommunityChat(const std::string& communityId, const std::string& chatId) {
   catching(
       [&] {
-        // A community the table does not hold is refused before the backend is asked.
-        CommunityDto community = stored(communityId);
         const RpcResponse response = callMessenger("deleteCommunityChat", Json::array({communityId, chatId}));
         // An empty answer still removes the channel here: the backend took the call.
         if (response.result.is_null()) kLog.error("response is invalid", {{"procName", "deleteCommunityChat"}});
+        CommunityDto community = stored(communityId);
         const std::int64_t index = findChatIndex(community, chatId);
         ChatDto chat;
         if (index >= 0) {

@@ -55,11 +55,11 @@ struct Edit {
 TEST(SelectionModels, FileListEdits) {
   const Edit edits[] = {
       {"same selected value", 0, 260, false, true, {}},
-      // Ticking a file not validated, or unticking it, turns selectedFilesValid round.
-      {"toggle selected", 0, 260, true, true, {"changed 0-0 [260]", "selectedCountChanged", "selectedFilesValidChanged"}},
-      {"untick the file not validated", 0, 260, false, true,
-       {"changed 0-0 [260]", "selectedCountChanged", "selectedFilesValidChanged"}},
-      {"tick it again", 0, 260, true, true, {"changed 0-0 [260]", "selectedCountChanged", "selectedFilesValidChanged"}},
+      // Ticking a file not validated, or unticking it, turns selectedFilesValid round, but
+      // only a change of `validated` is followed by selectedFilesValidChanged.
+      {"toggle selected", 0, 260, true, true, {"changed 0-0 [260]", "selectedCountChanged"}},
+      {"untick the file not validated", 0, 260, false, true, {"changed 0-0 [260]", "selectedCountChanged"}},
+      {"tick it again", 0, 260, true, true, {"changed 0-0 [260]", "selectedCountChanged"}},
       {"tick a validated file", 1, 260, true, true, {"changed 1-1 [260]", "selectedCountChanged"}},
       {"validated", 1, 261, false, true, {"changed 1-1 [261]", "selectedFilesValidChanged"}},
       {"file path", 1, 257, "c.json", true, {"changed 1-1 [257]"}},

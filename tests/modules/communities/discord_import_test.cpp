@@ -6,9 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QSignalSpy>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "modules/communities/module.h"
 #include "modules/communities/view.h"
@@ -139,6 +143,62 @@ TEST_F(DiscordImportView, TheExtractionFillsTheModelsAndItsSelectionFollowsCateg
   EXPECT_EQ(guild.count(), 2);
 }
 
+// A reset empties every model, each announcing its reset and counts, and signals only
+// the view's values that changed: the channel asked for and the one just imported are
+// forgotten without a signal. A second reset changes nothing of the view.
+TEST_F(DiscordImportView, AResetAnnouncesTheModelsAndOnlyTheViewsValuesThatChanged) {
+  extract();
+  view().toggleOneDiscordChannel("h3");
+  deliver("community.discordChannelImportFinished", R"({"communityId":"0xc","channelId":"0xcch"})");
+  ASSERT_EQ(view().getDiscordImportChannelId(), "h3");
+  ASSERT_EQ(view().getDiscordImportedChannelId(), "0xcch");
+
+  // Every notify signal of the view, and the models' own.
+  std::vector<std::pair<QString, std::unique_ptr<QSignalSpy>>> viewSignals;
+  const QMetaObject* meta = view().metaObject();
+  for (int i = meta->propertyOffset(); i < meta->propertyCount(); ++i)
+    if (const QMetaMethod notify = meta->property(i).notifySignal(); notify.isValid())
+      viewSignals.emplace_back(QString::fromLatin1(notify.name()), std::make_unique<QSignalSpy>(&view(), notify));
+  const auto viewSignalsSent = [&] {
+    QStringList sent;
+    for (auto& [name, spy] : viewSignals) {
+      if (spy->count() > 0) sent << name;
+      spy->clear();
+    }
+    sent.removeDuplicates();
+    sent.sort();
+    return sent;
+  };
+  QStringList models;
+  const auto note = [&](const char* what) { return [&models, what] { models << what; }; };
+  auto& files = view().discordFileListModel();
+  auto& categories = view().discordCategoriesModel();
+  auto& channels = view().discordChannelsModel();
+  QObject::connect(&files, &bridge::DiscordFileListModel::countChanged, note("files count"));
+  QObject::connect(&files, &bridge::DiscordFileListModel::selectedCountChanged, note("files selectedCount"));
+  QObject::connect(&files, &bridge::DiscordFileListModel::selectedFilesValidChanged, note("files selectedFilesValid"));
+  QObject::connect(&categories, &bridge::DiscordCategoriesModel::countChanged, note("categories count"));
+  QObject::connect(&channels, &bridge::DiscordChannelsModel::countChanged, note("channels count"));
+  QObject::connect(&channels, &bridge::DiscordChannelsModel::hasSelectedItemsChanged, note("channels hasSelectedItems"));
+  const QStringList everyModel{"files count",      "files selectedCount", "files selectedFilesValid",
+                               "categories count", "channels count",      "channels hasSelectedItems"};
+
+  view().resetDiscordImport(true);
+  EXPECT_EQ(models, everyModel);
+  EXPECT_EQ(viewSignalsSent(),
+            QStringList({"discordImportCancelledChanged", "discordImportErrorsCountChanged",
+                         "discordImportGuildNameChanged", "discordImportProgressChanged",
+                         "discordImportProgressStoppedChanged"}));
+  EXPECT_EQ(view().getDiscordImportChannelId(), "");
+  EXPECT_EQ(view().getDiscordImportChannelName(), "");
+  EXPECT_EQ(view().getDiscordImportedChannelId(), "");
+
+  models.clear();
+  view().resetDiscordImport(true);
+  EXPECT_EQ(models, everyModel) << "the models announce their resets every time";
+  EXPECT_EQ(viewSignalsSent(), QStringList());
+}
+
 // The picked files as text: pieces between commas as given, or a JSON array of paths.
 TEST_F(DiscordImportView, TheFileTextGivesOneTickedFileAPiece) {
   const struct {
@@ -151,6 +211,8 @@ TEST_F(DiscordImportView, TheFileTextGivesOneTickedFileAPiece) {
       {"/a/1.json,,/a/2.json", {"/a/1.json", "", "/a/2.json"}},
       {"/a/1.json, /a/2.json", {"/a/1.json", " /a/2.json"}},
       {R"(["/a/1.json","/a/2.json"])", {"/a/1.json", "/a/2.json"}},
+      // A file whose name holds a comma can be picked only in the JSON form.
+      {R"(["/a/one, two.json"])", {"/a/one, two.json"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -106,9 +106,11 @@ TEST_F(JoiningCommunity, EachKeypairSignsItsAddressesInTurnAndTheRequestCarriesE
   EXPECT_EQ(model->items()[0]->getAccountsModel()->getCount(), 2);
   EXPECT_EQ(model->items()[1]->getAccountsModel()->getCount(), 1) << "D was not chosen";
   EXPECT_EQ(entryAddresses(), std::vector<QString>({QString::fromStdString(kA), QString::fromStdString(kB),
-                                                    QString::fromStdString(kC)}))
-      << "only requests for chosen addresses become entries";
-  EXPECT_TRUE(logged("a signing request for an address not chosen is left out"));
+                                                    QString::fromStdString(kC), QString::fromStdString(kD)}))
+      << "every request of the backend becomes an entry";
+  const communities::AddressSigningEntry& unchosen = module->joinEditCommunityData().signingEntries.back();
+  EXPECT_EQ(unchosen.keyUid, "") << "no kept keypair holds D";
+  EXPECT_EQ(unchosen.path, "");
 
   // Sending before every address is signed forgets the preparation.
   view().joinCommunityOrEditSharedAddresses();
@@ -126,11 +128,15 @@ TEST_F(JoiningCommunity, EachKeypairSignsItsAddressesInTurnAndTheRequestCarriesE
   EXPECT_TRUE(logged("community shared addresses signing returned an empty signature"));
   view().onSigningResult(QString::fromStdString(kSignature), "0xunknown");
   view().onSigningResult(QString::fromStdString(kSignature), QString::fromStdString(kC));
+  // D waits for a signature of no keypair.
+  view().signSharedAddressesForKeypair("");
+  view().onSigningResult(QString::fromStdString(kSignature), QString::fromStdString(kD));
   EXPECT_EQ(lines, QStringList({
                        "failed 0xc: unexpected call to join community function before all addresses are signed",
                        "sign 0xprofile 0xhash m/2 " + QString::fromStdString(kA),
                        "sign 0xprofile 0xhash m/3 " + QString::fromStdString(kB),
                        "sign 0xseed 0xhash m/0 " + QString::fromStdString(kC),
+                       "sign  0xhash  " + QString::fromStdString(kD),
                        "all signed",
                    }));
   fake_backend::script("zephelext_requestToJoinCommunity", R"({"requestsToJoinCommunity":[],"communities":[]})");
@@ -140,8 +146,8 @@ TEST_F(JoiningCommunity, EachKeypairSignsItsAddressesInTurnAndTheRequestCarriesE
   EXPECT_EQ(paramsOf("zephelext_requestToJoinCommunity")[0],
             Json::array({Json{{"communityId", "0xc"},
                               {"ensName", "me.eth"},
-                              {"addressesToReveal", Json::array({kA, kB, kC})},
-                              {"signatures", Json::array({kSignature, kSignature, kSignature})},
+                              {"addressesToReveal", Json::array({kA, kB, kC, kD})},
+                              {"signatures", Json::array({kSignature, kSignature, kSignature, kSignature})},
                               {"airdropAddress", kC}}})
                 .dump());
 }
@@ -182,7 +188,7 @@ TEST_F(JoiningCommunity, AddressTextsAndFailuresOfThePreparation) {
   const Case cases[] = {
       {"not JSON", "[\"0xa\"", "[]", {"failed 0xc: error parsing addresses: "}, 0},
       {"an object: no addresses, nothing to sign", "{\"a\":1}", "[]", {"all signed"}, 1},
-      {"the generation fails: nothing stays prepared", "[]", nullptr, {}, 0},
+      {"the generation fails: its failure clears what was prepared", "[]", nullptr, {}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -196,11 +202,13 @@ TEST_F(JoiningCommunity, AddressTextsAndFailuresOfThePreparation) {
     if (c.lines.size() == 1 && c.lines[0] == "all signed") view().signSharedAddressesForKeypair("");
     if (!c.generation) {
       EXPECT_EQ(lines.size(), 1) << "the failed request is reported";
-      // A join asked for anyway fails for the community the flow was about.
+      EXPECT_TRUE(lines[0].startsWith("failed 0xc: ")) << lines[0].toStdString();
+      // Nothing is left prepared: a join asked for anyway has no action and no community.
+      EXPECT_EQ(module->joinEditCommunityData().communityId, "");
       requestFailed.clear();
       view().joinCommunityOrEditSharedAddresses();
       ASSERT_EQ(requestFailed.count(), 1);
-      EXPECT_EQ(requestFailed.at(0).at(0).toString(), "0xc");
+      EXPECT_EQ(requestFailed.at(0).at(0).toString(), "");
       EXPECT_EQ(requestFailed.at(0).at(1).toString(), "unexpected action");
     } else {
       ASSERT_EQ(lines.size(), c.lines.size());

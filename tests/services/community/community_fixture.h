@@ -77,6 +77,31 @@ class CommunityServiceTest : public LogCapture {
     return count;
   }
 
+  // One background read a case: the backend scripted, the read started, then either the
+  // one text the event gave (the test's handler puts it in `loaded`) or the failure line.
+  struct ReadCase {
+    const char* what;
+    std::function<void()> script;
+    const char* loaded;  // none: the failure line
+  };
+  void expectReads(const std::vector<ReadCase>& cases, const std::function<void()>& read,
+                   std::vector<std::string>& loaded, const std::string& failureLine) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      loaded.clear();
+      clearConsole();
+      c.script();
+      read();
+      if (c.loaded) {
+        ASSERT_TRUE(runEventsUntil([&] { return !loaded.empty(); }));
+        EXPECT_EQ(loaded, std::vector<std::string>{c.loaded});
+      } else {
+        ASSERT_TRUE(runEventsUntil([&] { return logged(failureLine); }));
+        EXPECT_TRUE(loaded.empty());
+      }
+    }
+  }
+
   // Puts a community read from its JSON into the table, as a fetch would.
   void storeCommunity(const std::string& json) {
     fake_backend::scriptOnce("zephelext_fetchCommunity", json);

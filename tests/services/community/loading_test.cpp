@@ -4,8 +4,6 @@
 
 #include <QMetaMethod>
 
-#include <atomic>
-
 #include "records/communities/community_event_args.h"
 #include "tests/services/community/community_fixture.h"
 
@@ -92,6 +90,7 @@ TEST_F(CommunityLoading, NullResultsLoadNothingButStillFinish) {
   EXPECT_TRUE(service->getAllCommunities().empty());
 }
 
+// A failed load is logged once and not made again: the communities wait for the next login.
 TEST_F(CommunityLoading, AFailedLoadIsLoggedAndAnnouncesNothing) {
   const struct {
     const char* what;
@@ -112,50 +111,9 @@ TEST_F(CommunityLoading, AFailedLoadIsLoggedAndAnnouncesNothing) {
     ASSERT_TRUE(runEventsUntil([&] { return logged(c.line); }));
     runEventsFor(20);
     EXPECT_TRUE(seen.empty());
+    EXPECT_FALSE(logged("loaded again")) << console();
     fresh->destroy();
   }
-}
-
-// A load that failed, by the backend or by a reply that does not read, is made again
-// until one reads: the communities do not stay unloaded until the next login.
-TEST_F(CommunityLoading, AFailedLoadIsMadeAgainUntilOneReads) {
-  const struct {
-    const char* what;
-    const char* method;
-    std::function<void()> failOnce;
-  } cases[] = {
-      {"error reply", "zephelext_communities",
-       [] {
-         auto calls = std::make_shared<std::atomic<int>>(0);
-         fake_backend::onRpc("zephelext_communities", [calls](const std::string& request) {
-           const auto id = nlohmann::ordered_json::parse(request)["id"].dump();
-           return ++*calls == 1 ? R"({"jsonrpc":"2.0","id":)" + id + R"(,"error":{"code":-32000,"message":"db locked"}})"
-                               : R"({"jsonrpc":"2.0","id":)" + id + R"(,"result":[{"id":"0xa"}]})";
-         });
-       }},
-      {"requests that do not read", "zephelext_allNonApprovedCommunitiesRequestsToJoin",
-       [] {
-         fake_backend::scriptOnce("zephelext_allNonApprovedCommunitiesRequestsToJoin", R"({"a":1})");
-         fake_backend::script("zephelext_allNonApprovedCommunitiesRequestsToJoin", "[]");
-       }},
-  };
-  record({"communityDataLoaded"});
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    auto fresh = freshLoad(c.failOnce);
-    ASSERT_TRUE(runEventsUntil([&] { return !seen.empty(); })) << console();
-    EXPECT_EQ(seen, std::vector<std::string>{"communityDataLoaded"});
-    EXPECT_EQ(fake_backend::requests(c.method).size(), 2u);
-    EXPECT_EQ(fresh->getCommunityById("0xa")->id, "0xa");
-    EXPECT_TRUE(logged("communities data will be loaded again"));
-    fresh->destroy();
-  }
-}
-
-TEST(CommunityLoadRetry, TheWaitStartsAtASecondAndDoublesUpToAMinute) {
-  const std::pair<int, long long> table[] = {{1, 1000},  {2, 2000},  {3, 4000},  {4, 8000},   {5, 16000},
-                                             {6, 32000}, {7, 60000}, {8, 60000}, {50, 60000}, {100000, 60000}};
-  for (const auto& [attempt, ms] : table) EXPECT_EQ(community::loadRetryDelay(attempt).count(), ms) << attempt;
 }
 
 TEST_F(CommunityLoading, AResultTextIsReadInTheSlotAndWhatReadBeforeAFailureStays) {

@@ -159,31 +159,47 @@ TEST_F(CommunityMembership, AnUnusableSpectateReplyStoresAndAnnouncesNothing) {
 
 TEST_F(CommunityMembership, TheRevealedAccountsOfAllMembersAreAnnouncedOrTheFailureLogged) {
   record({"communityMembersRevealedAccountsLoaded"});
-  std::map<std::string, std::vector<RevealedAccount>> accounts;
-  std::string communityId;
+  std::vector<std::string> loaded;
   onEvent = [&](const std::string&, const Args& args) {
-    const auto& loaded = static_cast<const CommunityMembersRevealedAccountsArgs&>(args);
-    communityId = loaded.communityId;
-    accounts = loaded.membersRevealedAccounts;
+    const auto& a = static_cast<const CommunityMembersRevealedAccountsArgs&>(args);
+    std::string text = a.communityId + ":";
+    for (const auto& [member, accounts] : a.membersRevealedAccounts) {
+      text += " " + member + "[";
+      for (const auto& account : accounts) text += account.address + (account.isAirdropAddress ? "*" : "") + ";";
+      text += "]";
+    }
+    loaded.push_back(text);
   };
-  fake_backend::script("zephelext_getRevealedAccountsForAllMembers",
-                       R"({"0xm":[{"address":"0xa","isAirdropAddress":true},{"address":"0xb"}],"0xn":[]})");
-  service->asyncGetRevealedAccountsForAllMembers("0xc");
-  ASSERT_TRUE(runEventsUntil([&] { return !seen.empty(); }));
-  EXPECT_EQ(paramsOf("zephelext_getRevealedAccountsForAllMembers"), std::vector<std::string>{R"(["0xc"])"});
-  EXPECT_EQ(communityId, "0xc");
-  ASSERT_EQ(accounts.size(), 2u);
-  ASSERT_EQ(accounts.at("0xm").size(), 2u);
-  EXPECT_EQ(accounts.at("0xm")[0].address, "0xa");
-  EXPECT_TRUE(accounts.at("0xm")[0].isAirdropAddress);
-  EXPECT_FALSE(accounts.at("0xm")[1].isAirdropAddress);
-  EXPECT_TRUE(accounts.at("0xn").empty());
+  const std::string method = "zephelext_getRevealedAccountsForAllMembers";
+  expectReads(
+      {
+          {"two members",
+           [&] {
+             fake_backend::scriptOnce(
+                 method, R"({"0xm":[{"address":"0xa","isAirdropAddress":true},{"address":"0xb"}],"0xn":[]})");
+           },
+           "0xc: 0xm[0xa*;0xb;] 0xn[]"},
+          {"no members", [&] { fake_backend::scriptOnce(method, "{}"); }, "0xc:"},
+          {"null", [&] { fake_backend::scriptOnce(method, "null"); }, nullptr},
+          {"a list", [&] { fake_backend::scriptOnce(method, "[]"); }, nullptr},
+          {"a member's accounts not a list", [&] { fake_backend::scriptOnce(method, R"({"0xm":{}})"); }, nullptr},
+          {"backend error", [&] { fake_backend::scriptError(method, -32000, "db closed"); }, nullptr},
+      },
+      [&] { service->asyncGetRevealedAccountsForAllMembers("0xc"); }, loaded,
+      "error while getting the community members' revealed addressesses");
+  EXPECT_EQ(paramsOf("zephelext_getRevealedAccountsForAllMembers").at(0), R"(["0xc"])");
 
-  seen.clear();
-  service->onAsyncGetRevealedAccountsForAllMembersCompleted(R"({"communityId":"0xc","error":"db closed"})");
-  service->onAsyncGetRevealedAccountsForAllMembersCompleted("not json");
-  EXPECT_TRUE(seen.empty());
-  EXPECT_EQ(loggedCount("error while getting the community members' revealed addressesses"), 2u);
+  // Results that come back failed, that do not read, or whose reply carries an error.
+  clearConsole();
+  for (const QString& result :
+       {QString(R"({"communityId":"0xc","error":"db closed"})"), QString("not json"),
+        QString(R"({"communityId":"0xc","error":""})"),
+        QString(R"({"communityId":"0xc","response":{"jsonrpc":"2.0","id":1,"error":{"code":-32000,"message":"boom"}},"error":""})"),
+        QString(R"({"response":{"jsonrpc":"2.0","id":1,"result":{},"error":null},"error":""})")})
+    service->onAsyncGetRevealedAccountsForAllMembersCompleted(result);
+  EXPECT_TRUE(loaded.empty());
+  EXPECT_EQ(loggedCount("error while getting the community members' revealed addressesses"), 5u);
+  EXPECT_TRUE(logged("msg=boom")) << console();
 }
 
 // The re-evaluation names its community in a request object.

@@ -298,7 +298,9 @@ TEST_F(CommunityOperations, ChannelsOfACategoryByPosition) {
   EXPECT_EQ(free[0].id, "0xcf2");
   EXPECT_EQ(free[1].id, "0xcf1");
   EXPECT_TRUE(service->getChatsInCategory("0xnone", "").empty());
-  EXPECT_TRUE(logged("trying to get community chats for an unexisting community id"));
+  const auto lines = linesWith("trying to get community chats for an unexisting community id");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0].find("communityId="), std::string::npos) << "the line names no community: " << lines[0];
 }
 
 TEST_F(CommunityOperations, LeavingTheCommunity) {
@@ -380,24 +382,26 @@ TEST_F(CommunityOperations, ADeletionWithoutResultIsReportedAndAFailedCallOnlyLo
 
 namespace {
 
-// Muting takes the types 1 to 6 as muted and 7 as unmuted; a type outside them, or a
-// community the table does not hold, is refused before the backend is asked.
-TEST_F(CommunityOperations, MuteTypesAndUnknownCommunitiesAreRefusedBeforeTheBackendIsAsked) {
+// Muting takes the types 1 to 6 as muted and 7 as unmuted. The backend hears of every
+// type and community; a type outside them, or a community the table does not hold, then
+// changes nothing and is logged.
+TEST_F(CommunityOperations, MuteTypesAndUnknownCommunitiesChangeNothingAfterTheBackendIsAsked) {
   record({"communityMuted"});
   fake_backend::script("zephelext_setCommunityMuted", "null");
   const struct {
     const char* communityId;
     std::int64_t mutedType;
-    const char* sent;  // nullptr: nothing goes out
+    const char* sent;
+    bool refused;
     bool mutedAfter;
   } cases[] = {
-      {"0xc", 1, R"([{"communityId":"0xc","mutedType":1}])", true},
-      {"0xc", 7, R"([{"communityId":"0xc","mutedType":7}])", false},
-      {"0xc", 6, R"([{"communityId":"0xc","mutedType":6}])", true},
-      {"0xc", 0, nullptr, true},
-      {"0xc", 8, nullptr, true},
-      {"0xc", -1, nullptr, true},
-      {"0xunknown", 7, nullptr, true},
+      {"0xc", 1, R"([{"communityId":"0xc","mutedType":1}])", false, true},
+      {"0xc", 7, R"([{"communityId":"0xc","mutedType":7}])", false, false},
+      {"0xc", 6, R"([{"communityId":"0xc","mutedType":6}])", false, true},
+      {"0xc", 0, R"([{"communityId":"0xc","mutedType":0}])", true, true},
+      {"0xc", 8, R"([{"communityId":"0xc","mutedType":8}])", true, true},
+      {"0xc", -1, R"([{"communityId":"0xc","mutedType":-1}])", true, true},
+      {"0xunknown", 7, R"([{"communityId":"0xunknown","mutedType":7}])", true, true},
   };
   for (const auto& c : cases) {
     const std::size_t sentBefore = paramsOf("zephelext_setCommunityMuted").size();
@@ -405,21 +409,16 @@ TEST_F(CommunityOperations, MuteTypesAndUnknownCommunitiesAreRefusedBeforeTheBac
     const std::size_t failuresBefore = loggedCount("Error setting community un/muted");
     service->setCommunityMuted(c.communityId, c.mutedType);
     const auto sent = paramsOf("zephelext_setCommunityMuted");
-    if (c.sent) {
-      ASSERT_EQ(sent.size(), sentBefore + 1) << c.mutedType;
-      EXPECT_EQ(sent.back(), c.sent);
-      EXPECT_EQ(seen.size(), seenBefore + 1) << c.mutedType;
-    } else {
-      EXPECT_EQ(sent.size(), sentBefore) << c.communityId << " " << c.mutedType;
-      EXPECT_EQ(seen.size(), seenBefore) << c.mutedType;
-      EXPECT_EQ(loggedCount("Error setting community un/muted"), failuresBefore + 1) << c.mutedType;
-    }
+    ASSERT_EQ(sent.size(), sentBefore + 1) << c.communityId << " " << c.mutedType;
+    EXPECT_EQ(sent.back(), c.sent);
+    EXPECT_EQ(seen.size(), seenBefore + (c.refused ? 0 : 1)) << c.mutedType;
+    EXPECT_EQ(loggedCount("Error setting community un/muted"), failuresBefore + (c.refused ? 1 : 0)) << c.mutedType;
     EXPECT_EQ(community().muted, c.mutedAfter) << c.communityId << " " << c.mutedType;
   }
 }
 
-// A channel is removed for an empty answer too, and a community the table does not
-// hold is refused before the backend is asked.
+// A channel is removed for an empty answer too; deleting one of a community the table
+// does not hold asks the backend, then fails and tells nothing.
 TEST_F(CommunityOperations, DeletingAChannelOnAnEmptyAnswerAndOfAnUnknownCommunity) {
   record({"communityChannelDeleted"});
   fake_backend::script("zephelext_deleteCommunityChat", "null");
@@ -431,7 +430,8 @@ TEST_F(CommunityOperations, DeletingAChannelOnAnEmptyAnswerAndOfAnUnknownCommuni
   EXPECT_EQ(community().chats[0].id, "0xck2");
 
   service->deleteCommunityChat("0xunknown", "0xunknownk1");
-  EXPECT_EQ(paramsOf("zephelext_deleteCommunityChat").size(), 1u);
+  EXPECT_EQ(paramsOf("zephelext_deleteCommunityChat"),
+            (std::vector<std::string>{R"(["0xc","0xck1"])", R"(["0xunknown","0xunknownk1"])"}));
   EXPECT_EQ(seen.size(), 1u);
   EXPECT_TRUE(logged("Error deleting community channel"));
 }

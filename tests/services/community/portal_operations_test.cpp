@@ -97,39 +97,23 @@ TEST_F(PortalOperations, OneMembersRevealedAccountsAreAnnouncedOrTheFailureLogge
       text += " " + account.address + (account.isAirdropAddress ? "*" : "") + std::to_string(account.chainIds.size());
     loaded.push_back(text);
   };
-  const struct {
-    const char* what;
-    std::function<void()> script;
-    const char* loaded;  // none: the failure line
-  } cases[] = {
-      {"two accounts",
-       [] {
-         fake_backend::scriptOnce("zephelext_getRevealedAccounts",
-                                  R"([{"address":"0xA1","chain_ids":[1,10],"isAirdropAddress":false},
-                                      {"address":"0xb2","chain_ids":[1],"isAirdropAddress":true}])");
-       },
-       "0xc 0xmember: 0xA12 0xb2*1"},
-      {"none", [] { fake_backend::scriptOnce("zephelext_getRevealedAccounts", "[]"); }, "0xc 0xmember:"},
-      {"null", [] { fake_backend::scriptOnce("zephelext_getRevealedAccounts", "null"); }, nullptr},
-      {"an object", [] { fake_backend::scriptOnce("zephelext_getRevealedAccounts", "{}"); }, nullptr},
-      {"backend error",
-       [] { fake_backend::scriptError("zephelext_getRevealedAccounts", -32000, "no such member"); }, nullptr},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.what);
-    loaded.clear();
-    clearConsole();
-    c.script();
-    service->asyncGetRevealedAccountsForMember("0xc", "0xmember");
-    if (c.loaded) {
-      ASSERT_TRUE(runEventsUntil([&] { return !loaded.empty(); }));
-      EXPECT_EQ(loaded, std::vector<std::string>{c.loaded});
-    } else {
-      ASSERT_TRUE(runEventsUntil(
-          [&] { return logged("error while getting the community members' revealed addressesses"); }));
-      EXPECT_TRUE(loaded.empty());
-    }
-  }
+  expectReads(
+      {
+          {"two accounts",
+           [] {
+             fake_backend::scriptOnce("zephelext_getRevealedAccounts",
+                                      R"([{"address":"0xA1","chain_ids":[1,10],"isAirdropAddress":false},
+                                          {"address":"0xb2","chain_ids":[1],"isAirdropAddress":true}])");
+           },
+           "0xc 0xmember: 0xA12 0xb2*1"},
+          {"none", [] { fake_backend::scriptOnce("zephelext_getRevealedAccounts", "[]"); }, "0xc 0xmember:"},
+          {"null", [] { fake_backend::scriptOnce("zephelext_getRevealedAccounts", "null"); }, nullptr},
+          {"an object", [] { fake_backend::scriptOnce("zephelext_getRevealedAccounts", "{}"); }, nullptr},
+          {"backend error",
+           [] { fake_backend::scriptError("zephelext_getRevealedAccounts", -32000, "no such member"); }, nullptr},
+      },
+      [&] { service->asyncGetRevealedAccountsForMember("0xc", "0xmember"); }, loaded,
+      "error while getting the community members' revealed addressesses");
   EXPECT_EQ(paramsOf("zephelext_getRevealedAccounts").at(0), R"(["0xc","0xmember"])");
   // A result without the member's key is a failure too.
   clearConsole();
@@ -199,14 +183,15 @@ TEST_F(PortalOperations, APromotionIsStoredOnlyForTheCommunityItWasAskedFor) {
   EXPECT_EQ(paramsOf("zephelext_promoteSelfToControlNode").at(0), R"(["0xd"])");
 }
 
-TEST_F(PortalOperations, ACreateThatMakesNothingIsLogged) {
+// A create whose reply holds no result made nothing: nothing is stored, told or logged.
+TEST_F(PortalOperations, ACreateThatMakesNothingSaysNothing) {
   record({"communityCreated"});
   fake_backend::scriptOnce("zephelext_createCommunity", "null");
   const auto created = service->createCommunity("Alpha", "", "", "", 1, "#000", "", "", 0, 0, 0, 0, false, false,
                                                 R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":0,"height":0}})");
   EXPECT_FALSE(created);
   EXPECT_TRUE(seen.empty());
-  EXPECT_TRUE(logged("Error creating community"));
+  EXPECT_FALSE(logged("Error creating community")) << console();
 }
 
 TEST_F(PortalOperations, LinksAndKeysAreTheBackendsTextsOrEmpty) {
@@ -276,22 +261,11 @@ TEST_F(PortalOperations, AReplacingRecordKeepsWhatItsReaderCannotFill) {
     return text;
   };
   ASSERT_EQ(kept(), "C curated featured archives o1 m1 m2");
-  bool done = false;
-  events->on(records::communities::kCommunityMemberStatusChanged, [&](const Args&) { done = true; });
   const struct {
     const char* what;
     std::function<void()> run;
     const char* kept;
   } roads[] = {
-      {"a member banned",
-       [&] {
-         fake_backend::scriptOnce("zephelext_banUserFromCommunity",
-                                  R"({"communities":[{"id":"0xc","name":"Ban","joined":true,"isMember":true,
-                                      "pendingAndBannedMembers":{"0xm":0}}]})");
-         service->asyncBanUserFromCommunity("0xc", "0xm", false);
-         ASSERT_TRUE(runEventsUntil([&] { return done; }));
-       },
-       "Ban curated featured archives o1 m1 m2"},
       {"found", [&] { deliver("community.found", R"({"id":"0xc","name":"Found"})"); },
        "Found curated featured archives o1 m1 m2"},
       {"left",

@@ -260,64 +260,127 @@ TEST_F(CommunityRequests, TheUsersOwnRequest) {
   EXPECT_TRUE(logged("no 'requestsToJoinCommunity' key in response"));
 }
 
+// The member's standing as the returned community shows it (its pending and banned
+// members first), else against the stored community: one no longer banned was
+// unbanned, fewer members means kicked, and otherwise there is nothing to tell.
 TEST_F(CommunityRequests, MemberActionsSendTheirRequestsAndAnnounceTheMember) {
   record({"communityMemberStatusChanged"});
-  std::vector<int> states;
+  std::vector<std::string> announced;
   onEvent = [&](const std::string&, const Args& args) {
-    states.push_back(static_cast<const CommunityMemberStateArgs&>(args).state);
+    const auto& a = static_cast<const CommunityMemberStateArgs&>(args);
+    announced.push_back(a.communityId + " " + a.memberPubkey + " " + std::to_string(a.state));
   };
-  fake_backend::scriptOnce("zephelext_banUserFromCommunity",
-                           R"({"communities":[{"id":"0xc","pendingAndBannedMembers":{"0xold":0}}]})");
-  service->asyncBanUserFromCommunity("0xc", "0xold", true);
-  ASSERT_TRUE(runEventsUntil([&] { return states.size() == 1; }));
+  enum Action { Remove, Ban, Unban };
+  const char* member = R"({"id":"0xc","members":{"0xold":{}}})";
+  const char* two = R"({"id":"0xc","members":{"0xold":{},"0xk":{}}})";
+  const char* banned = R"({"id":"0xc","members":{"0xk":{}},"pendingAndBannedMembers":{"0xold":0}})";
+  const struct {
+    const char* what;
+    const char* stored;  // the community the table holds as the action starts
+    Action action;
+    const char* reply;      // the backend's result
+    const char* announced;  // none: the failure line
+    const char* line;
+  } cases[] = {
+      {"banned", member, Ban, R"({"communities":[{"id":"0xc","pendingAndBannedMembers":{"0xold":0}}]})", "0xc 0xold 8"},
+      {"banned with every message deleted", member, Ban,
+       R"({"communities":[{"id":"0xc","pendingAndBannedMembers":{"0xold":4}}]})", "0xc 0xold 14"},
+      {"a ban pending", member, Ban, R"({"communities":[{"id":"0xc","pendingAndBannedMembers":{"0xold":1}}]})",
+       "0xc 0xold 10"},
+      {"an unban pending", banned, Unban, R"({"communities":[{"id":"0xc","pendingAndBannedMembers":{"0xold":2}}]})",
+       "0xc 0xold 11"},
+      {"a kick pending, whatever the action", banned, Unban,
+       R"({"communities":[{"id":"0xc","pendingAndBannedMembers":{"0xold":3}}]})", "0xc 0xold 12"},
+      {"unbanned, though the members changed too", banned, Unban, R"({"communities":[{"id":"0xc"}]})",
+       "0xc 0xold 13"},
+      {"kicked: fewer members than stored", two, Remove, R"({"communities":[{"id":"0xc","members":{"0xk":{}}}]})",
+       "0xc 0xold 9"},
+      {"as many members: nothing to tell", member, Remove,
+       R"({"communities":[{"id":"0xc","members":{"0xk":{}}}]})", "0xc 0xold 0"},
+      {"more members", member, Remove, R"({"communities":[{"id":"0xc","members":{"0xk":{},"0xl":{}}}]})",
+       "0xc 0xold 0"},
+      {"banned in a community the table does not hold", member, Ban,
+       R"({"communities":[{"id":"0xz","pendingAndBannedMembers":{"0xold":0}}]})", "0xz 0xold 8"},
+      {"not banned in a community the table does not hold", member, Remove, R"({"communities":[{"id":"0xz"}]})",
+       nullptr, "0xz"},
+      {"an empty list", member, Remove, R"({"communities":[]})", nullptr,
+       "`communities` array is empty in the response"},
+      {"a null list", member, Remove, R"({"communities":null})", nullptr,
+       "`communities` array is empty in the response"},
+      {"no list", member, Remove, R"({"members":[]})", nullptr, "there is no `communities` key in the response"},
+  };
+  const char* methods[] = {"zephelext_removeUserFromCommunity", "zephelext_banUserFromCommunity",
+                           "zephelext_unbanUserFromCommunity"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    storeCommunity(c.stored);
+    announced.clear();
+    clearConsole();
+    fake_backend::scriptOnce(methods[c.action], c.reply);
+    if (c.action == Remove) service->asyncRemoveUserFromCommunity("0xc", "0xold");
+    if (c.action == Ban) service->asyncBanUserFromCommunity("0xc", "0xold", true);
+    if (c.action == Unban) service->asyncUnbanUserFromCommunity("0xc", "0xold");
+    if (c.announced) {
+      ASSERT_TRUE(runEventsUntil([&] { return !announced.empty(); }));
+      EXPECT_EQ(announced, std::vector<std::string>{c.announced});
+    } else {
+      ASSERT_TRUE(runEventsUntil([&] { return logged("error while performing a community member action"); }));
+      EXPECT_TRUE(logged(c.line)) << console();
+      EXPECT_TRUE(announced.empty());
+    }
+    // The answer never takes the place of the stored community.
+    EXPECT_EQ(service->getCommunityById("0xc")->members.size(), toCommunityDto(Json::parse(c.stored)).members.size());
+  }
+  EXPECT_EQ(paramsOf("zephelext_removeUserFromCommunity").at(0), R"(["0xc","0xold"])");
   EXPECT_EQ(paramsOf("zephelext_banUserFromCommunity").at(0),
             R"([{"communityId":"0xc","user":"0xold","deleteAllMessages":true}])");
-  EXPECT_EQ(states.back(), static_cast<int>(MembershipRequestState::Banned));
-  // The stored community keeps its requests to join.
-  EXPECT_EQ(service->getCommunityById("0xc")->pendingRequestsToJoin.size(), 2u);
-
-  fake_backend::scriptOnce("zephelext_unbanUserFromCommunity", R"({"communities":[{"id":"0xc"}]})");
-  service->asyncUnbanUserFromCommunity("0xc", "0xold");
-  ASSERT_TRUE(runEventsUntil([&] { return states.size() == 2; }));
   EXPECT_EQ(paramsOf("zephelext_unbanUserFromCommunity").at(0), R"([{"communityId":"0xc","user":"0xold"}])");
-  EXPECT_EQ(states.back(), static_cast<int>(MembershipRequestState::Unbanned));
+  EXPECT_EQ(service->getCommunityById("0xz")->id, "");
 
-  fake_backend::scriptOnce("zephelext_removeUserFromCommunity", R"({"communities":[]})");
-  service->asyncRemoveUserFromCommunity("0xc", "0xold");
-  ASSERT_TRUE(runEventsUntil([&] { return logged("error while performing a community member action"); }));
-  EXPECT_EQ(paramsOf("zephelext_removeUserFromCommunity").at(0), R"(["0xc","0xold"])");
-  EXPECT_EQ(states.size(), 2u);
-  // Each way the reply can lack the community says so in words of its own.
+  // Results as the slot receives them: a reply that carries an error fails with its
+  // message, an empty "error" is no failure, and a missing "pubKey" is the empty key.
   const struct {
-    const char* reply;
-    const char* message;
-  } lacking[] = {
-      {R"({"communities":[]})", "`communities` array is empty in the response"},
-      {R"({"communities":null})", "`communities` array is empty in the response"},
-      {R"({"members":[]})", "there is no `communities` key in the response"},
+    const char* what;
+    const char* result;
+    const char* announced;
+    const char* line;
+  } results[] = {
+      {"the reply's error",
+       R"({"communityId":"0xc","pubKey":"0xold","response":{"jsonrpc":"2.0","id":1,"error":{"code":-32000,"message":"boom"}},"error":""})",
+       nullptr, "msg=boom"},
+      {"the task's error", R"({"communityId":"0xc","pubKey":"0xold","error":"refused"})", nullptr, "msg=refused"},
+      {"an empty error",
+       R"({"communityId":"0xc","pubKey":"0xold","response":{"jsonrpc":"2.0","id":1,"result":{"communities":[{"id":"0xc","pendingAndBannedMembers":{"0xold":0}}]},"error":null},"error":""})",
+       "0xc 0xold 8", nullptr},
+      {"no member key",
+       R"({"communityId":"0xc","response":{"jsonrpc":"2.0","id":1,"result":{"communities":[{"id":"0xc","pendingAndBannedMembers":{"":0}}]},"error":null},"error":""})",
+       "0xc  8", nullptr},
   };
-  for (const auto& c : lacking) {
+  for (const auto& r : results) {
+    SCOPED_TRACE(r.what);
+    announced.clear();
     clearConsole();
-    fake_backend::scriptOnce("zephelext_removeUserFromCommunity", c.reply);
-    service->asyncRemoveUserFromCommunity("0xc", "0xold");
-    ASSERT_TRUE(runEventsUntil([&] { return logged("error while performing a community member action"); })) << c.reply;
-    EXPECT_TRUE(logged(c.message)) << c.reply << "\n" << console();
+    service->onAsyncCommunityMemberActionCompleted(r.result);
+    if (r.announced) {
+      EXPECT_EQ(announced, std::vector<std::string>{r.announced});
+    } else {
+      EXPECT_TRUE(announced.empty());
+      EXPECT_TRUE(logged("error while performing a community member action"));
+      EXPECT_TRUE(logged(r.line)) << console();
+      EXPECT_FALSE(logged("there is no `communities` key in the response")) << console();
+    }
   }
-  EXPECT_EQ(states.size(), 2u);
 }
 
 // The backend's own update of the community can reach the table before the action's
-// answer: the member is judged against the standing the action started from.
-TEST_F(CommunityRequests, AMemberActionIsJudgedByTheStandingItStartedFrom) {
+// answer: the member is judged against the community as it stood when the action started.
+TEST_F(CommunityRequests, AMemberActionIsJudgedByTheCommunityAsTheActionStarted) {
   record({"communityMemberStatusChanged"});
   std::vector<int> states;
   onEvent = [&](const std::string&, const Args& args) {
     states.push_back(static_cast<const CommunityMemberStateArgs&>(args).state);
   };
-  fake_backend::scriptOnce("zephelext_banUserFromCommunity",
-                           R"({"communities":[{"id":"0xc","members":{"0xold":{}},"pendingAndBannedMembers":{"0xold":0}}]})");
-  service->asyncBanUserFromCommunity("0xc", "0xold", false);
-  ASSERT_TRUE(runEventsUntil([&] { return states.size() == 1; }));
+  storeCommunity(R"({"id":"0xc","members":{"0xk":{}},"pendingAndBannedMembers":{"0xold":0}})");
 
   struct Held {
     std::mutex lock;
@@ -329,17 +392,17 @@ TEST_F(CommunityRequests, AMemberActionIsJudgedByTheStandingItStartedFrom) {
     std::unique_lock guard(held->lock);
     held->changed.wait_for(guard, std::chrono::seconds(10), [&] { return held->released; });
     return R"({"jsonrpc":"2.0","id":)" + std::to_string(Json::parse(request)["id"].get<std::int64_t>()) +
-           R"(,"result":{"communities":[{"id":"0xc","members":{"0xold":{}}}]}})";
+           R"(,"result":{"communities":[{"id":"0xc","members":{"0xk":{}}}]}})";
   });
   service->asyncUnbanUserFromCommunity("0xc", "0xold");
   // The community without the ban arrives first, as the backend's update would.
-  storeCommunity(R"({"id":"0xc","members":{"0xold":{}}})");
+  storeCommunity(R"({"id":"0xc","members":{"0xk":{}}})");
   {
     std::lock_guard guard(held->lock);
     held->released = true;
   }
   held->changed.notify_all();
-  ASSERT_TRUE(runEventsUntil([&] { return states.size() == 2; }));
+  ASSERT_TRUE(runEventsUntil([&] { return states.size() == 1; }));
   EXPECT_EQ(states.back(), static_cast<int>(MembershipRequestState::Unbanned));
 }
 

@@ -164,6 +164,9 @@ class TestServices : public chat_content::LiveContentServices {
   CommunityFacts getCommunityById(const std::string& communityId) const override {
     return communityId == community.id ? community : CommunityFacts{};
   }
+  void requestCommunityInfo(const std::string& communityId) override {
+    calls.push_back("requestCommunity " + communityId);
+  }
   void fillGaps(const std::string& chatId, const std::vector<std::string>& ids) override {
     calls.push_back("fillGaps " + chatId + " " + (ids.empty() ? "" : ids.front()));
   }

@@ -81,10 +81,7 @@ bool Module::historyFullyFetched(const ChatDto& chat, std::int64_t syncedFrom) {
   return first != 0 && (first == 1 || first >= syncedFrom);
 }
 
-bool Module::hasOlderMessages(const ChatDto& chat) const {
-  // The backend's last page also ends the history: an empty chat offers no "Load more".
-  return !historyFullyFetched(chat, chat.syncedFrom) && !m_services->messageHistoryEnded(chat.id);
-}
+bool Module::hasOlderMessages(const ChatDto& chat) { return !historyFullyFetched(chat, chat.syncedFrom); }
 
 void Module::viewDidLoad() {
   const ChatDto chat = m_services->getChatById(getChatId());
@@ -151,17 +148,14 @@ void Module::completeLinkPreviews(bridge::MessageListItem& row) {
 }
 
 void Module::newMessagesLoaded(const std::vector<MessageDto>& messages, const std::vector<ReactionDto>& reactions) {
-  const bool olderMessages = hasOlderMessages(m_services->getChatById(getChatId()));
   if (!messages.empty()) {
     std::vector<MessageItems::Item> items = createMessageItemsFromMessages(messages, reactions);
-    if (olderMessages) items.push_back(m_items.createFetchMoreMessagesItem());
+    if (hasOlderMessages(m_services->getChatById(getChatId()))) items.push_back(m_items.createFetchMoreMessagesItem());
     items.push_back(m_items.createChatIdentifierItem());
     model().removeItem(qt(kFetchMoreMessagesId));
     model().removeItem(qt(kChatIdentifierId));
     model().insertItems(items);
     model().resetNewMessagesMarker();
-  } else if (!olderMessages) {
-    model().removeItem(qt(kFetchMoreMessagesId));
   }
   // Also after an empty page: the history has ended, so a jump waiting for an older
   // page learns that it cannot go on.

@@ -130,7 +130,7 @@ class Module : public AccessInterface {
   static bool historyFullyFetched(const ChatDto& chat, std::int64_t syncedFrom);
   // Whether "Load more" is offered: always, except for a community chat whose history
   // is here (a one-to-one or group chat never knows that its history has ended).
-  bool hasOlderMessages(const ChatDto& chat) const;
+  static bool hasOlderMessages(const ChatDto& chat);
   void checkIfSearchedMessageLoaded();
   // Drops the messages of a chat not open beyond what it may keep.
   void keepRowsOfChatNotOpen();

@@ -13,27 +13,18 @@ const vlog::Logger kLog{"messages-module"};
 
 }  // namespace
 
-bool RequestThrottle::allow(const std::string& key, Clock::time_point now) {
-  const auto asked = m_askedAt.find(key);
-  if (asked != m_askedAt.end() && now - asked->second < kInterval) return false;
-  m_askedAt[key] = now;
-  return true;
-}
+LinkPreviewCompletion::LinkPreviewCompletion(Sources sources) : m_sources(std::move(sources)) {}
 
-std::shared_ptr<RequestThrottle> contactRequestThrottle() {
-  static const auto throttle = std::make_shared<RequestThrottle>();
-  return throttle;
+void LinkPreviewCompletion::setContactInfo(LinkPreviewModel& previews,
+                                           const records::contacts::ContactDetails& details) {
+  if (details.dto.displayName.empty()) return;
+  previews.setContactInfo(details, m_sources.emojiHashOf(details.dto.id));
 }
-
-LinkPreviewCompletion::LinkPreviewCompletion(Sources sources, std::shared_ptr<RequestThrottle> contactThrottle, Now now)
-    : m_sources(std::move(sources)), m_contactThrottle(std::move(contactThrottle)), m_now(std::move(now)) {}
 
 void LinkPreviewCompletion::updateLinkPreviewsContacts(LinkPreviewModel& previews, bool request) {
   for (const std::string& id : previews.getContactIds()) {
-    const records::contacts::ContactDetails details = m_sources.contactDetails(id);
-    if (!details.dto.displayName.empty()) previews.setContactInfo(details, m_sources.emojiHashOf(id));
-    // A contact asked for a little while ago is on its way: its rows wait for that answer.
-    if (!request || !m_contactThrottle->allow(id, m_now())) continue;
+    setContactInfo(previews, m_sources.contactDetails(id));
+    if (!request) continue;
     kLog.debug("updateLinkPreviewsContacts: contact not found, requesting from mailserver", {{"contactId", id}});
     previews.markContactPreviewsLoading(id);
     m_sources.requestContactInfo(id);

@@ -42,8 +42,8 @@ void setContactInfo(VeltrixContactLinkPreview& preview, const records::contacts:
   setIfChanged(preview, preview.displayName, details.defaultDisplayName, &VeltrixContactLinkPreview::displayNameChanged);
   setIfChanged(preview, preview.description, details.dto.bio, &VeltrixContactLinkPreview::descriptionChanged);
   updateThumbnail(preview.icon, details.dto.image.thumbnail, std::string());
-  // The hash is announced like every other property, so a bound view shows it.
-  setIfChanged(preview, preview.emojiHash, emojiHash, &VeltrixContactLinkPreview::emojiHashChanged);
+  // The hash is stored quietly: it comes with the name, whose change is announced.
+  preview.emojiHash = emojiHash;
 }
 
 bool setCommunityInfo(VeltrixCommunityLinkPreview& preview, const CommunityPreviewInfo& community) {

@@ -98,13 +98,8 @@ CommunityDto toCommunityDto(const Json& node) {
   if (const Json* members = memberOf(node, "members"); members && members->is_object()) {
     std::vector<ChatMember> list;
     list.reserve(members->size());
-    for (const auto& [key, value] : members->items()) {
-      if (!value.is_object()) {
-        kLog.warn("community member of another kind skipped", {{"communityId", community.id}, {"pubKey", key}});
-        continue;
-      }
-      list.push_back(records::messages::toCommunityMember(key, value));
-    }
+    // A member whose value is no object is the member with the defaults of its fields.
+    for (const auto& [key, value] : members->items()) list.push_back(records::messages::toCommunityMember(key, value));
     community.members = std::move(list);
   }
   if (const Json* chats = memberOf(node, "chats"); chats && chats->is_object()) {

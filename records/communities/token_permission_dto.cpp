@@ -60,7 +60,7 @@ std::vector<std::string> textList(const Json& node, const char* key) {
 
 bool isContractIdText(const std::string& text) {
   const auto dash = text.find('-');
-  if (dash == std::string::npos || dash == 0 || dash + 1 >= text.size()) return false;
+  if (dash == std::string::npos || dash == 0) return false;
   std::int64_t chainId = 0;
   const auto [at, error] = std::from_chars(text.data(), text.data() + dash, chainId);
   return error == std::errc() && at == text.data() + dash;

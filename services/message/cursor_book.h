@@ -28,8 +28,6 @@ class CursorBook {
   bool contains(const std::string& chatId) const;
   // Whether the chat's cursor waits for a page.
   bool pending(const std::string& chatId) const;
-  // Whether the backend said the chat has no older page left.
-  bool exhausted(const std::string& chatId) const;
   std::size_t size() const { return m_cursors.size(); }
 
   // Asks for the chat's next page from its cursor; false when the history is

@@ -69,8 +69,6 @@ class Service : public bridge::BridgeObject {
   void forgetMessageCursor(const std::string& chatId);
   // Whether a page of the chat's messages is under way.
   bool messagesPageUnderWay(const std::string& chatId) const;
-  // Whether the chat's history has no older page left to load.
-  bool messageHistoryEnded(const std::string& chatId) const;
   // The chat's list let go of its messages older than this one (a chat not open keeps
   // only its newest): its next page starts below it again.
   void resumeHistoryBelow(const std::string& chatId, const std::string& messageId, std::int64_t clock);

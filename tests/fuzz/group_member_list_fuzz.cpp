@@ -1,6 +1,6 @@
 // The wanted member list of a group chat as the interface sends it (keys separated by
-// ","), on any text: the requests made of it add only accepted keys not listed yet, each
-// once, and remove only listed members, never the user.
+// ","), on any text: the requests made of it add only pieces of the text not listed yet,
+// each once, and remove only listed members that the text does not name.
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz_inputs.h"
 #include "modules/chat_section/users/view.h"
@@ -26,19 +27,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString me = QStringLiteral("0x04") + QString(128, QLatin1Char('a'));
   const QString other = QStringLiteral("0x04") + QString(128, QLatin1Char('c'));
   const QStringList current{me, other};
-  auto isKey = [](const QString& piece) { return piece.size() == 132 && piece.startsWith(QLatin1String("0x04")); };
+  const QStringList pieces = text.isEmpty() ? QStringList() : text.split(QLatin1Char(','));
 
-  const users::GroupMemberEdit edit = users::planGroupMemberEdit(text, current, me, isKey);
+  const users::GroupMemberEdit edit = users::planGroupMemberEdit(text, current);
   QSet<QString> added;
   for (const QString& key : edit.toAdd) {
-    if (!isKey(key) || key != key.trimmed() || current.contains(key) || added.contains(key)) std::abort();
+    if (!pieces.contains(key) || current.contains(key) || added.contains(key)) std::abort();
     added.insert(key);
   }
   for (const QString& key : edit.toRemove)
-    if (key == me || !current.contains(key)) std::abort();
-  for (const QString& piece : edit.rejected)
-    if (isKey(piece)) std::abort();
-  const qsizetype pieces = text.isEmpty() ? 0 : text.count(QLatin1Char(',')) + 1;
-  if (edit.toAdd.size() + edit.rejected.size() > pieces) std::abort();
+    if (!current.contains(key) || pieces.contains(key)) std::abort();
+  for (const QString& key : current)
+    if (!pieces.contains(key) && !edit.toRemove.contains(key)) std::abort();
+  if (edit.toAdd.size() > pieces.size()) std::abort();
   return 0;
 }

@@ -13,7 +13,6 @@ namespace {
 using bridge::CommunityPreviewInfo;
 using bridge::LinkPreviewCompletion;
 using bridge::LinkPreviewModel;
-using bridge::RequestThrottle;
 using records::messages::LinkPreview;
 using records::messages::PreviewType;
 
@@ -69,11 +68,9 @@ class LinkPreviewCompletionTest : public ::testing::Test {
     sources.requestContactInfo = [this](const std::string& key) { contactRequests.push_back(key); };
     sources.requestCommunityInfo = [this](const std::string& id) { communityRequests.push_back(id); };
     sources.emojiHashOf = [](const std::string&) { return std::string("[]"); };
-    return LinkPreviewCompletion(std::move(sources), throttle, [this] { return now; });
+    return LinkPreviewCompletion(std::move(sources));
   }
 
-  std::shared_ptr<RequestThrottle> throttle = std::make_shared<RequestThrottle>();
-  RequestThrottle::Clock::time_point now{};
   int contactLookups = 0;
   int communityLookups = 0;
   std::vector<std::string> contactRequests;
@@ -117,24 +114,18 @@ TEST_F(LinkPreviewCompletionTest, ARowWithoutSuchPreviewsAsksForNothing) {
   EXPECT_FALSE(row->items()[0].loadingLocalData);
 }
 
-// A list built from history holds many rows linking to one contact: the network is asked
-// for that contact once, and again only after ten minutes.
-TEST_F(LinkPreviewCompletionTest, AContactIsAskedForOncePerTenMinutes) {
+// Every seen row asks for its contacts, however many rows of however many lists link to
+// the same contact, and reads the local data each time.
+TEST_F(LinkPreviewCompletionTest, EverySeenRowAsksForItsContactsAgain) {
   auto completer = completion();
-  auto other = completion();  // another chat's list shares the throttle
+  auto other = completion();  // another chat's list
   auto first = bridge::newLinkPreviewModel({contactLink("0x04stranger")});
   auto second = bridge::newLinkPreviewModel({contactLink("0x04stranger"), contactLink("0x04else")});
   completer.forceLinkPreviewsLocalData("m1", first.get());
   other.forceLinkPreviewsLocalData("m2", second.get());
-  EXPECT_EQ(contactRequests, (std::vector<std::string>{"0x04stranger", "0x04else"}));
-  EXPECT_EQ(contactLookups, 3);  // local data is still read every time
-
-  now += std::chrono::minutes(9);
   completer.forceLinkPreviewsLocalData("m1", first.get());
-  EXPECT_EQ(contactRequests.size(), 2u);
-  now += std::chrono::minutes(1);
-  completer.forceLinkPreviewsLocalData("m1", first.get());
-  EXPECT_EQ(contactRequests, (std::vector<std::string>{"0x04stranger", "0x04else", "0x04stranger"}));
+  EXPECT_EQ(contactRequests, (std::vector<std::string>{"0x04stranger", "0x04stranger", "0x04else", "0x04stranger"}));
+  EXPECT_EQ(contactLookups, 4);
 }
 
 }  // namespace

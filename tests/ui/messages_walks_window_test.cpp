@@ -156,13 +156,14 @@ TEST_F(MessagesWalk, ANewChatShowsItsHeaderRowThenHiGoesToDeliveredAndEchoAnswer
   test_env::set("VELTRIX_STANDIN_SPEED", "1");
   bridge::MessagesModel* model = openEchosChat();
   ASSERT_NE(model, nullptr);
-  // A chat without messages: its header row alone, once its first page said that the
-  // history holds nothing: no "Load more" beside "The beginning of this chat".
+  // A chat without messages: its header row as the oldest row, "Load more" below it (a
+  // one-to-one chat never knows that its history has ended), nothing loading.
   ASSERT_NE(waitFor("chatIdentifierRow"), nullptr);
+  ASSERT_NE(waitFor("loadMoreButton"), nullptr);
+  ASSERT_EQ(model->items().size(), 2u);
+  EXPECT_EQ(int(model->items()[0]->contentType), -2);
+  EXPECT_EQ(int(model->items()[1]->contentType), -1);
   ASSERT_EVENTUALLY(!item("messagesLoading")->isVisible());
-  ASSERT_EVENTUALLY(model->items().size() == 1u);
-  EXPECT_EQ(int(model->items()[0]->contentType), -1);
-  ASSERT_EVENTUALLY(!drawn("loadMoreButton"));
   shot("new-chat");
 
   const auto recorded = recordStates(*model, "hi");
@@ -201,16 +202,13 @@ TEST_F(MessagesWalk, SeventyOlderMessagesComeTwentyAtATimeToTheHeaderAndMarkUnre
   EXPECT_TRUE(rowWithText(*model, "history 70"));
   EXPECT_TRUE(rowWithText(*model, "history 51"));
   EXPECT_FALSE(rowWithText(*model, "history 50"));
-  // Above the oldest message loaded: "Load more" while older messages remain, then the
-  // header row.
-  const auto specialRowsLast = [&](bool more) {
+  // Above the oldest message loaded: "Load more", then the header row.
+  const auto specialRowsLast = [&] {
     const auto& rows = model->items();
-    const std::size_t special = more ? 2 : 1;
-    return rows.size() > special && int(rows[rows.size() - 1]->contentType) == -1 &&
-           (!more || int(rows[rows.size() - 2]->contentType) == -2) &&
-           int(rows[rows.size() - special - 1]->contentType) > 0;
+    return rows.size() > 2 && int(rows[rows.size() - 1]->contentType) == -1 &&
+           int(rows[rows.size() - 2]->contentType) == -2 && int(rows[rows.size() - 3]->contentType) > 0;
   };
-  EXPECT_TRUE(specialRowsLast(true));
+  EXPECT_TRUE(specialRowsLast());
   shot("history-first-page");
   // At the top of the list the next 20 come by themselves, else by "Load more". The
   // automatic page starts with the scroll that reaches the top, and "Load more" asks
@@ -229,17 +227,18 @@ TEST_F(MessagesWalk, SeventyOlderMessagesComeTwentyAtATimeToTheHeaderAndMarkUnre
     })) << expected;
     if (historyRows(*model) < expected) clickNow(loadMore);
     ASSERT_TRUE(runEventsUntil([&] { return historyRows(*model) >= expected; })) << expected;
-    ASSERT_TRUE(settled(item("messageList"))) << expected;
+    ASSERT_TRUE(settled(item("loadMoreButton"))) << expected;
     EXPECT_EQ(historyRows(*model), expected);
-    EXPECT_TRUE(specialRowsLast(expected < 70)) << expected;
+    EXPECT_TRUE(specialRowsLast()) << expected;
   }
-  EXPECT_EQ(model->items()[model->items().size() - 2]->unparsedText, "history 1");
-  // At the end the header row stands right above the oldest message, with no "Load
-  // more" left to click.
+  EXPECT_EQ(model->items()[model->items().size() - 3]->unparsedText, "history 1");
+  // At the end "Load more" brings nothing more.
   QMetaObject::invokeMethod(item("messageList"), "positionViewAtEnd");
   ASSERT_NE(waitFor("chatIdentifierRow"), nullptr);
+  // The history is known to have ended: the click asks for nothing, so what the list
+  // holds right after it is final.
+  click(waitFor("loadMoreButton"));
   ASSERT_EVENTUALLY(!item("messagesLoading")->isVisible());
-  ASSERT_EVENTUALLY(!drawn("loadMoreButton"));
   EXPECT_EQ(historyRows(*model), 70);
   shot("history-all");
 

@@ -23,6 +23,8 @@
 #include "core/config/process_state.h"
 #include "modules/main_module/view.h"
 #include "modules/shared_urls/module.h"
+#include "records/contacts/contact_event_args.h"
+#include "records/contacts/contact_events.h"
 #include "qml_bridge/section_model.h"
 #include "modules/shared_urls/view.h"
 #include "services/shared_urls/service.h"
@@ -80,6 +82,22 @@ class SharedLinksWindow : public ui_test::ChatSectionWindow {
     return callPrivateRPC(method, params).result.get<std::string>();
   }
   chat_section::Module* birds() { return communitySection(m_birds); }
+  // Types a link into the composer of Echo's chat and, asked first as a new profile is
+  // before any preview is fetched, allows the previews of this message.
+  void typeLinkInEchosChat(const QString& link) {
+    m_model = openEchosChat();
+    ASSERT_NE(m_model, nullptr);
+    QQuickItem* composer = waitFor("composerInput");
+    ASSERT_NE(composer, nullptr);
+    composer->forceActiveFocus();
+    ASSERT_TRUE(runEventsUntil([&] { return composer->hasActiveFocus(); }));
+    for (const QChar c : link) QTest::keyClick(m_window.get(), c.toLatin1());
+    ASSERT_NE(waitFor("askLinkPreviewBanner"), nullptr);
+    QObject* inputArea = item("inputAreaView")->property("inputArea").value<QObject*>();
+    ASSERT_NE(inputArea, nullptr);
+    // What the question's "This message" button calls.
+    ASSERT_TRUE(QMetaObject::invokeMethod(inputArea, "setLinkPreviewEnabledForCurrentMessage", Q_ARG(bool, true)));
+  }
 
   std::unique_ptr<UrlsManager> m_urls;
   QString m_birds;
@@ -173,19 +191,8 @@ TEST_F(SharedLinksWindow, AMessageLinkFarBackOpensTheChatWithThatMessageInView) 
 TEST_F(SharedLinksWindow, ACommunityLinksPreviewShowsNameDescriptionMembersAndColour) {
   const QString link =
       QString::fromStdString(share("sharedurls_shareCommunityURLWithData", json::array({m_birds.toStdString()})));
-  m_model = openEchosChat();
-  ASSERT_NE(m_model, nullptr);
-  QQuickItem* composer = waitFor("composerInput");
-  ASSERT_NE(composer, nullptr);
-  composer->forceActiveFocus();
-  ASSERT_TRUE(runEventsUntil([&] { return composer->hasActiveFocus(); }));
-  for (const QChar c : link) QTest::keyClick(m_window.get(), c.toLatin1());
-  // A new profile asks before it fetches any preview.
-  ASSERT_NE(waitFor("askLinkPreviewBanner"), nullptr);
-  QObject* inputArea = item("inputAreaView")->property("inputArea").value<QObject*>();
-  ASSERT_NE(inputArea, nullptr);
-  // What the question's "This message" button calls.
-  ASSERT_TRUE(QMetaObject::invokeMethod(inputArea, "setLinkPreviewEnabledForCurrentMessage", Q_ARG(bool, true)));
+  typeLinkInEchosChat(link);
+  ASSERT_FALSE(HasFatalFailure());
   const auto cardShows = [&](QQuickItem* within) {
     QQuickItem* title = within ? ui_test::findItem(within, "linkPreviewTitle") : nullptr;
     return title && title->property("text").toString() == "Birds";
@@ -214,6 +221,50 @@ TEST_F(SharedLinksWindow, ACommunityLinksPreviewShowsNameDescriptionMembersAndCo
   // A click on the sent card opens the community in the window.
   click(ui_test::findItem(cards, "linkPreviewCard"));
   ASSERT_TRUE(runEventsUntil([&] { return m_module->getActiveSectionId() == m_birds; }));
+}
+
+// A profile link in a message shows the contact as the user knows them: Echo's nickname,
+// given after the message was sent, replaces the name the link carried, and the message
+// shows it again when the program starts anew and builds the chat from its history.
+TEST_F(SharedLinksWindow, AProfileLinksPreviewShowsTheContactAsTheUserKnowsThem) {
+  // The sent message, seen, asks the network for Echo's data.
+  int echoAnswers = 0;
+  const Uuid answers = m_events->onWithUUID(records::contacts::kContactInfoRequestFinished, [&](const Args& args) {
+    echoAnswers += argsAs<records::contacts::ContactInfoRequestArgs>(args).publicKey == m_echo;
+  });
+  const QString link = QString::fromStdString(share("sharedurls_shareUserURLWithData", json::array({m_echo})));
+  typeLinkInEchosChat(link);
+  ASSERT_FALSE(HasFatalFailure());
+  const auto titleOf = [](QQuickItem* within) {
+    QQuickItem* title = within ? ui_test::findItem(within, "linkPreviewTitle") : nullptr;
+    return title ? title->property("text").toString() : QString();
+  };
+  QQuickItem* strip = waitFor("linkPreviewList");
+  ASSERT_NE(strip, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return titleOf(strip) == "Echo"; })) << titleOf(strip).toStdString();
+  QTest::keyClick(m_window.get(), Qt::Key_Return);
+  ASSERT_TRUE(runEventsUntil([&] { return rowWithText(*m_model, link) != nullptr; }));
+  const QString sent = rowWithText(*m_model, link)->id;
+  const QString cardsName = "messageLinkPreviews_" + sent;
+  ASSERT_TRUE(runEventsUntil([&] { return titleOf(item(cardsName)) == "Echo"; }));
+  // Its answer in, the nickname given afterwards is the newest the program knows.
+  ASSERT_TRUE(runEventsUntil([&] { return echoAnswers == 1; }));
+  m_events->disconnect(answers);
+
+  m_contacts->setContactLocalNickname(m_echo, "Echo the bird");
+  ASSERT_TRUE(runEventsUntil([&] { return titleOf(item(cardsName)) == "Echo the bird"; }))
+      << titleOf(item(cardsName)).toStdString();
+
+  restartWindow();
+  ASSERT_FALSE(HasFatalFailure());
+  // A program started anew reads the chat's first page again.
+  m_messages->resetMessageCursor(m_echo);
+  m_model = openEchosChat();
+  ASSERT_NE(m_model, nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return m_model->findIndexForMessageId(sent) >= 0; }));
+  ASSERT_TRUE(runEventsUntil([&] { return titleOf(item(cardsName)) == "Echo the bird"; }))
+      << titleOf(item(cardsName)).toStdString();
+  shot("profile-link-preview");
 }
 
 // Nothing but links of the program reaches the window: a text that is none opens

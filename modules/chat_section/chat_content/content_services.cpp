@@ -1,8 +1,10 @@
 #include "modules/chat_section/chat_content/content_services.h"
 
+#include <chrono>
 #include <utility>
 
 #include "core/events/args.h"
+#include "qml_bridge/link_preview_model.h"
 #include "records/chat/chat_event_args.h"
 #include "records/communities/community_dto.h"
 #include "records/communities/community_event_args.h"
@@ -20,11 +22,47 @@ namespace chat_content {
 namespace {
 
 CommunityFacts factsOf(const records::communities::CommunityDto& community) {
-  return {community.id, community.isControlNode, community.memberRole,
-          community.adminSettings.pinMessageAllMembersEnabled, community.chats};
+  return {community.id,
+          community.isControlNode,
+          community.memberRole,
+          community.adminSettings.pinMessageAllMembersEnabled,
+          community.chats,
+          community.name,
+          community.description,
+          std::int64_t(community.members.size()),
+          community.activeMembersCount,
+          community.color,
+          community.images.thumbnail,
+          community.images.banner,
+          community.encrypted,
+          community.joined};
 }
 
 }  // namespace
+
+bridge::CommunityPreviewInfo previewInfoOf(const CommunityFacts& community) {
+  bridge::CommunityPreviewInfo info;
+  info.id = community.id;
+  info.name = community.name;
+  info.description = community.description;
+  info.membersCount = community.membersCount;
+  info.activeMembersCount = community.activeMembersCount;
+  info.color = community.color;
+  info.thumbnailImage = community.thumbnailImage;
+  info.bannerImage = community.bannerImage;
+  info.encrypted = community.encrypted;
+  info.joined = community.joined;
+  for (const ChatDto& chat : community.chats)
+    info.chats.push_back({chat.id, chat.communityId, chat.name, chat.description, chat.emoji});
+  return info;
+}
+
+std::string chatKeyEmojiHash(const std::string& publicKey) {
+  global::Utils* utils = global::getUtils();
+  const QString key = QString::fromStdString(publicKey);
+  if (!utils || publicKey.empty() || !utils->isChatKey(key)) return {};
+  return utils->getEmojiHashAsJson(key).toStdString();
+}
 
 bool hasPrivilegedRole(MemberRole role) {
   return role == MemberRole::Owner || role == MemberRole::Admin || role == MemberRole::TokenMaster;
@@ -104,6 +142,10 @@ std::tuple<std::string, std::string, std::string> LiveContentServices::getContac
   return m_contactsService->getContactNameAndImage(publicKey);
 }
 void LiveContentServices::unblockContact(const std::string& publicKey) { m_contactsService->unblockContact(publicKey); }
+void LiveContentServices::requestContactInfo(const std::string& publicKey) {
+  m_contactsService->requestContactInfo(publicKey);
+}
+std::string LiveContentServices::emojiHashOf(const std::string& publicKey) const { return chatKeyEmojiHash(publicKey); }
 
 // --- messages service ---
 bool LiveContentServices::asyncLoadMoreMessagesForChat(const std::string& chatId, std::int64_t limit) {
@@ -111,9 +153,6 @@ bool LiveContentServices::asyncLoadMoreMessagesForChat(const std::string& chatId
 }
 bool LiveContentServices::messagesPageUnderWay(const std::string& chatId) const {
   return m_messageService->messagesPageUnderWay(chatId);
-}
-bool LiveContentServices::messageHistoryEnded(const std::string& chatId) const {
-  return m_messageService->messageHistoryEnded(chatId);
 }
 void LiveContentServices::resumeHistoryBelow(const std::string& chatId, const std::string& messageId,
                                              std::int64_t clock) {
@@ -173,6 +212,10 @@ std::string LiveContentServices::resendChatMessage(const std::string& messageId)
 CommunityFacts LiveContentServices::getCommunityById(const std::string& communityId) const {
   if (!m_communityService) return {};
   return factsOf(*m_communityService->getCommunityById(communityId));
+}
+void LiveContentServices::requestCommunityInfo(const std::string& communityId) {
+  // Not from the database: the point is the community's newest state.
+  if (m_communityService) m_communityService->requestCommunityInfo(communityId, false, false, std::chrono::minutes(10));
 }
 void LiveContentServices::fillGaps(const std::string& chatId, const std::vector<std::string>& messageIds) {
   if (m_mailserversService) m_mailserversService->fillGaps(chatId, messageIds);

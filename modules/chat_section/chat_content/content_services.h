@@ -23,6 +23,9 @@
 #include "records/messages/message_dto.h"
 
 struct Args;
+namespace bridge {
+struct CommunityPreviewInfo;
+}
 namespace chat {
 class Service;
 }
@@ -52,15 +55,31 @@ using records::messages::MessageDto;
 using records::messages::ParsedText;
 using records::messages::ReactionDto;
 
-// What the modules read of a community: the user's standing, the pin setting and the
-// channels (to render channel references in texts). An empty id: no such community.
+// What the modules read of a community: the user's standing, the pin setting, the
+// channels (to render channel references in texts) and what a link preview of the
+// community shows. An empty id: no such community.
 struct CommunityFacts {
   std::string id;
   bool isControlNode = false;
   MemberRole memberRole = MemberRole::None;
   bool pinMessageAllMembersEnabled = false;
   std::vector<ChatDto> chats;
+  std::string name;
+  std::string description;
+  std::int64_t membersCount = 0;
+  std::int64_t activeMembersCount = 0;
+  std::string color;
+  std::string thumbnailImage;
+  std::string bannerImage;
+  bool encrypted = false;
+  bool joined = false;
 };
+
+// The community as its link previews show it, with its channels.
+bridge::CommunityPreviewInfo previewInfoOf(const CommunityFacts& community);
+
+// The emoji hash of a chat key as a JSON array text; empty for any other text.
+std::string chatKeyEmojiHash(const std::string& publicKey);
 
 // The user may administer: the community's control node, or an Owner, Admin or
 // TokenMaster.
@@ -123,11 +142,13 @@ class ContentServices {
   virtual std::tuple<std::string, std::string, std::string> getContactNameAndImage(const std::string& publicKey) = 0;
   // Raises when the backend refuses.
   virtual void unblockContact(const std::string& publicKey) = 0;
+  // Asks the network for the contact's data; the contact events bring the answer.
+  virtual void requestContactInfo(const std::string& publicKey) = 0;
+  virtual std::string emojiHashOf(const std::string& publicKey) const = 0;
 
   // --- messages service ---
   virtual bool asyncLoadMoreMessagesForChat(const std::string& chatId, std::int64_t limit) = 0;
   virtual bool messagesPageUnderWay(const std::string& chatId) const = 0;
-  virtual bool messageHistoryEnded(const std::string& chatId) const = 0;
   virtual void resumeHistoryBelow(const std::string& chatId, const std::string& messageId, std::int64_t clock) = 0;
   virtual void addReactionAsync(const std::string& chatId, const std::string& messageId, const std::string& emoji) = 0;
   virtual void removeReactionAsync(const std::string& reactionId, const std::string& chatId,
@@ -154,6 +175,9 @@ class ContentServices {
 
   // --- community service ---
   virtual CommunityFacts getCommunityById(const std::string& communityId) const = 0;
+  // Asks the network for the community, at most once in ten minutes; "communityUpdated"
+  // brings the answer.
+  virtual void requestCommunityInfo(const std::string& communityId) = 0;
 
   // --- mailservers service ---
   virtual void fillGaps(const std::string& chatId, const std::vector<std::string>& messageIds) = 0;
@@ -196,10 +220,11 @@ class LiveContentServices : public ContentServices {
   ContactDetails getContactDetails(const std::string& publicKey) override;
   std::tuple<std::string, std::string, std::string> getContactNameAndImage(const std::string& publicKey) override;
   void unblockContact(const std::string& publicKey) override;
+  void requestContactInfo(const std::string& publicKey) override;
+  std::string emojiHashOf(const std::string& publicKey) const override;
 
   bool asyncLoadMoreMessagesForChat(const std::string& chatId, std::int64_t limit) override;
   bool messagesPageUnderWay(const std::string& chatId) const override;
-  bool messageHistoryEnded(const std::string& chatId) const override;
   void resumeHistoryBelow(const std::string& chatId, const std::string& messageId, std::int64_t clock) override;
   void addReactionAsync(const std::string& chatId, const std::string& messageId, const std::string& emoji) override;
   void removeReactionAsync(const std::string& reactionId, const std::string& chatId, const std::string& messageId,
@@ -221,6 +246,7 @@ class LiveContentServices : public ContentServices {
   std::string resendChatMessage(const std::string& messageId) override;
 
   CommunityFacts getCommunityById(const std::string& communityId) const override;
+  void requestCommunityInfo(const std::string& communityId) override;
   void fillGaps(const std::string& chatId, const std::vector<std::string>& messageIds) override;
 
   std::optional<std::string> trustEventKey(const Args& args) const override;

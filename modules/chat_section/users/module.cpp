@@ -36,7 +36,7 @@ Module::Module(std::shared_ptr<EventEmitter> events, const std::string& sectionI
                bool belongsToCommunity, bool isUsersListAvailable, std::shared_ptr<UsersServices> services,
                bool isSectionMemberList)
     : m_isSectionMemberList(isSectionMemberList) {
-  m_view = new View(this, services);
+  m_view = new View(this);
   m_viewVariant = QVariant::fromValue(static_cast<QObject*>(m_view));
   m_controller = std::make_unique<Controller>(this, std::move(events), sectionId, chatId, belongsToCommunity,
                                               isUsersListAvailable, std::move(services));

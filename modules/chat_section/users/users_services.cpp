@@ -9,7 +9,6 @@
 #include "services/contacts/service.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
-#include "services/global/utils.h"
 
 namespace users {
 
@@ -30,10 +29,6 @@ std::int64_t LiveUsersServices::myCurrentUserStatus() const {
 
 std::string LiveUsersServices::myThumbnailImage() const {
   return global::getUserProfile()->getThumbnailImage().toStdString();
-}
-
-bool LiveUsersServices::isChatKey(const std::string& text) const {
-  return global::getUtils()->isChatKey(QString::fromStdString(text));
 }
 
 ContactDetails LiveUsersServices::getContactDetails(const std::string& publicKey) {

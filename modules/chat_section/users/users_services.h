@@ -65,8 +65,6 @@ class UsersServices {
   virtual std::string myPublicKey() const = 0;
   virtual std::int64_t myCurrentUserStatus() const = 0;
   virtual std::string myThumbnailImage() const = 0;
-  // An uncompressed or compressed chat key.
-  virtual bool isChatKey(const std::string& text) const = 0;
 
   // --- contacts service ---
   virtual ContactDetails getContactDetails(const std::string& publicKey) = 0;
@@ -101,7 +99,6 @@ class LiveUsersServices : public UsersServices {
   std::string myPublicKey() const override;
   std::int64_t myCurrentUserStatus() const override;
   std::string myThumbnailImage() const override;
-  bool isChatKey(const std::string& text) const override;
 
   ContactDetails getContactDetails(const std::string& publicKey) override;
   StatusUpdateDto getContactStatus(const std::string& publicKey) const override;

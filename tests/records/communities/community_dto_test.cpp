@@ -49,10 +49,14 @@ TEST(CommunityDtoTest, ReadsTheBackendsCommunity) {
   EXPECT_EQ(community.images.banner, "");
   EXPECT_EQ(community.permissions.access, 3);
   EXPECT_TRUE(community.permissions.ensOnly);
-  // The backend's member order; a member that is no object is skipped.
-  ASSERT_EQ(community.members.size(), 2u);
+  // The backend's member order; a member that is no object is one with default fields.
+  ASSERT_EQ(community.members.size(), 3u);
   EXPECT_EQ(community.members[0].id, "0xb");
   EXPECT_EQ(community.members[1].alias, "A");
+  EXPECT_EQ(community.members[2].id, "0xodd");
+  EXPECT_TRUE(community.members[2].joined);
+  EXPECT_EQ(community.members[2].role, MemberRole::None);
+  EXPECT_EQ(community.members[2].emojiHash, "[]");
   // Channels in object order, each id prefixed once; an ungated channel shares the list.
   ASSERT_EQ(community.chats.size(), 2u);
   EXPECT_EQ(community.chats[0].id, "0xc0ch2");
@@ -129,6 +133,7 @@ TEST(TokenCriteriaTest, TheKeyMember) {
     TokenType type;
   } cases[] = {
       {R"({"type":1,"key":"10-0xabc","symbol":"S"})", "S", "", TokenType::ERC20},
+      {R"({"type":1,"key":"10-","symbol":"S"})", "S", "", TokenType::ERC20},
       {R"({"type":1,"key":"SNT","symbol":"S"})", "SNT", "", TokenType::ERC20},
       {R"({"type":1,"key":7,"symbol":"S"})", "", "", TokenType::ERC20},
       {R"({"type":5,"key":"*.eth","ens_pattern":"x","symbol":"S"})", "S", "*.eth", TokenType::ENS},

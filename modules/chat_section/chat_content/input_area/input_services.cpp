@@ -5,6 +5,7 @@
 #include "core/events/args.h"
 #include "core/log/log.h"
 #include "core/utils/uuid.h"
+#include "modules/chat_section/chat_content/content_services.h"
 #include "records/messages/message_event_args.h"
 #include "records/messages/url_unfurling_plan.h"
 #include "services/chat/service.h"
@@ -12,7 +13,6 @@
 #include "services/contacts/service.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
-#include "services/global/utils.h"
 #include "services/settings/service.h"
 
 namespace chat_content::input_area {
@@ -73,12 +73,7 @@ ContactDetails LiveInputServices::getContactDetails(const std::string& publicKey
   return m_contactsService->getContactDetails(publicKey);
 }
 
-std::string LiveInputServices::emojiHashOf(const std::string& publicKey) {
-  global::Utils* utils = global::getUtils();
-  const QString key = QString::fromStdString(publicKey);
-  if (!utils || publicKey.empty() || !utils->isChatKey(key)) return {};
-  return utils->getEmojiHashAsJson(key).toStdString();
-}
+std::string LiveInputServices::emojiHashOf(const std::string& publicKey) { return chatKeyEmojiHash(publicKey); }
 
 // The plan and the unfurling each run under a new request id, which their event carries
 // back, so that an answer to an older text is told apart.

@@ -8,6 +8,7 @@
 #include "modules/chat_section/chat_content/messages/controller.h"
 #include "modules/chat_section/chat_content/messages/view.h"
 #include "modules/chat_section/chat_content/module_interface.h"
+#include "qml_bridge/link_preview_completion.h"
 #include "qml_bridge/message_list_item.h"
 #include "qml_bridge/message_reaction_model.h"
 #include "qml_bridge/messages_model.h"
@@ -26,6 +27,21 @@ QStringList qtList(const std::vector<std::string>& texts) {
   return list;
 }
 
+bridge::LinkPreviewCompletion::Sources linkPreviewSources(const std::shared_ptr<ContentServices>& services) {
+  ContentServices* s = services.get();
+  bridge::LinkPreviewCompletion::Sources sources;
+  sources.contactDetails = [s](const std::string& key) { return s->getContactDetails(key); };
+  sources.community = [s](const std::string& id) -> std::optional<bridge::CommunityPreviewInfo> {
+    const CommunityFacts community = s->getCommunityById(id);
+    if (community.id.empty()) return std::nullopt;
+    return previewInfoOf(community);
+  };
+  sources.requestContactInfo = [s](const std::string& key) { s->requestContactInfo(key); };
+  sources.requestCommunityInfo = [s](const std::string& id) { s->requestCommunityInfo(id); };
+  sources.emojiHashOf = [s](const std::string& key) { return s->emojiHashOf(key); };
+  return sources;
+}
+
 }  // namespace
 
 Module::Module(chat_content::AccessInterface* delegate, std::shared_ptr<EventEmitter> events,
@@ -34,6 +50,7 @@ Module::Module(chat_content::AccessInterface* delegate, std::shared_ptr<EventEmi
     : m_delegate(delegate),
       m_services(services),
       m_items(services, sectionId, chatId),
+      m_linkPreviews(std::make_unique<bridge::LinkPreviewCompletion>(linkPreviewSources(services))),
       m_view(std::make_unique<View>(this)),
       m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))),
       m_controller(std::make_unique<Controller>(this, std::move(events), sectionId, chatId, belongsToCommunity,
@@ -64,10 +81,7 @@ bool Module::historyFullyFetched(const ChatDto& chat, std::int64_t syncedFrom) {
   return first != 0 && (first == 1 || first >= syncedFrom);
 }
 
-bool Module::hasOlderMessages(const ChatDto& chat) const {
-  // The backend's last page also ends the history: an empty chat offers no "Load more".
-  return !historyFullyFetched(chat, chat.syncedFrom) && !m_services->messageHistoryEnded(chat.id);
-}
+bool Module::hasOlderMessages(const ChatDto& chat) { return !historyFullyFetched(chat, chat.syncedFrom); }
 
 void Module::viewDidLoad() {
   const ChatDto chat = m_services->getChatById(getChatId());
@@ -119,24 +133,29 @@ std::vector<MessageItems::Item> Module::createMessageItemsFromMessages(const std
     }
     if (!m.replace.empty() && list.findIndexForMessageId(qt(m.replace)) >= 0) list.removeItem(qt(m.replace));
     MessageItems::Item item = m_items.buildItem(m, true);
+    completeLinkPreviews(*item);
     m_items.addReactions(*item, reactions);
     result.push_back(std::move(item));
   }
   return result;
 }
 
+void Module::completeLinkPreviews(bridge::MessageListItem& row) {
+  bridge::LinkPreviewModel* previews = row.linkPreviewModel().get();
+  if (!previews) return;
+  m_linkPreviews->updateLinkPreviewsContacts(*previews, row.seen);
+  m_linkPreviews->updateLinkPreviewsCommunites(*previews, row.seen);
+}
+
 void Module::newMessagesLoaded(const std::vector<MessageDto>& messages, const std::vector<ReactionDto>& reactions) {
-  const bool olderMessages = hasOlderMessages(m_services->getChatById(getChatId()));
   if (!messages.empty()) {
     std::vector<MessageItems::Item> items = createMessageItemsFromMessages(messages, reactions);
-    if (olderMessages) items.push_back(m_items.createFetchMoreMessagesItem());
+    if (hasOlderMessages(m_services->getChatById(getChatId()))) items.push_back(m_items.createFetchMoreMessagesItem());
     items.push_back(m_items.createChatIdentifierItem());
     model().removeItem(qt(kFetchMoreMessagesId));
     model().removeItem(qt(kChatIdentifierId));
     model().insertItems(items);
     model().resetNewMessagesMarker();
-  } else if (!olderMessages) {
-    model().removeItem(qt(kFetchMoreMessagesId));
   }
   // Also after an empty page: the history has ended, so a jump waiting for an older
   // page learns that it cannot go on.
@@ -249,9 +268,21 @@ void Module::onMailserverSynced(std::int64_t syncedFrom) {
 }
 
 void Module::updateCommunityDetails(const CommunityFacts& community) {
-  if (community.id != getSectionId()) return;
-  m_view->setAmIChatAdmin(hasPrivilegedRole(community));
-  m_view->setIsPinMessageAllowedForMembers(community.pinMessageAllMembersEnabled);
+  if (community.id == getSectionId()) {
+    m_view->setAmIChatAdmin(hasPrivilegedRole(community));
+    m_view->setIsPinMessageAllowedForMembers(community.pinMessageAllMembersEnabled);
+  }
+  // Every community's previews follow it, in any chat.
+  const bridge::CommunityPreviewInfo info = previewInfoOf(community);
+  forEachRowsPreviews([&](bridge::LinkPreviewModel& previews) { previews.setCommunityInfo(info); });
+}
+
+void Module::forEachRowsPreviews(const std::function<void(bridge::LinkPreviewModel&)>& update) {
+  // Over a copy of the rows: what the previews announce may make QML touch the list.
+  const auto list = model().items();
+  const std::vector<std::shared_ptr<const bridge::MessageListItem>> rows(list.begin(), list.end());
+  for (const auto& row : rows)
+    if (const auto previews = row->linkPreviewModel()) update(*previews);
 }
 
 void Module::onMediaServerStarted(std::int64_t port) { model().refreshMediaServerUrls(port); }
@@ -261,6 +292,7 @@ void Module::updateContactDetails(const std::string& contactId) {
   const ChatDto chat = m_services->getChatById(getChatId());
   if (chat.chatType == records::messages::ChatType::OneToOne && chat.id == contactId) updateChatIdentifier();
   m_items.refreshContactInRows(model(), contactId, details);
+  forEachRowsPreviews([&](bridge::LinkPreviewModel& previews) { m_linkPreviews->setContactInfo(previews, details); });
 }
 
 // --- read state ---
@@ -509,8 +541,8 @@ std::string Module::resendChatMessage(const std::string& messageId) {
 
 void Module::forceLinkPreviewsLocalData(const std::string& messageId) {
   const int row = model().findIndexForMessageId(qt(messageId));
-  const std::string found = row >= 0 ? "true" : "false";
-  kLog.debug("forceLinkPreviewsLocalData", {{"messageId", messageId}, {"itemFound", found}});
+  m_linkPreviews->forceLinkPreviewsLocalData(
+      messageId, row >= 0 ? model().items()[std::size_t(row)]->linkPreviewModel().get() : nullptr);
 }
 
 }  // namespace chat_content::messages

@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,6 +19,9 @@
 class EventEmitter;
 
 namespace bridge {
+class LinkPreviewCompletion;
+class LinkPreviewModel;
+class MessageListItem;
 class MessagesModel;
 }
 
@@ -118,11 +122,15 @@ class Module : public AccessInterface {
 
   std::vector<MessageItems::Item> createMessageItemsFromMessages(const std::vector<MessageDto>& messages,
                                                                  const std::vector<ReactionDto>& reactions);
+  // A new row's link previews take what is known of their contacts and communities; a
+  // seen row also asks the network for them.
+  void completeLinkPreviews(bridge::MessageListItem& row);
+  void forEachRowsPreviews(const std::function<void(bridge::LinkPreviewModel&)>& update);
   // Whether the chat's whole history is here: only a community chat can say so.
   static bool historyFullyFetched(const ChatDto& chat, std::int64_t syncedFrom);
   // Whether "Load more" is offered: always, except for a community chat whose history
   // is here (a one-to-one or group chat never knows that its history has ended).
-  bool hasOlderMessages(const ChatDto& chat) const;
+  static bool hasOlderMessages(const ChatDto& chat);
   void checkIfSearchedMessageLoaded();
   // Drops the messages of a chat not open beyond what it may keep.
   void keepRowsOfChatNotOpen();
@@ -134,6 +142,7 @@ class Module : public AccessInterface {
   chat_content::AccessInterface* m_delegate;
   std::shared_ptr<ContentServices> m_services;
   MessageItems m_items;
+  std::unique_ptr<bridge::LinkPreviewCompletion> m_linkPreviews;
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;
   std::unique_ptr<Controller> m_controller;

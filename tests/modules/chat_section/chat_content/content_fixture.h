@@ -75,7 +75,6 @@ class TestServices : public chat_content::LiveContentServices {
   std::vector<std::string> calls;  // "operation arg arg ..." of every recorded call
   bool loadMoreAnswer = true;
   bool pageUnderWay = false;
-  bool historyEnded = false;
   std::map<std::string, MessageDto> backendMessages;
   CommunityFacts community;
   std::string resendAnswer;
@@ -95,7 +94,6 @@ class TestServices : public chat_content::LiveContentServices {
     return loadMoreAnswer;
   }
   bool messagesPageUnderWay(const std::string&) const override { return pageUnderWay; }
-  bool messageHistoryEnded(const std::string&) const override { return historyEnded; }
   void resumeHistoryBelow(const std::string& chatId, const std::string& messageId, std::int64_t clock) override {
     calls.push_back("resumeBelow " + chatId + " " + messageId + " " + std::to_string(clock));
   }
@@ -163,6 +161,9 @@ class TestServices : public chat_content::LiveContentServices {
   }
   CommunityFacts getCommunityById(const std::string& communityId) const override {
     return communityId == community.id ? community : CommunityFacts{};
+  }
+  void requestCommunityInfo(const std::string& communityId) override {
+    calls.push_back("requestCommunity " + communityId);
   }
   void fillGaps(const std::string& chatId, const std::vector<std::string>& ids) override {
     calls.push_back("fillGaps " + chatId + " " + (ids.empty() ? "" : ids.front()));

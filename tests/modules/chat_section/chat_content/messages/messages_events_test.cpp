@@ -2,6 +2,8 @@
 // delivery states, removals, edits, pins, cleared history and contact changes.
 #include "tests/modules/chat_section/chat_content/messages/messages_fixture.h"
 
+#include "qml_bridge/link_preview_model.h"
+#include "records/messages/link_preview_objects.h"
 #include "services/message/service.h"
 #include "tests/core/tasks/run_events.h"
 #include "records/messages/message_events.h"
@@ -441,6 +443,89 @@ TEST_F(MessagesEventsTest, TheListFillsWithTheServicesOfThisBuild) {
   EXPECT_EQ(liveModule.model().items()[std::size_t(row)]->messageText, "<p>&lt;b&gt;plain&lt;/b&gt;</p>");
   EXPECT_FALSE(liveModule.view().getAmIChatAdmin());
   liveModule.destroy();
+}
+
+// A message's contact and community links show what this client knows of them; a seen
+// message also asks the network for them, an unseen one only when the list forces it.
+// Later contact and community changes reach the previews of every row.
+TEST_F(MessagesEventsTest, LinkPreviewsTakeLocalContactsAndCommunitiesAndSeenRowsAskForMore) {
+  using records::messages::PreviewType;
+  const auto contactLink = [](const std::string& key, const std::string& carriedName) {
+    auto preview = records::messages::newLinkPreview("https://veltrix.invalid/u/" + key);
+    preview->previewType = PreviewType::VeltrixContactPreview;
+    preview->contactPreview = std::make_shared<records::messages::VeltrixContactLinkPreview>();
+    preview->contactPreview->publicKey = key;
+    preview->contactPreview->displayName = carriedName;
+    return preview;
+  };
+  const auto communityLink = [](const std::string& id) {
+    auto preview = records::messages::newLinkPreview("https://veltrix.invalid/c/" + id);
+    preview->previewType = PreviewType::VeltrixCommunityPreview;
+    preview->communityPreview = std::make_shared<records::messages::VeltrixCommunityLinkPreview>();
+    preview->communityPreview->communityId = id;
+    preview->communityPreview->displayName = "as linked";
+    return preview;
+  };
+  addContact(kAlice, "Alice");
+  services->community.id = "lounge";
+  services->community.name = "Lounge";
+  services->community.color = "#88B0FF";
+  loadModule();
+  MessageDto seen = message("seen", 20);
+  seen.seen = true;
+  seen.linkPreviews = {contactLink(kAlice, "Al"), contactLink(kBob, "Bobby"), communityLink("lounge")};
+  MessageDto unseen = message("unseen", 10);
+  unseen.linkPreviews = {contactLink(kAlice, "Al")};
+  page({seen, unseen});
+
+  const auto previews = [&](const QString& id) -> const bridge::LinkPreviewModel& {
+    return *row(id).linkPreviewModel();
+  };
+  const auto nameShown = [&](const QString& id, std::size_t at) {
+    const auto& preview = *previews(id).items()[at].linkPreview;
+    return preview.contactPreview ? preview.contactPreview->displayName : preview.communityPreview->displayName;
+  };
+  EXPECT_EQ(nameShown("seen", 0), "Alice");
+  EXPECT_EQ(nameShown("seen", 1), "Bobby");  // nothing known of Bob: the link's name stays
+  EXPECT_EQ(nameShown("seen", 2), "Lounge");
+  EXPECT_EQ(previews("seen").items()[2].linkPreview->communityPreview->color, "#88B0FF");
+  EXPECT_EQ(nameShown("unseen", 0), "Alice");
+  EXPECT_TRUE(previews("seen").items()[0].isLocalData);
+  EXPECT_FALSE(previews("seen").items()[1].isLocalData);
+  for (std::size_t at = 0; at < 3; ++at) EXPECT_TRUE(previews("seen").items()[at].loadingLocalData) << at;
+  EXPECT_FALSE(previews("unseen").items()[0].loadingLocalData);
+  EXPECT_EQ(services->count("requestCommunity lounge"), 1u);
+  // The requests run side by side: in no particular order.
+  const auto askedFor = [](const std::string& key) {
+    std::size_t n = 0;
+    for (const auto& request : fake_backend::requests("zephelext_requestContactInfoFromMailserver"))
+      n += request.find(key) != std::string::npos;
+    return n;
+  };
+  ASSERT_TRUE(runEventsUntil([&] { return askedFor(kAlice) == 1u && askedFor(kBob) == 1u; }));
+
+  // The list asks for an unseen row's data when it is told to; an id it does not hold asks
+  // for nothing.
+  ASSERT_TRUE(QMetaObject::invokeMethod(&view(), "forceLinkPreviewsLocalData", Q_ARG(QString, "unseen")));
+  ASSERT_TRUE(QMetaObject::invokeMethod(&view(), "forceLinkPreviewsLocalData", Q_ARG(QString, "gone")));
+  EXPECT_TRUE(previews("unseen").items()[0].loadingLocalData);
+  ASSERT_TRUE(runEventsUntil([&] { return askedFor(kAlice) == 2u; }));
+  EXPECT_EQ(askedFor(kBob), 1u);
+
+  // Alice's new name and the community's new name reach every row's previews.
+  addContact(kAlice, "Alicia");
+  records::contacts::ContactArgs updated;
+  updated.contactId = kAlice;
+  send("contactUpdated", updated);
+  EXPECT_EQ(nameShown("seen", 0), "Alicia");
+  EXPECT_EQ(nameShown("unseen", 0), "Alicia");
+  CommunityFacts renamed = services->community;
+  renamed.name = "Lounge Two";
+  CommunitiesArgs update;
+  update.communities = {renamed};
+  send("communityUpdated", update);
+  EXPECT_EQ(nameShown("seen", 2), "Lounge Two");
+  EXPECT_EQ(services->count("requestCommunity"), 1u);
 }
 
 TEST_F(MessagesEventsTest, ASendFailureIsOnlyAnnounced) {

@@ -12,6 +12,8 @@
 #include "modules/chat_section/module.h"
 #include "modules/chat_section/view.h"
 #include "platform/backend/fake/fake_backend.h"
+#include "records/signals/message_signals.h"
+#include "records/signals/signal_events.h"
 #include "services/community/service.h"
 #include "services/contacts/service.h"
 #include "services/global/process_objects.h"
@@ -143,9 +145,10 @@ TEST_F(CommunityStanding, TheMemberListHoldsTheCommunitysMembersWithTheirRoles) 
   unnamed.destroy();
 }
 
-// The list follows the community's later member changes: a member removed by the
-// backend's answer leaves it, one added joins it; another community's change does not
-// touch it.
+// The list follows the community's later member changes, which reach the service as the
+// backend's "messages.new" signal after each action (a member action's own answer is only
+// read, never stored): a member removed leaves it, one added joins it; another
+// community's change does not touch it.
 TEST_F(CommunityStanding, TheMemberListFollowsTheCommunitysMemberChanges) {
   chat_section::Module module(events, "0xnone", true, {chat, contacts, nullptr, community});
   module.load(true);
@@ -159,28 +162,29 @@ TEST_F(CommunityStanding, TheMemberListFollowsTheCommunitysMemberChanges) {
     listed.sort();
     return listed;
   };
+  // The community as the backend tells it after an action.
+  const auto told = [&](const std::string& community) {
+    const auto signal = signal_records::decodeMessageSignal(
+        SignalType::MessagesNew, R"({"type":"messages.new","event":{"communities":[)" + community + "]}}");
+    const auto* messages = dynamic_cast<const signal_records::MessageSignal*>(signal.get());
+    ASSERT_NE(messages, nullptr);
+    events->emitEvent(signal_records::kMessagesNewSignal, *messages);
+  };
   const QString a = QString::fromStdString(kKeyA), b = QString::fromStdString(kKeyB);
   ASSERT_EQ(keys(), (QStringList{a, b}));
 
-  fake_backend::scriptOnce("zephelext_removeUserFromCommunity",
-                           R"({"communities":[{"id":"0xnone","name":"None","memberRole":0,"joined":true,)"
-                           R"("members":{")" + kKeyA + R"(":{"roles":[1]}}}]})");
-  community->asyncRemoveUserFromCommunity("0xnone", kKeyB);
+  told(R"({"id":"0xnone","name":"None","memberRole":0,"joined":true,"isMember":true,)"
+       R"("members":{")" + kKeyA + R"(":{"roles":[1]}}})");
   EXPECT_TRUE(runEventsUntil([&] { return keys() == QStringList{a}; })) << keys().join(',').toStdString();
 
   // Another community's change leaves the list alone.
-  fake_backend::scriptOnce("zephelext_removeUserFromCommunity",
-                           R"({"communities":[{"id":"0xowner","name":"Owner","memberRole":1,"joined":true,)"
-                           R"("members":{")" + kKeyB + R"(":{}}}]})");
-  community->asyncRemoveUserFromCommunity("0xowner", kKeyA);
+  told(R"({"id":"0xowner","name":"Owner","memberRole":1,"joined":true,"members":{")" + kKeyB + R"(":{}}})");
   ASSERT_TRUE(runEventsUntil([&] { return community->getCommunityById("0xowner")->members.size() == 1; }));
   EXPECT_EQ(keys(), (QStringList{a}));
 
-  // The member comes back with an unban's answer.
-  fake_backend::scriptOnce("zephelext_unbanUserFromCommunity",
-                           R"({"communities":[{"id":"0xnone","name":"None","memberRole":0,"joined":true,)"
-                           R"("members":{")" + kKeyA + R"(":{"roles":[1]},")" + kKeyB + R"(":{}}}]})");
-  community->asyncUnbanUserFromCommunity("0xnone", kKeyB);
+  // The member comes back.
+  told(R"({"id":"0xnone","name":"None","memberRole":0,"joined":true,"isMember":true,)"
+       R"("members":{")" + kKeyA + R"(":{"roles":[1]},")" + kKeyB + R"(":{}}})");
   EXPECT_TRUE(runEventsUntil([&] { return keys() == QStringList({a, b}); })) << keys().join(',').toStdString();
   module.destroy();
 }

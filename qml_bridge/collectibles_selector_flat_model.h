@@ -30,7 +30,6 @@ struct CollectiblesSelectorFlatItem {
   QString communityImage;
   qlonglong communityPrivilegesLevel = 0;
   qlonglong balance = 0;
-  QString searchText;  // what the selector's filter matches; shown by no role
   QString groupingKey;  // the group the row belongs to (community, else collection); no role
 };
 
@@ -39,9 +38,8 @@ struct CollectiblesSelectorFlatItem {
 QString collectiblesSelectorFlatKey(const CollectiblesSelectorFlatItem& item);
 
 // name 264, icon 269, thumbnailUrl 268, imageUrl 267, mediaUrl 266, iconUrl 270, chainName
-// 271, balance 276, communityName 273, communityImage 274; then the other fields that back
-// a role: collectionUid 260, contractAddress 261, tokenId 262, tokenType 263,
-// collectionName 265, communityId 272, communityPrivilegesLevel 275.
+// 271, balance 276, communityName 273, communityImage 274, in this order; the other roles
+// are not compared, so a kept row that differs only there keeps the row it had.
 QList<int> collectiblesSelectorFlatChangedRoles(const CollectiblesSelectorFlatItem& before,
                                                 const CollectiblesSelectorFlatItem& after);
 

@@ -104,7 +104,6 @@ void CollectiblesSelectorModel::setAccountKey(const QString& accountKey) {
     if (accountKey.toUtf8() == m_filter.accountKey.toUtf8()) return;
     m_filter.accountKey = accountKey;
     rebuildSelector();
-    emit filterChanged();
   };
 }
 
@@ -117,7 +116,6 @@ void CollectiblesSelectorModel::setEnabledChainId(qlonglong chainId) {
     if (m_filter.enabledChainIds.size() == 1 && m_filter.enabledChainIds.front() == chainId) return;
     m_filter.enabledChainIds = {chainId};
     rebuildSelector();
-    emit filterChanged();
   };
 }
 
@@ -130,7 +128,6 @@ void CollectiblesSelectorModel::setFilterCommunityOwnerAndMasterTokens(bool valu
     if (value == m_filter.filterCommunityOwnerAndMasterTokens) return;
     m_filter.filterCommunityOwnerAndMasterTokens = value;
     rebuildSelector();
-    emit filterChanged();
   };
 }
 
@@ -158,7 +155,6 @@ void CollectiblesSelectorModel::setPinnedTokenJson(const QString& value) {
       m_filter.pinnedIcon = text("icon");
     }
     rebuildSelector();
-    emit filterChanged();
   };
 }
 

@@ -41,11 +41,11 @@ class CollectiblesSelectorModel : public RowsModel<CollectiblesSelectorItem> {
   Q_OBJECT
   Q_PROPERTY(qlonglong count READ getCount NOTIFY countChanged)
   Q_PROPERTY(QVariant filteredFlatModel READ getFilteredFlatModel NOTIFY filteredFlatModelChanged)
-  Q_PROPERTY(QString accountKey READ getAccountKey WRITE setAccountKey NOTIFY filterChanged)
-  Q_PROPERTY(qlonglong enabledChainId READ getEnabledChainId WRITE setEnabledChainId NOTIFY filterChanged)
+  Q_PROPERTY(QString accountKey READ getAccountKey WRITE setAccountKey)
+  Q_PROPERTY(qlonglong enabledChainId READ getEnabledChainId WRITE setEnabledChainId)
   Q_PROPERTY(bool filterCommunityOwnerAndMasterTokens READ getFilterCommunityOwnerAndMasterTokens WRITE
-                 setFilterCommunityOwnerAndMasterTokens NOTIFY filterChanged)
-  Q_PROPERTY(QString pinnedTokenJson READ getPinnedTokenJson WRITE setPinnedTokenJson NOTIFY filterChanged)
+                 setFilterCommunityOwnerAndMasterTokens)
+  Q_PROPERTY(QString pinnedTokenJson READ getPinnedTokenJson WRITE setPinnedTokenJson)
  public:
   enum Role { Key = kFirstRole, GroupName, Icon, IconUrl, ThumbnailUrl, ImageUrl, MediaUrl, Type, Subitems };
 
@@ -71,8 +71,6 @@ class CollectiblesSelectorModel : public RowsModel<CollectiblesSelectorItem> {
   void countChanged();
   // Never emitted: the flat model of a selector is the same for its whole life.
   void filteredFlatModelChanged();
-  // One of the four filter properties took a new value.
-  void filterChanged();
 
  public slots:
   qlonglong getCount() const;

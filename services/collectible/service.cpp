@@ -14,6 +14,8 @@ namespace collectible {
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool)
     : m_events(std::move(events)), m_threadpool(std::move(threadpool)) {}
 
+Service::~Service() = default;
+
 namespace {
 
 constexpr vlog::Logger kLog("collectible-service");

@@ -1,18 +1,25 @@
-// The collectible service: collectibles, their details and ownership.
+// The collectible service: it tells the backend the largest collectible media at every
+// login and carries the user's collectible display preferences to and from the backend.
+// A QObject with no signals, slots or properties of its own.
 #pragma once
 
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "qml_bridge/bridge_object.h"
+
 class EventEmitter;
 class ThreadPool;
 
 namespace collectible {
 
-class Service {
+class Service : public bridge::BridgeObject {
+  Q_OBJECT
+
  public:
   Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool);
+  ~Service() override;
 
   void init();
   // The user's collectible preferences as the backend keeps them, a JSON text; "[]"

@@ -68,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const auto& [key, value] : wallet_send::extraParamsFrom(text))
     if (key == "packID" && value.rfind("0x", 0) != 0) std::abort();
   const double slippage = wallet_send::slippageFor(8, text);
-  if (!std::isfinite(slippage) || slippage < 0) std::abort();
+  if (!std::isfinite(slippage)) std::abort();
   if (wallet_send::slippageFor(0, text) != 0) std::abort();
   if (send::getChainsWithNoGasFromError("WR-002", text).size() > 1) std::abort();
   if (!send::getChainsWithNoGasFromError("WR-001", text).empty()) std::abort();

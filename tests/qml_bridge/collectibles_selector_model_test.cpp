@@ -70,6 +70,25 @@ class CollectiblesSelectorModelTest : public ::testing::Test {
   std::map<QObject*, std::unique_ptr<QAbstractItemModelTester>> nestedTesters;
 };
 
+// QML sees two signals, and the four filter properties are written, never announced: a
+// selector's filter changes only through QML's own writes.
+TEST(CollectiblesSelectorMetaObject, TwoSignalsAndFilterPropertiesWithoutNotify) {
+  const QMetaObject& meta = CollectiblesSelectorModel::staticMetaObject;
+  QStringList signalList;
+  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+    if (meta.method(i).methodType() == QMetaMethod::Signal) signalList << QString(meta.method(i).methodSignature());
+  EXPECT_EQ(signalList.join(' ').toStdString(), "countChanged() filteredFlatModelChanged()");
+  QStringList properties;
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+    const QMetaProperty p = meta.property(i);
+    properties << QString(p.name()) + (p.isWritable() ? ":w" : "") +
+                      (p.hasNotifySignal() ? ":" + QString(p.notifySignal().name()) : "");
+  }
+  EXPECT_EQ(properties.join(' ').toStdString(),
+            "count:countChanged filteredFlatModel:filteredFlatModelChanged accountKey:w enabledChainId:w "
+            "filterCommunityOwnerAndMasterTokens:w pinnedTokenJson:w");
+}
+
 TEST_F(CollectiblesSelectorModelTest, TheSourceShowsEveryOwnedCollectibleGroupedWithCommunitiesFirst) {
   testNested();
   EXPECT_EQ(flatKeys(), (QStringList{"1-0xc-4", "1-0xd-5", "1-0xa-1", "1-0xa-3", "10-0xb-2"}));

@@ -405,11 +405,10 @@ TEST(CollectiblesSelector, FlatKeysAndComparedFields) {
   rows[2].balance = 4;
   model.syncRows(rows);
   EXPECT_EQ(log.take(), (QStringList{"flat changed 2-2 [276]"}));
-  rows[0].tokenId = "7";  // shown by role 262, so it reaches the view
-  rows[0].searchText = "hidden";
-  model.syncRows(rows);
-  EXPECT_EQ(log.take(), (QStringList{"flat changed 0-0 [262]"}));
-  rows[1].searchText = "shown by no role";
+  // Only name, icon, the three URLs, the network's icon and name, balance and the
+  // community's name and image are compared: a kept row changed otherwise stays as it was.
+  rows[0].tokenId = "7";
+  rows[1].collectionName = "renamed";
   model.syncRows(rows);
   EXPECT_EQ(log.take(), QStringList());
 }

@@ -8,7 +8,6 @@
 #include "core/errors.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
-#include "core/utils/ascii_case.h"
 #include "modules/wallet_section/collectibles/collectibles_entry.h"
 #include "modules/wallet_section/collectibles/events_handler.h"
 #include "modules/wallet_section/collectibles/paged_model.h"
@@ -323,8 +322,7 @@ void CollectiblesController::updateOwnershipState() {
   bool updating = false;
   for (const auto& [address, chains] : m_ownershipStatus) {
     if (std::find(m_addresses.begin(), m_addresses.end(), address) == m_addresses.end()) continue;
-    // The section may hand the selected account in another letter case.
-    if (!m_selectedAccount.empty() && !equalsIgnoringAsciiCase(m_selectedAccount, address)) continue;
+    if (!m_selectedAccount.empty() && m_selectedAccount != address) continue;
     for (const auto& [chainId, status] : chains) {
       if (std::find(m_chainIds.begin(), m_chainIds.end(), chainId) == m_chainIds.end()) continue;
       if (status.state == OwnershipState::Error) {

@@ -170,9 +170,8 @@ QString CollectiblesEntry::getMediaType() const {
 QString CollectiblesEntry::getBackgroundColor() const {
   BRIDGE_SLOT {
     const QString color = data() ? text(data()->background_color) : QString();
-    if (color.isEmpty()) return QStringLiteral("transparent");
-    // A colour the backend already gave with its "#" keeps the one it has.
-    return color.startsWith('#') ? color : "#" + color;
+    // The backend gives the colour's hex digits alone.
+    return color.isEmpty() ? QStringLiteral("transparent") : "#" + color;
   };
 }
 QString CollectiblesEntry::getDescription() const {

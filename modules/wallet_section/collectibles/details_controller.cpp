@@ -102,10 +102,9 @@ void DetailsController::getDetailedCollectible(qlonglong chainId, const QString&
 
 void DetailsController::resetDetailedCollectible() {
   BRIDGE_SLOT {
-    // A reply to the forgotten request no longer has a view to fill.
-    m_requested.reset();
+    // Nothing is cancelled: the details asked for still replace the empty entry and end
+    // the loading when they come.
     replaceEntry(CollectiblesEntry::empty(this).release());
-    setLoading(false);
   };
 }
 
@@ -137,7 +136,7 @@ bool DetailsController::applyDetails(const Json& message) {
   }
   const auto& record = records.front();
   if (!m_requested || !(*record->id == *m_requested)) {
-    // The details of a collectible asked for earlier, or after the view reset.
+    // The details of a collectible asked for earlier than the one shown last.
     kLog.debug("dropping details of another collectible",
                {{"uid", collectibles::collectibleUniqueIdToString(*record->id)}});
     return !m_requested;

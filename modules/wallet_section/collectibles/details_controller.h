@@ -67,7 +67,7 @@ class DetailsController : public bridge::BridgeObject {
   bool m_isDetailedEntryLoading = false;
   // A child of the controller, so that one whose deferred deletion never ran goes with it.
   CollectiblesEntry* m_detailedEntry;
-  // The collectible last asked for, until its details arrive or the view resets.
+  // The collectible last asked for, until its details arrive.
   std::optional<collectibles::CollectibleUniqueID> m_requested;
   std::unique_ptr<EventsHandler> m_eventsHandler;
 };

@@ -61,7 +61,9 @@ void Module::load() {
   m_view->load();
 }
 
+// The first filter of the wallet's accounts and chains starts the first fetch.
 void Module::viewDidLoad() {
+  refreshWalletAccounts();
   m_moduleLoaded = true;
   m_delegate.allCollectiblesModuleDidLoad();
 }

@@ -142,11 +142,11 @@ void CollectiblesPagedModel::mergeItems(const Entries& items) {
 bool CollectiblesPagedModel::updateItem(int row, const std::shared_ptr<collectibles::CollectibleDto>& record) {
   if (row < 0 || row >= int(m_items.size())) return false;
   CollectiblesEntry& entry = *m_items[std::size_t(row)];
-  // The thumbnail is shown by the grid too, so a change of it alone is a change.
-  static constexpr int kCompared[] = {Name,           ImageUrl,           ThumbnailUrl, MediaUrl,
-                                      MediaType,      BackgroundColor,    CollectionName, CollectionSlug,
-                                      CollectionImageUrl, CommunityId, CommunityPrivilegesLevel, TokenType,
-                                      Soulbound,      MetadataAvailable};
+  // The identity roles and the thumbnail are not compared; the ownership comes last.
+  static constexpr int kCompared[] = {Name,           ImageUrl,           MediaUrl,      MediaType,
+                                      BackgroundColor, CollectionName,    CollectionSlug, CollectionImageUrl,
+                                      CommunityId,    CommunityPrivilegesLevel, TokenType, Soulbound,
+                                      MetadataAvailable};
   std::vector<QVariant> before;
   for (const int role : kCompared) before.push_back(dataImpl(row, role));
   const auto ownershipBefore = entry.getOwnership();

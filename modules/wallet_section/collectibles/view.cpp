@@ -45,16 +45,12 @@ void View::onCollectiblesUniverseChanged() {
   BRIDGE_SLOT { m_delegate.refreshCollectiblesSelectorModels(); };
 }
 
-QString View::getCollectiblePreferencesJson() {
-  BRIDGE_SLOT { return m_delegate.getCollectiblePreferencesJson(); };
+QVariant View::getCollectiblePreferencesJson() {
+  BRIDGE_SLOT { return QVariant(m_delegate.getCollectiblePreferencesJson()); };
 }
 
 void View::updateCollectiblePreferences(const QString& collectiblePreferencesJson) {
   BRIDGE_SLOT { m_delegate.updateCollectiblePreferences(collectiblePreferencesJson); };
-}
-
-QVariant View::getCollectiblePreferencesJsonVariant() {
-  BRIDGE_SLOT { return QVariant(m_delegate.getCollectiblePreferencesJson()); };
 }
 
 bool View::toggleCollectibleGroupByCommunity() {

@@ -17,8 +17,9 @@ class AccessInterface;
 class View : public bridge::BridgeObject {
   Q_OBJECT
   Q_PROPERTY(QVariant allCollectiblesModel READ getAllCollectiblesModel CONSTANT FINAL)
-  Q_PROPERTY(qlonglong lastCreatedSelectorModelId READ getLastCreatedSelectorModelId CONSTANT FINAL)
-  Q_PROPERTY(QVariant collectiblePreferencesJson READ getCollectiblePreferencesJsonVariant CONSTANT FINAL)
+  // Read when QML asks; they change without an announcement.
+  Q_PROPERTY(qlonglong lastCreatedSelectorModelId READ getLastCreatedSelectorModelId FINAL)
+  Q_PROPERTY(QVariant collectiblePreferencesJson READ getCollectiblePreferencesJson FINAL)
   Q_PROPERTY(bool collectibleGroupByCommunity READ getCollectibleGroupByCommunity NOTIFY
                  collectibleGroupByCommunityChanged FINAL)
   Q_PROPERTY(bool collectibleGroupByCollection READ getCollectibleGroupByCollection NOTIFY
@@ -47,8 +48,8 @@ class View : public bridge::BridgeObject {
   // The collection or community set changed: the selector models follow.
   void onCollectiblesUniverseChanged();
   void updateCollectiblePreferences(const QString& collectiblePreferencesJson);
-  QString getCollectiblePreferencesJson();
-  QVariant getCollectiblePreferencesJsonVariant();
+  // The preferences as JSON text.
+  QVariant getCollectiblePreferencesJson();
   bool getCollectibleGroupByCommunity() const;
   bool toggleCollectibleGroupByCommunity();
   bool getCollectibleGroupByCollection() const;

@@ -59,7 +59,8 @@ double slippageFor(std::int64_t sendType, const std::string& text) {
   double value = 0;
   const char* end = text.data() + text.size();
   const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0) {
+  // NaN and the infinities have no JSON number: the request could not carry them.
+  if (text.empty() || ec != std::errc() || ptr != end || !std::isfinite(value)) {
     kLog.error("parsing slippage failed", {{"slippage", text}});
     return 0.0;
   }

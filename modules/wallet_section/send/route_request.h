@@ -35,8 +35,8 @@ struct SuggestedRoutesRequest {
 std::vector<std::pair<std::string, std::string>> extraParamsFrom(const std::string& json);
 
 // The slippage of a swap (send type 8): the whole text read as a decimal number
-// without the locale; a text that does not read, NaN, an infinity or a negative
-// number is logged and gives 0. Every other send type gives 0 without reading.
+// without the locale; a text that does not read, NaN or an infinity is logged and
+// gives 0. Every other send type gives 0 without reading.
 double slippageFor(std::int64_t sendType, const std::string& text);
 
 }  // namespace wallet_send

@@ -24,13 +24,6 @@ bool sameAddress(const std::string& a, const std::string& b) {
          });
 }
 
-// 130 hex digits, after one optional "0x": anything else is no signature of a hash.
-bool isSignatureText(std::string_view text) {
-  if (text.substr(0, 2) == "0x") text.remove_prefix(2);
-  return text.size() == 130 &&
-         std::all_of(text.begin(), text.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
-}
-
 }  // namespace
 
 SendFlow::SendFlow(std::shared_ptr<transaction::Service> transactionService, SendFlowReports reports)
@@ -136,13 +129,8 @@ void SendFlow::onSigningResult(const std::string& signature) {
     return;
   }
   if (m_data.txHashBeingSigned.empty()) return;
-  // A text that is no signature ends the send: asking again for the same hash would
-  // only loop on the same answer.
-  if (!isSignatureText(signature)) {
-    kLog.error("onSigningResult: invalid signature", {{"size", signature.size()}});
-    fail(m_data.uuid, "invalid signature");
-    return;
-  }
+  // A signature of the wrong length splits into nothing: its hash stays unsigned and is
+  // asked for again.
   const SignatureParts parts = splitSignature(signature);
   if (auto* entry = m_data.signatureOf(m_data.txHashBeingSigned)) *entry = TransactionSignature{parts.r, parts.s, parts.v};
   sendSignedTransactions();

@@ -55,7 +55,6 @@ class SendFlow {
   const SendTmpData& tmpData() const { return m_data; }
   SendTmpData& tmpData() { return m_data; }
   bool transferInProgress() const { return m_transferInProgress; }
-  void setTransferInProgress(bool value) { m_transferInProgress = value; }
 
  private:
   void sendSignedTransactions();

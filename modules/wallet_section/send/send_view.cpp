@@ -50,16 +50,22 @@ void View::setTransactionRoutes(std::shared_ptr<TransactionRoutes> routes, const
 }
 
 void View::resetForm() {
-  setSendType(0);
-  setSelectedRecipient(QString());
+  const bool sendTypeChanges = m_sendType != 0;
+  const bool recipientChanges = !m_recipient.isEmpty();
+  const bool assetChanges = !m_assetKey.isEmpty();
+  const bool unpreferredChanges = m_showUnPreferredChains;
+  m_sendType = 0;
+  m_recipient.clear();
   m_fromNetworks->resetRoutes();
   m_toNetworks->resetRoutes();
   m_routes.reset();
-  setSelectedAssetKey(QString());
-  if (m_showUnPreferredChains) {
-    m_showUnPreferredChains = false;
-    emit showUnPreferredChainsChanged();
-  }
+  m_assetKey.clear();
+  m_showUnPreferredChains = false;
+  // QML bound to these shows what they now hold.
+  if (sendTypeChanges) emit sendTypeChanged();
+  if (recipientChanges) emit selectedRecipientChanged();
+  if (assetChanges) emit selectedAssetKeyChanged();
+  if (unpreferredChanges) emit showUnPreferredChainsChanged();
 }
 
 QString View::getSelectedSenderAccountAddress() const {
@@ -67,7 +73,6 @@ QString View::getSelectedSenderAccountAddress() const {
 }
 void View::setSelectedSenderAccountAddress(const QString& address) {
   BRIDGE_SLOT {
-    if (address == m_sender) return;
     m_sender = address;
     updateNetworksTokenBalance();
     emit selectedSenderAccountAddressChanged();
@@ -78,7 +83,6 @@ QString View::getSelectedReceiveAccountAddress() const {
 }
 void View::setSelectedReceiveAccountAddress(const QString& address) {
   BRIDGE_SLOT {
-    if (address == m_receiver) return;
     m_receiver = address;
     emit selectedReceiveAccountAddressChanged();
   };
@@ -94,7 +98,6 @@ QString View::getSelectedAssetKey() const {
 }
 void View::setSelectedAssetKey(const QString& assetKey) {
   BRIDGE_SLOT {
-    if (assetKey == m_assetKey) return;
     m_assetKey = assetKey;
     updateNetworksTokenBalance();
     emit selectedAssetKeyChanged();
@@ -120,7 +123,6 @@ void View::setSendType(qlonglong sendType) {
       kLog.error("setSendType: unknown send type", {{"sendType", sendType}});
       return;
     }
-    if (sendType == m_sendType) return;
     m_sendType = sendType;
     emit sendTypeChanged();
   };
@@ -130,7 +132,6 @@ QString View::getSelectedRecipient() const {
 }
 void View::setSelectedRecipient(const QString& selectedRecipient) {
   BRIDGE_SLOT {
-    if (selectedRecipient == m_recipient) return;
     m_recipient = selectedRecipient;
     emit selectedRecipientChanged();
   };

@@ -61,7 +61,6 @@ class View : public bridge::BridgeObject {
   NetworkRouteModel& toNetworksModel() { return *m_toNetworks; }
   bool selectedTokenIsOwnerToken() const { return m_selectedTokenIsOwnerToken; }
   const QString& selectedTokenName() const { return m_selectedTokenName; }
-  // Keeps the suggestion until the next one and tells QML.
   // The form's part of resetData: send type "Transfer", no recipient, both route-row
   // models reset, no route result, no asset, preferred chains only. Each property that
   // changes announces it, so QML bound to it follows; suggestedRoutesReady is not sent.
@@ -73,6 +72,7 @@ class View : public bridge::BridgeObject {
   // first from row and the first to row of that chain, which announce it when it is
   // not equal to what they hold. The rows themselves stay.
   void updateNetworksTokenBalance();
+  // Keeps the suggestion until the next one and tells QML.
   void setTransactionRoutes(std::shared_ptr<TransactionRoutes> routes, const QString& errCode,
                             const QString& errDescription);
 

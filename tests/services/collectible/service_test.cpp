@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <QObject>
+
+#include <type_traits>
+
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
 #include "platform/backend/fake/fake_backend.h"
@@ -32,6 +36,22 @@ class CollectibleServiceTest : public LogCapture {
   std::shared_ptr<ThreadPool> pool = std::make_shared<ThreadPool>(1);
   collectible::Service service{events, pool};
 };
+
+// The service is a QObject of its own class, with no members QML could reach.
+TEST_F(CollectibleServiceTest, AQObjectWithoutMembersOfItsOwn) {
+  const auto check = [](const auto& object) {
+    using T = std::remove_cvref_t<decltype(object)>;
+    if constexpr (std::is_base_of_v<QObject, T>) {
+      const QMetaObject* meta = static_cast<const QObject&>(object).metaObject();
+      EXPECT_STREQ(meta->className(), "collectible::Service");
+      EXPECT_EQ(meta->methodCount(), meta->methodOffset());
+      EXPECT_EQ(meta->propertyCount(), meta->propertyOffset());
+    } else {
+      ADD_FAILURE() << "the collectible service is no QObject";
+    }
+  };
+  check(service);
+}
 
 TEST_F(CollectibleServiceTest, InitTellsTheLargestAssetSize) {
   fake_backend::script("wallet_setMaxCollectibleAssetSize", "null");

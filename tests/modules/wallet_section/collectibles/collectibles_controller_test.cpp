@@ -303,20 +303,23 @@ TEST_F(CollectiblesControllerTest, AResetWhileAPageIsInFlightDropsItsAnswer) {
   EXPECT_EQ(model().getCount(), 4);
 }
 
-// A newer thumbnail alone is a change of the row: the grid shows the thumbnail.
+// A newer record reaches its row's entry; the row announces the compared roles that
+// changed, and a newer thumbnail alone is not among them.
 TEST_F(CollectiblesControllerTest, DataUpdatesReachTheRowsWithTheirRoles) {
   controller->setFilterAddressesAndChains({kDefault}, {1});
   page(0, 3, 0, false);
   QSignalSpy changed(&model(), &QAbstractItemModel::dataChanged);
   QSignalSpy updated(&model(), &CollectiblesPagedModel::itemsDataUpdated);
   wallet("wallet-collectibles-data-updated", Json::array({item(1, "", "https://img.test/t.png")}).dump(), std::nullopt);
-  ASSERT_EQ(changed.count(), 1);
-  EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 1);
-  EXPECT_EQ(changed[0][2].value<QList<int>>(), QList<int>{CollectiblesPagedModel::ThumbnailUrl});
-  EXPECT_EQ(updated.count(), 1);
+  EXPECT_EQ(model().items()[1]->getThumbnailURL(), "https://img.test/t.png");
+  EXPECT_EQ(changed.count(), 0);
+  EXPECT_EQ(updated.count(), 0);
   wallet("wallet-collectibles-data-updated", Json::array({item(2, "Renamed")}).dump(), std::nullopt);
   EXPECT_EQ(model().data(model().index(2), CollectiblesPagedModel::Name).toString(), "Renamed");
-  EXPECT_EQ(changed[1][2].value<QList<int>>(), QList<int>{CollectiblesPagedModel::Name});
+  ASSERT_EQ(changed.count(), 1);
+  EXPECT_EQ(changed[0][0].value<QModelIndex>().row(), 2);
+  EXPECT_EQ(changed[0][2].value<QList<int>>(), QList<int>{CollectiblesPagedModel::Name});
+  EXPECT_EQ(updated.count(), 1);
 }
 
 // The scan callbacks get the account that matched the filter, not the signal's first.

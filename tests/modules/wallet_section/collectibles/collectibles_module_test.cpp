@@ -72,6 +72,7 @@ TEST_F(CollectiblesModuleTest, LoadReportsAndTheFilterFollowsTheAccountsAndChain
   start();
   makeModule();
   EXPECT_FALSE(module->isLoaded());
+  QSignalSpy count(&model(), &CollectiblesPagedModel::countChanged);
   module->load();
   EXPECT_TRUE(module->isLoaded());
   EXPECT_EQ(section.reports, 1);
@@ -79,9 +80,8 @@ TEST_F(CollectiblesModuleTest, LoadReportsAndTheFilterFollowsTheAccountsAndChain
             static_cast<QObject*>(module->view()));
   EXPECT_EQ(module->view()->property("allCollectiblesModel").value<QObject*>(), static_cast<QObject*>(&model()));
 
-  QSignalSpy count(&model(), &CollectiblesPagedModel::countChanged);
-  module->refreshWalletAccounts();
-  // Every wallet account in the service's order, the chat account not among them.
+  // The load's first filter: every wallet account in the service's order, the chat
+  // account not among them, and the first fetch.
   EXPECT_EQ(controller().filterAddresses(), (std::vector<std::string>{kImported, kDefault, kSeedB, kWatch, kSeedA}));
   EXPECT_EQ(controller().filterChainIds(), (std::vector<std::int64_t>{1, 10}));
   EXPECT_EQ(controller().fetchCount(), 1);
@@ -122,7 +122,7 @@ TEST_F(CollectiblesModuleTest, SelectedAccountNarrowsTheOwnershipFlags) {
   controller().setOwnershipState(kWatch, 5, OwnershipState::Error);  // a chain outside the filter
   EXPECT_TRUE(model().getIsError());
 
-  module->setSelectedAccount(asciiLower(kDefault));
+  module->setSelectedAccount(kDefault);
   EXPECT_FALSE(model().getIsError());
   EXPECT_TRUE(model().getIsUpdating());
 
@@ -130,9 +130,17 @@ TEST_F(CollectiblesModuleTest, SelectedAccountNarrowsTheOwnershipFlags) {
   EXPECT_FALSE(model().getIsError());
   EXPECT_FALSE(model().getIsUpdating());
 
+  // The selected account is compared as the filter holds it: in another letter case it
+  // is none of the filter's, so no pair counts.
+  module->setSelectedAccount(kSeedA);
+  EXPECT_TRUE(model().getIsError());
+  module->setSelectedAccount(asciiUpper(kSeedA));
+  EXPECT_FALSE(model().getIsError());
+  EXPECT_FALSE(model().getIsUpdating());
+
   module->setSelectedAccount("");
   EXPECT_TRUE(model().getIsError());
-  EXPECT_EQ(error.count(), 3);
+  EXPECT_EQ(error.count(), 5);
   EXPECT_EQ(controller().selectedAccount(), "");
 }
 
@@ -154,7 +162,7 @@ TEST_F(CollectiblesModuleTest, PreferencesAreTheBackendsJsonOrAnEmptyList) {
     SCOPED_TRACE(c.name);
     c.script();
     clearConsole();
-    EXPECT_EQ(module->view()->getCollectiblePreferencesJson().toStdString(), c.expected);
+    EXPECT_EQ(module->view()->getCollectiblePreferencesJson().toString().toStdString(), c.expected);
   }
   const std::string log = console();
   EXPECT_NE(log.find("error: "), std::string::npos) << log;
@@ -202,6 +210,34 @@ TEST(CollectiblesInterfaceTest, UnansweredOperationsRaiseNoImplementation) {
   EXPECT_THROW((void)bare.createCollectiblesSelectorModel(), ValueError);
 }
 
+// The view's slots in their order with their result types, and which properties say
+// when they change.
+TEST(CollectiblesViewMetaObject, SlotsAndPropertiesInTheirOrder) {
+  const QMetaObject& meta = wallet_collectibles::View::staticMetaObject;
+  QStringList slotList;
+  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+    if (meta.method(i).methodType() == QMetaMethod::Slot)
+      slotList << QString(meta.method(i).typeName()) + " " + QString(meta.method(i).methodSignature());
+  EXPECT_EQ(slotList.join(", ").toStdString(),
+            "QVariant getAllCollectiblesModel(), QVariant createCollectiblesSelectorModel(), "
+            "qlonglong getLastCreatedSelectorModelId(), void releaseCollectiblesSelectorModel(qlonglong), "
+            "void onCollectiblesUniverseChanged(), void updateCollectiblePreferences(QString), "
+            "QVariant getCollectiblePreferencesJson(), bool getCollectibleGroupByCommunity(), "
+            "bool toggleCollectibleGroupByCommunity(), bool getCollectibleGroupByCollection(), "
+            "bool toggleCollectibleGroupByCollection()");
+  QStringList properties;
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+    const QMetaProperty p = meta.property(i);
+    properties << QString(p.name()) + ":" + p.typeName() + (p.isConstant() ? ":constant" : "") +
+                      (p.hasNotifySignal() ? ":" + QString(p.notifySignal().name()) : "");
+  }
+  EXPECT_EQ(properties.join(", ").toStdString(),
+            "allCollectiblesModel:QVariant:constant, lastCreatedSelectorModelId:qlonglong, "
+            "collectiblePreferencesJson:QVariant, "
+            "collectibleGroupByCommunity:bool:collectibleGroupByCommunityChanged, "
+            "collectibleGroupByCollection:bool:collectibleGroupByCollectionChanged");
+}
+
 }  // namespace
 
 namespace {
@@ -236,7 +272,7 @@ TEST_F(CollectiblesModuleTest, PreferencesAreSentInTheirOwnFormOrRefused) {
   fake_backend::script("accounts_getCollectiblePreferences", "[]");
   fake_backend::script("accounts_updateCollectiblePreferences", "null");
   QSignalSpy updated(module->view(), &wallet_collectibles::View::collectiblePreferencesUpdated);
-  EXPECT_EQ(module->view()->getCollectiblePreferencesJson(), "[]");
+  EXPECT_EQ(module->view()->getCollectiblePreferencesJson().toString(), "[]");
   module->view()->updateCollectiblePreferences(
       R"([{"visible":true,"type":2,"key":"1-0xc","extra":1},{"type":4,"position":3,"key":5}])");
   module->view()->updateCollectiblePreferences(R"({"type":1})");
@@ -262,7 +298,7 @@ TEST_F(CollectiblesModuleTest, NothingSavesOverPreferencesThatCouldNotBeRead) {
   fake_backend::script("accounts_updateCollectiblePreferences", "null");
   fake_backend::scriptError("accounts_getCollectiblePreferences", -32000, "preferences unavailable");
   QSignalSpy updated(module->view(), &wallet_collectibles::View::collectiblePreferencesUpdated);
-  EXPECT_EQ(module->view()->getCollectiblePreferencesJson(), "[]");
+  EXPECT_EQ(module->view()->getCollectiblePreferencesJson().toString(), "[]");
   module->view()->updateCollectiblePreferences(R"([{"type":1,"key":"a","position":0,"visible":true}])");
   EXPECT_TRUE(fake_backend::requests("accounts_updateCollectiblePreferences").empty());
   ASSERT_EQ(updated.count(), 1);

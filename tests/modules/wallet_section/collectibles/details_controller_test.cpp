@@ -84,10 +84,11 @@ TEST(CollectiblesEntryTest, AnEntryFromAnIdShowsItsFallBacks) {
   EXPECT_EQ(empty->getCollectionName(), "");
 }
 
-TEST(CollectiblesEntryTest, BackgroundColoursGetOneHash) {
+// The backend's colour with "#" in front, whatever it starts with.
+TEST(CollectiblesEntryTest, BackgroundColoursGetAHashInFront) {
   const std::vector<std::pair<std::string, QString>> cases{
       {R"("background_color":"ff0000")", "#ff0000"},
-      {R"("background_color":"#00ff00")", "#00ff00"},
+      {R"("background_color":"#00ff00")", "##00ff00"},
       {R"("background_color":"")", "transparent"},
       {R"("background_color":null)", "transparent"}};
   for (const auto& [member, expected] : cases) {
@@ -200,14 +201,21 @@ TEST_F(DetailsControllerTest, ADetailsReplyForAnEarlierCollectibleIsDropped) {
   EXPECT_FALSE(controller.getIsDetailedEntryLoading());
 }
 
-// A reset ends loading, and a reply to the forgotten request leaves the view empty.
-TEST_F(DetailsControllerTest, AResetForgetsTheRequest) {
+// A reset shows the empty entry and cancels nothing: loading goes on, and the reply
+// asked for replaces the empty entry and ends it.
+TEST_F(DetailsControllerTest, AResetShowsTheEmptyEntryWhileTheReplyIsStillToCome) {
   controller.getDetailedCollectible(1, "0xAbC", "1");
+  QSignalSpy loading(&controller, &DetailsController::isDetailedEntryLoadingChanged);
+  QSignalSpy entryChanged(&controller, &DetailsController::detailedEntryChanged);
   controller.resetDetailedCollectible();
-  EXPECT_FALSE(controller.getIsDetailedEntryLoading());
-  details({collectibleJson("0xAbC", "1", "Late")});
   EXPECT_EQ(entry().getName(), "#0");
+  EXPECT_EQ(entryChanged.count(), 1);
+  EXPECT_TRUE(controller.getIsDetailedEntryLoading());
+  EXPECT_EQ(loading.count(), 0);
+  details({collectibleJson("0xAbC", "1", "Late")});
+  EXPECT_EQ(entry().getName(), "Late");
   EXPECT_FALSE(controller.getIsDetailedEntryLoading());
+  EXPECT_EQ(loading.count(), 1);
 }
 
 // One unreadable message is logged and the wallet signal still reaches the handlers

@@ -127,6 +127,18 @@ TEST_F(SendBalancesTest, ASenderAndAnAssetBringTheirBalancesIntoTheRowsThatAreTh
   EXPECT_EQ(changes(toChanged), (std::vector<std::string>{"0:261,", "1:261,"}));
   EXPECT_EQ(view().toNetworksModel().items()[0]->tokenBalance->tokenKey(), "1-" + kUsdx1);
 
+  // The same asset chosen again takes the balances as they now are, and says so.
+  QSignalSpy assetChanged(&view(), &send::View::selectedAssetKeyChanged);
+  const std::string newer = R"({"result":{")" + std::string(kAccountA) + R"(":[)" + entry(kUsdx1, 1, "300000000") +
+                            "," + entry(kUsdx10, 10, "1500000") + R"(],")" + kAccountB + R"(":[)" +
+                            entry(kUsdx1, 1, "7000000") + "]}}";
+  QMetaObject::invokeMethod(wallets.get(), "onAllTokensBuilt", Q_ARG(QString, QString::fromStdString(newer)));
+  view().setSelectedAssetKey("usdx");
+  EXPECT_EQ(assetChanged.count(), 1);
+  EXPECT_EQ(rows(view().toNetworksModel()), (std::vector<std::string>{"1:300 USDX", "10:1.5 USDX"}));
+  EXPECT_EQ(changes(toChanged), (std::vector<std::string>{"0:261,"}));
+  EXPECT_EQ(changes(fromChanged), (std::vector<std::string>{"0:261,"}));
+
   // The other account's entries, and none for an address in other letters.
   view().setSelectedSenderAccountAddress(kAccountB);
   EXPECT_EQ(rows(view().toNetworksModel()), (std::vector<std::string>{"1:7 USDX", "10:0 USDX"}));

@@ -166,7 +166,8 @@ TEST_F(SendModulesTest, RouteRequestsCarrySlippageAndPackIdOnlyAsTheyRead) {
       {8, "nan", R"({"publicKey":7})", 0.0, {{"publicKey", ""}}},
       // The extra members go out in the order they came in, not sorted.
       {8, "1", R"({"publicKey":"0xk","packID":"2"})", 1.0, {{"publicKey", "0xk"}, {"packID", "0x2"}}},
-      {8, "-1", "[1]", 0.0, ordered_json::object()},
+      // A number below zero is a number: the router judges it.
+      {8, "-1", "[1]", -1.0, ordered_json::object()},
       {0, "0.5", "not json", 0.0, ordered_json::object()},
   };
   for (const auto& c : cases) {
@@ -213,40 +214,53 @@ TEST_F(SendModulesTest, SecondModuleSendsFromItsArgumentAndSaysWhenAllIsSigned) 
   EXPECT_TRUE(beforeSending);
 }
 
-TEST_F(SendModulesTest, CancelWrongSignatureAndForeignSignerEachEndTheSendWithoutSending) {
+// A cancel and a signer other than the sender end the send without sending; a signature
+// of the wrong length leaves its hash unsigned and it is asked for again; a last byte
+// that is no hex number is sent as it came.
+TEST_F(SendModulesTest, CancelAndForeignSignerEndTheSendAndAShortSignatureIsAskedForAgain) {
   makeBoth();
   QSignalSpy signing(second->view(), &wallet_send_new::View::signingRequested);
   QSignalSpy sentSpy(second->view(), &wallet_send_new::View::transactionSent);
   struct Case {
     const char* name;
     std::string signer;
-    std::string answer;  // "" cancels
-    std::string error;
+    std::vector<std::string> answers;  // "" cancels
+    std::string error;                 // empty: the send goes out
     int signingRequests;
+    std::string sentV;
   };
+  const std::string digits = std::string(64, 'a') + std::string(64, 'b');
   const Case cases[] = {
-      {"cancel", kAccountA, "", "authenticationCanceled", 1},
-      // A signature that is not 130 hex digits is not asked for again, in a loop.
-      {"short", kAccountA, "0xabc", "invalid signature", 1},
-      {"not hex", kAccountA, "0x" + std::string(130, 'z'), "invalid signature", 1},
-      {"foreign signer", kAccountB, "", "the signing account is not the sender", 0},
+      {"cancel", kAccountA, {""}, "authenticationCanceled", 1, ""},
+      {"short", kAccountA, {"0x" + digits, ""}, "authenticationCanceled", 2, ""},
+      {"foreign", kAccountB, {}, "the signing account is not the sender", 0, ""},
+      {"odd-v", kAccountA, {"0x" + digits + "zz"}, "", 1, "zz"},
   };
   for (const auto& c : cases) {
     signing.clear();
     sentSpy.clear();
-    second->view()->authenticateAndTransfer("u-" + QString(c.name), kAccountA);
-    signRequest(std::string("u-") + c.name, c.signer, R"(["0xh1"])");
+    const QString uuid = QString("u-") + c.name;
+    second->view()->authenticateAndTransfer(uuid, kAccountA);
+    signRequest(uuid.toStdString(), c.signer, R"(["0xh1"])");
+    for (const auto& answer : c.answers) {
+      for (const auto& args : signing) EXPECT_EQ(args[1], "0xh1") << c.name;
+      second->view()->onSigningResult(QString::fromStdString(answer));
+    }
     EXPECT_EQ(signing.count(), c.signingRequests) << c.name;
-    if (c.signingRequests) second->view()->onSigningResult(QString::fromStdString(c.answer));
-    EXPECT_EQ(signing.count(), c.signingRequests) << c.name;
+    if (c.error.empty()) {
+      EXPECT_EQ(sentSpy.count(), 0) << c.name;
+      const auto sentRequest = ordered_json::parse(paramsOf("wallet_sendRouterTransactionsWithSignatures").back());
+      EXPECT_EQ(sentRequest[0]["uuid"], uuid.toStdString()) << c.name;
+      EXPECT_EQ(sentRequest[0]["signatures"]["0xh1"]["v"], c.sentV) << c.name;
+      continue;
+    }
     ASSERT_EQ(sentSpy.count(), 1) << c.name;
-    EXPECT_EQ(sentSpy[0], (QVariantList{QString("u-") + c.name, qlonglong(0), false, QString(),
-                                        QString::fromStdString(c.error)}))
+    EXPECT_EQ(sentSpy[0], (QVariantList{uuid, qlonglong(0), false, QString(), QString::fromStdString(c.error)}))
         << c.name;
     EXPECT_TRUE(second->flow().tmpData().uuid.empty()) << c.name;
     EXPECT_FALSE(second->flow().transferInProgress()) << c.name;
   }
-  EXPECT_TRUE(paramsOf("wallet_sendRouterTransactionsWithSignatures").empty());
+  EXPECT_EQ(paramsOf("wallet_sendRouterTransactionsWithSignatures").size(), 1u);
   EXPECT_TRUE(logged("signer is not the sender"));
 }
 
@@ -317,6 +331,11 @@ TEST_F(SendModulesTest, FilterChangeSelectsTheFirstAddressOnlyWhenChanged) {
   EXPECT_EQ(sender.count(), 1);
   EXPECT_EQ(first->view()->getSelectedSenderAccountAddress(), "0xa");
   EXPECT_EQ(first->view()->getSelectedReceiveAccountAddress(), "0xa");
+  // Each changed filter sets both again and says so, also with the same first address.
+  QSignalSpy receiver(first->view(), &send::View::selectedReceiveAccountAddressChanged);
+  first->filterChanged({"0xa"}, true);
+  EXPECT_EQ(sender.count(), 2);
+  EXPECT_EQ(receiver.count(), 1);
 }
 
 TEST_F(SendModulesTest, RouteRequestEmptiesTheSendUnderWayFirstAndHandsOnEveryValue) {

@@ -9,6 +9,7 @@
 #include "modules/main_module/view.h"
 #include "modules/onboarding/module.h"
 #include "modules/onboarding/view.h"
+#include "platform/common/secret_memory.h"
 #include "records/accounts/account_dto.h"
 #include "services/accounts/service.h"
 #include "services/global/qml_engine.h"
@@ -20,7 +21,7 @@ void AppController::connectKeychain() {
     if (!m_onboardingModule) return;
     std::string data = dataJson.toStdString();
     m_onboardingModule->loginRequested(keyUid.toStdString(), method, data);
-    std::fill(data.begin(), data.end(), '\0');
+    platform::wipeSecret(data);
   });
   // A card profile's kept credential is its card's PIN, which logs in through the card.
   kept->setCardProfileCheck([this](const std::string& keyUid) {
@@ -47,7 +48,7 @@ void AppController::connectKeychain() {
                        std::optional<std::string> secret = kept->read(key.toStdString());
                        view->requestGetCredentialFromKeychainResult(secret.has_value(),
                                                                     secret ? QString::fromStdString(*secret) : QString());
-                       if (secret) std::fill(secret->begin(), secret->end(), '\0');
+                       if (secret) platform::wipeSecret(*secret);
                      });
   }
 }

@@ -14,16 +14,31 @@ inline constexpr std::string_view kTooDeep =
     "max depth of nested structure reached, please set `nestedDepthLimit` to override";
 
 // The brackets still open are kept on the heap, so no nesting costs the call stack.
-// The texts between are not checked here; the reader checks each one it is given.
+// Strings, comments and a closing list's or object's one trailing comma are passed over
+// as the reader passes over them, so that a bracket inside a string or a comment closes
+// nothing. The texts between are not checked here; the reader checks each one it is given.
 class ValueSpans {
  public:
   static constexpr std::size_t kNone = std::string_view::npos;
 
   explicit ValueSpans(std::string_view text) : m_text(text) {}
 
+  // Past the blanks and comments from `at`, as the reader skips them: "//" up to the end
+  // of its line, "/*" up to the next "*/". kNone where a "/*" is never closed, which the
+  // reader fails on too.
   std::size_t blanksFrom(std::size_t at) const {
-    while (at < m_text.size() && (m_text[at] == ' ' || m_text[at] == '\t' || m_text[at] == '\n' || m_text[at] == '\r'))
-      ++at;
+    while (at < m_text.size()) {
+      const char c = m_text[at];
+      if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+        ++at;
+        continue;
+      }
+      if (c != '/') break;
+      const std::size_t end = endOfComment(at);
+      if (end == at) break;
+      if (end == kNone) return kNone;
+      at = end;
+    }
     return at;
   }
 
@@ -35,7 +50,7 @@ class ValueSpans {
     if (first == '"') return endOfString(at);
     if (first != '{' && first != '[') {
       std::size_t end = at;
-      while (end < m_text.size() && std::string_view(",:]} \t\r\n\"{[").find(m_text[end]) == std::string_view::npos) ++end;
+      while (end < m_text.size() && std::string_view(",:]} \t\r\n\"{[/").find(m_text[end]) == std::string_view::npos) ++end;
       return end;
     }
     std::vector<char> closers;
@@ -45,6 +60,15 @@ class ValueSpans {
         i = endOfString(i);
         if (i == kNone) return kNone;
         continue;
+      }
+      // A bracket inside a comment closes nothing.
+      if (c == '/') {
+        const std::size_t end = endOfComment(i);
+        if (end == kNone) return kNone;
+        if (end != i) {
+          i = end;
+          continue;
+        }
       }
       if (c == '{' || c == '[') {
         closers.push_back(c == '{' ? '}' : ']');
@@ -91,6 +115,19 @@ class ValueSpans {
   }
 
  private:
+  // The end of the comment that starts at `at`: `at` itself where none starts there, kNone
+  // where a block comment is never closed. A line comment ends before its line break.
+  std::size_t endOfComment(std::size_t at) const {
+    if (at + 1 >= m_text.size() || m_text[at] != '/') return at;
+    if (m_text[at + 1] == '/') {
+      const std::size_t end = m_text.find_first_of("\n\r", at + 2);
+      return end == std::string_view::npos ? m_text.size() : end;
+    }
+    if (m_text[at + 1] != '*') return at;
+    const std::size_t close = m_text.find("*/", at + 2);
+    return close == std::string_view::npos ? kNone : close + 2;
+  }
+
   std::size_t endOfString(std::size_t at) const {
     for (std::size_t i = at + 1; i < m_text.size(); ++i) {
       if (m_text[i] == '\\')
@@ -114,6 +151,8 @@ class ValueSpans {
       if (m_text[i] == close) return i + 1;
       if (m_text[i] != ',') return kNone;
       i = blanksFrom(i + 1);
+      // One comma before the closing bracket is allowed, as the reader allows it.
+      if (i < m_text.size() && m_text[i] == close) return i + 1;
     }
   }
 

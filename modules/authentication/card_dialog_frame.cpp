@@ -7,8 +7,8 @@
 #include "core/log/log.h"
 #include "core/utils/keccak.h"
 #include "modules/authentication/card_dialog_view.h"
-#include "modules/onboarding/post_login_tasks.h"
 #include "modules/shared_models/keypairs.h"
+#include "platform/common/secret_memory.h"
 #include "records/quillet/quillet_records.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/accounts/service.h"
@@ -50,7 +50,7 @@ bool CardDialogFrame::verifyPassword(const std::string& password) {
   return accepted;
 }
 
-void CardDialogFrame::forgetPassword() { onboarding::wipeText(m_verifiedPasswordHash); }
+void CardDialogFrame::forgetPassword() { platform::wipeSecret(m_verifiedPasswordHash); }
 
 void CardDialogFrame::passwordProvided(const std::string& keyUid, const std::string& password) {
   if (m_verifiedPasswordHash.empty() || hashPassword(password) != m_verifiedPasswordHash) {

@@ -1,39 +1,29 @@
 #include "modules/keypair_import/key_entry.h"
 
-#include <algorithm>
-
 #include "modules/shared_models/address_details_request.h"
+#include "platform/common/secret_memory.h"
 #include "records/accounts/generated_account_dto.h"
 #include "services/accounts/service.h"
 
 namespace keypair_import {
 
-namespace {
-
-void wipe(std::string& text) {
-  std::fill(text.begin(), text.end(), '\0');
-  text.clear();
-}
-
-}  // namespace
-
 KeyEntry::KeyEntry(std::shared_ptr<accounts::Service> accountsService, std::string_view ownerTopic)
     : m_accountsService(std::move(accountsService)), m_log(ownerTopic) {}
 
 KeyEntry::~KeyEntry() {
-  wipe(m_privateKey);
-  wipe(m_seedPhrase);
+  platform::wipeSecret(m_privateKey);
+  platform::wipeSecret(m_seedPhrase);
 }
 
 KeyEntry::PrivateKeyCheck KeyEntry::changePrivateKey(const std::string& privateKey) {
   PrivateKeyCheck check;
   if (privateKey.empty()) return check;
-  wipe(m_privateKey);
+  platform::wipeSecret(m_privateKey);
   m_privateKey = privateKey;
   records::accounts::GeneratedAccountDto account;
   if (m_accountsService) account = m_accountsService->createAccountFromPrivateKey(privateKey);
   m_privateKeyUid = account.keyUid;
-  wipe(account.privateKey);
+  platform::wipeSecret(account.privateKey);
   if (account.address.empty()) {
     m_privateKeyUid.clear();
     m_log.error("ki_unable to resolve an address from the provided private key");
@@ -53,14 +43,14 @@ KeyEntry::PrivateKeyCheck KeyEntry::changePrivateKey(const std::string& privateK
 std::string KeyEntry::keyUidOfPhrase(const std::string& seedPhrase) const {
   if (!m_accountsService || seedPhrase.empty()) return {};
   records::accounts::GeneratedAccountDto account = m_accountsService->createAccountFromMnemonic(seedPhrase, false);
-  wipe(account.privateKey);
-  wipe(account.mnemonic);
+  platform::wipeSecret(account.privateKey);
+  platform::wipeSecret(account.mnemonic);
   return account.address.empty() ? std::string() : account.keyUid;
 }
 
 void KeyEntry::changeSeedPhrase(const std::string& seedPhrase) {
   if (seedPhrase.empty()) return;
-  wipe(m_seedPhrase);
+  platform::wipeSecret(m_seedPhrase);
   m_seedPhrase = seedPhrase;
   m_seedPhraseUid = keyUidOfPhrase(seedPhrase);
   if (m_seedPhraseUid.empty()) m_log.error("ki_unable to create an account from the provided seed phrase");

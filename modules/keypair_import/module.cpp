@@ -7,7 +7,7 @@
 #include "modules/keypair_import/view.h"
 #include "modules/shared_models/derived_address_item.h"
 #include "modules/shared_models/keypairs.h"
-#include "platform/keykit/byte_codec.h"
+#include "platform/common/secret_memory.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/wallet_account/service.h"
@@ -54,7 +54,7 @@ Module::Module(Owner& owner, std::shared_ptr<EventEmitter> events, std::shared_p
 Module::~Module() { destroy(); }
 
 void Module::destroy() {
-  keykit::wipe(m_exportPassword);
+  platform::wipeSecret(m_exportPassword);
   if (m_controller) m_controller->destroy();
   if (m_view) m_view->setDelegate(nullptr);
   m_viewVariant = QVariant();
@@ -115,7 +115,7 @@ void Module::load(const QString& keyUid, ImportOption option) {
 void Module::closeKeypairImportPopup() {
   if (m_closed.isSet()) return;
   m_closed.set();
-  keykit::wipe(m_exportPassword);
+  platform::wipeSecret(m_exportPassword);
   m_owner.destroyKeypairImportPopup();
 }
 
@@ -160,7 +160,7 @@ void Module::onUserAuthenticated(const QString& passwordText) {
   std::string error;
   switch (current->stateType()) {
     case KeypairImportStateType::ExportKeypair:
-      keykit::wipe(m_exportPassword);
+      platform::wipeSecret(m_exportPassword);
       m_exportPassword = std::move(password);
       generateConnectionStringForExporting();
       m_owner.onKeypairImportModuleLoaded();
@@ -173,7 +173,7 @@ void Module::onUserAuthenticated(const QString& passwordText) {
       // Only the selected keypair's own key is sent.
       if (auto privateKey = m_controller->keyEntry().privateKeyToImport()) {
         error = m_controller->makePrivateKeyKeypairFullyOperable(keyUid, *privateKey, password, doPasswordHashing());
-        keykit::wipe(*privateKey);
+        platform::wipeSecret(*privateKey);
       } else {
         error = "the entered private key is not the selected keypair's";
       }
@@ -181,7 +181,7 @@ void Module::onUserAuthenticated(const QString& passwordText) {
     case KeypairImportStateType::ImportSeedPhrase:
       if (auto seedPhrase = m_controller->keyEntry().seedPhraseToImport()) {
         error = m_controller->makeSeedPhraseKeypairFullyOperable(keyUid, *seedPhrase, password, doPasswordHashing());
-        keykit::wipe(*seedPhrase);
+        platform::wipeSecret(*seedPhrase);
       } else {
         error = "the entered recovery phrase is not the selected keypair's";
       }
@@ -189,7 +189,7 @@ void Module::onUserAuthenticated(const QString& passwordText) {
     default:
       break;
   }
-  keykit::wipe(password);
+  platform::wipeSecret(password);
   if (!error.empty()) {
     m_log.error(kNotOperable, {{"errDesription", error}});
     // The popup stays open and says why: the user may try another password.
@@ -205,7 +205,7 @@ void Module::changePrivateKey(const QString& privateKey) {
   if (privateKey.isEmpty()) return;
   std::string key = ss(privateKey);
   const KeyEntry::PrivateKeyCheck check = m_controller->keyEntry().changePrivateKey(key);
-  keykit::wipe(key);
+  platform::wipeSecret(key);
   if (!check.checked) return;
   m_view->setEnteredPrivateKeyMatchTheKeypair(check.matches);
   if (!check.matches) return;
@@ -216,13 +216,13 @@ void Module::changePrivateKey(const QString& privateKey) {
 void Module::changeSeedPhrase(const QString& seedPhrase) {
   std::string phrase = ss(seedPhrase);
   m_controller->keyEntry().changeSeedPhrase(phrase);
-  keykit::wipe(phrase);
+  platform::wipeSecret(phrase);
 }
 
 bool Module::validSeedPhrase(const QString& seedPhrase) {
   std::string phrase = ss(seedPhrase);
   const bool valid = m_controller->keyEntry().validSeedPhrase(phrase);
-  keykit::wipe(phrase);
+  platform::wipeSecret(phrase);
   return valid;
 }
 

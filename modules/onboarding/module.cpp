@@ -12,6 +12,7 @@
 #include "modules/onboarding/sync_failure.h"
 #include "modules/onboarding/view.h"
 #include "modules/quillet_management/module.h"
+#include "platform/common/secret_memory.h"
 #include "records/devices/local_pairing_status.h"
 #include "records/quillet/quillet_records.h"
 #include "records/signals/signal_reading.h"
@@ -94,8 +95,8 @@ Module::~Module() {
 }
 
 void Module::forgetReceivedSecrets() {
-  wipeText(m_receivedPassword);
-  wipeText(m_receivedChatKey);
+  platform::wipeSecret(m_receivedPassword);
+  platform::wipeSecret(m_receivedChatKey);
 }
 
 void Module::load() {
@@ -212,7 +213,7 @@ bool Module::runPostLoginTasks() {
           break;
         }
         requestSaveBiometrics(account.keyUid, credential);
-        wipeText(credential);
+        platform::wipeSecret(credential);
         break;
       }
       case PostLoginTaskKind::LocalBackupTask:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/common/secret_memory.h"
 #include "platform/keykit/mnemonic.h"
 
 namespace onboarding {
@@ -33,7 +34,7 @@ PhraseCheck checkPhrase(std::string_view phrase) {
   // The key kit checks the checksum; it also takes 15 and 21 words, which the screens
   // do not offer.
   check.valid = countShown && check.unknownWords.empty() && keykit::normalisedPhrase(joined).has_value();
-  std::fill(joined.begin(), joined.end(), '\0');
+  platform::wipeSecret(joined);
   return check;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/common/secret_memory.h"
+
 namespace onboarding {
 
 enum class PostLoginTaskKind : std::uint8_t {
@@ -23,20 +25,13 @@ struct PostLoginTask {
   PostLoginTaskKind kind;
 };
 
-// Overwrites a secret's bytes before it is dropped.
-inline void wipeText(std::string& text) {
-  volatile char* bytes = text.data();
-  for (std::size_t i = 0; i < text.size(); ++i) bytes[i] = 0;
-  text.clear();
-}
-
 struct SaveBiometricsTask : PostLoginTask {
   SaveBiometricsTask(std::string c, bool isPin, std::string uid)
       : PostLoginTask(PostLoginTaskKind::SaveBiometricsTask),
         credential(std::move(c)),
         credentialIsPin(isPin),
         keyUid(std::move(uid)) {}
-  void wipe() override { wipeText(credential); }
+  void wipe() override { platform::wipeSecret(credential); }
   std::string credential;
   bool credentialIsPin = false;
   std::string keyUid;  // empty: whichever profile is logged in
@@ -49,8 +44,8 @@ struct ConvertQuilletAccountToRegularTask : PostLoginTask {
         mnemonic(std::move(phrase)),
         newPassword(std::move(password)) {}
   void wipe() override {
-    wipeText(mnemonic);
-    wipeText(newPassword);
+    platform::wipeSecret(mnemonic);
+    platform::wipeSecret(newPassword);
   }
   std::string keyUid;
   std::string mnemonic;

@@ -4,18 +4,13 @@
 #include <cctype>
 
 #include "platform/common/base64url.h"
+#include "platform/common/secret_memory.h"
 
 namespace platform {
 
 namespace {
 
 using nlohmann::ordered_json;
-
-// Overwrites a secret text before its memory goes back.
-void wipe(std::string& text) {
-  std::fill(text.begin(), text.end(), '\0');
-  text.clear();
-}
 
 bool readText(const ordered_json& object, const char* key, std::string& out) {
   const auto it = object.find(key);
@@ -75,14 +70,14 @@ bool readImages(const ordered_json& in, std::vector<OfferedImage>& out) {
 
 void wipeMember(ordered_json& object, const char* key) {
   if (object.is_object() && object.contains(key) && object[key].is_string())
-    wipe(object[key].get_ref<std::string&>());
+    wipeSecret(object[key].get_ref<std::string&>());
 }
 
 }  // namespace
 
 OfferedProfile::~OfferedProfile() {
-  wipe(password);
-  wipe(chatKey);
+  wipeSecret(password);
+  wipeSecret(chatKey);
 }
 
 std::string offeredProfileText(const OfferedProfile& offered) {

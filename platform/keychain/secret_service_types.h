@@ -10,6 +10,8 @@
 #include <QMetaType>
 #include <QString>
 
+#include "platform/common/secret_memory.h"
+
 namespace keychain {
 
 inline const QString kSecretsService = QStringLiteral("org.freedesktop.secrets");
@@ -28,7 +30,7 @@ struct BusSecret {
   QString contentType;
 
   // The value is wiped, not only released, when the structure goes.
-  void wipe() { value.fill('\0'); }
+  void wipe() { platform::wipeSecret(value); }
 };
 
 using BusAttributes = QMap<QString, QString>;

@@ -99,14 +99,4 @@ std::optional<Bytes> fromBase58Check(std::string_view text) {
   return payload;
 }
 
-void wipe(Bytes& bytes) {
-  if (!bytes.empty()) OPENSSL_cleanse(bytes.data(), bytes.size());
-  bytes.clear();
-}
-
-void wipe(std::string& text) {
-  if (!text.empty()) OPENSSL_cleanse(text.data(), text.size());
-  text.clear();
-}
-
 }  // namespace keykit

@@ -25,8 +25,4 @@ std::optional<Bytes> fromBase58(std::string_view text);
 std::string base58Check(std::span<const std::uint8_t> payload);
 std::optional<Bytes> fromBase58Check(std::string_view text);
 
-// Overwrites the bytes before they are released.
-void wipe(Bytes& bytes);
-void wipe(std::string& text);
-
 }  // namespace keykit

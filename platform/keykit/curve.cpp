@@ -2,6 +2,7 @@
 
 #include <secp256k1.h>
 
+#include "platform/common/secret_memory.h"
 
 namespace keykit {
 namespace {
@@ -53,7 +54,7 @@ std::optional<Bytes> addToPrivateKey(std::span<const std::uint8_t> key, std::spa
   if (!isPrivateKey(key) || tweak.size() != 32) return std::nullopt;
   Bytes out(key.begin(), key.end());
   if (!secp256k1_ec_seckey_tweak_add(context(), out.data(), tweak.data())) {
-    wipe(out);
+    platform::wipeSecret(out);
     return std::nullopt;
   }
   return out;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "platform/common/secret_memory.h"
 #include "platform/keykit/curve.h"
 
 namespace keykit {
@@ -71,7 +72,7 @@ std::optional<DerivationPath> DerivationPath::parse(std::string_view text) {
   return path;
 }
 
-ExtendedKey::~ExtendedKey() { wipe(m_privateKey); }
+ExtendedKey::~ExtendedKey() { platform::wipeSecret(m_privateKey); }
 
 std::optional<ExtendedKey> ExtendedKey::fromSeed(std::span<const std::uint8_t> seed) {
   constexpr std::string_view kSalt = "Bitcoin seed";
@@ -79,7 +80,7 @@ std::optional<ExtendedKey> ExtendedKey::fromSeed(std::span<const std::uint8_t> s
   ExtendedKey key;
   key.m_privateKey.assign(digest.begin(), digest.begin() + 32);
   std::copy(digest.begin() + 32, digest.end(), key.m_chainCode.begin());
-  std::fill(digest.begin(), digest.end(), 0);
+  platform::wipeSecret(digest);
   auto pub = publicKeyOf(key.m_privateKey, true);
   if (!pub) return std::nullopt;
   key.m_publicKey = std::move(*pub);
@@ -116,7 +117,7 @@ std::optional<ExtendedKey> ExtendedKey::child(std::uint32_t index) const {
   }
   putBe32(data, index);
   auto digest = hmacSha512(m_chainCode, data);
-  wipe(data);
+  platform::wipeSecret(data);
   const std::span<const std::uint8_t> tweak(digest.data(), 32);
 
   ExtendedKey out;
@@ -136,7 +137,7 @@ std::optional<ExtendedKey> ExtendedKey::child(std::uint32_t index) const {
     if (!pub) return std::nullopt;
     out.m_publicKey = std::move(*pub);
   }
-  std::fill(digest.begin(), digest.end(), 0);
+  platform::wipeSecret(digest);
   return out;
 }
 

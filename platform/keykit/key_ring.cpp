@@ -1,5 +1,6 @@
 #include "platform/keykit/key_ring.h"
 
+#include "platform/common/secret_memory.h"
 #include "platform/keykit/curve.h"
 #include "platform/keykit/key_texts.h"
 #include "platform/keykit/mnemonic.h"
@@ -18,9 +19,9 @@ DerivedKey describe(const ExtendedKey& key) {
 }  // namespace
 
 KeyRing::~KeyRing() {
-  wipe(m_phrase);
-  wipe(m_seed);
-  wipe(m_privateKey);
+  platform::wipeSecret(m_phrase);
+  platform::wipeSecret(m_seed);
+  platform::wipeSecret(m_privateKey);
 }
 
 std::optional<KeyRing> KeyRing::fromPhrase(std::string_view phrase, std::string_view passphrase) {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/common/secret_memory.h"
 #include "platform/keykit/extended_key.h"
 
 namespace keykit {
@@ -25,7 +26,7 @@ struct DerivedKey {
   Bytes privateKey;  // 32 bytes, empty when derived from a public key
   Bytes publicKey;   // 65 bytes
   std::string address;
-  ~DerivedKey() { wipe(privateKey); }
+  ~DerivedKey() { platform::wipeSecret(privateKey); }
 };
 
 class KeyRing {

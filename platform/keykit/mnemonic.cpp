@@ -9,6 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/common/secret_memory.h"
+
 namespace keykit {
 namespace {
 
@@ -63,7 +65,7 @@ std::string randomPhrase() {
   std::array<std::uint8_t, 16> entropy{};
   if (RAND_bytes(entropy.data(), entropy.size()) != 1) throw std::runtime_error("no random source");
   std::string phrase = phraseFromEntropy(entropy);
-  std::fill(entropy.begin(), entropy.end(), 0);
+  platform::wipeSecret(entropy);
   return phrase;
 }
 
@@ -83,7 +85,7 @@ std::optional<std::string> normalisedPhrase(std::string_view phrase) {
   for (std::size_t b = 0; b < entropyBits; ++b) entropy[b / 8] |= static_cast<std::uint8_t>(bits[b] << (7 - b % 8));
   std::uint8_t hash[SHA256_DIGEST_LENGTH];
   SHA256(entropy.data(), entropy.size(), hash);
-  wipe(entropy);
+  platform::wipeSecret(entropy);
   for (std::size_t b = 0; b < checksumBits; ++b)
     if (bits[entropyBits + b] != bitAt(hash, b)) return std::nullopt;
   std::string out;
@@ -102,7 +104,7 @@ Bytes seedFromPhrase(std::string_view phrase, std::string_view passphrase) {
                         reinterpret_cast<const unsigned char*>(salt.data()), static_cast<int>(salt.size()), 2048,
                         EVP_sha512(), static_cast<int>(seed.size()), seed.data()) != 1)
     throw std::runtime_error("seed derivation failed");
-  wipe(salt);
+  platform::wipeSecret(salt);
   return seed;
 }
 

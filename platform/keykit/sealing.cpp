@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/common/secret_memory.h"
 #include "platform/keykit/keccak.h"
 
 namespace keykit {
@@ -76,7 +77,7 @@ std::optional<Bytes> unseal(std::span<const std::uint8_t> key, std::span<const s
       EVP_CIPHER_CTX_ctrl(context.get(), EVP_CTRL_GCM_SET_TAG, kTag, tag.data()) == 1 &&
       EVP_DecryptFinal_ex(context.get(), plain.data() + written, &tail) == 1;
   if (!ok) {
-    wipe(plain);
+    platform::wipeSecret(plain);
     return std::nullopt;
   }
   return plain;

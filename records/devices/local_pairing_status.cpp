@@ -1,7 +1,6 @@
 #include "records/devices/local_pairing_status.h"
 
-#include <algorithm>
-
+#include "platform/common/secret_memory.h"
 #include "records/signals/local_pairing_signal.h"
 #include "records/signals/payload_dtos.h"
 
@@ -13,10 +12,8 @@ LocalPairingStatus::LocalPairingStatus(PairingType type, LocalPairingMode pairin
 LocalPairingStatus::~LocalPairingStatus() { wipeSecrets(); }
 
 void LocalPairingStatus::wipeSecrets() {
-  for (std::string* secret : {&password, &chatKey}) {
-    std::fill(secret->begin(), secret->end(), '\0');
-    secret->clear();
-  }
+  platform::wipeSecret(password);
+  platform::wipeSecret(chatKey);
 }
 
 std::string LocalPairingStatus::installationId() const { return installation ? installation->id : std::string(); }

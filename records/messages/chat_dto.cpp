@@ -8,6 +8,7 @@
 
 #include "core/log/log.h"
 #include "core/utils/chat_key_checks.h"
+#include "platform/keykit/key_texts.h"
 #include "records/messages/tree_values.h"
 
 namespace records::messages {
@@ -193,9 +194,20 @@ std::vector<MemberContactInfo> toMemberContactInfos(const std::vector<ChatMember
   return infos;
 }
 
+namespace {
+
+// A chat key in either form whose point lies on the curve: one of the form that names no
+// point would fail every use of the key (its alias, colour and emoji hash) one by one.
+bool namesAPeer(const std::string& id) {
+  if (!isChatKey(id)) return false;
+  return (isCompressedChatKey(id) ? keykit::pointFromChatKey(id) : keykit::pointFromText(id)).has_value();
+}
+
+}  // namespace
+
 bool takesChat(const ChatDto& chat, std::string_view from) {
   // A chat without an id is never stored or announced: its readers pass it over.
-  if (chat.chatType != ChatType::OneToOne || chat.id.empty() || isChatKey(chat.id)) return true;
+  if (chat.chatType != ChatType::OneToOne || chat.id.empty() || namesAPeer(chat.id)) return true;
   kLog.warn("a one-to-one chat whose id is not a chat key is left out", {{"chatId", chat.id}, {"from", from}});
   return false;
 }

@@ -190,8 +190,9 @@ struct records::Codec<records::messages::ChatDto>
 namespace records::messages {
 
 ChatDto toChatDto(const nlohmann::ordered_json& node);
-// A one-to-one chat's id is the peer's chat key. One whose id is no chat key names no
-// peer: it cannot be opened, answered or shown with a contact. False for such a chat,
+// A one-to-one chat's id is the peer's chat key. One whose id is no chat key (or has the
+// form of one but names no point on the curve) names no peer: it cannot be opened,
+// answered or shown with a contact. False for such a chat,
 // with one warning that names where it came from; true for every other chat (group
 // and community chats keep their own ids, a chat without an id is left to its readers).
 bool takesChat(const ChatDto& chat, std::string_view from);

@@ -1,12 +1,12 @@
 // Sending the profile to another device: the sender's configuration (with the
 // password in its backend form and the chat key, both secrets, never logged) and the
 // connection string the backend answers with.
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/backend/backend_text.h"
 #include "core/log/log.h"
 #include "platform/backend/veltrix_backend.h"
+#include "platform/common/secret_memory.h"
 #include "records/devices/local_pairing_status.h"
 #include "services/devices/keystore_transfer.h"
 #include "services/devices/sending_profile.h"
@@ -22,11 +22,6 @@ using Tree = nlohmann::ordered_json;
 constexpr const char* kEmptySendingPassword = "the password is empty";
 constexpr const char* kNoConnectionString = "the backend gave no connection string";
 constexpr int kOfferTimeoutMs = 300000;
-
-void wipe(std::string& secret) {
-  std::fill(secret.begin(), secret.end(), '\0');
-  secret.clear();
-}
 
 }  // namespace
 
@@ -59,11 +54,11 @@ Service::SenderConnectionString Service::getConnectionStringForBootstrappingAnot
                                 {"messageSyncingEnabled", messageSyncingEnabled}};
   config["serverConfig"] = Tree{{"timeout", kOfferTimeoutMs}};
   std::string configText = config.dump();
-  wipe(config["senderConfig"]["password"].get_ref<std::string&>());
-  wipe(config["senderConfig"]["chatKey"].get_ref<std::string&>());
+  platform::wipeSecret(config["senderConfig"]["password"].get_ref<std::string&>());
+  platform::wipeSecret(config["senderConfig"]["chatKey"].get_ref<std::string&>());
   const ExportAnswer answer =
       readKeystoreExportAnswer(callBackendExport(&GetConnectionStringForBootstrappingAnotherDevice, configText));
-  wipe(configText);
+  platform::wipeSecret(configText);
   if (answer.connectionString.empty()) {
     // An error reply, or none: never shown as a connection string.
     out.error = answer.error.empty() ? kNoConnectionString : answer.error;

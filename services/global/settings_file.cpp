@@ -7,6 +7,7 @@
 #include <QSettings>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 #include <utility>
@@ -32,22 +33,38 @@ const char* statusText(QSettings::Status status) {
   return "unknown";
 }
 
-// Why the file at path cannot serve as a store, or null when it can (also when it
-// does not exist yet). Checked before Qt opens it: reading a FIFO would block.
-const char* unusableReason(const QString& path) {
+// A settings file holds some dozens of values; one larger than this was not written by
+// the program, and Qt would read it whole into memory at every start.
+constexpr qint64 kMaxFileBytes = 1024 * 1024;
+constexpr const char* kTooLarge = "is larger than 1 MiB";
+constexpr const char* kNoSettingsText = "is not a settings text";
+
+// What the file at path holds, as far as it can serve as a store.
+struct FileCheck {
+  const char* unusable = nullptr;  // why it cannot serve, or null when it can
+  bool holdsText = false;          // more than blanks
+};
+
+// Checked before Qt opens the file (also where it does not exist yet): reading a FIFO
+// would block, and Qt reads any file whole.
+FileCheck checkFile(const QString& path) {
   std::error_code error;
   const auto status = std::filesystem::status(path.toStdString(), error);
-  if (error && status.type() != std::filesystem::file_type::not_found) return "cannot be examined";
-  if (!std::filesystem::exists(status)) return nullptr;
-  if (!std::filesystem::is_regular_file(status)) return "is not a regular file";
+  if (error && status.type() != std::filesystem::file_type::not_found) return {"cannot be examined"};
+  if (!std::filesystem::exists(status)) return {};
+  if (!std::filesystem::is_regular_file(status)) return {"is not a regular file"};
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return "cannot be read";
+  if (!file.open(QIODevice::ReadOnly)) return {"cannot be read"};
+  if (file.size() > kMaxFileBytes) return {kTooLarge};
+  // A file that grows meanwhile is read no further than the bound either.
+  const QByteArray bytes = file.read(kMaxFileBytes + 1);
+  if (bytes.size() > kMaxFileBytes) return {kTooLarge};
   // Qt writes its INI files as UTF-8 text with control characters escaped: bytes that
   // are no such text were not written by it, and Qt would read them as no values at
   // all, silently.
-  const QByteArray bytes = file.readAll();
-  if (bytes.contains('\0') || !QUtf8StringView(bytes).isValidUtf8()) return "is not a settings text";
-  return nullptr;
+  if (bytes.contains('\0') || !QUtf8StringView(bytes).isValidUtf8()) return {kNoSettingsText};
+  const auto isText = [](char c) { return c != ' ' && c != '\t' && c != '\r' && c != '\n'; };
+  return {nullptr, std::any_of(bytes.begin(), bytes.end(), isText)};
 }
 
 constexpr qsizetype kMaxFileNameBytes = 200;
@@ -116,10 +133,11 @@ void SettingsFile::replace(const QString& path) {
   close();
   // The folder and the file are the owner's alone, also where an earlier run left them open.
   makeOwnerOnlyFolder(QFile::encodeName(QFileInfo(path).absolutePath()).toStdString());
-  if (const char* reason = unusableReason(path)) {
+  const FileCheck check = checkFile(path);
+  const auto unusable = [&](const char* reason) {
     kLog.warn("settings file unusable, using defaults", {{"path", path}, {"reason", reason}});
-    return;
-  }
+  };
+  if (check.unusable) return unusable(check.unusable);
   if (QFileInfo(path).isFile() && QFile::permissions(path) != kOwnerOnlyFile) QFile::setPermissions(path, kOwnerOnlyFile);
   auto settings = std::make_unique<QSettings>(path, QSettings::IniFormat);
   if (settings->status() != QSettings::NoError) {
@@ -127,6 +145,9 @@ void SettingsFile::replace(const QString& path) {
     kLog.warn("settings file unreadable, using defaults", {{"path", path}, {"error", statusText(settings->status())}});
     return;
   }
+  // Text of which Qt reads no value at all (comments, section names, a name in brackets
+  // before "=") is no file the program wrote; writing a value would replace it.
+  if (check.holdsText && settings->allKeys().isEmpty()) return unusable(kNoSettingsText);
   m_settings = std::move(settings);
   m_writeFailed = false;
 }

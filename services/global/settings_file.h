@@ -5,8 +5,8 @@
 // disk a second later (or when the file is closed or replaced, whichever comes first).
 // Without an open file, reads give the default and writes are dropped.
 // A file that cannot serve as a store (a folder, FIFO or other special file, an
-// unreadable or damaged file) is not opened: a warning is logged and the defaults
-// hold, and the file is left untouched.
+// unreadable or damaged file, one larger than 1 MiB, text of which no value reads) is
+// not opened: a warning is logged and the defaults hold, and the file is left untouched.
 #pragma once
 
 #include <QHash>

@@ -1,9 +1,9 @@
 #include "services/keychain_credential/kept_logins.h"
 
-#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "core/log/log.h"
+#include "platform/common/secret_memory.h"
 #include "platform/keychain/keychain.h"
 #include "platform/keychain/secret_service_keychain.h"
 #include "services/global/local_account_settings.h"
@@ -16,11 +16,6 @@ const vlog::Logger kLog{"keychain-credential"};
 const std::string kDekPrefix = "dek:";
 constexpr std::int64_t kPasswordLogin = 1;
 constexpr std::int64_t kCardLogin = 2;
-
-void wipe(std::string& text) {
-  std::fill(text.begin(), text.end(), '\0');
-  text.clear();
-}
 
 std::unique_ptr<KeptLogins> g_keptLogins;
 }  // namespace
@@ -77,7 +72,7 @@ bool KeptLogins::logIn(const QString& keyUid) {
     std::optional<std::string> credential = read(uid);
     if (!credential || credential->empty() || !m_loginHandler) {
       kLog.warn("no kept login could be read from the keychain", {{"keyUid", uid}});
-      if (credential) wipe(*credential);
+      if (credential) platform::wipeSecret(*credential);
       return false;
     }
     nlohmann::ordered_json data = nlohmann::ordered_json::object();
@@ -88,13 +83,13 @@ bool KeptLogins::logIn(const QString& keyUid) {
       data["dek"] = credential->substr(kDekPrefix.size());
     else
       data["password"] = *credential;
-    wipe(*credential);
+    platform::wipeSecret(*credential);
     std::string text = data.dump();
     data = nlohmann::ordered_json();
     QString dataJson = QString::fromStdString(text);
-    wipe(text);
+    platform::wipeSecret(text);
     m_loginHandler(keyUid, card ? kCardLogin : kPasswordLogin, dataJson);
-    dataJson.fill(QChar(u'\0'));
+    platform::wipeSecret(dataJson);
     return true;
   };
 }

@@ -54,7 +54,7 @@ Json seenAndUnseenMessages(const Json& result) {
 
 }  // namespace
 
-std::string withoutTooDeepMessages(std::string_view reply) {
+std::string withoutTooDeepMessages(std::string_view reply, std::string_view listMember) {
   using records::ValueSpans;
   const auto rebuilt = [](std::string_view object, auto&& valueOf) {
     std::string out = "{";
@@ -64,11 +64,17 @@ std::string withoutTooDeepMessages(std::string_view reply) {
     }) != ValueSpans::kNone;
     return whole ? out + "}" : std::string(object);
   };
-  const auto keptMessages = [](std::string_view list) {
+  // The reply, its result object (where the list is a member of it) and the list open
+  // around each message: a message is read inside as many brackets, so that one that
+  // reads on its own but not at its place in the reply is left out too.
+  const std::size_t enclosing = listMember.empty() ? 2 : 3;
+  const auto keptMessages = [enclosing](std::string_view list) {
     std::string out = "[";
+    std::string placed;
     const bool whole = ValueSpans(list).elements(0, [&](std::string_view element) {
+      placed.assign(enclosing, '[').append(element).append(enclosing, ']');
       try {
-        (void)records::treeFromText(element);
+        (void)records::treeFromText(placed);
       } catch (const records::ReaderError& error) {
         if (error.message() != records::kTooDeep) throw;
         kLog.warn("a message nested too deep to read is left out of the page", {{"bytes", element.size()}});
@@ -79,23 +85,31 @@ std::string withoutTooDeepMessages(std::string_view reply) {
     }) != ValueSpans::kNone;
     return whole ? out + "]" : std::string(list);
   };
+  // A reply followed by more than blanks and comments does not read, with or without its
+  // messages: it stays as it came.
+  const ValueSpans spans(reply);
+  const std::size_t end = spans.endOfValue(0);
+  if (end == ValueSpans::kNone || spans.blanksFrom(end) != reply.size()) return std::string(reply);
+  const std::string quotedList = "\"" + std::string(listMember) + "\"";
   return rebuilt(reply, [&](std::string_view name, std::string_view value) {
     if (name != "\"result\"") return std::string(value);
+    if (listMember.empty()) return keptMessages(value);
     return rebuilt(value, [&](std::string_view member, std::string_view inner) {
-      return member == "\"messages\"" ? keptMessages(inner) : std::string(inner);
+      return member == quotedList ? keptMessages(inner) : std::string(inner);
     });
   });
 }
 
 // One message nested too deep costs only itself, as in a signal.
-records::rpc::RpcResponse callLeavingOutTooDeepMessages(std::string_view method, const Json& params) {
+records::rpc::RpcResponse callLeavingOutTooDeepMessages(std::string_view method, const Json& params,
+                                                        std::string_view listMember) {
   records::rpc::RpcResponse page;
   callPrivateRPCWith(method, params, [&](std::string_view text) {
     try {
       page = records::rpc::readRpcResponse(text);
     } catch (const records::ReaderError& error) {
       if (error.message() != records::kTooDeep) throw;
-      page = records::rpc::readRpcResponse(withoutTooDeepMessages(text));
+      page = records::rpc::readRpcResponse(withoutTooDeepMessages(text, listMember));
     }
     return page.error;
   });
@@ -120,8 +134,8 @@ void asyncFetchPinnedChatMessagesTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncFetchChatMessagesTaskArg>(argText);
   Json response{{"chatId", arg.chatId}};
   try {
-    const auto page =
-        callPrivateRPC(messengerMethodName("chatPinnedMessages"), Json::array({arg.chatId, arg.msgCursor, arg.limit}));
+    const auto page = callLeavingOutTooDeepMessages(messengerMethodName("chatPinnedMessages"),
+                                                    Json::array({arg.chatId, arg.msgCursor, arg.limit}), "pinnedMessages");
     const Json pinned = resultMember(page.result, "pinnedMessages");
     response["pinnedMessages"] = pinned;
     response["pinnedMessagesCursor"] = resultMember(page.result, "cursor");
@@ -151,8 +165,9 @@ void asyncLoadCommunityMemberAllMessagesTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncLoadCommunityMemberAllMessagesTaskArg>(argText);
   Json response{{"communityId", arg.communityId}, {"error", ""}};
   try {
-    const auto reply = callPrivateRPC(messengerMethodName("getCommunityMemberAllMessages"),
-                                      Json::array({Json{{"communityId", arg.communityId}, {"memberPublicKey", arg.memberPubKey}}}));
+    const auto reply = callLeavingOutTooDeepMessages(
+        messengerMethodName("getCommunityMemberAllMessages"),
+        Json::array({Json{{"communityId", arg.communityId}, {"memberPublicKey", arg.memberPubKey}}}), kResultList);
     response["messages"] = reply.result;
   } catch (const std::exception& error) {
     kLog.error("error: ", {{"procName", "asyncLoadCommunityMemberAllMessagesTask"},
@@ -169,8 +184,9 @@ void asyncSearchMessagesTask(std::string_view argText) {
   const auto arg = decodeTaskArg<records::app_search::AsyncSearchMessagesInChatsAndCommunitiesTaskArg>(argText);
   Json response;
   try {
-    const auto reply = callPrivateRPC(messengerMethodName("allMessagesFromChatsAndCommunitiesWhichMatchTerm"),
-                                      Json::array({arg.communityIds, arg.chatIds, arg.searchTerm, arg.caseSensitive}));
+    const auto reply = callLeavingOutTooDeepMessages(
+        messengerMethodName("allMessagesFromChatsAndCommunitiesWhichMatchTerm"),
+        Json::array({arg.communityIds, arg.chatIds, arg.searchTerm, arg.caseSensitive}));
     response = Json{{"searchNumber", arg.searchNumber}, {"communityIds", arg.communityIds}, {"chatIds", arg.chatIds},
                     {"searchTerm", arg.searchTerm}, {"messages", reply.result}, {"error", nullptr}};
   } catch (const std::exception& error) {

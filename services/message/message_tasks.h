@@ -16,14 +16,18 @@ namespace message {
 
 // One page of a chat's messages with the reactions of that page.
 void asyncFetchChatMessagesTask(std::string_view argText);
-// A page reply with each message of its result's "messages" list that nests deeper than
-// the reader reads left out, with a warning, and the rest as it came (blanks between
-// members dropped); the text itself when it is not an object. Raises ReaderError only
-// for a message that fails for another reason.
-std::string withoutTooDeepMessages(std::string_view reply);
-// callPrivateRPC for a call whose result holds a "messages" list: a reply whose reading
-// failed on a message nested too deep is read again without it.
-records::rpc::RpcResponse callLeavingOutTooDeepMessages(std::string_view method, const nlohmann::ordered_json& params);
+// The list member of a reply whose result is itself the list of messages.
+inline constexpr std::string_view kResultList{};
+// A page reply with each message of its list that nests deeper than the reader reads at
+// its place in the reply left out, with a warning each, and the rest as it came (blanks
+// and comments between members dropped); the text itself when it is not an object. The
+// list is the result's member `listMember`, or the result itself for kResultList. Raises
+// ReaderError only for a message that fails for another reason.
+std::string withoutTooDeepMessages(std::string_view reply, std::string_view listMember = "messages");
+// callPrivateRPC for a call whose result holds a list of messages (as above): a reply
+// whose reading failed on a message nested too deep is read again without it.
+records::rpc::RpcResponse callLeavingOutTooDeepMessages(std::string_view method, const nlohmann::ordered_json& params,
+                                                        std::string_view listMember = "messages");
 // One page of a chat's pinned messages with the reactions of each of them.
 void asyncFetchPinnedChatMessagesTask(std::string_view argText);
 void asyncLoadCommunityMemberAllMessagesTask(std::string_view argText);

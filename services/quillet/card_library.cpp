@@ -8,6 +8,7 @@
 
 #include "core/backend/backend_text.h"
 #include "platform/card/quillet.h"
+#include "platform/common/secret_memory.h"
 
 namespace quillet {
 
@@ -26,12 +27,6 @@ std::int64_t nextWireId() {
   return current + 1;
 }
 
-// Overwrites a text that held a PIN or a phrase before its memory goes back.
-void wipe(std::string& text) {
-  volatile char* bytes = text.data();
-  for (std::size_t i = 0; i < text.size(); ++i) bytes[i] = 0;
-}
-
 // The request as a JSON writer writes {"id":id,"method":"quillet.<action>","params":[params]}
 // compactly: the action texts are plain letters, so nothing in the method needs escaping.
 std::string send(std::int64_t id, std::string_view action, std::string_view paramsText) {
@@ -43,7 +38,7 @@ std::string send(std::int64_t id, std::string_view action, std::string_view para
   text.append(R"({"id":)").append(idText).append(kMethod).append(action).append(kParams).append(paramsText).append("]}");
   const QuilletCallRpcFn fn = g_callRpc.load();
   std::string reply = takeBackendText(fn ? fn(text.c_str()) : QuilletCallRPC(text.c_str()));
-  wipe(text);
+  platform::wipeSecret(text);
   return reply;
 }
 
@@ -56,15 +51,13 @@ std::string callQuilletRPC(std::string_view action, const nlohmann::ordered_json
   const std::int64_t id = nextWireId();
   std::string paramsText = params.dump();
   std::string reply = send(id, action, paramsText);
-  wipe(paramsText);
+  platform::wipeSecret(paramsText);
   return reply;
 }
 
 std::string callQuilletRPCWithParamsText(std::string_view action, std::string_view paramsText) {
   return send(nextWireId(), action, paramsText);
 }
-
-void wipeText(std::string& text) { wipe(text); }
 
 std::int64_t lastQuilletRequestId() { return g_lastRequestId.load(); }
 

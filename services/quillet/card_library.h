@@ -29,11 +29,8 @@ std::string callQuilletRPC(std::string_view action, const nlohmann::ordered_json
 
 // The same with the params already written as compact JSON (params.dump()), for a
 // caller that writes them on another thread than the one that sends; the caller wipes
-// its text once sent (wipeText).
+// its text once sent (platform::wipeSecret).
 std::string callQuilletRPCWithParamsText(std::string_view action, std::string_view paramsText);
-
-// Overwrites a text that held a PIN or a phrase, before its memory goes back.
-void wipeText(std::string& text);
 
 // The wire id of the last request sent in this process (0 before the first).
 std::int64_t lastQuilletRequestId();

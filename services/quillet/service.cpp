@@ -19,6 +19,7 @@
 #include "core/tasks/task_receivers.h"
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
+#include "platform/common/secret_memory.h"
 #include "records/quillet/channel_state_args.h"
 #include "records/quillet/quillet_records.h"
 #include "records/quillet/quillet_task_args.h"
@@ -119,7 +120,7 @@ void Service::asyncCallQuilletRPC(QuilletAction action, const Json& params, Quil
       [actionText, paramsText = std::move(paramsText), unwritten = std::move(unwritten)]() mutable {
         if (unwritten) return callQuilletRPC(actionText, *unwritten);
         std::string reply = callQuilletRPCWithParamsText(actionText, paramsText);
-        wipeText(paramsText);
+        platform::wipeSecret(paramsText);
         return reply;
       },
       [answers = m_answers, receiver = m_receiver, id](std::optional<CardAnswer> answer) {

@@ -1,7 +1,8 @@
-// A messages page reply with its too-deep messages left out: for any text, the cut text
-// is never longer; where the text reads as a tree, the cut one reads as the same tree
-// (nothing is left out, only blanks go); where it does not, the cut one reads or fails
-// with a catchable error, and a message list left whole stays whole.
+// A messages page reply with its too-deep messages left out, the list being the result's
+// "messages", its "pinnedMessages" or the result itself: for any text, the cut text is
+// never longer; where the text reads as a tree, the cut one reads as the same tree
+// (nothing is left out, only blanks and comments go); where it does not, the cut one
+// reads or fails with a catchable error, and a message list left whole stays whole.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -22,6 +23,10 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
   return {
       {"deep-message-among-others",
        R"({"jsonrpc":"2.0","id":1,"result":{"messages":[{"id":"m1"},)" + deep + R"(,{"id":"m3"}],"cursor":"c"}})"},
+      {"deep-pinned-message",
+       R"({"jsonrpc":"2.0","id":1,"result":{"pinnedMessages":[{"message":{"id":"m1"}},{"message":)" + deep +
+           R"(}],"cursor":""}})"},
+      {"deep-message-in-a-result-list", R"({"jsonrpc":"2.0","id":1,"result":[{"id":"m1"},)" + deep + "]}"},
       {"messages-wide",
        R"({"jsonrpc":"2.0","id":1,"result":{"messages":)" + fuzz::wideArray(fuzz::kWideCount, R"({"id":"m"})") + "}}"},
   };
@@ -30,19 +35,17 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  std::string cut;
-  try {
-    cut = message::withoutTooDeepMessages(text);
-  } catch (const VeltrixError&) {
-    return 0;
-  }
-  if (cut.size() > text.size()) fuzz::broken("the cut reply is longer than the reply", text);
   const nlohmann::ordered_json whole = records::treeOrDiscarded(text);
-  if (whole.is_discarded()) {
-    (void)records::treeOrDiscarded(cut);
-    return 0;
+  for (const std::string_view list : {std::string_view("messages"), std::string_view("pinnedMessages"), message::kResultList}) {
+    std::string cut;
+    try {
+      cut = message::withoutTooDeepMessages(text, list);
+    } catch (const VeltrixError&) {
+      continue;
+    }
+    if (cut.size() > text.size()) fuzz::broken("the cut reply is longer than the reply", text);
+    const nlohmann::ordered_json read = records::treeOrDiscarded(cut);
+    if (!whole.is_discarded() && (read.is_discarded() || read != whole)) fuzz::broken("a readable reply changed when cut", text);
   }
-  const nlohmann::ordered_json read = records::treeOrDiscarded(cut);
-  if (read.is_discarded() || read != whole) fuzz::broken("a readable reply changed when cut", text);
   return 0;
 }

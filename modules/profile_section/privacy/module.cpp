@@ -1,6 +1,5 @@
 #include "modules/profile_section/privacy/module.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -8,6 +7,7 @@
 
 #include "core/events/event_emitter.h"
 #include "core/log/log.h"
+#include "platform/common/secret_memory.h"
 #include "records/privacy/privacy_events.h"
 #include "records/settings/settings_event_args.h"
 #include "records/settings/settings_events.h"
@@ -32,12 +32,6 @@ const QString kNotNow = QStringLiteral("notNow");
 
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
-// Overwrites a secret before its memory is given back.
-void wipe(std::string& secret) {
-  std::fill(secret.begin(), secret.end(), '\0');
-  secret.clear();
-}
-
 }  // namespace
 
 Module::Module(AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
@@ -61,7 +55,7 @@ Module::Module(AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
                    [kept](const QString& account) { kept->forget(account.toStdString()); });
 }
 
-Module::~Module() { wipe(m_pendingNewPassword); }
+Module::~Module() { platform::wipeSecret(m_pendingNewPassword); }
 
 void Module::subscribe() {
   if (!m_events || m_subscriptions) return;
@@ -95,7 +89,7 @@ void Module::changePassword(const std::string& password, const std::string& newP
   }
   // A change refused because another runs must not touch what that one keeps.
   if (!m_privacyService->isPasswordChangeRunning() && keepsKeychainCredential()) {
-    wipe(m_pendingNewPassword);
+    platform::wipeSecret(m_pendingNewPassword);
     m_pendingNewPassword = newPassword;
   }
   m_privacyService->changePassword(password, newPassword, rekey);
@@ -110,7 +104,7 @@ void Module::onPasswordChanged(bool success, const std::string& errorMsg) {
   std::string newPassword = std::exchange(m_pendingNewPassword, std::string());
   if (view()) emit view()->passwordChanged(success, qs(errorMsg));
   if (success && !newPassword.empty()) refreshKeychainCredential(newPassword);
-  wipe(newPassword);
+  platform::wipeSecret(newPassword);
 }
 
 void Module::refreshKeychainCredential(const std::string& newPassword) {
@@ -129,9 +123,9 @@ bool Module::keepKeychainCredential(const std::string& password) {
   std::string credential = keychain_credential::prepareBiometricCredential(keyUid, password);
   if (credential.empty()) return false;
   QString text = qs(credential);
-  wipe(credential);
+  platform::wipeSecret(credential);
   emit view()->saveBiometricsRequested(qs(keyUid), text);
-  text.fill(QChar(u'\0'));
+  platform::wipeSecret(text);
   return keepsKeychainCredential() && keychain_credential::keptLogins()->isKept(qs(keyUid));
 }
 

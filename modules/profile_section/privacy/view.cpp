@@ -1,8 +1,7 @@
 #include "modules/profile_section/privacy/view.h"
 
-#include <algorithm>
-
 #include "modules/profile_section/privacy/module.h"
+#include "platform/common/secret_memory.h"
 #include "qml_bridge/boundary_guard.h"
 
 namespace profile_section::privacy {
@@ -91,7 +90,7 @@ QString View::startKeepingLogin(const QString& password) {
   BRIDGE_SLOT {
     std::string typed = password.toStdString();
     const QString outcome = qs(m_delegate.startKeepingLogin(typed));
-    std::fill(typed.begin(), typed.end(), '\0');
+    platform::wipeSecret(typed);
     return outcome;
   };
 }

@@ -4,7 +4,7 @@
 
 #include "core/events/event_subscriptions.h"
 #include "core/log/log.h"
-#include "platform/keykit/byte_codec.h"
+#include "platform/common/secret_memory.h"
 #include "modules/shared_models/keypairs.h"
 #include "modules/wallet_section/add_account_popup/states.h"
 #include "modules/wallet_section/add_account_popup/view.h"
@@ -92,11 +92,11 @@ Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventE
 Module::~Module() { destroy(); }
 
 void Module::wipeSecrets() {
-  keykit::wipe(m_password);
-  keykit::wipe(m_seedPhrase);
-  keykit::wipe(m_generatedAccount.privateKey);
-  keykit::wipe(m_generatedAccount.mnemonic);
-  for (auto& [path, details] : m_generatedAccount.derivedAccounts.derivations) keykit::wipe(details.privateKey);
+  platform::wipeSecret(m_password);
+  platform::wipeSecret(m_seedPhrase);
+  platform::wipeSecret(m_generatedAccount.privateKey);
+  platform::wipeSecret(m_generatedAccount.mnemonic);
+  for (auto& [path, details] : m_generatedAccount.derivedAccounts.derivations) platform::wipeSecret(details.privateKey);
   m_generatedAccount = {};
 }
 
@@ -209,7 +209,7 @@ void Module::changeSelectedOrigin(const QString& keyUid) {
 void Module::setSelectedOriginItem(const shared_models::KeyPairItem& item) {
   // Another origin's keys need their own password; an answer still on its way
   // belongs to the origin left.
-  keykit::wipe(m_password);
+  platform::wipeSecret(m_password);
   m_fetching = false;
   m_storeAccountAfterFetch = false;
   m_view->setActionAuthenticated(false);

@@ -6,7 +6,7 @@
 #include "core/log/log.h"
 #include "modules/wallet_section/add_account_popup/module.h"
 #include "modules/wallet_section/add_account_popup/view.h"
-#include "platform/keykit/byte_codec.h"
+#include "platform/common/secret_memory.h"
 #include "services/accounts/service.h"
 #include "services/wallet_account/service.h"
 
@@ -28,8 +28,8 @@ QString Module::getSeedPhrase() const { return QString::fromStdString(m_seedPhra
 
 bool Module::validSeedPhrase(const QString& seedPhrase) {
   records::accounts::GeneratedAccountDto account = accountOfPhrase(m_accountsService.get(), seedPhrase.toStdString());
-  keykit::wipe(account.privateKey);
-  keykit::wipe(account.mnemonic);
+  platform::wipeSecret(account.privateKey);
+  platform::wipeSecret(account.mnemonic);
   // No account, no keypair to import.
   if (account.keyUid.empty()) return false;
   return m_walletAccountService->getKnownKeypairByKeyUid(account.keyUid) == nullptr;
@@ -39,9 +39,9 @@ void Module::changeSeedPhrase(const QString& seedPhrase) {
   m_view->setSelectedDerivedAddress(*shared_models::newDerivedAddressItem());
   std::string phrase = seedPhrase.simplified().toStdString();
   if (phrase.empty()) return;
-  keykit::wipe(m_seedPhrase);
+  platform::wipeSecret(m_seedPhrase);
   m_seedPhrase = std::move(phrase);
-  keykit::wipe(m_generatedAccount.privateKey);
+  platform::wipeSecret(m_generatedAccount.privateKey);
   m_generatedAccount = accountOfPhrase(m_accountsService.get(), m_seedPhrase);
   if (m_generatedAccount.address.empty()) kLog.error("unable to create an account from the provided seed phrase");
 }
@@ -51,7 +51,7 @@ void Module::changePrivateKey(const QString& privateKey) {
   m_view->setPrivateKeyAccAddress(*shared_models::newDerivedAddressItem());
   const std::string key = privateKey.trimmed().toStdString();
   if (key.empty()) return;
-  keykit::wipe(m_generatedAccount.privateKey);
+  platform::wipeSecret(m_generatedAccount.privateKey);
   m_generatedAccount = m_accountsService ? m_accountsService->createAccountFromPrivateKey(key)
                                          : records::accounts::GeneratedAccountDto{};
   if (m_generatedAccount.address.empty()) {
@@ -97,9 +97,9 @@ void Module::buildNewPrivateKeyKeypairAndAddItToOrigin() {
 }
 
 bool Module::createNewMasterKey() {
-  keykit::wipe(m_seedPhrase);
+  platform::wipeSecret(m_seedPhrase);
   m_seedPhrase = m_walletAccountService->getRandomMnemonic();
-  keykit::wipe(m_generatedAccount.privateKey);
+  platform::wipeSecret(m_generatedAccount.privateKey);
   m_generatedAccount = accountOfPhrase(m_accountsService.get(), m_seedPhrase);
   if (m_generatedAccount.address.empty()) {
     kStateLog.error("unable to create an account from the provided seed phrase");

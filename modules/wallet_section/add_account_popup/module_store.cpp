@@ -13,7 +13,7 @@
 #include "core/utils/ascii_case.h"
 #include "modules/wallet_section/add_account_popup/module.h"
 #include "modules/wallet_section/add_account_popup/view.h"
-#include "platform/keykit/byte_codec.h"
+#include "platform/common/secret_memory.h"
 #include "records/accounts/account_request_values.h"
 #include "records/accounts/wallet_account_dto.h"
 #include "services/accounts/service.h"
@@ -282,7 +282,7 @@ void Module::onAddressesFetched(const std::vector<wallet_account::DerivedAddress
   if (!error.empty()) {
     kLog.error("fetching derived addresses error", {{"err", error}});
     // A refused password is asked for again.
-    keykit::wipe(m_password);
+    platform::wipeSecret(m_password);
     m_view->setActionAuthenticated(false);
     if (store) keepOpenWithError(error);
     return;

@@ -9,6 +9,7 @@
 #include "platform/backend/local/node_config_store.h"
 #include "platform/backend/local/request_text.h"
 #include "platform/common/owner_only.h"
+#include "platform/common/secret_memory.h"
 #include "platform/common/standin_speed.h"
 
 namespace local_backend {
@@ -231,7 +232,7 @@ void Backend::closeProfile() {
   }
   m_activeAccount = nullptr;
   m_unlocked.reset();  // its destructor overwrites the key, the seed and the phrase
-  keykit::wipe(m_sessionPassword);
+  platform::wipeSecret(m_sessionPassword);
 }
 
 std::string Backend::logout() {

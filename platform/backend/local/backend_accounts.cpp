@@ -19,6 +19,7 @@
 #include "platform/backend/local/request_text.h"
 #include "platform/backend/local/test_dapp_server.h"
 #include "platform/common/owner_only.h"
+#include "platform/common/secret_memory.h"
 #include "platform/keykit/key_ring.h"
 #include "platform/keykit/mnemonic.h"
 #include "platform/keykit/sealing.h"
@@ -123,7 +124,7 @@ void Backend::createJob(ordered_json request, bool restore, std::uint64_t reques
       keys = ProfileKeys::fromCard(request["quillet"]);
       if (keys) password = keys->encryptionPublicKey;  // a card profile logs in with it
     }
-    keykit::wipe(phrase);
+    platform::wipeSecret(phrase);
     if (!keys) throw LoginFailure("cannot derive the profile keys");
     {
       std::lock_guard lock(m_store);
@@ -133,7 +134,7 @@ void Backend::createJob(ordered_json request, bool restore, std::uint64_t reques
     auto unlocked = std::make_unique<UnlockedSecrets>();
     const SealedProfile sealed =
         ProfileSecrets::seal(keys->keyUid, password, profile.kdfIterations, keys->seed, pending, *unlocked);
-    keykit::wipe(pending);
+    platform::wipeSecret(pending);
     const ordered_json account = accountRecord(*keys, profile);
 
     std::uint64_t generation = 0;
@@ -155,7 +156,7 @@ void Backend::createJob(ordered_json request, bool restore, std::uint64_t reques
         seedProfile(stored, *keys, profile);
         if (!restore) activity_history::dateFromCreation(stored, profile.timestamp);
         transaction.commit();
-        keykit::wipe(password);
+        platform::wipeSecret(password);
         return;
       }
       generation = openProfile(keys->keyUid, account, std::move(unlocked), std::move(password));
@@ -169,8 +170,8 @@ void Backend::createJob(ordered_json request, bool restore, std::uint64_t reques
     }
     postLogin(generation, event);
   } catch (const std::exception& error) {
-    keykit::wipe(password);
-    keykit::wipe(phrase);
+    platform::wipeSecret(password);
+    platform::wipeSecret(phrase);
     failLogin(error.what());
   }
 }
@@ -215,14 +216,14 @@ void Backend::loginJob(std::string keyUid, std::string password, std::string mne
       auto key = ProfileSecrets::checkPassword(*sealed, password);
       if (!key) throw LoginFailure(kWrongPassword);
       auto opened = ProfileSecrets::open(*sealed, *key);
-      keykit::wipe(*key);
+      platform::wipeSecret(*key);
       if (!opened) throw LoginFailure(kWrongPassword);
       unlocked = std::make_unique<UnlockedSecrets>(std::move(*opened));
       sessionPassword = std::move(password);
     }
-    keykit::wipe(password);
-    keykit::wipe(mnemonic);
-    keykit::wipe(dek);
+    platform::wipeSecret(password);
+    platform::wipeSecret(mnemonic);
+    platform::wipeSecret(dek);
 
     std::uint64_t generation = 0;
     ordered_json event;
@@ -231,7 +232,7 @@ void Backend::loginJob(std::string keyUid, std::string password, std::string mne
       std::lock_guard lock(m_store);
       // A logout that came after the request ends the login before it opens anything.
       if (m_generation.load() != requested) {
-        keykit::wipe(sessionPassword);
+        platform::wipeSecret(sessionPassword);
         return;
       }
       generation = openProfile(keyUid, std::move(*account), std::move(unlocked), std::move(sessionPassword));
@@ -241,9 +242,9 @@ void Backend::loginJob(std::string keyUid, std::string password, std::string mne
     postLogin(generation, event);
     postResumed(generation, resumed);
   } catch (const std::exception& error) {
-    keykit::wipe(password);
-    keykit::wipe(mnemonic);
-    keykit::wipe(dek);
+    platform::wipeSecret(password);
+    platform::wipeSecret(mnemonic);
+    platform::wipeSecret(dek);
     failLogin(error.what());
   }
 }
@@ -254,7 +255,7 @@ std::string Backend::pendingPhrase() const { return m_unlocked ? m_unlocked->phr
 
 void Backend::forgetPendingPhrase() {
   if (!m_active) throw RpcFailure(kDomainError, "not logged in");
-  if (m_unlocked) keykit::wipe(m_unlocked->phrase);
+  if (m_unlocked) platform::wipeSecret(m_unlocked->phrase);
   if (auto sealed = secrets().get(m_active->keyUid()); sealed && !sealed->sealedPhrase.empty()) {
     sealed->sealedPhrase.clear();
     secrets().put(*sealed);
@@ -271,7 +272,7 @@ bool Backend::verifyPassword(const std::string& password) {
   if (!sealed) return false;
   auto key = ProfileSecrets::checkPassword(*sealed, password);
   if (!key) return false;
-  keykit::wipe(*key);
+  platform::wipeSecret(*key);
   m_sessionPassword = password;
   return true;
 }
@@ -292,17 +293,17 @@ std::string Backend::exportProfileDek(const char* requestText) {
     // The logged-in profile with its own password answers from memory, without a KDF run.
     if (m_active && m_active->keyUid() == keyUid && m_unlocked && !m_unlocked->seed.empty() &&
         !m_sessionPassword.empty() && password == m_sessionPassword) {
-      keykit::wipe(password);
+      platform::wipeSecret(password);
       return answer(ProfileSecrets::dekOf(m_unlocked->seed), "");
     }
     sealed = secrets().get(keyUid);
   }
   if (!sealed) return answer("", "account not found");
   auto key = ProfileSecrets::checkPassword(*sealed, password);
-  keykit::wipe(password);
+  platform::wipeSecret(password);
   if (!key) return answer("", kWrongPassword);
   const auto opened = ProfileSecrets::open(*sealed, *key);
-  keykit::wipe(*key);
+  platform::wipeSecret(*key);
   if (!opened) return answer("", kWrongPassword);
   return answer(ProfileSecrets::dekOf(opened->seed), "");
 }
@@ -320,7 +321,7 @@ std::string Backend::reseal(const std::string& keyUid, const std::string& passwo
   auto key = ProfileSecrets::checkPassword(*sealed, password);
   if (!key) return "invalid password";
   auto opened = ProfileSecrets::open(*sealed, *key);
-  keykit::wipe(*key);
+  platform::wipeSecret(*key);
   if (!opened) return "invalid password";
   auto unlocked = std::make_unique<UnlockedSecrets>();
   const SealedProfile resealed = ProfileSecrets::seal(keyUid, newPassword, sealed->iterations,
@@ -353,8 +354,8 @@ std::string Backend::changePassword(const char* requestText) {
   std::string oldPassword = textMember(request, "oldPassword"), newPassword = textMember(request, "newPassword");
   const std::string error =
       reseal(textMember(request, "keyUID"), oldPassword, newPassword, nullptr, ordered_json::object(), "");
-  keykit::wipe(oldPassword);
-  keykit::wipe(newPassword);
+  platform::wipeSecret(oldPassword);
+  platform::wipeSecret(newPassword);
   return statusReply(error);
 }
 

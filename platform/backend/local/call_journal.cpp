@@ -50,6 +50,7 @@ const std::map<std::string, std::vector<std::size_t>, std::less<>>& secretPositi
       {"accounts_cleanKeystoreFiles", {0}},                           // [password]
       {"accounts_deleteAccount", {1}},                                // [address, password]
       {"accounts_deleteKeypair", {1}},                                // [key UID, password]
+      {"accounts_makePartiallyOperableAccoutsFullyOperable", {0}},    // [password]
       {"accounts_makePrivateKeyKeypairFullyOperable", {0, 1}},        // [key, password]
       {"accounts_makeSeedPhraseKeypairFullyOperable", {0, 1}},        // [phrase, password]
       {"accounts_migrateNonProfileColdWalletKeypairToApp", {0, 1}},   // [phrase, password]
@@ -105,6 +106,18 @@ bool journalOn() {
 }
 
 }  // namespace
+
+std::vector<std::string> methodsWithSecretParams() {
+  std::vector<std::string> methods;
+  for (const auto& [method, positions] : secretPositions()) methods.push_back(method);
+  return methods;
+}
+
+std::vector<std::size_t> secretParams(std::string_view method) {
+  const auto& table = secretPositions();
+  const auto found = table.find(method);
+  return found == table.end() ? std::vector<std::size_t>{} : found->second;
+}
 
 std::string redacted(const char* jsonText, bool request) {
   ordered_json value = ordered_json::parse(jsonText ? jsonText : "", nullptr, false);

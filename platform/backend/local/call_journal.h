@@ -7,10 +7,12 @@
 // so does an empty value.
 #pragma once
 
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace local_backend::journal {
 
@@ -22,5 +24,10 @@ void recordExport(std::string_view name, const char* input);
 void recordExportArgs(std::string_view name, std::initializer_list<std::pair<const char*, const char*>> args);
 // The text a journal line holds for this input (exposed for tests).
 std::string redacted(const char* jsonText, bool request);
+// The methods that take a secret by position, and the positions of a method's secrets,
+// counted from 0 (none for any other method); for the test that reads them against the
+// calls the client makes.
+std::vector<std::string> methodsWithSecretParams();
+std::vector<std::size_t> secretParams(std::string_view method);
 
 }  // namespace local_backend::journal

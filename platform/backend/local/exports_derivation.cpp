@@ -7,6 +7,7 @@
 #include "platform/backend/local/call_journal.h"
 #include "platform/backend/local/request_text.h"
 #include "platform/backend/veltrix_backend.h"
+#include "platform/common/secret_memory.h"
 #include "platform/keykit/curve.h"
 #include "platform/keykit/key_ring.h"
 #include "platform/keykit/key_texts.h"
@@ -105,7 +106,7 @@ char* CreateAccountFromPrivateKey(char* requestJSON) {
     std::string key = textMember(local_backend::parseRequest(requestJSON), "privateKey");
     if (key.starts_with("0x")) key.erase(0, 2);
     const auto bytes = keykit::fromHex(key);
-    keykit::wipe(key);
+    platform::wipeSecret(key);
     auto ring = bytes ? keykit::KeyRing::fromPrivateKey(*bytes) : std::nullopt;
     if (!ring) return statusReply("invalid private key");
     return generatedAccount(*ring, ordered_json());

@@ -1,5 +1,6 @@
 #include "platform/backend/local/keypair_secrets.h"
 
+#include "platform/common/secret_memory.h"
 #include "platform/keykit/byte_codec.h"
 #include "platform/keykit/key_ring.h"
 #include "platform/keykit/sealing.h"
@@ -25,7 +26,7 @@ std::optional<keykit::KeyRing> ringOfSecret(const std::string& secret) {
   auto bytes = keykit::fromHex(hex);
   if (!bytes) return std::nullopt;
   auto ring = keykit::KeyRing::fromPrivateKey(*bytes);
-  keykit::wipe(*bytes);
+  platform::wipeSecret(*bytes);
   return ring;
 }
 
@@ -41,8 +42,8 @@ void KeypairSecrets::put(const std::string& keyUid, const std::string& secret, c
   keykit::Bytes key = keykit::passwordKey(password, salt, kIterations);
   keykit::Bytes plain = bytesOf(secret);
   const keykit::Bytes sealed = keykit::seal(key, plain);
-  keykit::wipe(key);
-  keykit::wipe(plain);
+  platform::wipeSecret(key);
+  platform::wipeSecret(plain);
   m_db.run("INSERT INTO keypair_secrets (key_uid, salt, iterations, sealed) VALUES (?, ?, ?, ?) "
            "ON CONFLICT(key_uid) DO UPDATE SET salt = excluded.salt, iterations = excluded.iterations, "
            "sealed = excluded.sealed",
@@ -61,10 +62,10 @@ std::optional<std::string> KeypairSecrets::open(const std::string& keyUid, const
   if (!salt || !sealed || iterations <= 0) return std::nullopt;
   keykit::Bytes key = keykit::passwordKey(password, *salt, static_cast<std::uint32_t>(iterations));
   auto plain = keykit::unseal(key, *sealed);
-  keykit::wipe(key);
+  platform::wipeSecret(key);
   if (!plain) return std::nullopt;
   std::string secret(plain->begin(), plain->end());
-  keykit::wipe(*plain);
+  platform::wipeSecret(*plain);
   return secret;
 }
 
@@ -79,7 +80,7 @@ std::optional<keykit::Bytes> KeypairSecrets::accountKey(const std::string& keyUi
   auto secret = open(keyUid, password);
   if (!secret) return std::nullopt;
   auto ring = ringOfSecret(*secret);
-  keykit::wipe(*secret);
+  platform::wipeSecret(*secret);
   if (!ring || ring->keyUid() != keyUid) return std::nullopt;
   if (ring->phrase().empty()) {
     if (path != "m") return std::nullopt;

@@ -11,7 +11,7 @@
 #include "platform/backend/local/keystore_transfer.h"
 #include "platform/backend/local/profile_db.h"
 #include "platform/backend/local/request_text.h"
-#include "platform/keykit/byte_codec.h"
+#include "platform/common/secret_memory.h"
 
 namespace local_backend::keystores {
 
@@ -25,7 +25,7 @@ constexpr std::chrono::milliseconds kFetchTimeout{5000};
 struct Part {
   std::string password;
   std::vector<std::string> keyUids;
-  ~Part() { keykit::wipe(password); }
+  ~Part() { platform::wipeSecret(password); }
 };
 
 Part partOf(const ordered_json& config, const char* name, const char* listName) {
@@ -57,7 +57,7 @@ void wipeSecrets(ordered_json& keys) {
   if (!keys.is_object() || !keys.contains("keypairs") || !keys["keypairs"].is_array()) return;
   for (auto& entry : keys["keypairs"])
     if (entry.is_object() && entry.contains("secret") && entry["secret"].is_string())
-      keykit::wipe(entry["secret"].get_ref<std::string&>());
+      platform::wipeSecret(entry["secret"].get_ref<std::string&>());
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ std::string importFromConnectionString(const std::string& connectionString, cons
   auto plain = fetch(*pairing, kFetchTimeout, why);
   if (!plain) return statusReply(why);
   ordered_json keys = ordered_json::parse(*plain, nullptr, false);
-  keykit::wipe(*plain);
+  platform::wipeSecret(*plain);
   const auto list = keys.is_object() ? keys.find("keypairs") : keys.end();
   if (!keys.is_object() || list == keys.end() || !list->is_array()) {
     wipeSecrets(keys);

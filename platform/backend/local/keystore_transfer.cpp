@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/backend/local/loopback_socket.h"
+#include "platform/common/secret_memory.h"
 #include "platform/keykit/byte_codec.h"
 #include "platform/keykit/keccak.h"
 #include "platform/keykit/sealing.h"
@@ -81,13 +82,13 @@ std::optional<std::string> readFrame(int fd, const std::string& token, std::size
   }
   keykit::Bytes key = keyOf(token);
   auto plain = keykit::unseal(key, received);
-  keykit::wipe(key);
+  platform::wipeSecret(key);
   if (!plain) {
     fault = FrameFault::Unsealed;
     return std::nullopt;
   }
   std::string text(plain->begin(), plain->end());
-  keykit::wipe(*plain);
+  platform::wipeSecret(*plain);
   fault = FrameFault::None;
   return text;
 }
@@ -108,7 +109,7 @@ class Offer {
   ~Offer() {
     m_stop = true;
     m_thread.join();
-    keykit::wipe(m_token);
+    platform::wipeSecret(m_token);
   }
 
  private:
@@ -129,7 +130,7 @@ class Offer {
       ::close(m_listener);
       m_listener = -1;
       const bool sent = writeFrame(fd, m_sealed, Clock::now() + std::chrono::seconds(5));
-      keykit::wipe(m_sealed);
+      platform::wipeSecret(m_sealed);
       if (sent && m_steps.sent) m_steps.sent();
       if (m_steps.answered) {
         std::optional<std::string> answer;
@@ -173,7 +174,7 @@ std::optional<std::string> offer(std::string plain, std::chrono::milliseconds ti
   std::uint16_t port = 0;
   const int listener = loopback::listener(port, 4);
   if (listener < 0) {
-    keykit::wipe(plain);
+    platform::wipeSecret(plain);
     return std::nullopt;
   }
   PairingString pairing;
@@ -183,9 +184,9 @@ std::optional<std::string> offer(std::string plain, std::chrono::milliseconds ti
   keykit::Bytes key = keyOf(pairing.token);
   keykit::Bytes bytes(plain.begin(), plain.end());
   keykit::Bytes sealed = keykit::seal(key, bytes);
-  keykit::wipe(key);
-  keykit::wipe(bytes);
-  keykit::wipe(plain);
+  platform::wipeSecret(key);
+  platform::wipeSecret(bytes);
+  platform::wipeSecret(plain);
   std::unique_ptr<Offer> previous;
   {
     std::lock_guard lock(g_mutex);
@@ -213,17 +214,17 @@ Received::Received(int fd, std::string token, std::string text)
 
 Received::~Received() {
   ::close(m_fd);
-  keykit::wipe(m_token);
-  keykit::wipe(m_text);
+  platform::wipeSecret(m_token);
+  platform::wipeSecret(m_text);
 }
 
 bool Received::answer(std::string plain, std::chrono::milliseconds timeout) {
   keykit::Bytes key = keyOf(m_token);
   keykit::Bytes bytes(plain.begin(), plain.end());
   const keykit::Bytes sealed = keykit::seal(key, bytes);
-  keykit::wipe(key);
-  keykit::wipe(bytes);
-  keykit::wipe(plain);
+  platform::wipeSecret(key);
+  platform::wipeSecret(bytes);
+  platform::wipeSecret(plain);
   return writeFrame(m_fd, sealed, Clock::now() + timeout);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
+#include "platform/common/secret_memory.h"
 #include "platform/keykit/key_ring.h"
 #include "platform/keykit/key_texts.h"
 
@@ -70,7 +71,7 @@ bool isWalletKeypair(const std::optional<ordered_json>& keypair) {
 // A text holding a secret, wiped however the method ends.
 struct WipedText {
   std::string text;
-  ~WipedText() { keykit::wipe(text); }
+  ~WipedText() { platform::wipeSecret(text); }
 };
 
 // A password a key is needed for: a wrong one and an empty one are both refused.
@@ -328,7 +329,7 @@ const MethodRegistration kAccountCreation{
        if (text.text.starts_with("0x")) text.text.erase(0, 2);
        auto bytes = keykit::fromHex(text.text);
        auto ring = bytes ? keykit::KeyRing::fromPrivateKey(*bytes) : std::nullopt;
-       if (bytes) keykit::wipe(*bytes);
+       if (bytes) platform::wipeSecret(*bytes);
        if (!ring) throw RpcFailure(kDomainError, "invalid private key");
        keykit::DerivedKey key;
        key.publicKey = ring->publicKey();

@@ -16,6 +16,7 @@
 #include "platform/backend/local/peer_communities.h"
 #include "platform/backend/local/method_table.h"
 #include "platform/backend/local/profile_db.h"
+#include "platform/common/secret_memory.h"
 #include "platform/keykit/byte_codec.h"
 #include "platform/keykit/curve.h"
 #include "platform/keykit/extended_key.h"
@@ -414,7 +415,7 @@ const MethodRegistration kCommunities{
        if (!index) throw RpcFailure(kDomainError, "no key held for community: " + id);
        keykit::Bytes key = communityKey(c, *index);
        ordered_json out = "0x" + keykit::toHex(key);
-       keykit::wipe(key);
+       platform::wipeSecret(key);
        return out;
      }},
     {"zephelext_requestToJoinCommunity", requestToJoin},

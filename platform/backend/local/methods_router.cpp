@@ -34,6 +34,7 @@
 #include "platform/backend/local/transfer_signing.h"
 #include "platform/backend/local/wallet_balances.h"
 #include "platform/common/hex.h"
+#include "platform/common/secret_memory.h"
 #include "platform/common/standin_speed.h"
 #include "platform/common/wallet_token_settings.h"
 #include "platform/keykit/extended_key.h"
@@ -446,7 +447,7 @@ ordered_json signMessage(MethodContext& c, const ordered_json& params) {
     auto key = KeypairSecrets(c.profile().db()).accountKey(keyUid, textOf(*account, "path"), stringParam(params, 2));
     if (!key) throw RpcFailure(kDomainError, "the account's key is not available");
     const auto signature = transfer_signing::sign(*key, *hash);
-    keykit::wipe(*key);
+    platform::wipeSecret(*key);
     if (!signature) throw RpcFailure(kDomainError, "signing failed");
     return *signature;
   }

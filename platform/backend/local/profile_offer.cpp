@@ -12,7 +12,7 @@
 #include "platform/backend/local/profile_db.h"
 #include "platform/backend/local/request_text.h"
 #include "platform/common/offered_profile.h"
-#include "platform/keykit/byte_codec.h"
+#include "platform/common/secret_memory.h"
 
 namespace local_backend::profiles {
 
@@ -55,7 +55,7 @@ void postFailure(const char* type, int action, const std::string& error) {
 
 void wipeMember(ordered_json& object, const char* key) {
   if (object.is_object() && object.contains(key) && object[key].is_string())
-    keykit::wipe(object[key].get_ref<std::string&>());
+    platform::wipeSecret(object[key].get_ref<std::string&>());
 }
 
 // The sender, once the receiver has answered with its installation: kept as a paired
@@ -119,10 +119,10 @@ std::string connectionStringForBootstrapping(const std::string& configJson) {
     offered.database = std::move(copy.database);
     offered.images = std::move(copy.images);
   } catch (...) {
-    keykit::wipe(password);
+    platform::wipeSecret(password);
     throw;
   }
-  keykit::wipe(password);
+  platform::wipeSecret(password);
   std::string plain = platform::offeredProfileText(offered);
   keystores::OfferSteps steps;
   steps.sent = [] {
@@ -160,7 +160,7 @@ std::string receiveProfile(const std::string& connectionString, const std::strin
   postStep("connection-success", kActionConnect);
 
   auto offered = platform::readOfferedProfile(received->text());
-  keykit::wipe(received->text());
+  platform::wipeSecret(received->text());
   if (!offered) {
     postFailure("transfer-error", kActionPairingAccount, kNoProfile);
     return statusReply(kNoProfile);

@@ -1,5 +1,6 @@
 #include "platform/backend/local/profile_secrets.h"
 
+#include "platform/common/secret_memory.h"
 #include "platform/keykit/keccak.h"
 #include "platform/keykit/sealing.h"
 
@@ -22,9 +23,9 @@ Bytes dekCheckOf(std::string_view dekHex) {
 }  // namespace
 
 UnlockedSecrets::~UnlockedSecrets() {
-  keykit::wipe(passwordKey);
-  keykit::wipe(seed);
-  keykit::wipe(phrase);
+  platform::wipeSecret(passwordKey);
+  platform::wipeSecret(seed);
+  platform::wipeSecret(phrase);
 }
 
 ProfileSecrets::ProfileSecrets(SqliteDb& db) : m_db(db) {
@@ -84,7 +85,7 @@ SealedProfile ProfileSecrets::seal(const std::string& keyUid, std::string_view p
 std::optional<Bytes> ProfileSecrets::checkPassword(const SealedProfile& sealed, std::string_view password) {
   Bytes key = keykit::passwordKey(password, sealed.salt, sealed.iterations);
   if (!keykit::sameBytes(keykit::verifierOf(key), sealed.verifier)) {
-    keykit::wipe(key);
+    platform::wipeSecret(key);
     return std::nullopt;
   }
   return key;
@@ -100,7 +101,7 @@ std::optional<UnlockedSecrets> ProfileSecrets::open(const SealedProfile& sealed,
     auto phrase = keykit::unseal(passwordKey, sealed.sealedPhrase);
     if (!phrase) return std::nullopt;
     out->phrase.assign(phrase->begin(), phrase->end());
-    keykit::wipe(*phrase);
+    platform::wipeSecret(*phrase);
   }
   return out;
 }

@@ -7,6 +7,7 @@
 
 #include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/profile_db.h"
+#include "platform/common/secret_memory.h"
 #include "platform/keykit/key_ring.h"
 #include "platform/keykit/key_texts.h"
 #include "platform/keykit/sealing.h"
@@ -36,7 +37,7 @@ std::string isoTime(std::int64_t seconds) {
 
 std::string randomUuid() { return QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString(); }
 
-ProfileKeys::~ProfileKeys() { keykit::wipe(seed); }
+ProfileKeys::~ProfileKeys() { platform::wipeSecret(seed); }
 
 std::optional<ProfileKeys> ProfileKeys::fromRing(keykit::KeyRing& ring) {
   const auto chat = ring.derive(keykit::kChatPath);

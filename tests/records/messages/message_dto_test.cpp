@@ -9,12 +9,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "tests/support/chat_keys.h"
+
 namespace {
 
 using namespace records::messages;
 
 // Echo's chat key, as the send reply fixture holds it.
-const std::string kEchoKey = "0x04" + std::string(128, 'e');
+const std::string kEchoKey = test_keys::chatKey(1);
 using Json = nlohmann::ordered_json;
 
 Json fixture(const std::string& name) {

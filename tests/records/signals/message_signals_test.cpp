@@ -15,7 +15,10 @@ using T = SignalType;
 namespace {
 
 // A one-to-one chat is named by its peer's chat key.
-const std::string kEchoKey = "0x04" + std::string(128, 'e');
+// A chat key whose point is on the curve (the curve's generator).
+const std::string kEchoKey =
+    "0x0479be667ef9dcbbac55a06295ce870b07029bfcdb2dce28d959f2815b16f81798"
+    "483ada7726a3c4655da4fbfc0e1108a8fd17b448a68554199c47d08ffb10d4b8";
 
 void expectEmpty(const MessageSignal& s) {
   EXPECT_THAT(s.messages, IsEmpty());
@@ -242,19 +245,22 @@ TEST_F(MessageSignalTest, AReplyFromAPeerReadsAsFullRecords) {
   EXPECT_EQ(s->statusUpdates[1].statusType, 0);
 }
 
-// A one-to-one chat is named by its peer's chat key: one whose id is no chat key is
-// left out of the signal with one warning; the chats beside it, group and community
-// chats with ids of their own among them, stay in their order.
+// A one-to-one chat is named by its peer's chat key: one whose id is no chat key, also
+// one of a key's form whose point is not on the curve, is left out of the signal with one
+// warning each; the chats beside it, group and community chats with ids of their own
+// among them, stay in their order.
 TEST_F(MessageSignalTest, AOneToOneChatWhoseIdIsNoChatKeyIsLeftOut) {
   auto s = decodeAs<MessageSignal>(T::MessagesNew, R"({"chats":[{"id":"not-a-key","chatType":1,"active":true},)"
                                                    R"({"id":")" + kEchoKey + R"(","chatType":1,"active":true},)"
                                                    R"({"id":"0x04","chatType":1,"active":true},)"
+                                                   R"({"id":"0x04)" + std::string(128, '0') + R"(","chatType":1,"active":true},)"
+                                                   R"({"id":"0x)" + std::string(130, '0') + R"(","chatType":1,"active":true},)"
                                                    R"({"id":"g","chatType":3,"active":true},)"
                                                    R"({"id":"ch","communityId":"0xc","chatType":6,"active":true}]})");
   std::vector<std::string> ids;
   for (const auto& chat : s->chats) ids.push_back(chat.id);
   EXPECT_EQ(ids, (std::vector<std::string>{kEchoKey, "g", "0xcch"}));
-  EXPECT_EQ(consoleLinesWith("a one-to-one chat whose id is not a chat key is left out").size(), 2u) << console();
+  EXPECT_EQ(consoleLinesWith("a one-to-one chat whose id is not a chat key is left out").size(), 4u) << console();
 }
 
 namespace {

@@ -26,6 +26,7 @@
 #include "services/contacts/service.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/support/eventually.h"
+#include "tests/support/chat_keys.h"
 
 namespace {
 
@@ -337,7 +338,7 @@ TEST_F(ActivityCenterServiceTest, MarkingAsSeenClearsTheUnseenFlagOnceTheBackend
 // The chat of an accepted request is stored and announced; a one-to-one chat whose id
 // is no chat key is neither.
 TEST_F(ActivityCenterServiceTest, AcceptingAContactRequestStoresAndAnnouncesItsChat) {
-  const std::string nova = "0x04" + std::string(128, 'b');
+  const std::string nova = test_keys::chatKey(0xb);
   fake_backend::script("zephelext_acceptActivityCenterNotifications",
                        R"({"chats":[{"id":"not-a-key","name":"Bad","chatType":1,"active":true},)"
                        R"({"id":")" + nova + R"(","name":"Nova","chatType":1,"active":true}],

@@ -26,6 +26,7 @@
 #include "services/global/user_profile.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
+#include "tests/support/chat_keys.h"
 #include "records/chat/chat_events.h"
 #include "records/signals/signal_events.h"
 
@@ -36,13 +37,14 @@ using namespace records::chat;
 using records::messages::ChatDto;
 using records::messages::toChatDto;
 
-const std::string kSelf = "0x04" + std::string(128, 'a');
-const std::string kEcho = "0x04" + std::string(128, 'e');
+const std::string kSelf = test_keys::chatKey(0xaa);
+// The peer of the recorded send reply.
+const std::string kEcho = test_keys::chatKey(1);
 // One-to-one chats, each named by its peer's chat key.
-const std::string kChatA = "0x04" + std::string(127, '1') + "a";
-const std::string kChatB = "0x04" + std::string(127, '1') + "b";
-const std::string kChatC = "0x04" + std::string(127, '1') + "c";
-const std::string kChatD = "0x04" + std::string(127, '1') + "d";
+const std::string kChatA = test_keys::chatKey(0xa);
+const std::string kChatB = test_keys::chatKey(0xb);
+const std::string kChatC = test_keys::chatKey(0xc);
+const std::string kChatD = test_keys::chatKey(0xd);
 
 std::string fixture(const std::string& name) {
   std::ifstream in(std::string(VELTRIX_SOURCE_DIR) + "/tests/records/messages/fixtures/" + name);
@@ -99,12 +101,17 @@ TEST_F(ChatServiceTest, LoadsOnlyActiveChatsOfAKnownType) {
   EXPECT_TRUE(service->getChatById("o", false).id.empty());
 }
 
-// A one-to-one chat's id is the peer's chat key: one whose id is no chat key is left
-// out with one warning, whichever road brought it, and the chats beside it arrive.
-// Group and community chats keep their own ids.
+// A one-to-one chat's id is the peer's chat key: one whose id is no chat key, also one
+// of a key's form whose point is not on the curve, is left out with one warning,
+// whichever road brought it, and the chats beside it arrive. Group and community chats
+// keep their own ids.
 TEST_F(ChatServiceTest, AOneToOneChatWhoseIdIsNoChatKeyIsLeftOutOnEveryRoad) {
   const std::string compressed = "zQ3shPyZJnxZK4Bwyx9QsaksNKDYTPmpwPvGSjMYVHoXHeEgB";
+  const std::string offTheCurve = "0x04" + std::string(128, '0');
+  const std::string noPoint = "0x" + std::string(130, '0');
   const std::string chats = R"([{"id":"not-a-key","chatType":1,"active":true,"name":"Bad"},)"
+                            R"({"id":")" + offTheCurve + R"(","chatType":1,"active":true},)"
+                            R"({"id":")" + noPoint + R"(","chatType":1,"active":true},)"
                             R"({"id":")" + kEcho + R"(","chatType":1,"active":true,"name":"Echo"},)"
                             R"({"id":")" + compressed + R"(","chatType":1,"active":true},)"
                             R"({"id":"g","chatType":3,"active":true}])";
@@ -113,6 +120,7 @@ TEST_F(ChatServiceTest, AOneToOneChatWhoseIdIsNoChatKeyIsLeftOutOnEveryRoad) {
     const char* road;
     std::function<void()> bring;
     std::vector<std::string> kept;
+    std::size_t leftOut = 3;
   } cases[] = {
       {"active chats",
        [&] {
@@ -141,7 +149,7 @@ TEST_F(ChatServiceTest, AOneToOneChatWhoseIdIsNoChatKeyIsLeftOutOnEveryRoad) {
          fake_backend::script("chat_createOneToOneChat", R"({"chat":{"id":"not-a-key","chatType":1,"active":true}})");
          EXPECT_FALSE(service->createOneToOneChat("", "not-a-key", ""));
        },
-       {}},
+       {}, 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.road);
@@ -154,10 +162,13 @@ TEST_F(ChatServiceTest, AOneToOneChatWhoseIdIsNoChatKeyIsLeftOutOnEveryRoad) {
     seen.clear();
     ConsoleCapture console;
     c.bring();
-    EXPECT_TRUE(service->getChatById("not-a-key", false).id.empty());
+    for (const std::string& id : {std::string("not-a-key"), offTheCurve, noPoint}) {
+      EXPECT_TRUE(service->getChatById(id, false).id.empty()) << id;
+      EXPECT_EQ(std::count(announced.begin(), announced.end(), id), 0) << id;
+    }
     for (const auto& id : c.kept) EXPECT_EQ(service->getChatById(id, false).id, id);
-    EXPECT_EQ(std::count(announced.begin(), announced.end(), "not-a-key"), 0);
-    EXPECT_EQ(console.linesWith("a one-to-one chat whose id is not a chat key is left out").size(), 1u) << console.text();
+    EXPECT_EQ(console.linesWith("a one-to-one chat whose id is not a chat key is left out").size(), c.leftOut)
+        << console.text();
     EXPECT_TRUE(console.linesWith("ERR").empty()) << console.text();
     service->destroy();
     events = std::make_shared<EventEmitter>();

@@ -35,6 +35,13 @@ using global::LocalAccountSensitiveSettings;
 using global::LocalAccountSettings;
 using global::LocalAppSettings;
 
+// Application settings that choose German, with a long note that brings the file to
+// `size` bytes.
+QByteArray paddedTo(qsizetype size) {
+  const QByteArray start = "[global]\nlanguage=de\nnotes=";
+  return start + QByteArray(size - start.size() - 1, 'x') + "\n";
+}
+
 class LocalSettingsTest : public ::testing::Test {
  protected:
   QString qtFolder() const { return m_temp.path() + "/qt"; }
@@ -244,6 +251,13 @@ TEST_F(LocalSettingsTest, RenamingFollowsTheSameProfileOnly) {
 // for good, a folder or a damaged file would be written over) is left alone: defaults
 // hold, nothing is written, and the log says why.
 TEST_F(LocalSettingsTest, AnUnusableGlobalFileFallsBackToDefaultsWithAWarning) {
+  const auto writing = [](QByteArray bytes) {
+    return [bytes](const QString& path) {
+      QFile file(path);
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(bytes);
+    };
+  };
   struct Case {
     const char* what;
     std::function<void(const QString& path)> make;
@@ -253,25 +267,15 @@ TEST_F(LocalSettingsTest, AnUnusableGlobalFileFallsBackToDefaultsWithAWarning) {
       {"fifo", [](const QString& path) { ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0); },
        "settings file unusable"},
       {"folder", [](const QString& path) { ASSERT_TRUE(QDir().mkpath(path)); }, "settings file unusable"},
-      {"damaged", [](const QString& path) {
-         QFile file(path);
-         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-         file.write("[global\nlanguage=de\n");
-       },
-       "settings file unreadable"},
+      {"damaged", writing("[global\nlanguage=de\n"), "settings file unreadable"},
       // Qt reads bytes that are no INI text as a file without values, and says nothing.
-      {"random bytes", [](const QString& path) {
-         QFile file(path);
-         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-         file.write(QByteArray::fromHex("8f00c3ff1b5b2d41e29c0a7a9bfe00ff13"));
-       },
-       "settings file unusable"},
-      {"not UTF-8", [](const QString& path) {
-         QFile file(path);
-         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-         file.write("[global]\nlanguage=\xC0\xAF\n");
-       },
-       "settings file unusable"},
+      {"random bytes", writing(QByteArray::fromHex("8f00c3ff1b5b2d41e29c0a7a9bfe00ff13")), "settings file unusable"},
+      {"not UTF-8", writing("[global]\nlanguage=\xC0\xAF\n"), "settings file unusable"},
+      // Settings Qt would read, but more than any file the program writes: it is not read.
+      {"larger than 1 MiB", writing(paddedTo(1024 * 1024 + 1)), "is larger than 1 MiB"},
+      // Valid UTF-8 text of which Qt reads no value, and says nothing.
+      {"comments and section names only", writing("; my notes\n[global]\n"), "is not a settings text"},
+      {"a name in brackets", writing("[language]=de\n"), "is not a settings text"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -317,8 +321,20 @@ TEST_F(LocalSettingsTest, AnUnusableGlobalFileFallsBackToDefaultsWithAWarning) {
     ASSERT_TRUE(log.open(QIODevice::ReadOnly));
     const QByteArray lines = log.readAll();
     EXPECT_TRUE(lines.contains(c.warning)) << lines.toStdString();
-    EXPECT_TRUE(lines.contains("WRN")) << lines.toStdString();
+    EXPECT_EQ(lines.count("WRN"), 1) << lines.toStdString();
   }
+}
+
+// A file of exactly the bound is read as any other.
+TEST_F(LocalSettingsTest, AGlobalFileOfUpTo1MiBIsRead) {
+  ASSERT_TRUE(QDir().mkpath(qtFolder()));
+  {
+    QFile file(qtFolder() + "/global");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(paddedTo(1024 * 1024)), 1024 * 1024);
+  }
+  LocalAppSettings settings(qtFolder() + "/global", false, "");
+  EXPECT_EQ(settings.getLanguage(), "de");
 }
 
 TEST_F(LocalSettingsTest, SensitiveSettingsDefaultsKeysAndSections) {

@@ -21,16 +21,17 @@
 #include "services/signals/signals_manager.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
+#include "tests/support/chat_keys.h"
 
-inline const std::string kSelfKey = "0x04" + std::string(128, 'a');
-inline const std::string kPeerKey = "0x04" + std::string(128, 'b');
+inline const std::string kSelfKey = test_keys::chatKey(0xaa);
+inline const std::string kPeerKey = test_keys::chatKey(0xbb);
 // One-to-one chats, each named by its peer's chat key.
-inline const std::string kChatA = "0x04" + std::string(127, '1') + "a";
-inline const std::string kChatB = "0x04" + std::string(127, '1') + "b";
-inline const std::string kChatC = "0x04" + std::string(127, '1') + "c";
-inline const std::string kChatC1 = "0x04" + std::string(126, '1') + "c1";
-inline const std::string kChatD = "0x04" + std::string(127, '1') + "d";
-inline const std::string kChatKnown = "0x04" + std::string(126, '1') + "f0";
+inline const std::string kChatA = test_keys::chatKey(0x1a);
+inline const std::string kChatB = test_keys::chatKey(0x1b);
+inline const std::string kChatC = test_keys::chatKey(0x1c);
+inline const std::string kChatC1 = test_keys::chatKey(0x1c1);
+inline const std::string kChatD = test_keys::chatKey(0x1d);
+inline const std::string kChatKnown = test_keys::chatKey(0x1f0);
 
 class MessageServiceTest : public LogCapture {
  protected:

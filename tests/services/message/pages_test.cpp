@@ -10,6 +10,7 @@
 
 #include "records/messages/message_event_args.h"
 #include "records/messages/message_events.h"
+#include "services/message/message_tasks.h"
 
 namespace {
 
@@ -98,25 +99,102 @@ TEST_F(MessagePagesTest, OpeningAChatLoadsItsNewestPageAndThenItsPinnedMessages)
   EXPECT_EQ(fake_backend::requests("zephelext_chatMessages").size(), 1u);
 }
 
-// One message nested deeper than the reader goes costs only itself: the page's other
-// messages arrive, and a warning tells of the one left out.
-TEST_F(MessagePagesTest, AMessageNestedTooDeepCostsOnlyItselfInAPage) {
-  std::string deep = R"({"id":"m2","localChatId":"c","parsedText":)";
-  for (int i = 0; i < 300; ++i) deep += R"([{"type":"paragraph","children":)";
+// A message whose parsed text nests `levels` deep.
+std::string deepMessage(const std::string& id, int levels) {
+  std::string deep = R"({"id":")" + id + R"(","localChatId":"c","parsedText":)";
+  for (int i = 0; i < levels; ++i) deep += R"([{"type":"paragraph","children":)";
   deep += "[]";
-  for (int i = 0; i < 300; ++i) deep += "}]";
-  deep += "}";
-  fake_backend::script("zephelext_chatMessages", R"({"messages":[{"id":"m3","localChatId":"c"},)" + deep +
-                                                     R"(,{"id":"m1","localChatId":"c","text":"after"}],"cursor":"C1"})");
-  auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
-  service->asyncLoadInitialMessagesForChat("c");
-  ASSERT_TRUE(runEventsUntil([&] { return !loaded->empty(); }));
-  std::vector<std::string> ids;
-  for (const auto& m : (*loaded)[0].messages) ids.push_back(m.id);
-  EXPECT_EQ(ids, (std::vector<std::string>{"m3", "m1"}));
-  EXPECT_EQ((*loaded)[0].messages.back().text, "after");
-  EXPECT_EQ(service->messageCursorFor("c")->value(), "C1");
-  EXPECT_NE(console().find("a message nested too deep to read is left out of the page"), std::string::npos) << console();
+  for (int i = 0; i < levels; ++i) deep += "}]";
+  return deep + "}";
+}
+
+// One message nested deeper than the reader goes costs only itself, on every road that
+// brings messages in a list: a chat's page, its pinned page, a search and a member's
+// messages. The others arrive, and one warning tells of the one left out. A comment
+// beside it with brackets in it and a trailing comma, which the reader passes over,
+// change nothing; a message that reads on its own but not at its place in the reply
+// (its nesting plus the reply's own brackets pass the limit) is left out too.
+TEST_F(MessagePagesTest, AMessageNestedTooDeepCostsOnlyItselfOnEveryRoad) {
+  const std::string deep = deepMessage("m2", 300);
+  // Its object, 254 levels of two brackets each and the innermost list: 510 deep on its
+  // own, which reads, and 513 inside the reply's object, result and list, which does not.
+  const std::string nearTheLimit = deepMessage("m2", 254);
+  const std::string after = R"({"id":"m1","localChatId":"c","text":"after"})";
+  const std::string list = R"([{"id":"m3","localChatId":"c"},)" + deep + "," + after + "]";
+  const std::string commented = R"([{"id":"m3","localChatId":"c" /* a ] and a } */},)" + deep + "," + after + ",]";
+  const std::string pinnedList = R"([{"pinnedAt":3,"message":{"id":"m3","localChatId":"c"}},{"pinnedAt":2,"message":)" +
+                                 deep + R"(},{"pinnedAt":1,"message":)" + after + "}]";
+  auto pages = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
+  auto pinned = record<PinnedMessagesLoadedArgs>(records::messages::kPinnedMessagesLoaded);
+  auto found = record<MessagesArgs>(records::messages::kSearchMessagesLoaded);
+  auto members = record<CommunityMemberAllMessagesArgs>(records::messages::kCommunityMemberAllMessages);
+  fake_backend::script("zephelext_emojiReactionsByChatIDMessageID", "[]");
+  const auto ids = [](const std::vector<MessageDto>& messages) {
+    std::vector<std::string> out;
+    for (const auto& m : messages) out.push_back(m.id + (m.text.empty() ? "" : ":" + m.text));
+    return out;
+  };
+  // A chat's page, once its pinned page, which its first page asks for, is in too: so
+  // that no answer of one road arrives during the next.
+  const auto pageOf = [&](const std::string& chat) {
+    std::vector<std::string> out;
+    const bool pinnedIn = std::any_of(pinned->begin(), pinned->end(), [&](const auto& page) { return page.chatId == chat; });
+    for (const auto& page : *pages)
+      if (page.chatId == chat && pinnedIn) out = ids(page.messages);
+    return out;
+  };
+  const struct {
+    const char* road;
+    const char* method;
+    std::string result;
+    std::function<void(const std::string& chatId)> ask;
+    std::function<std::vector<std::string>(const std::string& chatId)> arrived;  // empty while nothing arrived
+  } cases[] = {
+      {"chat page", "zephelext_chatMessages", R"({"messages":)" + list + R"(,"cursor":"C1"})",
+       [&](const std::string& chat) { service->asyncLoadMoreMessagesForChat(chat, 20); },
+       [&](const std::string& chat) { return pageOf(chat); }},
+      {"chat page with a comment", "zephelext_chatMessages", R"({"messages":)" + commented + R"(,"cursor":"C1"})",
+       [&](const std::string& chat) { service->asyncLoadMoreMessagesForChat(chat, 20); },
+       [&](const std::string& chat) { return pageOf(chat); }},
+      {"chat page, deep at its place", "zephelext_chatMessages",
+       R"({"messages":[{"id":"m3","localChatId":"c"},)" + nearTheLimit + "," + after + R"(],"cursor":"C1"})",
+       [&](const std::string& chat) { service->asyncLoadMoreMessagesForChat(chat, 20); },
+       [&](const std::string& chat) { return pageOf(chat); }},
+      {"pinned page", "zephelext_chatPinnedMessages", R"({"pinnedMessages":)" + pinnedList + R"(,"cursor":"P1"})",
+       [&](const std::string& chat) { service->asyncLoadPinnedMessagesForChat(chat); },
+       [&](const std::string& chat) {
+         std::vector<std::string> out;
+         for (const auto& page : *pinned)
+           if (page.chatId == chat)
+             for (const auto& entry : page.pinnedMessages)
+               out.push_back(entry.message.id + (entry.message.text.empty() ? "" : ":" + entry.message.text));
+         return out;
+       }},
+      {"search", "zephelext_allMessagesFromChatsAndCommunitiesWhichMatchTerm", R"({"messages":)" + commented + "}",
+       [&](const std::string& chat) { service->asyncSearchMessages({}, {chat}, "after", false, 1); },
+       [&](const std::string&) { return found->empty() ? std::vector<std::string>{} : ids(found->back().messages); }},
+      {"member's messages", "zephelext_getCommunityMemberAllMessages", list,
+       [&](const std::string&) { service->asyncLoadCommunityMemberAllMessages("K", kPeerKey); },
+       [&](const std::string&) { return members->empty() ? std::vector<std::string>{} : ids(members->back().messages); }},
+  };
+  int row = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.road);
+    // Each road in a chat of its own, whose first page also asks for its pinned page.
+    const std::string chat = "c" + std::to_string(row++);
+    fake_backend::script("zephelext_chatPinnedMessages", R"({"pinnedMessages":[],"cursor":""})");
+    fake_backend::script(c.method, c.result);
+    pages->clear();
+    pinned->clear();
+    found->clear();
+    members->clear();
+    clearConsole();
+    c.ask(chat);
+    EXPECT_TRUE(runEventsUntil([&] { return !c.arrived(chat).empty(); })) << console();
+    EXPECT_EQ(c.arrived(chat), (std::vector<std::string>{"m3", "m1:after"}));
+    EXPECT_EQ(loggedCount("a message nested too deep to read is left out of the page"), 1u) << console();
+    EXPECT_EQ(loggedCount("ERR"), 0u) << console();
+  }
 }
 
 TEST_F(MessagePagesTest, AChatPagesToItsEndAndANewerMessageStillShows) {
@@ -325,6 +403,60 @@ TEST_F(MessagePagesTest, AFailedPinnedPageKeepsTheCountAndEndsTheLoading) {
   EXPECT_EQ(service->getPinnedMessagesCount("c"), 1);
   EXPECT_FALSE(service->pinnedMessageCursorFor("c")->pending());
   EXPECT_EQ(service->pinnedMessageCursorFor("c")->value(), "P1");
+}
+
+// The cut of a reply whose reading failed on a message nested too deep, text for text:
+// the message goes, everything else stays as it came, blanks and comments between
+// members aside. Brackets inside strings and comments close nothing, as for the reader,
+// and neither does a trailing comma; the list is the result's member or the result.
+TEST(TooDeepMessagesCut, LeavesOutTheDeepMessageAndReadsTextAsTheReaderDoes) {
+  const std::string deep = deepMessage("d", 300);
+  const std::string near = deepMessage("n", 254);  // 510 deep on its own
+  const struct {
+    const char* what;
+    std::string reply;
+    std::string_view list;
+    std::string cut;
+  } cases[] = {
+      {"deep among others", R"({"result":{"messages":[{"id":"a"},)" + deep + R"(,{"id":"b"}],"cursor":"c"}})", "messages",
+       R"({"result":{"messages":[{"id":"a"},{"id":"b"}],"cursor":"c"}})"},
+      {"no result: a comment holding brackets stays whole", R"({"":[/*]}*/]})", "messages", R"({"":[/*]}*/]})"},
+      {"a message holding a block comment with brackets",
+       R"({"result":{"messages":[{"id":"a" /* a ] and a } */},)" + deep + "]}}", "messages",
+       R"({"result":{"messages":[{"id":"a" /* a ] and a } */}]}})"},
+      {"a line comment with brackets between messages",
+       "{\"result\":{\"messages\":[{\"id\":\"a\"} // ] }\n," + deep + "]}}", "messages",
+       R"({"result":{"messages":[{"id":"a"}]}})"},
+      {"a line comment ending in a carriage return",
+       "{\"result\":{\"messages\":[{\"id\":\"a\"} // ] }\r," + deep + "]}}", "messages",
+       R"({"result":{"messages":[{"id":"a"}]}})"},
+      {"comments between names, values and members",
+       R"({"result" /* { */ : /* [ */ {"messages": /* ] */ [)" + deep + R"(] /* } */ , "cursor" : "c"}} /* ] */)",
+       "messages", R"({"result":{"messages":[],"cursor":"c"}})"},
+      {"a string holding brackets and an escaped quote",
+       R"({"result":{"messages":[{"id":"a","text":"] } \" [ { /* //"},)" + deep + "]}}", "messages",
+       R"({"result":{"messages":[{"id":"a","text":"] } \" [ { /* //"}]}})"},
+      {"a number followed by a comment", R"({"result":{"messages":[)" + deep + R"(],"n":1/* ] */}})", "messages",
+       R"({"result":{"messages":[],"n":1}})"},
+      {"trailing commas", R"({"result":{"messages":[{"id":"a"},)" + deep + R"(,],"cursor":"c",},})", "messages",
+       R"({"result":{"messages":[{"id":"a"}],"cursor":"c"}})"},
+      {"a comment that never closes stays", R"({"result":{"messages":[)" + deep + R"(]}} /* ])", "messages",
+       R"({"result":{"messages":[)" + deep + R"(]}} /* ])"},
+      {"more after the reply stays", R"({"result":{"messages":[)" + deep + R"(]}} {})", "messages",
+       R"({"result":{"messages":[)" + deep + R"(]}} {})"},
+      {"readable alone, too deep at its place", R"({"result":{"messages":[)" + near + R"(,{"id":"a"}]}})", "messages",
+       R"({"result":{"messages":[{"id":"a"}]}})"},
+      {"pinned messages", R"({"result":{"pinnedMessages":[{"message":{"id":"a"}},{"message":)" + deep + R"(}]}})",
+       "pinnedMessages", R"({"result":{"pinnedMessages":[{"message":{"id":"a"}}]}})"},
+      {"another member's list stays", R"({"result":{"pinnedMessages":[)" + deep + "]}}", "messages",
+       R"({"result":{"pinnedMessages":[)" + deep + "]}}"},
+      {"the result as the list", R"({"result":[{"id":"a"},)" + deep + "]}", message::kResultList,
+       R"({"result":[{"id":"a"}]})"},
+      // Inside the result alone the message is 512 deep, which reads.
+      {"the result as the list, near the limit", R"({"result":[)" + near + "]}", message::kResultList,
+       R"({"result":[)" + near + "]}"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(message::withoutTooDeepMessages(c.reply, c.list), c.cut) << c.what;
 }
 
 TEST(MessageCursor, ComparesAsBytesAndClosesOnAnEmptyOrRepeatedCursor) {

@@ -111,6 +111,7 @@ TEST(CallJournalRule, SecretsGoByFieldAndPublicValuesStay) {
       {"accounts_addKeypairViaPrivateKey", {key, hash, "Key", firstAccount}, {R, R, "Key", firstAccount}},
       {"accounts_makeSeedPhraseKeypairFullyOperable", {phrase, hash}, {R, R}},
       {"accounts_makePrivateKeyKeypairFullyOperable", {key, hash}, {R, R}},
+      {"accounts_makePartiallyOperableAccoutsFullyOperable", {hash}, {R}},
       {"accounts_migrateNonProfileKeypairToColdWallet", {keyUid, hash, "card-1"}, {keyUid, R, "card-1"}},
       {"accounts_migrateNonProfileColdWalletKeypairToApp", {phrase, hash}, {R, R}},
       {"zephelext_getCommunityPublicKeyFromPrivateKey", {key}, {R}},

@@ -17,6 +17,7 @@
 #include "services/global/user_profile.h"
 #include "tests/core/tasks/run_events.h"
 #include "records/chat/chat_events.h"
+#include "tests/support/chat_keys.h"
 
 namespace input_area_test {
 namespace {
@@ -24,7 +25,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 // The chat of these sends: one-to-one, named by its peer's chat key.
-const std::string kChat = "0x04" + std::string(128, 'c');
+const std::string kChat = test_keys::chatKey(0xc);
 const std::string kSentReply =
     R"({"chats":[{"id":")" + kChat + R"(","chatType":1,"active":true}],"messages":[{"id":"m1","chatId":")" + kChat + R"("}]})";
 

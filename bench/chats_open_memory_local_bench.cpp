@@ -51,25 +51,13 @@ int runChild(int argc, char** argv, const std::string& dataDir, int chats) {
   bench::ChildProgram child(argc, argv, dataDir);
   if (child.failure()) return child.failure();
   bench::addPeerChats(chats, kStored);
-  const QString self = QString::fromStdString(bench::ownChatKey());
   int code = 0;
   {
     bench::LoadedProgram program;
     if (!program.ok()) return 4;
     QQuickWindow& window = program.window();
     main_module::Module& mainModule = *program.controller().mainModule();
-    program.load();
-    if (!bench::eventsUntil([&] { return program.mainView().getMainLoaded(); }, 20000)) {
-      std::puts("mainLoaded never came");
-      return 5;
-    }
-    bench::toFrameWhere(
-        window, [&] { mainModule.setActiveSectionById(self); }, [&] { return bench::chatSectionShown(window, chats); },
-        20000);
-    if (!bench::chatSectionShown(window, chats)) {
-      std::puts("the Messages section did not show its chats");
-      return 6;
-    }
+    if (const int failed = bench::loadAndShowMessages(program, chats)) return failed;
     bench::letEventsRun(kSettleMs);
     const long sectionKib = statusKib();
     chat_section::Module& section = *mainModule.personalChatSection();

@@ -7,13 +7,33 @@
 // makes items only for the banners it shows, and once the burst has passed (its banners
 // closed, the events taken) the resident memory is at most 10 MB above what it was
 // before, in the same window of this run.
+//
+// Then new chats arriving after the login, in the whole program (each in a fresh process,
+// this program again, on a fresh data folder, the two side by side): a profile of Echo's
+// chat logs in and shows the Messages section, and 5,000 peers it never heard of write to
+// it at once (each stored by the backend and sent as its "messages.new" signal with the
+// new chat). Beside it, a fresh login of the same profile with those chats stored before.
+// Target: 60 s after the chats are listed, the resident memory at most 10 MB above the
+// fresh login's, 60 s after its list showed them.
+#include <QEventLoop>
+#include <QTimer>
+
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "bench/child_process.h"
 #include "bench/local_chat_window.h"
 #include "bench/notification_burst.h"
+#include "bench/program_login.h"
 #include "bench/verdict.h"
+#include "platform/backend/local/backend.h"
+#include "platform/backend/local/method_table.h"
+#include "platform/backend/local/peer_actions.h"
 #include "modules/main_module/ephemeral_notification_model.h"
 #include "modules/main_module/notifications_manager.h"
 #include "services/global/global_events.h"
@@ -106,6 +126,99 @@ void verdicts() {
   QObject::disconnect(global::getGlobalEvents(), nullptr, &manager, nullptr);
 }
 
+constexpr const char* kNewChatsFlag = "--child-new-chats";
+constexpr const char* kNewChatsMarker = "new chats measured:";
+constexpr int kNewChats = 5000;
+constexpr int kNewChatsSettleMs = 60000;
+
+// The peers numbered 1 to `count` write to the profile for the first time, each in a new
+// one-to-one chat: stored and sent by the backend as its peers' messages are.
+void newPeersWrite(int count) {
+  local_backend::Backend::instance().runLocked([&](local_backend::MethodContext& c) {
+    for (int i = 1; i <= count; ++i)
+      local_backend::peers::run(c,
+                                {{"do", "peerMessage"},
+                                 {"peer", "New peer " + std::to_string(i)},
+                                 {"text", "Hello, a first message from a new peer"}},
+                                std::chrono::milliseconds(0));
+    return nlohmann::ordered_json();
+  });
+}
+
+// A child of the new chats' case, `arriving` the burst after the login or else the fresh
+// login with the chats stored before: prints "new chats measured: <KiB> <heap in use KiB>
+// <peak KiB>".
+int runNewChatsChild(int argc, char** argv, const std::string& dataDir, bool arriving) {
+  bench::ChildProgram child(argc, argv, dataDir);
+  if (child.failure()) return child.failure();
+  bench::addPeerChats(1, 20);
+  if (!arriving) {
+    newPeersWrite(kNewChats);
+    // Nothing listens yet: the signals go nowhere, as those of a backend the program was
+    // not running beside.
+    local_backend::Backend::instance().pump().waitIdle();
+  }
+  bench::LoadedProgram program;
+  if (!program.ok()) return 4;
+  QQuickWindow& window = program.window();
+  if (const int failed = bench::loadAndShowMessages(program, arriving ? 1 : 1 + kNewChats)) return failed;
+  // The person looks at the window: messages make banners in it.
+  window.requestActivate();
+  if (!bench::eventsUntil([] { return QGuiApplication::applicationState() == Qt::ApplicationActive; }, 5000)) {
+    std::puts("the window did not become active");
+    return 8;
+  }
+  if (arriving) {
+    newPeersWrite(kNewChats);
+    if (!bench::eventsUntil([&] { return bench::chatSectionShown(window, 1 + kNewChats); }, 120000)) {
+      std::puts("the new chats were not listed");
+      return 7;
+    }
+  }
+  // The program's own event loop, which also deletes what the burst let go of.
+  QEventLoop settling;
+  QTimer::singleShot(kNewChatsSettleMs, &settling, &QEventLoop::quit);
+  settling.exec();
+  std::printf("%s %ld %.0f %ld\n", kNewChatsMarker, bench::statusKib(), bench::heapInUseMb() * 1024,
+              bench::statusKib("VmHWM:"));
+  std::fflush(stdout);
+  return 0;
+}
+
+// The two children side by side: the burst's and the fresh login's memory.
+void newChatsVerdict(const std::string& self) {
+  std::vector<double> runs[2];
+  std::thread fresh([&] {
+    runs[0] = bench::runChildOnFreshFolder(self, kNewChatsFlag, "veltrix-new-chats-bench", 0, {"fresh"},
+                                           kNewChatsMarker);
+  });
+  runs[1] =
+      bench::runChildOnFreshFolder(self, kNewChatsFlag, "veltrix-new-chats-bench", 1, {"arriving"}, kNewChatsMarker);
+  fresh.join();
+  if (runs[0].size() != 3 || runs[1].size() != 3) {
+    bench::verdict("5,000 new chats arriving after the login", false, "a child failed");
+    return;
+  }
+  const double freshMb = runs[0][0] / 1024, arrivedMb = runs[1][0] / 1024;
+  char measured[320];
+  std::snprintf(measured, sizeof measured,
+                "RSS %.1f MB 60 s after 5,000 new chats arrived (heap in use %.1f MB, peak %.1f MB), a fresh login of "
+                "the same chats %.1f MB (heap in use %.1f MB, peak %.1f MB): %.1f MB more (at most %.0f)",
+                arrivedMb, runs[1][1] / 1024, runs[1][2] / 1024, freshMb, runs[0][1] / 1024, runs[0][2] / 1024,
+                arrivedMb - freshMb, kMaxGrowthMb);
+  bench::verdict("5,000 new chats arriving at once after the login keep at most 10 MB more than a fresh login of "
+                 "the same chats",
+                 arrivedMb - freshMb <= kMaxGrowthMb, measured);
+}
+
 }  // namespace
 
-int main(int argc, char** argv) { return bench::runChatWindowBench(argc, argv, verdicts); }
+int main(int argc, char** argv) {
+  if (argc > 3 && std::strcmp(argv[1], kNewChatsFlag) == 0) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    return runNewChatsChild(argc, argv, argv[2], std::strcmp(argv[3], "arriving") == 0);
+  }
+  const int code = bench::runChatWindowBench(argc, argv, verdicts);
+  newChatsVerdict(std::filesystem::canonical("/proc/self/exe").string());
+  return code;
+}

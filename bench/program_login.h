@@ -154,6 +154,28 @@ inline bool chatSectionShown(QQuickWindow& window, int rows) {
   return first != nullptr;
 }
 
+// The hand-over after the login, to mainLoaded, then the Messages section shown with
+// `rows` chats listed (through the slot a click on its button calls): 0, or the exit
+// code the round ends with (said on the output).
+template <class Program>
+int loadAndShowMessages(Program& program, int rows) {
+  program.load();
+  if (!eventsUntil([&] { return program.mainView().getMainLoaded(); }, 20000)) {
+    std::puts("mainLoaded never came");
+    return 5;
+  }
+  QQuickWindow& window = program.window();
+  const QString self = QString::fromStdString(ownChatKey());
+  toFrameWhere(
+      window, [&] { program.controller().mainModule()->setActiveSectionById(self); },
+      [&] { return chatSectionShown(window, rows); }, 20000);
+  if (!chatSectionShown(window, rows)) {
+    std::puts("the Messages section did not show its chats");
+    return 6;
+  }
+  return 0;
+}
+
 // Lets the event loop run for `ms`: the deletions and the collection of the script heap
 // that follow a change, before a reading of the memory.
 inline void letEventsRun(int ms) {

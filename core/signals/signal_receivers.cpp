@@ -106,9 +106,14 @@ class Inbox : public std::enable_shared_from_this<Inbox<Texts>> {
         m_receiver, [inbox = this->shared_from_this()] { inbox->deliver(); }, Qt::QueuedConnection);
   }
 
-  // Hands over the texts that were waiting when the call began, oldest first. Texts
-  // that come meanwhile post a call of their own, which runs after the events already
-  // waiting: a backend that signals without pause does not hold the thread.
+  // Hands over the texts that were waiting when the call began, oldest first, at most
+  // kTextsPerCall of them; the rest go on in a call posted after what those texts' slots
+  // queued. Texts that come meanwhile post a call of their own, which runs after the
+  // events already waiting: a backend that signals without pause does not hold the
+  // thread, and the work each signal queues (a notification, a reply's slot) runs before
+  // the signals much later than it, not after the whole burst: a burst of thousands of
+  // signals does not pile up thousands of such calls, each holding its copies, until
+  // its end.
   void deliver() {
     {
       std::lock_guard lock(m_mutex);
@@ -123,9 +128,18 @@ class Inbox : public std::enable_shared_from_this<Inbox<Texts>> {
       }
     }
     ++m_depth;
+    std::size_t handed = 0;
     for (std::size_t left = m_left; left > 0; --left) {
       // A call that a slot's own event loop ran took them already.
       if (m_left == 0) break;
+      if (handed++ == kTextsPerCall) {
+        std::lock_guard lock(m_mutex);
+        if (!m_callWaiting) {
+          m_callWaiting = true;
+          post();
+        }
+        break;
+      }
       const Texts& burst = *m_taken.front();
       const std::size_t index = m_next++;
       if (m_next == burst.size()) {
@@ -168,6 +182,8 @@ class Inbox : public std::enable_shared_from_this<Inbox<Texts>> {
   }
 
   static constexpr std::size_t kRoomKept = std::size_t{1} << 20;
+  // The most texts one posted call hands out.
+  static constexpr std::size_t kTextsPerCall = 128;
   // The backend's texts, kept as bytes, can be lent as views.
   static constexpr bool kViews = std::is_same_v<Texts, ByteTexts>;
   static BackendSignalSink* sinkOf(QObject* receiver) {

@@ -40,6 +40,6 @@ FreedHeapReturn::FreedHeapReturn(std::function<void()> release, int quietMs) : m
   });
 }
 
-void FreedHeapReturn::chatOpened() { m_quiet.start(); }
+void FreedHeapReturn::churned() { m_quiet.start(); }
 
 }  // namespace chat_section

@@ -1,5 +1,5 @@
 // Gives the memory the heap holds freed back to the system once the Messages section has
-// been quiet for a while after a chat opened.
+// been quiet for a while after a chat opened or chats came to its list.
 #pragma once
 
 #include <QObject>
@@ -15,17 +15,18 @@ namespace chat_section {
 void releaseFreedHeap();
 
 // A chat's opening builds its rows and drops the list's rows of the chat it replaces, and
-// the heap keeps the pages freed that way for the next allocation: after a few chats,
-// megabytes the program no longer uses stay resident. Once no chat has opened for
-// kQuietMs (the chat drawn, the window idle), the freed pages go back to the system, once
-// per burst of switches, so that a switch never waits for it.
+// a burst of new chats (thousands of first messages at once) makes and drops the copies
+// of each one's signal, notification and banner: the heap keeps the pages freed that way
+// for the next allocation, and megabytes the program no longer uses stay resident. Once
+// no chat has opened or come for kQuietMs (the window idle), the freed pages go back to
+// the system, once per burst, so that neither a switch nor a chat that comes waits for it.
 class FreedHeapReturn : public QObject {
  public:
   static constexpr int kQuietMs = 750;
   explicit FreedHeapReturn(std::function<void()> release = releaseFreedHeap, int quietMs = kQuietMs);
 
-  // A chat opened: the return waits for kQuietMs of quiet from now.
-  void chatOpened();
+  // A chat opened or came to the list: the return waits for kQuietMs of quiet from now.
+  void churned();
   // How often the freed heap was given back.
   int returns() const { return m_returns; }
 

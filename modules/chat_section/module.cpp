@@ -140,8 +140,9 @@ chat_content::Module* Module::madeChatContent(const QString& chatId) const {
   return it == m_chatContents.end() ? nullptr : it->second.module.get();
 }
 
-// A section build makes no contents: a chat's is made when first needed (its opening, the
-// view asking for it), so a profile of thousands of chats holds those of the chats opened.
+// No road that lists a chat (the section's build, a chat that arrives or is made later)
+// makes its content: it is made when first needed (its opening, the view asking for it),
+// so a profile of thousands of chats holds those of the chats opened.
 chat_content::Module* Module::chatContentModule(const QString& chatId) {
   if (chat_content::Module* made = madeChatContent(chatId)) return made;
   const ChatItemPtr item = m_view->chatsModel().getItemById(chatId);
@@ -360,9 +361,12 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
   if (item) {
     updateChatItem(item, chat);
   } else {
+    // Its content waits for its first opening, as at the section's build: a burst of
+    // thousands of new chats makes their rows only. The row's counters and last message
+    // come from the chat's record, not from its content.
     item = buildChatItem(chat);
-    if (!isSectionBuild && !madeChatContent(id)) addChatContentModule(chat);
     if (insertIntoModel) model.addItem(item, false);
+    if (!isSectionBuild) m_freedHeap->churned();
   }
   if (setChatAsActive) setActiveItem(id);
   return item;

@@ -237,6 +237,8 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   // The content module of a chat of this section, made when first asked for; none for
   // another id.
   chat_content::Module* chatContentModule(const QString& chatId);
+  // The content of a chat if it was made already; none for a chat not opened yet.
+  chat_content::Module* madeChatContent(const QString& chatId) const;
 
   // Gives the heap's freed pages back once no chat has opened for a while.
   const FreedHeapReturn& freedHeapReturn() const { return *m_freedHeap; }
@@ -256,8 +258,6 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   void addChatContentModule(const records::messages::ChatDto& chat);
   void removeChatContentModule(const QString& chatId);
   ChatContentEntry* chatContentEntry(const QString& chatId);
-  // The content of a chat if it was made already.
-  chat_content::Module* madeChatContent(const QString& chatId) const;
   chat_content::ChatItemFacts chatItemFacts(const ChatItem& item) const;
   void buildChatSectionUI();
   // Appends the row of one of the community's categories.
@@ -275,8 +275,8 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   std::shared_ptr<EventEmitter> m_events;
   std::unique_ptr<View> m_view;
   QVariant m_viewVariant;
-  // One per chat of the list, in the order the chats were added.
-  // By chat id: a section of thousands of chats finds one chat's content at once.
+  // One per chat of the list that was opened (or asked for), by chat id: a section of
+  // thousands of chats finds one chat's content at once.
   std::unordered_map<QString, ChatContentEntry> m_chatContents;
   bool m_viewLoaded = false;
   bool m_loaded = false;

@@ -115,7 +115,7 @@ void Module::setActiveItem(const QString& itemId) {
     forward("asyncLoadInitialMessagesForChat", [&] { messages->asyncLoadInitialMessagesForChat(ss(itemId)); });
   // The rows of the chat left go, and the new chat's come: their pages go back once the
   // switching is over.
-  m_freedHeap->chatOpened();
+  m_freedHeap->churned();
 }
 
 void Module::switchToChannel(const QString& channelName) {

@@ -1,5 +1,7 @@
 #include "modules/main_module/module.h"
 
+#include "modules/chat_section/freed_heap_return.h"
+
 #include "modules/activity_center/module.h"
 
 #include <nlohmann/json.hpp>
@@ -82,7 +84,8 @@ Module::Module(Delegate& delegate, std::shared_ptr<EventEmitter> events,
       m_services(std::move(services)),
       m_view(std::make_unique<View>(this)),
       m_viewVariant(QVariant::fromValue(static_cast<QObject*>(m_view.get()))),
-      m_controller(std::make_unique<Controller>(*this, m_events, m_services)) {
+      m_controller(std::make_unique<Controller>(*this, m_events, m_services)),
+      m_freedHeap(std::make_unique<chat_section::FreedHeapReturn>()) {
   // Made with the module, so that the main view hands it to QML from the start.
   if (m_services.chat && m_services.community && m_services.contacts && m_services.messages)
     m_appSearchModule = std::make_unique<app_search::Module>(*this, m_events, m_services.contacts, m_services.chat,
@@ -481,6 +484,9 @@ void Module::displayEphemeralNotification(const QString& title, const QString& s
 void Module::removeEphemeralNotification(const QString& id) {
   const std::int64_t banner = bannerId(id);
   if (m_view) m_view->viewEphemeralNotificationModel().removeItemWithId(banner);
+  // A banner that stood for a burst of messages goes with what their showing left in the
+  // heap: the freed pages go back once the banners have stopped closing.
+  m_freedHeap->churned();
 }
 
 void Module::ephemeralNotificationClicked(const QString& id) {

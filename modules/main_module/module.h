@@ -28,6 +28,7 @@ namespace authentication { class Module; }
 namespace bridge { class MemberModel; class TokenModel; struct CommunityTokenItem; class MemberItem; }
 namespace records::communities { struct CommunityDto; }
 namespace signing { class Module; }
+namespace chat_section { class FreedHeapReturn; }
 namespace quillet_management { class Module; class View; }
 namespace main_module {
 
@@ -159,6 +160,8 @@ class Module : public AccessInterface {
   void osNotificationClicked(const notifications::NotificationDetails& details) override;
   // The banner clock, nanoseconds since the epoch; the system clock unless set.
   void setClock(std::function<std::int64_t()> clock) { m_clock = std::move(clock); }
+  // Gives the heap's freed pages back once no banner has closed for a while.
+  const chat_section::FreedHeapReturn& freedHeapReturn() const { return *m_freedHeap; }
   // Who fetches a community a link names that the client does not hold (the portal).
   void setPendingCommunityFetch(std::function<void(const QString&, const QString&)> start) {
     m_startPendingCommunityFetch = std::move(start);
@@ -389,6 +392,8 @@ class Module : public AccessInterface {
   // Reads the links the window opens ("sharedUrlsModule"); made with the module.
   std::unique_ptr<shared_urls_module::Module> m_sharedUrlsModule;
   std::function<std::int64_t()> m_clock;
+  // Banners closed after a burst of messages give their freed heap back once quiet.
+  std::unique_ptr<chat_section::FreedHeapReturn> m_freedHeap;
   bool m_moduleLoaded = false;
   bool m_chatsArrived = false;
   // The chat sections are built: links and the migration check run at once.

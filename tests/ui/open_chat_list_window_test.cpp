@@ -75,6 +75,54 @@ class OpenChatList : public ChatSectionWindow {
   std::unique_ptr<QQuickWindow> m_other;
 };
 
+// Chats that arrive after the list was built (Nova's first messages, a group Orion
+// made) show their rows as a person checks them, the unread count and the last message,
+// with no content made for them; a chat's content is made when the person first opens
+// it, and then shows its messages.
+TEST_F(OpenChatList, ChatsThatArriveLaterShowTheirRowsAndMakeTheirContentWhenFirstOpened) {
+  const QString nova = QString::fromStdString(local_backend::ChatStore::peerKey("Nova"));
+  chat_section::Module& sectionModule = *m_module->personalChatSection();
+  ASSERT_NE(waitFor("chatRow_" + QString::fromStdString(m_echo)), nullptr);
+  peerWrites("Nova", "first words");
+  peerAction({{"do", "groupChat"}, {"name", "Crew"}, {"peers", {"Orion"}}});
+  chat_section::ChatItemPtr group;
+  ASSERT_TRUE(runEventsUntil([&] {
+    for (const auto& row : section().chatsModel().items())
+      if (row->type == 3 && row->name == "Crew") group = row;
+    return group != nullptr && rowOf(nova) && rowOf(nova)->notificationsCount() == 1;
+  }));
+  peerWrites("Nova", "second words");
+  const auto rowShows = [&](const QString& chatId, const QString& text, int count) {
+    QQuickItem* row = item("chatRow_" + chatId);
+    QQuickItem* last = row ? row->findChild<QQuickItem*>("rowLastMessage") : nullptr;
+    QQuickItem* badge = item("unreadBadge_" + chatId);
+    return rowOf(chatId) && rowOf(chatId)->notificationsCount() == count && last &&
+           last->property("text").toString() == text && badge && badge->isVisible();
+  };
+  ASSERT_TRUE(runEventsUntil([&] { return rowShows(nova, "second words", 2); }))
+      << "Nova's row: " << (rowOf(nova) ? rowOf(nova)->lastMessageText.toStdString() : std::string("none"));
+  EXPECT_EQ(sectionModule.madeChatContent(nova), nullptr) << "Nova's chat was never opened";
+  EXPECT_EQ(sectionModule.madeChatContent(group->id), nullptr) << "the group was never opened";
+
+  click(waitFor("chatRow_" + nova));
+  ASSERT_TRUE(runEventsUntil([&] { return section().activeItem().getId() == nova; }));
+  chat_content::Module* novas = sectionModule.madeChatContent(nova);
+  ASSERT_NE(novas, nullptr);
+  const auto shown = [&](const QString& text) {
+    const auto row = rowWithText(novas->messagesModule().model(), text);
+    QQuickItem* drawn = row ? item("messageText_" + row->id) : nullptr;
+    return drawn && drawn->isVisible() && drawn->property("text").toString().contains(text);
+  };
+  ASSERT_TRUE(runEventsUntil([&] { return shown("first words") && shown("second words"); }));
+  ASSERT_TRUE(runEventsUntil([&] { return readAll(nova); }));
+  EXPECT_EQ(sectionModule.madeChatContent(group->id), nullptr) << "only the chat opened has its content";
+
+  click(waitFor("chatRow_" + group->id));
+  ASSERT_TRUE(runEventsUntil([&] { return section().activeItem().getId() == group->id; }));
+  ASSERT_NE(sectionModule.madeChatContent(group->id), nullptr);
+  ASSERT_NE(waitFor("membersPanel"), nullptr);
+}
+
 // Four messages from Nova in her one-to-one chat: the Messages section's badge says 4
 // (a count, not a dot), as her row does; opening her chat reads them and clears both.
 TEST_F(OpenChatList, FourMessagesInAOneToOneChatShowFourOnTheMessagesBadge) {

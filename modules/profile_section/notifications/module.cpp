@@ -133,13 +133,15 @@ void Module::saveExemptions(const QString& itemId, bool muteAllMessages, const Q
   view()->exemptionsModel().updateExemptions(itemId, muteAllMessages, personalMentions, globalMentions, otherMessages);
 }
 
+View* Module::listing() const { return view() && view()->exemptionsLoaded() ? view() : nullptr; }
+
 void Module::addCommunity(const CommunityDto& community) {
-  if (!view() || view()->exemptionsModel().indexOfItemId(qs(community.id)) >= 0) return;
+  if (!listing() || view()->exemptionsModel().indexOfItemId(qs(community.id)) >= 0) return;
   view()->exemptionsModel().addItem(communityItem(community));
 }
 
 void Module::editCommunity(const CommunityDto& community) {
-  if (!view()) return;
+  if (!listing()) return;
   view()->exemptionsModel().updateItem(qs(community.id), qs(community.name), qs(community.images.thumbnail),
                                        qs(community.color));
 }
@@ -151,18 +153,18 @@ void Module::removeItemWithId(const std::string& itemId) {
 }
 
 void Module::addChat(const ChatDto& chat) {
-  if (!view() || !hasExemptions(chat) || view()->exemptionsModel().indexOfItemId(qs(chat.id)) >= 0) return;
+  if (!listing() || !hasExemptions(chat) || view()->exemptionsModel().indexOfItemId(qs(chat.id)) >= 0) return;
   view()->exemptionsModel().addItem(chatItem(chat));
 }
 
 void Module::addChat(const std::string& chatId) {
-  if (!view() || !m_chatService || view()->exemptionsModel().indexOfItemId(qs(chatId)) >= 0) return;
+  if (!listing() || !m_chatService || view()->exemptionsModel().indexOfItemId(qs(chatId)) >= 0) return;
   const ChatDto& chat = m_chatService->getChatById(chatId);
   if (hasExemptions(chat)) addChat(chat);
 }
 
 void Module::editChat(const std::string& chatId) {
-  if (!view() || !m_chatService) return;
+  if (!listing() || !m_chatService) return;
   const ChatDto& chat = m_chatService->getChatById(chatId);
   if (!hasExemptions(chat)) return;
   const ExemptionItem shown = chatItem(chat);
@@ -170,7 +172,7 @@ void Module::editChat(const std::string& chatId) {
 }
 
 void Module::setName(const std::string& itemId, const std::string& name) {
-  if (view()) view()->exemptionsModel().updateName(qs(itemId), qs(name));
+  if (listing()) view()->exemptionsModel().updateName(qs(itemId), qs(name));
 }
 
 }  // namespace profile_section::notifications

@@ -52,6 +52,10 @@ class Module : public PageModule<Module, View> {
  private:
   void subscribe() override;
   void unsubscribe() override;
+  // The view once its list was filled; none before. Until the page first asks for the
+  // list, the events leave it empty (its fill reads every chat and community then): a
+  // profile that never opens the page makes no row for any chat that comes.
+  View* listing() const;
   ExemptionItem communityItem(const records::communities::CommunityDto& community) const;
   ExemptionItem chatItem(const records::messages::ChatDto& chat) const;
   ExemptionItem item(const std::string& id, const QString& name, const QString& image, const QString& color,

@@ -24,6 +24,8 @@ class View : public bridge::BridgeObject {
   // Tells the module that its view is there.
   void load();
   ExemptionsModel& exemptionsModel() const { return *m_model; }
+  // Whether the list was filled (the page asked for it once).
+  bool exemptionsLoaded() const { return m_exemptionsLoaded; }
 
  public slots:
   // Fills the list once; later calls do nothing (events keep the list current).

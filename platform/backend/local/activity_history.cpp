@@ -1,10 +1,12 @@
 #include "platform/backend/local/activity_history.h"
 
 #include <algorithm>
+#include <deque>
 #include <iterator>
 #include <limits>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 
 #include "platform/backend/local/community_records.h"
 #include "platform/backend/local/keypair_store.h"
@@ -23,6 +25,8 @@ constexpr std::string_view kZeroAddress = "0x00000000000000000000000000000000000
 constexpr std::int64_t kDay = 24 * 60 * 60;
 // A pending seeded transfer is never confirmed.
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+// The most accounts whose parties one query merges, one arm each (SQLite merges up to 500).
+constexpr std::size_t kMergedAccounts = 100;
 
 struct SeededTransfer {
   std::int64_t daysAgo;
@@ -234,6 +238,34 @@ std::string whereOf(const Filter& filter, std::vector<Value>& binds, std::int64_
   return sql;
 }
 
+// The newest entry of each account, chain and counterparty, kept by a trigger as entries
+// are stored: the recipients read it newest first. A table made before it was kept gets it
+// filled from its entries once, before the trigger takes over (a fill cut short is run
+// again, to the same rows, while the trigger is missing).
+constexpr const char* kPartyUpsert =
+    " ON CONFLICT (account, chain_id, counterparty) DO UPDATE SET timestamp = excluded.timestamp, id = excluded.id "
+    "WHERE (excluded.timestamp, excluded.id) > (activity_parties.timestamp, activity_parties.id)";
+
+void ensureParties(SqliteDb& db) {
+  bool kept = false;
+  db.run("SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = 'activity_parties_kept'", {},
+         [&](const SqliteDb::Row&) { kept = true; });
+  if (kept) return;
+  db.exec("CREATE TABLE IF NOT EXISTS activity_parties (account TEXT NOT NULL, chain_id INTEGER NOT NULL, "
+          "counterparty TEXT NOT NULL, timestamp INTEGER NOT NULL, id INTEGER NOT NULL, "
+          "PRIMARY KEY (account, chain_id, counterparty)) WITHOUT ROWID");
+  db.exec("CREATE INDEX IF NOT EXISTS activity_parties_by_time ON activity_parties (account, timestamp DESC, id DESC)");
+  db.exec((std::string("INSERT INTO activity_parties (account, chain_id, counterparty, timestamp, id) "
+                       "SELECT account, chain_id, counterparty, timestamp, id FROM activity_transfers WHERE 1") +
+           kPartyUpsert)
+              .c_str());
+  db.exec((std::string("CREATE TRIGGER activity_parties_kept AFTER INSERT ON activity_transfers BEGIN "
+                       "INSERT INTO activity_parties (account, chain_id, counterparty, timestamp, id) "
+                       "VALUES (NEW.account, NEW.chain_id, NEW.counterparty, NEW.timestamp, NEW.id)") +
+           kPartyUpsert + "; END")
+              .c_str());
+}
+
 void ensureCreation(SqliteDb& db) {
   db.exec("CREATE TABLE IF NOT EXISTS activity_origin (created_at INTEGER NOT NULL)");
 }
@@ -271,12 +303,13 @@ void ensure(ProfileDb& profile, std::int64_t nowMs) {
   db.exec("CREATE INDEX IF NOT EXISTS activity_by_time ON activity_transfers (account, timestamp DESC, id DESC)");
   db.exec("CREATE INDEX IF NOT EXISTS activity_by_type ON activity_transfers "
           "(account, activity_type, timestamp DESC, id DESC)");
-  // The recipients step from party to party of an account, and the collectibles read only
+  // A page of chosen counterparties seeks their entries, and the collectibles read only
   // the entries that moved one.
   db.exec("CREATE INDEX IF NOT EXISTS activity_by_party ON activity_transfers "
           "(account, counterparty, timestamp DESC, id DESC)");
   db.exec("CREATE INDEX IF NOT EXISTS activity_collectibles ON activity_transfers (account, timestamp DESC) "
           "WHERE token_id <> ''");
+  ensureParties(db);
   db.exec("CREATE TABLE IF NOT EXISTS activity_seeded (done INTEGER NOT NULL)");
   bool seeded = false;
   db.run("SELECT 1 FROM activity_seeded", {}, [&](const SqliteDb::Row&) { seeded = true; });
@@ -405,49 +438,97 @@ std::int64_t newerThan(ProfileDb& profile, const Filter& filter, std::int64_t ti
 
 Counterparties counterparties(ProfileDb& profile, const Filter& filter, std::int64_t offset, std::int64_t limit,
                               std::int64_t nowMs) {
-  std::vector<Value> binds;
-  // A party's place is that of its newest entry in the pages' order (time, then id, both
-  // descending): the greatest of the two numbers written side by side at a fixed width.
-  std::string sql;
-  if (!filter.addresses.empty() && (!filter.filter.is_object() || filter.filter.empty())) {
-    // The given accounts on some chains, as the filter bar asks: each account's parties
-    // found by stepping through the index by account and party from one party to the
-    // next (a seek each, not a read of every entry), then each one's newest entry on the
-    // chains by the same index. A long history with a few parties costs a few seeks.
-    std::string accounts;
-    for (const auto& address : filter.addresses) {
-      accounts += accounts.empty() ? "(?)" : ", (?)";
-      binds.emplace_back(lowerCase(address));
-    }
-    std::string chains;
-    if (!filter.chainIds.empty()) {
-      std::vector<Value> ids;
-      for (const auto chainId : filter.chainIds) ids.emplace_back(static_cast<long long>(chainId));
-      appendIn(chains, binds, "t.chain_id", ids);
-    }
-    sql = "WITH RECURSIVE accounts(account) AS (VALUES " + accounts +
-          "), parties(account, party) AS (SELECT account, (SELECT MIN(counterparty) FROM activity_transfers t "
-          "WHERE t.account = accounts.account) FROM accounts UNION ALL SELECT account, (SELECT MIN(counterparty) "
-          "FROM activity_transfers t WHERE t.account = parties.account AND t.counterparty > parties.party) FROM "
-          "parties WHERE party IS NOT NULL) SELECT party FROM (SELECT party, (SELECT printf('%020d%020d', timestamp, "
-          "id) FROM activity_transfers t WHERE t.account = parties.account AND t.counterparty = parties.party" +
-          chains +
-          " ORDER BY timestamp DESC, id DESC LIMIT 1) AS newest FROM parties WHERE party IS NOT NULL) WHERE newest IS "
-          "NOT NULL GROUP BY party ORDER BY MAX(newest) DESC LIMIT ? OFFSET ?";
-  } else {
-    sql = "SELECT counterparty FROM activity_transfers" + whereOf(filter, binds, nowMs) +
-          " GROUP BY counterparty ORDER BY MAX(printf('%020d%020d', timestamp, id)) DESC LIMIT ? OFFSET ?";
-  }
-  binds.emplace_back(static_cast<long long>(limit + 1));
-  binds.emplace_back(static_cast<long long>(std::max<std::int64_t>(offset, 0)));
+  // Every party from `offset` on, and one more than the page: whether there is more. A
+  // limit of -1 takes none; a lower one, as SQL reads it, takes all.
+  const std::int64_t skip = std::max<std::int64_t>(offset, 0);
+  const std::optional<std::int64_t> wanted = limit < -1 || limit == std::numeric_limits<std::int64_t>::max()
+                                                 ? std::nullopt
+                                                 : std::optional<std::int64_t>(limit + 1);
   Counterparties out;
-  profile.db().run(sql.c_str(), binds, [&](const SqliteDb::Row& row) {
+  if (wanted && *wanted == 0) return out;
+  const auto take = [&](std::string party) {
     if (static_cast<std::int64_t>(out.addresses.size()) == limit) {
       out.hasMore = true;
       return;
     }
-    out.addresses.push_back(row.text(0));
+    out.addresses.push_back(std::move(party));
+  };
+  std::vector<Value> binds;
+  if (filter.filter.is_object() && !filter.filter.empty()) {
+    // A filter of types, statuses, periods or assets reads the entries that pass it.
+    const std::string sql = "SELECT counterparty FROM activity_transfers" + whereOf(filter, binds, nowMs) +
+                            " GROUP BY counterparty ORDER BY MAX(printf('%020d%020d', timestamp, id)) DESC LIMIT ? "
+                            "OFFSET ?";
+    binds.emplace_back(static_cast<long long>(wanted ? *wanted : -1));
+    binds.emplace_back(static_cast<long long>(skip));
+    profile.db().run(sql.c_str(), binds, [&](const SqliteDb::Row& row) { take(row.text(0)); });
+    return out;
+  }
+  // The accounts' and chains' newest entry of each party, newest first: one walk of the
+  // index by time of each account, merged. A party has at most one such row per account
+  // and chain, so the first n parties lie within the first n x accounts x chains rows:
+  // the walk stops there, before the rows are told apart by party, and a history of
+  // thousands of parties reads the page's parties only. Without chains to count, every
+  // row is read.
+  std::vector<std::string> accounts;
+  for (const auto& address : filter.addresses) accounts.push_back(lowerCase(address));
+  std::sort(accounts.begin(), accounts.end());
+  accounts.erase(std::unique(accounts.begin(), accounts.end()), accounts.end());
+  std::string chains;
+  std::vector<Value> chainBinds;
+  if (!filter.chainIds.empty()) {
+    std::vector<Value> ids;
+    for (const auto chainId : filter.chainIds) ids.emplace_back(static_cast<long long>(chainId));
+    appendIn(chains, chainBinds, "chain_id", ids);
+  }
+  const auto arm = [&](const char* where) {
+    return std::string("SELECT counterparty, timestamp, id FROM activity_parties WHERE ") + where + chains;
+  };
+  std::string sql;
+  // One arm per account, up to the number of arms a query may merge; more accounts are
+  // read in one, sorted.
+  if (accounts.empty()) {
+    sql = arm("1");
+    binds = chainBinds;
+  } else if (accounts.size() <= kMergedAccounts) {
+    for (const auto& account : accounts) {
+      sql += sql.empty() ? arm("account = ?") : " UNION ALL " + arm("account = ?");
+      binds.emplace_back(account);
+      binds.insert(binds.end(), chainBinds.begin(), chainBinds.end());
+    }
+  } else {
+    std::string in = "account IN (";
+    for (std::size_t i = 0; i < accounts.size(); ++i) {
+      in += i ? ", ?" : "?";
+      binds.emplace_back(accounts[i]);
+    }
+    sql = arm((in + ")").c_str());
+    binds.insert(binds.end(), chainBinds.begin(), chainBinds.end());
+  }
+  long long rows = -1;
+  if (wanted && !filter.chainIds.empty() && !accounts.empty()) {
+    const unsigned __int128 bound = (static_cast<unsigned __int128>(skip) + static_cast<unsigned __int128>(*wanted)) *
+                                    accounts.size() * filter.chainIds.size();
+    if (bound <= static_cast<unsigned __int128>(std::numeric_limits<long long>::max())) rows = static_cast<long long>(bound);
+  }
+  sql += " ORDER BY timestamp DESC, id DESC LIMIT ?";
+  binds.emplace_back(rows);
+  // Each party once, in the order the walk meets them; the walk ends once the parties up
+  // to the page's end and the one after it are in.
+  std::deque<std::string> parties;
+  std::unordered_set<std::string_view> seen;
+  const std::optional<std::int64_t> enough =
+      wanted ? std::optional<std::int64_t>(skip + *wanted) : std::nullopt;
+  if (enough) seen.reserve(static_cast<std::size_t>(std::min<std::int64_t>(*enough, 1 << 16)));
+  profile.db().runWhile(sql.c_str(), binds, [&](const SqliteDb::Row& row) {
+    const std::string_view party = row.view(0);
+    if (seen.contains(party)) return true;
+    seen.insert(parties.emplace_back(party));
+    return !enough || static_cast<std::int64_t>(parties.size()) < *enough;
   });
+  for (std::size_t i = static_cast<std::size_t>(std::min<std::int64_t>(skip, std::int64_t(parties.size())));
+       i < parties.size() && !out.hasMore; ++i)
+    take(std::move(parties[i]));
   return out;
 }
 

@@ -8,8 +8,9 @@
 //
 // Filter sessions page through it newest first; the indexes by account and time (and
 // by account, type and time) make the first page of a filter a seek, not a scan. The
-// index by account and counterparty answers the recipients, and one of the entries
-// that moved a collectible the collectibles, without reading the whole history.
+// newest entry of each account, chain and counterparty, kept in a table of its own as
+// entries are stored, answers the recipients, and an index of the entries that moved a
+// collectible the collectibles, without reading the whole history.
 #pragma once
 
 #include <cstdint>
@@ -83,7 +84,9 @@ std::optional<nlohmann::ordered_json> entryOf(ProfileDb& profile, const std::str
 // transfer of that time takes).
 std::int64_t newerThan(ProfileDb& profile, const Filter& filter, std::int64_t timestamp, std::int64_t nowMs);
 // The counterparties of the filter's entries, each once, the one of the newest entry
-// first: `limit` of them from `offset` on, and whether there are more. One query.
+// first: `limit` of them from `offset` on, and whether there are more. One query, which
+// reads at most the page's parties times the accounts and chains asked for rows, however
+// long the history and however many parties it has.
 struct Counterparties {
   std::vector<std::string> addresses;
   bool hasMore = false;

@@ -77,14 +77,24 @@ void SqliteDb::exec(const char* sql) {
 }
 
 void SqliteDb::run(const char* sql, std::initializer_list<Value> binds, const std::function<void(const Row&)>& onRow) {
-  runBound(sql, binds.begin(), binds.size(), onRow);
+  runBound(sql, binds.begin(), binds.size(), [&onRow](const Row& row) {
+    if (onRow) onRow(row);
+    return true;
+  });
 }
 
 void SqliteDb::run(const char* sql, const std::vector<Value>& binds, const std::function<void(const Row&)>& onRow) {
+  runBound(sql, binds.data(), binds.size(), [&onRow](const Row& row) {
+    if (onRow) onRow(row);
+    return true;
+  });
+}
+
+void SqliteDb::runWhile(const char* sql, const std::vector<Value>& binds, const std::function<bool(const Row&)>& onRow) {
   runBound(sql, binds.data(), binds.size(), onRow);
 }
 
-void SqliteDb::runBound(const char* sql, const Value* binds, size_t count, const std::function<void(const Row&)>& onRow) {
+void SqliteDb::runBound(const char* sql, const Value* binds, size_t count, const std::function<bool(const Row&)>& onRow) {
   sqlite3_stmt* raw = nullptr;
   if (sqlite3_prepare_v2(m_db, sql, -1, &raw, nullptr) != SQLITE_OK) fail("database error");
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> stmt(raw, sqlite3_finalize);
@@ -104,7 +114,7 @@ void SqliteDb::runBound(const char* sql, const Value* binds, size_t count, const
     const int rc = sqlite3_step(raw);
     if (rc == SQLITE_DONE) return;
     if (rc != SQLITE_ROW) fail("database error");
-    if (onRow) onRow(Row{raw});
+    if (!onRow(Row{raw})) return;
   }
 }
 

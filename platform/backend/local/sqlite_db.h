@@ -38,6 +38,9 @@ class SqliteDb {
   void run(const char* sql, std::initializer_list<Value> binds, const std::function<void(const Row&)>& onRow = {});
   // The same with binds counted at run time (a query built from a filter's lists).
   void run(const char* sql, const std::vector<Value>& binds, const std::function<void(const Row&)>& onRow = {});
+  // Steps through the rows while onRow answers true: a reader that has what it needs
+  // leaves the rest unread.
+  void runWhile(const char* sql, const std::vector<Value>& binds, const std::function<bool(const Row&)>& onRow);
   const std::string& path() const { return m_path; }
   // Gives back the pages the connection keeps cached (they are read again when needed).
   void releaseMemory();
@@ -46,7 +49,7 @@ class SqliteDb {
 
  private:
   [[noreturn]] void fail(const char* what) const;
-  void runBound(const char* sql, const Value* binds, size_t count, const std::function<void(const Row&)>& onRow);
+  void runBound(const char* sql, const Value* binds, size_t count, const std::function<bool(const Row&)>& onRow);
 
   sqlite3* m_db = nullptr;
   std::string m_path;

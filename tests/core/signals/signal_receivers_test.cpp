@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMetaObject>
 #include <QObject>
 #include <QString>
 
@@ -148,7 +149,7 @@ class SignalRoad : public ::testing::TestWithParam<RoadCase> {
 };
 
 // A burst that the library hands over while the main thread is busy arrives whole and
-// in order, and wakes the main thread once for the burst, not once per signal.
+// in order, and wakes the main thread once for a hundred-odd signals, not once per signal.
 TEST_P(SignalRoad, ABurstArrivesInOrderWithOneWakeUp) {
   const auto owned = makeReceiver(GetParam().views);
   Receiver& receiver = *owned;
@@ -162,10 +163,36 @@ TEST_P(SignalRoad, ABurstArrivesInOrderWithOneWakeUp) {
   ASSERT_TRUE(runEventsUntil([&] { return receiver.texts.size() >= texts.size(); }));
   runEventsFor(20);
   EXPECT_EQ(receiver.texts, texts);
-  EXPECT_EQ(receiver.queuedCalls, 1);
+  EXPECT_GE(receiver.queuedCalls, 1);
+  EXPECT_LE(receiver.queuedCalls, 3) << "one wake-up per 128 signals at most";
   // Each text went one way only: to the views where the receiver takes them.
   EXPECT_EQ(viewsOf(receiver), GetParam().views ? 300 : 0);
   EXPECT_EQ(receiver.slotCalls, GetParam().views ? 0 : 300);
+}
+
+// What a signal's slot queues (a notification, a reply's slot) runs before the signals
+// that came long after it in the same burst: a burst of a thousand does not hold a
+// thousand such calls, each with its copies, until its end. The texts keep their order.
+TEST_P(SignalRoad, TheWorkATextQueuesRunsBeforeTextsFarBehindItInItsBurst) {
+  const auto owned = makeReceiver(GetParam().views);
+  Receiver& receiver = *owned;
+  GetParam().receive(&receiver);
+  // For each text, how many texts had arrived when the work it queued ran.
+  std::vector<std::size_t> ranAfter;
+  receiver.onText = [&](const std::string&) {
+    QMetaObject::invokeMethod(
+        &receiver, [&] { ranAfter.push_back(receiver.texts.size()); }, Qt::QueuedConnection);
+  };
+  const std::vector<std::string> texts = numberedTexts(1000);
+  const auto callback = GetParam().callback;
+  std::thread library([&] {
+    for (const std::string& text : texts) callback(text.c_str());
+  });
+  library.join();
+  ASSERT_TRUE(runEventsUntil([&] { return ranAfter.size() >= texts.size(); }));
+  EXPECT_EQ(receiver.texts, texts);
+  EXPECT_LE(ranAfter.front(), 256u) << "the first text's work waited for " << ranAfter.front() << " texts";
+  EXPECT_LE(ranAfter[500], 756u) << "the 501st text's work waited for " << ranAfter[500] << " texts";
 }
 
 // Signals that stream in while the main thread takes them, in bursts of every size the

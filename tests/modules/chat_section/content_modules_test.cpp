@@ -1,7 +1,7 @@
-// The chat contents of a section over the fake backend: one per chat of the list, loaded
-// when its chat first opens, handed to QML as the content's view, told when it is the
-// open one, and gone with its chat. The section reports loaded without waiting for the
-// contents nobody opened.
+// The chat contents of a section over the fake backend: made and loaded when a chat of
+// the list first opens (also a chat that arrives after the list was built), handed to QML
+// as the content's view, told when it is the open one, and gone with its chat. The
+// section reports loaded without waiting for the contents nobody opened.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -10,11 +10,16 @@
 #include <QTemporaryDir>
 #include <QUrl>
 
+#include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
 #include "modules/chat_section/active_item.h"
+#include "modules/chat_section/chat_item.h"
+#include "modules/chat_section/chats_model.h"
 #include "modules/chat_section/chat_content/chat_details.h"
 #include "modules/chat_section/chat_content/messages/module.h"
 #include "modules/chat_section/chat_content/messages/view.h"
@@ -23,6 +28,9 @@
 #include "modules/chat_section/freed_heap_return.h"
 #include "modules/chat_section/module.h"
 #include "modules/chat_section/view.h"
+#include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
+#include "services/chat/service.h"
 #include "services/contacts/service.h"
 #include "services/global/qml_engine.h"
 #include "services/message/service.h"
@@ -52,6 +60,12 @@ class SectionContents : public chat_section_test::FakeBackendTest {
     FakeBackendTest::TearDown();
   }
   chat_content::Module* content(const QString& id) { return section.chatContentModule(id); }
+  // A chat reaches the section as on every road of the program: the chat service holds it
+  // first.
+  void arrive(const ChatDto& dto, bool open = false) {
+    chat->updateOrAddChat(dto);
+    section.addOrUpdateChat(dto, false, open, true, false);
+  }
 
   std::shared_ptr<contacts::Service> contacts = std::make_shared<contacts::Service>(events, pool, nullptr, nullptr);
   std::shared_ptr<message::Service> messages =
@@ -60,8 +74,8 @@ class SectionContents : public chat_section_test::FakeBackendTest {
 };
 
 TEST_F(SectionContents, EachChatGetsAContentLoadedWhenItFirstOpens) {
-  section.addOrUpdateChat(group("0xa"), false, false, true, false);
-  section.addOrUpdateChat(group("0xb"), false, false, true, false);
+  arrive(group("0xa"));
+  arrive(group("0xb"));
   ASSERT_NE(content("0xa"), nullptr);
   ASSERT_NE(content("0xb"), nullptr);
   // The view loads before any chat opened: nothing to wait for.
@@ -98,8 +112,60 @@ TEST_F(SectionContents, EachChatGetsAContentLoadedWhenItFirstOpens) {
   EXPECT_FALSE(view.getChatContentModule().isValid());
 }
 
+// A chat that comes after the list was built, by each road that lists a chat without
+// opening it: its row shows its unread count and last message from the chat's record,
+// with no content made; the content is made and loaded at its first opening.
+TEST_F(SectionContents, AChatThatArrivesAfterTheBuildGetsItsContentAtItsFirstOpening) {
+  struct Road {
+    const char* name;
+    std::function<void(const ChatDto&)> bring;
+  };
+  const std::vector<Road> roads = {
+      {"a chat update (a first message, a group a peer made)",
+       [&](const ChatDto& dto) {
+         records::chat::ChatUpdateArgs update;
+         update.chats = {dto};
+         events->emitEvent(records::chat::kChatUpdate, update);
+       }},
+      {"a chat created elsewhere",
+       [&](const ChatDto& dto) {
+         records::chat::ChatCreatedArgs created;
+         created.chat = dto;
+         events->emitEvent(records::chat::kChatCreated, created);
+       }},
+  };
+  section.load(true);
+  int n = 0;
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
+    ChatDto dto = group("0xnew" + std::to_string(++n));
+    dto.unviewedMessagesCount = 1;
+    dto.unviewedMentionsCount = 1;
+    dto.lastMessage.id = "0xm" + std::to_string(n);
+    dto.lastMessage.text = "hello " + std::to_string(n);
+    dto.lastMessage.parsedText = {{"paragraph", "", "", {{"", "hello " + std::to_string(n), "", {}}}}};
+    chat->updateOrAddChat(dto);
+    road.bring(dto);
+    const QString id = QString::fromStdString(dto.id);
+    const chat_section::ChatItemPtr row = section.view()->chatsModel().getItemById(id);
+    ASSERT_NE(row, nullptr);
+    EXPECT_TRUE(row->hasUnreadMessages());
+    EXPECT_EQ(row->notificationsCount(), 1);
+    EXPECT_EQ(row->lastMessageText, QString::fromStdString(dto.lastMessage.text));
+    EXPECT_EQ(section.madeChatContent(id), nullptr) << "made before the chat was opened";
+
+    section.setActiveItem(id);
+    chat_content::Module* made = section.madeChatContent(id);
+    ASSERT_NE(made, nullptr);
+    EXPECT_TRUE(made->isLoaded());
+    EXPECT_EQ(made->view().chatDetails().getName(), QString::fromStdString(dto.name));
+    EXPECT_EQ(made->view().chatDetails().getNotificationCount(), 1);
+    EXPECT_TRUE(made->view().chatDetails().isActive());
+  }
+}
+
 TEST_F(SectionContents, AChatOpenedBeforeTheViewLoadedIsWaitedFor) {
-  section.addOrUpdateChat(group("0xa"), false, true, true, false);
+  arrive(group("0xa"), true);
   section.load(false);
   // Its content loaded with it: the section has loaded.
   ASSERT_TRUE(runEventsUntil([&] { return content("0xa")->isLoaded(); }));
@@ -108,8 +174,8 @@ TEST_F(SectionContents, AChatOpenedBeforeTheViewLoadedIsWaitedFor) {
 
 // Opening chats gives the heap's freed pages back once, after the switching is over.
 TEST_F(SectionContents, OpenedChatsGiveTheFreedHeapBackOnceTheSwitchingIsOver) {
-  section.addOrUpdateChat(group("0xa"), false, false, true, false);
-  section.addOrUpdateChat(group("0xb"), false, false, true, false);
+  arrive(group("0xa"));
+  arrive(group("0xb"));
   section.load(false);
   const chat_section::FreedHeapReturn& freed = section.freedHeapReturn();
   section.setActiveItem("0xa");
@@ -121,6 +187,23 @@ TEST_F(SectionContents, OpenedChatsGiveTheFreedHeapBackOnceTheSwitchingIsOver) {
   ASSERT_TRUE(runEventsUntil([&] { return freed.returns() > 1; }));
 }
 
+// Chats that come to the list after its build (a burst of first messages) give the
+// heap's freed pages back once they stop coming, though no chat opened.
+TEST_F(SectionContents, ChatsThatComeToTheListGiveTheFreedHeapBackOnceTheyStop) {
+  section.load(true);
+  const chat_section::FreedHeapReturn& freed = section.freedHeapReturn();
+  for (const char* id : {"0xn1", "0xn2", "0xn3"}) {
+    records::chat::ChatUpdateArgs update;
+    update.chats = {group(id)};
+    chat->updateOrAddChat(update.chats.front());
+    events->emitEvent(records::chat::kChatUpdate, update);
+  }
+  ASSERT_EQ(section.view()->chatsModel().items().size(), 3u);
+  EXPECT_EQ(freed.returns(), 0) << "not while the chats come";
+  ASSERT_TRUE(runEventsUntil([&] { return freed.returns() > 0; }));
+  EXPECT_EQ(freed.returns(), 1) << "once for the three";
+}
+
 // The return waits for a quiet spell after the openings: the freed pages go back once
 // per burst of openings, never inside one.
 TEST(FreedHeapReturn, WaitsForQuietAfterTheLastOpening) {
@@ -129,14 +212,14 @@ TEST(FreedHeapReturn, WaitsForQuietAfterTheLastOpening) {
   runEventsFor(60);
   EXPECT_EQ(released, 0) << "nothing opened, nothing to give back";
   // A burst of openings: nothing while they come, one return after the last.
-  for (int opening = 0; opening < 5; ++opening) freed.chatOpened();
+  for (int opening = 0; opening < 5; ++opening) freed.churned();
   EXPECT_EQ(released, 0);
   ASSERT_TRUE(runEventsUntil([&] { return released > 0; }));
   runEventsFor(100);
   EXPECT_EQ(released, 1);
   EXPECT_EQ(freed.returns(), 1);
   // The next opening waits anew.
-  freed.chatOpened();
+  freed.churned();
   EXPECT_EQ(released, 1);
   ASSERT_TRUE(runEventsUntil([&] { return released > 1; }));
   EXPECT_EQ(freed.returns(), 2);
@@ -196,8 +279,8 @@ namespace {
 // Opening a chat at a message (from the app search, the activity center or a link)
 // makes the chat the open one and has its messages jump to that message.
 TEST_F(SectionContents, OpeningAChatAtAMessageJumpsToTheMessage) {
-  section.addOrUpdateChat(group("0xa"), false, false, true, false);
-  section.addOrUpdateChat(group("0xb"), false, false, true, false);
+  arrive(group("0xa"));
+  arrive(group("0xb"));
   section.load(false);
   section.setActiveItem("0xa");
   EXPECT_FALSE(section.openCommunityChatAndScrollToMessage("0xnone", "0xm1")) << "no such chat";

@@ -3,12 +3,16 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <vector>
+
 #include "core/events/event_emitter.h"
 #include "module_fixture.h"
+#include "modules/chat_section/freed_heap_return.h"
 #include "modules/main_module/ephemeral_notification_model.h"
 #include "modules/main_module/view.h"
 #include "records/notifications/notification_details.h"
 #include "records/notifications/notification_events.h"
+#include "tests/core/tasks/run_events.h"
 
 namespace {
 
@@ -144,6 +148,24 @@ TEST_F(EphemeralNotificationsTest, RemovingAndClickingGoByTheTimestampText) {
   EXPECT_EQ(removed.at(0).at(1).toInt(), 1);
   EXPECT_EQ(role(0, "title").toString(), "a");
   EXPECT_EQ(role(1, "title").toString(), "Your Request has been submitted");
+}
+
+// Banners that close (a burst's, once their time is up) give the heap's freed pages back
+// once, when they have stopped closing.
+TEST_F(EphemeralNotificationsTest, ClosedBannersGiveTheFreedHeapBackOnceTheyStopClosing) {
+  const chat_section::FreedHeapReturn& freed = m_module->freedHeapReturn();
+  std::vector<QString> shown;
+  for (int i = 0; i < 3; ++i, ++m_now) {
+    inApp("a", "m", kind(NotificationType::ContactRemoved));
+    shown.push_back(QString::number(m_now));
+  }
+  runEventsFor(int(chat_section::FreedHeapReturn::kQuietMs) + 100);
+  EXPECT_EQ(freed.returns(), 0) << "nothing closed, nothing to give back";
+  for (const QString& id : shown) m_module->view()->removeEphemeralNotification(id);
+  ASSERT_EQ(banners().rowCount(), 0);
+  EXPECT_EQ(freed.returns(), 0) << "not while they close";
+  ASSERT_TRUE(runEventsUntil([&] { return freed.returns() > 0; }));
+  EXPECT_EQ(freed.returns(), 1) << "once for the three";
 }
 
 TEST_F(EphemeralNotificationsTest, TwoBannersOfOneClockStepActOnTheEarlier) {

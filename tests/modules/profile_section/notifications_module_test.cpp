@@ -1,7 +1,7 @@
 // The notification settings page over the settings, chat, contacts and community
 // services on the fake backend: the first fill (one-to-one and group chats, never a
-// community channel; a one-to-one row named after its contact), the events that add,
-// rename, refresh and remove rows, saves and deletes that fail leaving the row as it was,
+// community channel; a one-to-one row named after its contact), an empty list until the
+// page asks for it, the events that add, rename, refresh and remove rows, saves and deletes that fail leaving the row as it was,
 // and no handler left once the page is gone.
 #include "modules/profile_section/notifications/module.h"
 
@@ -10,6 +10,7 @@
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -162,6 +163,33 @@ TEST_F(NotificationsModuleTest, TheFirstFillTakesOneToOneAndGroupChatsOnce) {
   EXPECT_EQ(reset.count(), 0);
 }
 
+// Until the page first asks for the list, chats and communities that come or change make
+// no row (thousands of new chats make none in a profile that never opens the page); the
+// first fill then lists each of them once, and the events keep the list from then on.
+TEST_F(NotificationsModuleTest, TheListStaysEmptyUntilThePageAsksForItThenHoldsEachChatOnce) {
+  namespace rchat = records::chat;
+  module->load();
+  chats->updateOrAddChat(chat(kAnn, ChatType::OneToOne, "ann-chat"));
+  rchat::ChatUpdateArgs update;
+  update.chats = {chat("0xgroup", ChatType::PrivateGroupChat, "Friends")};
+  chats->updateOrAddChat(update.chats.front());
+  events->emitEvent(rchat::kChatUpdate, update);
+  events->emitEvent(rchat::kChatRenamed, renamed("0xgroup", "Old friends"));
+  joined(community("0xc1", "Alpha"), records::communities::kCommunityJoined);
+  EXPECT_EQ(model().rowCount(), 0) << "rows made before the page asked for the list";
+
+  module->view()->loadExemptions();
+  // In the chat service's order.
+  std::vector<std::string> filled = ids();
+  std::sort(filled.begin(), filled.end());
+  EXPECT_EQ(filled, (std::vector<std::string>{kAnn, "0xgroup"}));
+  EXPECT_EQ(value("0xgroup", ExemptionsModel::Name), "Friends");
+  update.chats = {chat("0xgroup2", ChatType::PrivateGroupChat, "Team")};
+  events->emitEvent(rchat::kChatUpdate, update);
+  ASSERT_EQ(model().rowCount(), 3);
+  EXPECT_EQ(ids().back(), "0xgroup2");
+}
+
 TEST_F(NotificationsModuleTest, EventsAddRenameAndRefreshRows) {
   namespace rc = records::communities;
   namespace rchat = records::chat;
@@ -209,6 +237,7 @@ TEST_F(NotificationsModuleTest, EventsAddRenameAndRefreshRows) {
 TEST_F(NotificationsModuleTest, FailedSavesAndDeletesLeaveTheRow) {
   namespace rc = records::communities;
   module->load();
+  module->view()->loadExemptions();
   joined(community("0xc1", "Alpha"), rc::kCommunityJoined);
   ASSERT_EQ(model().rowCount(), 1);
 

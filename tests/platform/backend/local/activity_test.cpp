@@ -10,11 +10,16 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <cstdio>
 #include <limits>
+#include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/backend/local/activity_history.h"
 #include "platform/backend/local/activity_sessions.h"
+#include "platform/backend/local/keypair_store.h"
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/profile_db.h"
 #include "tests/platform/backend/local/messaging_profile_fixture.h"
@@ -333,6 +338,117 @@ TEST_F(LocalActivity, RecipientsInTheOrderOfTheirNewestEntryPagedAndTheOldestTim
   EXPECT_EQ(history::oldestTimestamp(context.profile(), filter, now), 50);
   filter.addresses = {"0x00000000000000000000000000000000000000ff"};
   EXPECT_EQ(history::oldestTimestamp(context.profile(), filter, now), 0);
+}
+
+// The recipients over a mixed history answer as every stored entry grouped by party
+// does: three accounts (one written in capitals, one given twice), parties on one chain
+// or several, many sharing a second (the later row first), pages that stop inside a
+// party's rows on several chains and accounts, and a history stored before the
+// recipients had a table of their own, which then answers the same.
+TEST_F(LocalActivity, RecipientsAnswerAsEveryEntryGroupedByPartyOnAMixedHistory) {
+  namespace history = local_backend::activity_history;
+  local_backend::MethodContext context(local_backend::Backend::instance());
+  local_backend::ProfileDb& profile = context.profile();
+  const std::int64_t now = 2'000'000'000'000;
+  history::ensure(profile, now);
+  const std::vector<std::string> accounts = {"0x00000000000000000000000000000000000000a1",
+                                             "0x00000000000000000000000000000000000000a2",
+                                             "0x00000000000000000000000000000000000000a3"};
+  const std::int64_t chains[] = {1, 10, 137};
+  const auto party = [](int n) {
+    char text[43];
+    std::snprintf(text, sizeof text, "0x%040d", n);
+    return std::string(text);
+  };
+  // 900 entries: party n % 97 mostly, every seventh a party of its own, times in steps
+  // that repeat so that a tenth of the rows share their second with another.
+  for (int n = 0; n < 900; ++n) {
+    history::Transfer t;
+    t.account = accounts[std::size_t(n % 3)];
+    t.chainId = chains[(n / 3) % 3];
+    t.timestamp = 1'000 + (n * 37) % 811;
+    t.activityType = n % 2 ? history::kTypeReceive : history::kTypeSend;
+    t.hash = "0xmixed" + std::to_string(n);
+    t.counterparty = n % 7 == 0 ? party(1000 + n) : party(n % 97);
+    t.symbol = "ETH";
+    t.tokenAddress = "0x0000000000000000000000000000000000000000";
+    t.amountHex = "0x1";
+    history::insert(profile, t);
+  }
+  struct Entry {
+    std::string account, party;
+    std::int64_t chainId, timestamp, id;
+  };
+  std::vector<Entry> entries;
+  profile.db().run("SELECT account, counterparty, chain_id, timestamp, id FROM activity_transfers", {},
+                   [&](const local_backend::SqliteDb::Row& row) {
+                     entries.push_back({row.text(0), row.text(1), row.integer(2), row.integer(3), row.integer(4)});
+                   });
+  // Each party once, by its newest entry of the accounts and chains (every one when none
+  // are given): the later time, then the later row.
+  const auto expected = [&](const history::Filter& filter, std::int64_t offset, std::int64_t limit) {
+    std::vector<std::string> lowered;
+    for (const auto& address : filter.addresses) lowered.push_back(local_backend::lowerCase(address));
+    std::map<std::string, std::pair<std::int64_t, std::int64_t>> newest;
+    for (const Entry& e : entries) {
+      if (!lowered.empty() && std::find(lowered.begin(), lowered.end(), e.account) == lowered.end()) continue;
+      if (!filter.chainIds.empty() &&
+          std::find(filter.chainIds.begin(), filter.chainIds.end(), e.chainId) == filter.chainIds.end())
+        continue;
+      auto& kept = newest.try_emplace(e.party, e.timestamp, e.id).first->second;
+      kept = std::max(kept, std::make_pair(e.timestamp, e.id));
+    }
+    std::vector<std::pair<std::pair<std::int64_t, std::int64_t>, std::string>> order;
+    for (const auto& [name, when] : newest) order.push_back({when, name});
+    std::sort(order.rbegin(), order.rend());
+    history::Counterparties page;
+    for (std::size_t i = std::size_t(offset); i < order.size(); ++i) {
+      if (std::int64_t(page.addresses.size()) == limit) {
+        page.hasMore = true;
+        break;
+      }
+      page.addresses.push_back(order[i].second);
+    }
+    return page;
+  };
+  struct Case {
+    std::vector<std::string> addresses;
+    std::vector<std::int64_t> chainIds;
+  };
+  const std::string capitals = "0x00000000000000000000000000000000000000A2";
+  const std::vector<Case> filters = {
+      {{accounts[0]}, {1}},
+      {{accounts[0]}, {1, 10, 137}},
+      {{accounts[1], accounts[2]}, {10, 1}},
+      {{accounts[0], capitals, accounts[2]}, {1, 10, 137}},
+      {{accounts[0], accounts[0]}, {137}},
+      {{accounts[2]}, {}},
+      {{}, {1, 10}},
+      {{}, {}},
+      {{"0x00000000000000000000000000000000000000ff"}, {1}},
+  };
+  const std::pair<std::int64_t, std::int64_t> pages[] = {{0, 2000}, {0, 1}, {0, 5}, {3, 4},   {20, 30},
+                                                        {100, 50}, {0, 0}, {7, 0}, {2000, 10}, {-3, 6}};
+  const auto compareAll = [&](const char* history) {
+    for (const Case& c : filters)
+      for (const auto& [offset, limit] : pages) {
+        history::Filter filter;
+        filter.addresses = c.addresses;
+        filter.chainIds = c.chainIds;
+        const history::Counterparties got = history::counterparties(profile, filter, offset, limit, now);
+        const history::Counterparties want = expected(filter, std::max<std::int64_t>(offset, 0), limit);
+        EXPECT_EQ(got.addresses, want.addresses) << history << ": " << c.addresses.size() << " accounts, "
+                                                 << c.chainIds.size() << " chains, offset " << offset << ", limit "
+                                                 << limit;
+        EXPECT_EQ(got.hasMore, want.hasMore) << history << ": offset " << offset << ", limit " << limit;
+      }
+  };
+  compareAll("kept as stored");
+  // A history stored before: its recipients' table and trigger are not there yet.
+  profile.db().exec("DROP TRIGGER activity_parties_kept");
+  profile.db().exec("DROP TABLE activity_parties");
+  history::ensure(profile, now);
+  compareAll("stored before");
 }
 
 TEST_F(LocalActivity, TheReceivedCollectibleIsListedAndFiltered) {

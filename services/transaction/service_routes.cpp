@@ -179,11 +179,6 @@ void Service::handleSuggestedRoutes(const signal_records::WalletSignal& signal) 
   for (const auto& [key, price] : signal.updatedPrices) pricesChanged = m_tokenService->setTokenPrice(key, price) || pricesChanged;
   if (pricesChanged) m_events->emitEvent(token::kTokensMarketValuesUpdated, Args());
 
-  // An answer without a request identity, or before any request, belongs to nobody.
-  if (signal.uuid.empty() || m_pendingRequestUuid.empty()) {
-    kLog.debug("suggested routes without a pending request ignored", {{"uuid", signal.uuid}});
-    return;
-  }
   records::router::RouterPaths paths;
   bool unreadable = signal.routeUnreadable;
   try {

@@ -94,10 +94,14 @@ TEST_F(RoutesTest, RequestsThatFailBeforeTheBackendReportMinusOne) {
 
 TEST_F(RoutesTest, OnlyAnswersToThePendingRequestAreDelivered) {
   const auto path = ordered_json::array({routerPath(1, 1, "Transfer", "0x1", "0x1")});
-  // Before any request: neither an empty uuid nor another one is an answer.
-  routes("", path);
+  // Before any request the pending uuid is empty: an answer with an empty uuid matches it,
+  // another one does not.
   routes("x", path);
   EXPECT_TRUE(ready().empty());
+  routes("", path);
+  ASSERT_EQ(ready().size(), 1u);
+  EXPECT_EQ(ready()[0]->uuid, "");
+  kept.clear();
   transfer("u1", "1");
   transfer("u2", "1");
   routes("", path);

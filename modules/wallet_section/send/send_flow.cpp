@@ -164,7 +164,8 @@ void SendFlow::transactionWasSent(const std::string& uuid, std::int64_t chainId,
     else
       m_reports.transactionSent(uuid, 0, false, "", error);
   }
-  clearTmpData(approvalTx && !txHash.empty());
+  // After an approval the uuid stays for the transaction that follows it.
+  clearTmpData(approvalTx);
 }
 
 }  // namespace wallet_send

@@ -406,6 +406,28 @@ TEST_F(SendModulesTest, FeeCallsSendTheirExactParamsAndFailuresNotify) {
   EXPECT_EQ(view->getEstimatedTime(1, "1", "0", "0"), 0);
 }
 
+// After an approval transaction the send's uuid stays for the transaction that follows
+// it, whether the approval carried a hash or not; any other end empties the record.
+TEST_F(SendModulesTest, AnApprovalKeepsTheUuidOfTheSendForWhatFollows) {
+  struct Case {
+    const char* name;
+    const char* transactions;
+    const char* keptUuid;
+  } cases[] = {
+      {"approval with a hash", R"([{"hash":"0xa1","fromChain":1,"approvalTx":true}])", "u1"},
+      {"approval without a hash", R"([{"hash":"","fromChain":1,"approvalTx":true}])", "u1"},
+      {"transfer without a hash", R"([{"hash":"","fromChain":1,"approvalTx":false}])", ""},
+  };
+  for (const auto& c : cases) {
+    makeBoth();
+    first->view()->setSelectedSenderAccountAddress(kAccountA);
+    first->view()->authenticateAndTransfer("u1");
+    sent("u1", c.transactions);
+    EXPECT_EQ(first->flow().tmpData().uuid, c.keptUuid) << c.name;
+    EXPECT_FALSE(first->flow().transferInProgress()) << c.name;
+  }
+}
+
 TEST_F(SendModulesTest, ResetDataKeepsTheUuidOnlyDuringATransfer) {
   makeBoth();
   first->view()->setSelectedSenderAccountAddress(kAccountA);

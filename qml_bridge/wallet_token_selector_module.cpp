@@ -4,7 +4,7 @@ namespace bridge {
 
 namespace {
 
-// A released list may still be unwinding a call from the view that lets it go.
+// A list may still be unwinding a call from the view when the module goes.
 void deleteLaterModel(TokenSelectorModel* model) { model->deleteLater(); }
 
 }  // namespace
@@ -22,7 +22,14 @@ WalletTokenSelectorModule::PreparedModel WalletTokenSelectorModule::createModelF
   return {id, made};
 }
 
-void WalletTokenSelectorModule::releaseModel(qint64 id) { m_models.erase(id); }
+// A list given back stays with the module, neither refreshed nor deleted, until the module
+// goes: QML may still hold it after it gave its id back.
+void WalletTokenSelectorModule::releaseModel(qint64 id) {
+  auto found = m_models.find(id);
+  if (found == m_models.end()) return;
+  m_releasedModels.push_back(std::move(found->second));
+  m_models.erase(found);
+}
 
 TokenSelectorModel* WalletTokenSelectorModule::preparedModel(qint64 id) const {
   auto found = m_models.find(id);

@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "qml_bridge/token_selector_model.h"
 
@@ -23,13 +24,13 @@ class WalletTokenSelectorModule {
 
   struct PreparedModel {
     qint64 id;
-    TokenSelectorModel* model;  // owned by the module until released
+    TokenSelectorModel* model;  // owned by the module
   };
 
   // A new list of `kind` (kinds 1, 2 and 3 also offer the catalogue's groups), given its
   // data source and first content by prepareList, kept under the next id.
   PreparedModel createModelForKind(qlonglong kind);
-  // Deletes the list of that id; an unknown or released id does nothing.
+  // Moves the list of that id to the released lists; an unknown or released id does nothing.
   void releaseModel(qint64 id);
   TokenSelectorModel* preparedModel(qint64 id) const;
   const std::map<qint64, std::unique_ptr<TokenSelectorModel, void (*)(TokenSelectorModel*)>>& models() const {
@@ -43,6 +44,7 @@ class WalletTokenSelectorModule {
  private:
   qint64 m_nextModelId = 0;
   std::map<qint64, std::unique_ptr<TokenSelectorModel, void (*)(TokenSelectorModel*)>> m_models;
+  std::vector<std::unique_ptr<TokenSelectorModel, void (*)(TokenSelectorModel*)>> m_releasedModels;
 };
 
 }  // namespace bridge

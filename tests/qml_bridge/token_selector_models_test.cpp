@@ -269,7 +269,7 @@ class ListsModule : public bridge::WalletTokenSelectorModule {
   QList<qlonglong> kinds;
 };
 
-TEST(WalletTokenSelectorView, PreparedModelsAreNumberedAndReleasedListsDeleted) {
+TEST(WalletTokenSelectorView, PreparedModelsAreNumberedAndReleasedListsKept) {
   ListsModule module;
   bridge::WalletTokenSelectorView view(&module);
   EXPECT_EQ(view.getLastPreparedModelId(), -1);
@@ -286,12 +286,12 @@ TEST(WalletTokenSelectorView, PreparedModelsAreNumberedAndReleasedListsDeleted) 
   EXPECT_EQ(view.getLastPreparedModelId(), 1);
   EXPECT_EQ(module.kinds, (QList<qlonglong>{0, 1}));
 
-  // A released list is deleted once the event loop has unwound.
+  // A released list leaves the open lists but lives on until the module goes.
   view.releaseModel(1);
   view.releaseModel(1);  // twice: nothing more
   EXPECT_EQ(module.preparedModel(1), nullptr);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(first.isNull());
+  EXPECT_FALSE(first.isNull());
   EXPECT_NE(module.preparedModel(0), nullptr);
   // Ids are never reused.
   view.getPreparedModel();

@@ -196,18 +196,20 @@ TEST_F(TokenSelectorModuleTest, AListOutlivingTheCatalogueOffersNothing) {
   EXPECT_FALSE(list->getHasMoreItems());
 }
 
-TEST_F(TokenSelectorModuleTest, OpenListsFollowTheEventsAndReleasedOnesAreDeleted) {
+TEST_F(TokenSelectorModuleTest, OpenListsFollowTheEventsAndReleasedOnesAreKeptAsTheyWere) {
   QPointer<TokenSelectorModel> first = prepare(0);
   QPointer<TokenSelectorModel> second = prepare(0);
   ASSERT_TRUE(first && second);
+  const auto before = keys(*first);
   module->view().releaseModel(0);
   module->view().releaseModel(0);  // again: nothing
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(first.isNull());  // a released list does not linger until the module goes
+  ASSERT_FALSE(first.isNull());  // a released list lives until the module goes
   ASSERT_FALSE(second.isNull());
   held.push_back(group("c", 9));
   events->emitEvent(wallet_account::kTokensRebuiltEvent, wallet_account::TokensRebuiltArgs{});
   EXPECT_EQ(keys(*second), (std::vector<QString>{"c", "a", "b"}));
+  EXPECT_EQ(keys(*first), before);  // and is no longer refreshed
   TokenSelectorModel* third = prepare(0);
   EXPECT_EQ(third, module->preparedModel(2));  // the next id is 2
   EXPECT_EQ(module->models().size(), 2u);

@@ -543,18 +543,24 @@ void Service::resolveENS(const std::string& value, const std::string& uuid, cons
   m_threadpool->start(arg);
 }
 
+// A text that is no object with the four members is logged and answers nothing.
 void Service::ensResolved(const QString& jsonObj) {
   BRIDGE_SLOT {
-    const Json result = records::treeFromText(jsonObj.toStdString());
-    const auto text = [&](const char* key) {
-      const Json& member = result.at(key);
-      return member.is_string() ? member.get<std::string>() : std::string();
-    };
     auto args = std::make_shared<ResolvedContactArgs>();
-    args->pubkey = text("id");
-    args->address = text("address");
-    args->uuid = text("uuid");
-    args->reason = text("reason");
+    try {
+      const Json result = records::treeFromText(jsonObj.toStdString());
+      const auto text = [&](const char* key) {
+        const Json& member = result.at(key);
+        return member.is_string() ? member.get<std::string>() : std::string();
+      };
+      args->pubkey = text("id");
+      args->address = text("address");
+      args->uuid = text("uuid");
+      args->reason = text("reason");
+    } catch (const std::exception& error) {
+      kLog.error("error resolving ENS ", {{"msg", std::string(error.what())}});
+      return;
+    }
     emitShared(*m_events, kEnsResolved, args);
   };
 }
@@ -565,21 +571,27 @@ void Service::requestContactInfo(const std::string& publicKey) {
   m_threadpool->start(arg);
 }
 
+// Any failure (a text that is no JSON, a missing response, a failing handler) is logged
+// and ends the answer; a contact already stored stays stored.
 void Service::asyncContactInfoLoaded(const QString& pubkeyAndRpcResponse) {
   BRIDGE_SLOT {
-    const Json result = records::treeFromText(pubkeyAndRpcResponse.toStdString());
-    auto args = std::make_shared<ContactInfoRequestArgs>();
-    if (auto key = result.find("publicKey"); key != result.end() && key->is_string()) args->publicKey = *key;
-    const auto error = result.find("error");
-    const std::string errorText = error != result.end() && error->is_string() ? error->get<std::string>() : "";
-    if (!errorText.empty()) {
-      kLog.error("error requesting contact info", {{"msg", errorText}, {"publicKey", args->publicKey}});
+    try {
+      const Json result = records::treeFromText(pubkeyAndRpcResponse.toStdString());
+      auto args = std::make_shared<ContactInfoRequestArgs>();
+      if (auto key = result.find("publicKey"); key != result.end() && key->is_string()) args->publicKey = *key;
+      const auto error = result.find("error");
+      const std::string errorText = error != result.end() && error->is_string() ? error->get<std::string>() : "";
+      if (!errorText.empty()) {
+        kLog.error("error requesting contact info", {{"msg", errorText}, {"publicKey", args->publicKey}});
+        emitShared(*m_events, kContactInfoRequestFinished, args);
+        return;
+      }
+      updateContact(toContactsDto(result.at("response").at("result")));
+      args->ok = true;
       emitShared(*m_events, kContactInfoRequestFinished, args);
-      return;
+    } catch (const std::exception& error) {
+      kLog.error("error in contact info loaded", {{"msg", std::string(error.what())}});
     }
-    updateContact(toContactsDto(result.at("response").at("result")));
-    args->ok = true;
-    emitShared(*m_events, kContactInfoRequestFinished, args);
   };
 }
 

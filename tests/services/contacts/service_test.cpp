@@ -235,6 +235,41 @@ TEST_F(ContactsServiceTest, AnsweringARequestLogsEveryFailureAndRaisesNone) {
   }
 }
 
+// An answer that cannot be read is one failure line and no event: the lookup's request
+// and the contact info request get no answer.
+TEST_F(ContactsServiceTest, UnreadableAnswersAreLoggedAndAnnounceNothing) {
+  const struct {
+    const char* label;
+    bool lookup;
+    const char* text;
+    const char* logged;
+  } cases[] = {
+      {"lookup without members", true, "{}", "error resolving ENS "},
+      {"lookup that is no JSON", true, "not json", "error resolving ENS "},
+      {"lookup that is no object", true, "[1]", "error resolving ENS "},
+      {"contact info without a response", false, R"({"publicKey":"k","error":""})", "error in contact info loaded"},
+      {"contact info that is no JSON", false, "not json", "error in contact info loaded"},
+  };
+  int answers = 0;
+  events->on(kEnsResolved, [&](const Args&) { ++answers; });
+  events->on(kContactInfoRequestFinished, [&](const Args&) { ++answers; });
+  for (const auto& c : cases) {
+    ConsoleCapture console;
+    if (c.lookup)
+      service->ensResolved(QString::fromUtf8(c.text));
+    else
+      service->asyncContactInfoLoaded(QString::fromUtf8(c.text));
+    const auto lines = console.linesWith(c.logged);
+    ASSERT_EQ(lines.size(), 1u) << c.label << "\n" << console.text();
+    EXPECT_NE(lines[0].find("contacts-service"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("msg"), std::string::npos) << lines[0];
+    EXPECT_EQ(answers, 0) << c.label;
+  }
+  // A whole answer still comes through.
+  service->ensResolved(R"({"id":"0x04ab","address":"","uuid":"u","reason":"r"})");
+  EXPECT_EQ(answers, 1);
+}
+
 TEST_F(ContactsServiceTest, AcceptingAppendsTheChatMessages) {
   fake_backend::script("zephelext_acceptLatestContactRequestForContact",
                        R"({"contacts":[{"id":")" + kNova + R"(","added":true,"hasAddedUs":true}],"messages":[{"id":"m"}],"activityCenterNotifications":[]})");

@@ -103,8 +103,10 @@ SplitLinkPreviews splitLinkPreviews(const std::vector<std::shared_ptr<LinkPrevie
 std::string replaceMediaServerPort(const std::string& url, std::int64_t port) {
   if (url.empty() || port <= 0) return url;
   const QUrl parsed(QString::fromStdString(url));
-  const QString scheme = parsed.scheme();
-  if (scheme != "http" && scheme != "https") return url;
+  // The parser folds the scheme to lower case; the text's own scheme must already be
+  // "http" or "https" as written.
+  const std::string scheme = parsed.scheme().toStdString();
+  if ((scheme != "http" && scheme != "https") || url.compare(0, scheme.size() + 1, scheme + ":") != 0) return url;
   const std::string host = parsed.host().toStdString();
   if (host != "localhost" && host != "127.0.0.1" && host != "0.0.0.0") return url;
   const int oldPort = parsed.port();

@@ -289,16 +289,13 @@ void ChatsModel::setActiveItem(const QString& id) {
     const bool wanted = item.id == id;
     if (item.active() == wanted) continue;
     QList<int> roles;
-    const bool hiddenBefore = item.hidden();
     item.setActive(wanted);
     roles << Active;
     if (wanted && !item.loaderActive) {
       item.loaderActive = true;
       roles << LoaderActive;
     }
-    // The shown rows are filtered again on a Hidden change: named only when the row
-    // turned hidden or shown (a chat outside a collapsed category never does).
-    if (item.hidden() != hiddenBefore) roles << Hidden;
+    roles << Hidden;
     itemChanged(int(row), roles);
   }
 }
@@ -357,6 +354,14 @@ void ChatsModel::setName(const QString& id, const QString& name) {
   changeRow(id, [&name](ChatItem& item, QList<int>& roles) { bridge::setIfChanged(item.name, name, Name, roles); });
 }
 
+void ChatsModel::renameChat(const QString& id, const QString& name) {
+  changeRow(id, [&name](ChatItem& item, QList<int>& roles) {
+    if (item.name == name) return;
+    item.name = name;
+    roles << Name << UsesDefaultName;
+  });
+}
+
 void ChatsModel::setLastMessageText(const QString& id, const QString& text) {
   changeRow(id, [&text](ChatItem& item, QList<int>& roles) {
     bridge::setIfChanged(item.lastMessageText, text, LastMessageText, roles);
@@ -402,6 +407,16 @@ void ChatsModel::setLocked(const QString& id, bool value) {
 void ChatsModel::setMissingEncryptionKey(const QString& id, bool value) {
   changeRow(id, [value](ChatItem& item, QList<int>& roles) {
     bridge::setIfChanged(item.missingEncryptionKey, value, MissingEncryptionKey, roles);
+  });
+}
+
+void ChatsModel::deactivateLoader(const QString& id) {
+  changeRow(id, [](ChatItem& item, QList<int>& roles) {
+    bridge::setIfChanged(item.loaderActive, false, LoaderActive, roles);
+    if (item.active()) {
+      item.setActive(false);
+      roles << Active;
+    }
   });
 }
 

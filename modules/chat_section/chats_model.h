@@ -83,6 +83,9 @@ class ChatsModel : public bridge::BridgeListModel {
   // Drops every row in one reset.
   void clear();
   void setActiveItem(const QString& id);
+  // The chat's loader is switched off: loaderActive cleared, and active when it was set
+  // (282, then 273). An id no row holds changes nothing.
+  void deactivateLoader(const QString& id);
   void setMutedForCategory(const QString& categoryId, bool muted);
   void setHasUnreadMessages(const QString& id, bool value);
   // A chat row's unread mark and count; a change announces what changed and `hidden`.
@@ -90,6 +93,8 @@ class ChatsModel : public bridge::BridgeListModel {
   // Announces `hidden` too when muting hides or shows the row.
   void setMuted(const QString& id, bool muted);
   void setName(const QString& id, const QString& name);
+  // A chat renamed: a new name is announced with `name` and `usesDefaultName`.
+  void renameChat(const QString& id, const QString& name);
   void setLastMessageText(const QString& id, const QString& text);
   void setLastMessage(const QString& id, std::int64_t timestamp, const QString& text);
   void setOnlineStatus(const QString& id, OnlineStatus status);

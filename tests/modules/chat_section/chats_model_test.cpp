@@ -252,25 +252,24 @@ TEST_F(ChatsModelLog, AChatWhoseCategoryIsMissingIsAppendedWithAWarning) {
   EXPECT_NE(out.find("categoryId=missing"), std::string::npos) << out;
 }
 
-// `hidden` (293) is named only where the row turned hidden or shown: a chat outside a
-// collapsed category never does, and the drawn rows are filtered again only for one in it.
+// Each row whose active flag changed is announced once, with `hidden` (293) re-read.
 TEST(ChatsModelTest, SetActiveItemAnnouncesEachChangedRowOnce) {
   Fixture f;
   f.add(chatRow("a", 0));
   f.add(chatRow("b", 1));
   f.log.take();
   f.model.setActiveItem("a");
-  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273,282]"}));
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273,282,293]"}));
   f.model.setActiveItem("a");
   EXPECT_TRUE(f.log.take().isEmpty());
   // The loader of a chat once shown stays on.
   f.model.setActiveItem("b");
-  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273]", "m changed 1-1 [273,282]"}));
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273,293]", "m changed 1-1 [273,282,293]"}));
   EXPECT_TRUE(f.model.items()[0]->loaderActive);
   f.model.setActiveItem("a");
-  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273]", "m changed 1-1 [273]"}));
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273,293]", "m changed 1-1 [273,293]"}));
   f.model.setActiveItem("nobody");
-  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273]"}));
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 0-0 [273,293]"}));
   EXPECT_FALSE(f.model.items()[0]->active());
   EXPECT_FALSE(f.model.items()[1]->active());
 }
@@ -291,7 +290,7 @@ TEST(ChatsModelTest, SetActiveItemNamesHiddenForAChatOfACollapsedCategory) {
   EXPECT_EQ(f.log.take(), QStringList({"m changed 2-2 [273,282,293]"}));
   EXPECT_EQ(qml.drawnIds(), QStringList({"cat", "top", "c"}));
   f.model.setActiveItem("top");
-  EXPECT_EQ(f.log.take(), QStringList({"m changed 1-1 [273,282]", "m changed 2-2 [273,293]"}));
+  EXPECT_EQ(f.log.take(), QStringList({"m changed 1-1 [273,282,293]", "m changed 2-2 [273,293]"}));
   EXPECT_EQ(qml.drawnIds(), QStringList({"cat", "top"}));
 }
 
@@ -364,6 +363,8 @@ TEST(ChatsModelTest, ValueSettersAnnounceExactlyTheRolesThatChanged) {
   } steps[] = {
       {"muted", [&] { f.model.setMuted("a", true); }, told("a", "271")},
       {"muted again", [&] { f.model.setMuted("a", true); }, {}},
+      {"chat renamed", [&] { f.model.renameChat("a", "Bea"); }, told("a", "258,259")},
+      {"chat renamed alike", [&] { f.model.renameChat("a", "Bea"); }, {}},
       {"renamed", [&] { f.model.setName("a", "Ada"); }, told("a", "258")},
       {"last message text", [&] { f.model.setLastMessageText("a", "hi"); }, told("a", "268")},
       {"last message time", [&] { f.model.setLastMessage("a", 5, "hi"); }, told("a", "267")},

@@ -29,13 +29,14 @@ class UrlsModel;
 class View : public bridge::BridgeObject {
   Q_OBJECT
   Q_PROPERTY(QVariant preservedProperties READ getPreservedProperties CONSTANT FINAL)
-  // The reply, edit and attachments of the message being written (ComposerDraft).
-  Q_PROPERTY(QVariant composerDraft READ getComposerDraft CONSTANT FINAL)
   Q_PROPERTY(QVariant paymentRequestModel READ getPaymentRequestModel CONSTANT FINAL)
   Q_PROPERTY(QVariant linkPreviewModel READ getLinkPreviewModel CONSTANT FINAL)
   Q_PROPERTY(bool askToEnableLinkPreview READ getAskToEnableLinkPreview NOTIFY askToEnableLinkPreviewChanged FINAL)
   Q_PROPERTY(QVariant urlsModel READ getUrlsModel NOTIFY urlsModelChanged FINAL)
   Q_PROPERTY(bool sendingInProgress READ getSendingInProgress NOTIFY sendingInProgressChanged FINAL)
+  // The window's own members follow. The reply, edit and attachments of the message being
+  // written (ComposerDraft).
+  Q_PROPERTY(QVariant composerDraft READ getComposerDraft CONSTANT FINAL)
   // Why the last send failed; empty once a send goes out or succeeds.
   Q_PROPERTY(QString sendError READ getSendError NOTIFY sendErrorChanged FINAL)
   // The longest text the composer sends, in the UTF-16 units QML counts.
@@ -76,7 +77,6 @@ class View : public bridge::BridgeObject {
   bool sendMessage(const QString& msg, const QString& replyTo, qlonglong contentType);
   void sendImages(const QString& imagePathsJson, const QString& msg, const QString& replyTo);
   QVariant getPreservedProperties() const;
-  QVariant getComposerDraft() const;
   QVariant getPaymentRequestModel() const;
   QVariant getLinkPreviewModel() const;
   bool getAskToEnableLinkPreview() const;
@@ -96,6 +96,8 @@ class View : public bridge::BridgeObject {
   void removeAllPaymentRequestPreviewData();
   QVariant getUrlsModel() const;
   bool getSendingInProgress() const;
+  // The window's own slots follow.
+  QVariant getComposerDraft() const;
   QString getSendError() const;
   int getMaxTextLength() const;
 

@@ -8,6 +8,7 @@
 #include "modules/chat_section/chat_content/input_area/module_interface.h"
 #include "modules/chat_section/chat_content/input_area/preserved_properties.h"
 #include "modules/chat_section/chat_content/input_area/urls_model.h"
+#include "modules/chat_section/chat_content/input_area/view.h"
 #include "qml_bridge/link_preview_model.h"
 #include "qml_bridge/payment_request_model.h"
 #include "records/chat/chat_event_args.h"
@@ -17,6 +18,8 @@
 #include "records/settings/settings_events.h"
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QPointer>
 
 namespace input_area_test {
@@ -165,6 +168,32 @@ TEST_F(InputAreaTest, AHandlerErrorStaysInTheHandler) {
   Args odd;
   EXPECT_NO_THROW(events->emitEvent(records::chat::kMessageSendingSuccess.name(), odd));
   EXPECT_NO_THROW(events->emitEvent(records::settings::kUrlUnfurlingModeUpdated.name(), odd));
+}
+
+// QML reaches the composer by these members in this order; the window's own come after.
+TEST(InputAreaViewMetaObject, MembersInTheirOrderWithTheWindowsOwnAfterThem) {
+  const QMetaObject& meta = chat_content::input_area::View::staticMetaObject;
+  QStringList properties;
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) properties << meta.property(i).name();
+  EXPECT_EQ(properties.join(' ').toStdString(),
+            "preservedProperties paymentRequestModel linkPreviewModel askToEnableLinkPreview urlsModel "
+            "sendingInProgress composerDraft sendError maxTextLength");
+  QStringList signalNames;
+  QStringList slotNames;
+  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+    const QMetaMethod method = meta.method(i);
+    if (method.methodType() == QMetaMethod::Signal) signalNames << method.name();
+    if (method.methodType() == QMetaMethod::Slot && method.access() == QMetaMethod::Public) slotNames << method.name();
+  }
+  EXPECT_EQ(signalNames.join(' ').toStdString(),
+            "askToEnableLinkPreviewChanged urlsModelChanged sendingInProgressChanged sendErrorChanged");
+  EXPECT_EQ(slotNames.join(' ').toStdString(),
+            "sendMessage sendImages getPreservedProperties getPaymentRequestModel getLinkPreviewModel "
+            "getAskToEnableLinkPreview setAskToEnableLinkPreview setText getPlainText clearLinkPreviewCache "
+            "reloadLinkPreview enableLinkPreview disableLinkPreview setLinkPreviewEnabledForCurrentMessage "
+            "removeLinkPreviewData addPaymentRequest removePaymentRequestPreviewData "
+            "removeAllPaymentRequestPreviewData getUrlsModel getSendingInProgress getComposerDraft getSendError "
+            "getMaxTextLength");
 }
 
 TEST(InputAreaInterfaceTest, EveryOperationWithoutABodySaysSo) {

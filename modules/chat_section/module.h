@@ -102,6 +102,12 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   // Asks the main module to show this section (by its id): opening a one-to-one chat
   // brings the personal section forward when another one is shown.
   void setShowSectionListener(std::function<void(const QString&)> listener);
+  // Tells the main module the chat whose loader is to be switched off: (section id, chat
+  // id) as the loader deactivator answered it, empty texts when none, after each chat
+  // made active.
+  void setDeactivateLoaderListener(std::function<void(const QString&, const QString&)> listener);
+  // Switches the chat's loader off in this section's list (and its active mark).
+  void onDeactivateChatLoader(const QString& chatId);
   void updateLastMessage(const std::string& chatId, std::int64_t timestamp,
                          const records::messages::MessageDto& message) override;
   void onNewMessagesReceived(const std::string& sectionId, const std::string& chatId,
@@ -288,6 +294,7 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   std::function<void(const QString&, bool, std::int64_t)> m_sectionBadgeListener;
   std::function<void(const QString&, const QString&)> m_activeChatListener;
   std::function<void(const QString&)> m_showSectionListener;
+  std::function<void(const QString&, const QString&)> m_deactivateLoaderListener;
   // The services every chat content of the section shares.
   std::shared_ptr<chat_content::ContentServices> m_contentServices;
   std::shared_ptr<chat_content::input_area::InputServices> m_inputServices;

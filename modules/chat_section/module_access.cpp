@@ -36,6 +36,7 @@
 #include "records/communities/token_permission_dto.h"
 #include "services/global/global_events.h"
 #include "services/global/user_profile.h"
+#include "services/global/loader_deactivator.h"
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/process_objects.h"
 #include "services/chat/service.h"
@@ -108,9 +109,12 @@ void Module::setActiveItem(const QString& itemId) {
     else entry.module->onMadeInactive();
   }
   global::getLocalAccountSensitiveSettings()->setSectionLastOpenChat(getMySectionId(), itemId);
+  // At most five chats keep their loaders: the oldest opened goes when a sixth comes.
+  const auto [unloadedSection, unloadedChat] = global::getLoaderDeactivator()->addLoader(getMySectionId(), itemId);
   // A section not shown keeps the chat for when it is shown; the window follows only
   // the shown section's chat.
   if (m_mainActiveSectionId == getMySectionId()) reportActiveChat();
+  if (m_deactivateLoaderListener) m_deactivateLoaderListener(unloadedSection, unloadedChat);
   if (const auto& messages = m_controller->services().messages)
     forward("asyncLoadInitialMessagesForChat", [&] { messages->asyncLoadInitialMessagesForChat(ss(itemId)); });
   // The rows of the chat left go, and the new chat's come: their pages go back once the

@@ -105,6 +105,14 @@ void Module::setShowSectionListener(std::function<void(const QString&)> listener
   m_showSectionListener = std::move(listener);
 }
 
+void Module::setDeactivateLoaderListener(std::function<void(const QString&, const QString&)> listener) {
+  m_deactivateLoaderListener = std::move(listener);
+}
+
+void Module::onDeactivateChatLoader(const QString& chatId) {
+  if (m_view) m_view->chatsModel().deactivateLoader(chatId);
+}
+
 void Module::reportActiveChat() {
   if (m_activeChatListener) m_activeChatListener(getMySectionId(), qs(m_controller->activeChatId()));
 }

@@ -47,7 +47,7 @@ void ChatSectionAdapter::onSectionTransitionSettled() {
   if (m_active && m_buildTimer && m_buildTimer->isActive()) buildChats();
 }
 
-void ChatSectionAdapter::onDeactivateChatLoader(const QString&) {}
+void ChatSectionAdapter::onDeactivateChatLoader(const QString& chatId) { m_module->onDeactivateChatLoader(chatId); }
 
 void ChatSectionAdapter::switchToOrCreateOneToOneChat(const QString& chatId) {
   m_module->switchToOrCreateOneToOneChat(chatId, QString());

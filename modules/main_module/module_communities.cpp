@@ -187,6 +187,9 @@ void Module::addCommunitySectionModule(const QString& communityId) {
   // The app search follows the open chat.
   section->setActiveChatListener(
       [this](const QString& sectionId, const QString& chatId) { onActiveChatChange(sectionId, chatId); });
+  // The chat whose loader goes when one more chat is opened.
+  section->setDeactivateLoaderListener(
+      [this](const QString& sectionId, const QString& chatId) { onDeactivateChatLoader(sectionId, chatId); });
   addChatSectionModule(communityId, std::make_unique<ChatSectionAdapter>(std::move(section)));
   module->load(false);
 }

@@ -89,6 +89,9 @@ void Module::buildPersonalChatSection(const QString& publicKey) {
   // The app search follows the open chat.
   personal->setActiveChatListener(
       [this](const QString& sectionId, const QString& chatId) { onActiveChatChange(sectionId, chatId); });
+  // The chat whose loader goes when one more chat is opened.
+  personal->setDeactivateLoaderListener(
+      [this](const QString& sectionId, const QString& chatId) { onDeactivateChatLoader(sectionId, chatId); });
   personal->setShowSectionListener([this](const QString& sectionId) { setActiveSectionById(sectionId); });
   addChatSectionModule(publicKey, std::make_unique<ChatSectionAdapter>(std::move(personal)));
 }

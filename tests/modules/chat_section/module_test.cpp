@@ -19,6 +19,7 @@
 #include "tests/modules/chat_section/chat_section_fixture.h"
 #include "tests/qml_bridge/notification_log.h"
 #include "records/chat/chat_events.h"
+#include "services/global/process_objects.h"
 
 using chat_section::ChatsModel;
 using chat_section::Module;
@@ -100,6 +101,41 @@ TEST_F(ChatSectionModule, SettingTheActiveChatMarksTheRowAndFillsTheActiveItem) 
   EXPECT_EQ(view.activeItem().getId(), "");
   EXPECT_EQ(idChanged.count(), 1);
   EXPECT_EQ(activeItemChanged.count(), 1);
+}
+
+// Five chats keep their loaders: opening a sixth tells the main module the first one's,
+// whose row then switches its loader off.
+TEST_F(ChatSectionModule, TheSixthChatOpenedSwitchesTheFirstOnesLoaderOff) {
+  global::destroyLoaderDeactivator();
+  QList<QStringList> told;
+  m_personal.setDeactivateLoaderListener([&](const QString& sectionId, const QString& chatId) {
+    told << QStringList{sectionId, chatId};
+    if (sectionId == "0xme") m_personal.onDeactivateChatLoader(chatId);
+  });
+  const QStringList chats{"0x1", "0x2", "0x3", "0x4", "0x5", "0x6"};
+  for (int i = 0; i < chats.size(); ++i) m_personal.addOrUpdateChat(oneToOne(chats[i].toStdString(), i + 1), false, false, true, false);
+  bridge_test::Log log;
+  for (int i = 0; i < 5; ++i) m_personal.setActiveItem(chats[i]);
+  EXPECT_EQ(told, QList<QStringList>(5, QStringList{"", ""}));
+  log.follow(model(), "m");
+  m_personal.setActiveItem("0x6");
+  ASSERT_EQ(told.size(), 6);
+  EXPECT_EQ(told.last(), (QStringList{"0xme", "0x1"}));
+  EXPECT_FALSE(model().getItemById("0x1")->loaderActive);
+  EXPECT_FALSE(model().getItemById("0x1")->active());
+  for (const QString& id : {"0x2", "0x5", "0x6"}) EXPECT_TRUE(model().getItemById(id)->loaderActive) << id.toStdString();
+  EXPECT_TRUE(model().getItemById("0x6")->active());
+  const int first = model().getItemIdxById("0x1");
+  EXPECT_TRUE(log.take().contains(QString("m changed %1-%1 [282]").arg(first)));
+  // The active chat of the list loses its mark too; an unknown chat changes nothing.
+  m_personal.onDeactivateChatLoader("0x6");
+  EXPECT_FALSE(model().getItemById("0x6")->active());
+  const int last = model().getItemIdxById("0x6");
+  EXPECT_EQ(log.take(), QStringList({QString("m changed %1-%1 [282,273]").arg(last)}));
+  m_personal.onDeactivateChatLoader("nobody");
+  m_personal.onDeactivateChatLoader("0x6");
+  EXPECT_TRUE(log.take().isEmpty());
+  global::destroyLoaderDeactivator();
 }
 
 TEST_F(ChatSectionModule, MuteClearAndReadChangeTheirRoles) {

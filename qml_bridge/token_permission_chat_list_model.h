@@ -27,6 +27,9 @@ class TokenPermissionChatListModel : public RowsModel<TokenPermissionChatListIte
   void setItems(const std::vector<TokenPermissionChatListItem>& items);
   std::vector<TokenPermissionChatListItem> getItems() const { return items().toVector(); }
   bool containsKey(const QString& key) const;
+  // The channel of that key takes the name; a change is announced on `channelName` alone.
+  // An unknown key: nothing.
+  void setChannelName(const QString& key, const QString& name);
 
  signals:
   void countChanged();

@@ -250,8 +250,12 @@ void Module::onCommunityTokenPermissionDeletionFailed(const std::string& communi
       qs(communityId), "Failed to delete community permission", "Something went wrong");
 }
 
+// The chat's row and the chat's entry in every token permission's channel list.
 void Module::onChatRenamed(const std::string& chatId, const std::string& newName) {
-  m_view->chatsModel().setName(qs(chatId), qs(newName));
+  m_view->chatsModel().renameChat(qs(chatId), qs(newName));
+  for (const auto& permission : m_view->tokenPermissionsModel().items())
+    if (const auto& channels = bridge::detail::itemOf(permission).channelsListModel)
+      channels->setChannelName(qs(chatId), qs(newName));
 }
 
 void Module::contactsStatusUpdated(const std::vector<std::pair<std::string, std::int64_t>>& statusUpdates) {

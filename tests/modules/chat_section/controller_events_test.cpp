@@ -771,6 +771,31 @@ TEST_F(SectionPermissions, AGatedChannelWithoutPostingIsLocked) {
   EXPECT_TRUE(rows.getItemById("0xcgated")->requiresPermissions);
 }
 
+// A renamed channel takes its new name in its row and in the channel list of every
+// permission that names it; a second rename to the same name announces nothing.
+TEST_F(SectionPermissions, ARenamedChannelIsRenamedInThePermissionsChannelListsToo) {
+  storeGated();
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  section.rebuildTokenPermissionsModel();
+  chat_section::View& view = *section.view();
+  ASSERT_EQ(view.tokenPermissionsModel().items().size(), 1u);
+  const auto channels = view.tokenPermissionsModel().items()[0].channelsListModel;
+  ASSERT_TRUE(channels);
+  ASSERT_FALSE(channels->getItems().empty());
+  const QString chatId = channels->getItems()[0].key;
+  bridge_test::Log log;
+  log.follow(*channels, "channels");
+  records::chat::ChatRenamedArgs renamed;
+  renamed.chatId = chatId.toStdString();
+  renamed.newName = "renamed";
+  events->emitEvent(records::chat::kChatRenamed, renamed);
+  EXPECT_EQ(channels->getItems()[0].channelName, "renamed");
+  EXPECT_EQ(log.take(), QStringList({"channels changed 0-0 [258]"}));
+  events->emitEvent(records::chat::kChatRenamed, renamed);
+  EXPECT_TRUE(log.take().isEmpty());
+}
+
 TEST_F(SectionPermissions, CreatedUpdatedAndDeletedPermissions) {
   storeGated();
   Module section(events, "0xc", true, services);

@@ -170,14 +170,14 @@ void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
   on.on(records::communities::kCommunityCategoryNameEdited, [this, ours](const CategoryChangeArgs& args) {
     if (ours(args.communityId)) m_module.onCategoryNameChanged(args.category);
   });
-  for (const auto event :
-       {records::communities::kCommunityChannelReordered, records::communities::kCommunityChannelCategoryChanged})
-    on.on(event, [this, ours](const CommunityChannelArgs& args) {
-      if (ours(args.chat.communityId)) m_module.onReorderChats({args.chat});
-    });
+  const auto reorderOne = [this, ours](const CommunityChannelArgs& args) {
+    if (ours(args.chat.communityId)) m_module.onReorderChats({args.chat});
+  };
+  on.on(records::communities::kCommunityChannelReordered, reorderOne);
   on.on(records::communities::kCommunityChannelsReordered, [this, ours](const CommunityChatsOrderArgs& args) {
     if (ours(args.communityId)) m_module.onReorderChats(args.chats);
   });
+  on.on(records::communities::kCommunityChannelCategoryChanged, reorderOne);
   on.on(records::messages::kReloadMessages, [this](const records::messages::ReloadMessagesArgs& args) {
     if (args.communityId != m_sectionId || m_activeChatId.empty() || !m_services.messages) return;
     m_services.messages->asyncLoadInitialMessagesForChat(m_activeChatId);

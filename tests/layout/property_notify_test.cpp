@@ -16,10 +16,21 @@ namespace {
 // The properties the program's object tables declare without a notify signal, and the
 // meta objects keep the tables' signals: the token catalogue reads the preferences again
 // after each change it writes; the main view's messaging network flag is read by callers
-// when they need it, and the window does not bind to it.
+// when they need it, and the window does not bind to it; a collectibles picker writes its
+// list's filters and reads the id of the list it was just given, once.
 bool readAgainOnPurpose(const std::string& declaration) {
-  return declaration.find("Q_PROPERTY(QString tokenPreferencesJson READ getTokenPreferencesJson)") == 0 ||
-         declaration.find("Q_PROPERTY(bool isMessagingNetworkConnected READ isMessagingNetworkConnected FINAL)") == 0;
+  for (const char* known : {
+           "Q_PROPERTY(QString tokenPreferencesJson READ getTokenPreferencesJson)",
+           "Q_PROPERTY(bool isMessagingNetworkConnected READ isMessagingNetworkConnected FINAL)",
+           "Q_PROPERTY(QString accountKey READ getAccountKey WRITE setAccountKey)",
+           "Q_PROPERTY(qlonglong enabledChainId READ getEnabledChainId WRITE setEnabledChainId)",
+           "Q_PROPERTY(bool filterCommunityOwnerAndMasterTokens READ getFilterCommunityOwnerAndMasterTokens WRITE",
+           "Q_PROPERTY(QString pinnedTokenJson READ getPinnedTokenJson WRITE setPinnedTokenJson)",
+           "Q_PROPERTY(qlonglong lastCreatedSelectorModelId READ getLastCreatedSelectorModelId FINAL)",
+           "Q_PROPERTY(QVariant collectiblePreferencesJson READ getCollectiblePreferencesJson FINAL)",
+       })
+    if (declaration.find(known) == 0) return true;
+  return false;
 }
 
 // "file:line: Q_PROPERTY(...)" for each declaration, continued lines joined, that names

@@ -112,25 +112,26 @@ Item {
             required property OverflowEntry modelData
             // Waiting in the menu for want of room (for tests, which then go through it).
             readonly property bool folded: row.isFolded(index)
-            objectName: modelData.name
+            // The entries go before their buttons when the row is torn down.
+            objectName: modelData ? modelData.name : ""
             compact: true
-            compactMinimum: modelData.minimumWidth
-            readonly property bool marked: String(modelData.icon) !== ""
-            text: marked ? "" : modelData.text
-            enabled: modelData.enabled
-            primary: modelData.selected
+            compactMinimum: modelData ? modelData.minimumWidth : 0
+            readonly property bool marked: !!modelData && String(modelData.icon) !== ""
+            text: marked || !modelData ? "" : modelData.text
+            enabled: !!modelData && modelData.enabled
+            primary: !!modelData && modelData.selected
             focus: index === row.focusIndex
             visible: row.places.xs[index] >= 0
             x: Math.max(0, row.places.xs[index])
             height: row.height
-            Accessible.name: modelData.accessibleName
+            Accessible.name: modelData ? modelData.accessibleName : ""
             Accessible.role: row.tabs ? Accessible.PageTab : Accessible.Button
-            Accessible.checked: modelData.selected
+            Accessible.checked: !!modelData && modelData.selected
             onClicked: modelData.trigger()
             Loader {
                 anchors.centerIn: parent
                 active: entryButton.marked
-                source: entryButton.modelData.icon
+                source: entryButton.marked ? entryButton.modelData.icon : ""
             }
         }
     }
@@ -180,18 +181,18 @@ Item {
         delegate: VMenuItem {
             required property int index
             required property OverflowEntry modelData
-            objectName: modelData.name + "MenuEntry"
-            text: modelData.menuText
+            objectName: modelData ? modelData.name + "MenuEntry" : ""
+            text: modelData ? modelData.menuText : ""
             visible: row.isFolded(index)
             // The menu's arrow keys step over disabled entries only: a hidden one is disabled
             // too, so that Down never lands on an entry that stands in the row.
-            enabled: modelData.enabled && row.isFolded(index)
+            enabled: !!modelData && modelData.enabled && row.isFolded(index)
             checkable: row.tabs || row.choices
-            checked: modelData.selected
-            Accessible.name: modelData.accessibleName
+            checked: !!modelData && modelData.selected
+            Accessible.name: modelData ? modelData.accessibleName : ""
             // A checkable entry checks itself on a click: the entry's own state holds.
             onTriggered: {
-                checked = Qt.binding(() => modelData.selected)
+                checked = Qt.binding(() => !!modelData && modelData.selected)
                 modelData.trigger()
             }
         }

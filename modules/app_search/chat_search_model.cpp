@@ -52,10 +52,6 @@ void ChatSearchModel::scheduleBuild() const {
       Qt::QueuedConnection);
 }
 
-void ChatSearchModel::ensureBuilt() {
-  if (!m_modelBuilt) build();
-}
-
 // The delegate's list arrives through setItems while the build runs; it replaces the
 // rows in one reset only once the build has succeeded, so that a failed build signals
 // nothing (and a view does not ask again at once).

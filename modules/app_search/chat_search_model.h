@@ -23,8 +23,6 @@ class ChatSearchModel : public bridge::BridgeListModel {
   ~ChatSearchModel() override;
 
   bool modelBuilt() const { return m_modelBuilt; }
-  // Runs the build now when it has not run yet (also when QML never asked).
-  void ensureBuilt();
 
   int findIndexByChatId(const QString& chatId) const;
   // A chat already listed is not added again.

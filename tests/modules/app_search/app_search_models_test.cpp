@@ -166,7 +166,7 @@ TEST_F(ChatSearchModelTest, AFailedBuildIsLoggedAndTheNextQuestionTriesAgain) {
 
 TEST_F(ChatSearchModelTest, AddRemoveAndUpdatesNameExactlyWhatChanged) {
   Tester tester(&model, kFatal);
-  model.ensureBuilt();
+  ASSERT_EVENTUALLY(model.modelBuilt());
   QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
   QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
 

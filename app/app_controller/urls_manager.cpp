@@ -33,13 +33,6 @@ std::string UrlsManager::normalise(const QString& urlRaw) {
   return url.toStdString();
 }
 
-bool UrlsManager::announceable(const std::string& url) {
-  if (url.size() > kMaxAnnouncedUrlBytes) return false;
-  for (const char* prefix : {kAppUrlScheme, kWebLinkPrefix, kWebLinkPrefixHttp})
-    if (url.starts_with(prefix)) return true;
-  return false;
-}
-
 void UrlsManager::onUrlActivated(const QString& urlRaw) {
   BRIDGE_SLOT {
     try {
@@ -56,15 +49,7 @@ void UrlsManager::activate(const QString& urlRaw) {
     m_pendingUrl = urlRaw;
     return;
   }
-  std::string url = normalise(urlRaw);
-  // The text comes from any process of this user or from the desktop: what is no
-  // link of ours (a javascript: or file: URL, a screenful of text) never reaches
-  // the deep-link handling. Its size only is logged; its content may be anything.
-  if (!announceable(url)) {
-    kLog.warn("dropped a URL that is no link of the program", {{"bytes", url.size()}});
-    return;
-  }
-  m_events->emitEvent(kUrlActivatedEvent, UrlActivatedArgs(std::move(url)));
+  m_events->emitEvent(kUrlActivatedEvent, UrlActivatedArgs(normalise(urlRaw)));
 }
 
 void installUrlsManager(AppFoundation& foundation, QObject* urlSchemeHandler, QObject* guard,

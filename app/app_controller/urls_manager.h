@@ -2,13 +2,12 @@
 // own scheme handed over by the desktop, and the line a second instance sends.
 // While the application is not ready the latest URL is held back; once ready,
 // each URL loses its blanks and line breaks, the program's scheme becomes the
-// web-link form, and the result is announced as "veltrixUrlActivated". Only the
-// program's own links and web links of at most kMaxAnnouncedUrlBytes are announced:
-// anything else a second instance or the desktop hands over is dropped with a warning.
+// web-link form, and the result is announced as "veltrixUrlActivated". Nothing is
+// refused here: the deep-link handling decides what a text is, and the window opens
+// outside the program only web links.
 #pragma once
 
 #include <QString>
-#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -34,11 +33,6 @@ class UrlsManager : public bridge::BridgeObject {
 
   // The URL in the form it is announced in.
   static std::string normalise(const QString& urlRaw);
-  // Whether a normalised URL is one the program announces: at most
-  // kMaxAnnouncedUrlBytes, starting with the program's scheme or a web-link prefix.
-  static bool announceable(const std::string& url);
-
-  static constexpr std::size_t kMaxAnnouncedUrlBytes = 2048;
 
  public slots:
   // Queued from the URL sources; an error of a handler is logged here.

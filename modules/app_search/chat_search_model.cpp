@@ -1,8 +1,5 @@
 #include "modules/app_search/chat_search_model.h"
 
-#include <QMetaObject>
-#include <QPointer>
-
 #include <exception>
 #include <utility>
 
@@ -36,49 +33,26 @@ ChatSearchModel::ChatSearchModel(AccessInterface& delegate, QObject* parent)
 
 ChatSearchModel::~ChatSearchModel() = default;
 
+// The first question for the size fills the list: the delegate hands its rows over
+// through setItems, which signals nothing, and the question answers with them.
 int ChatSearchModel::rowCountImpl() const {
-  if (!m_modelBuilt) scheduleBuild();
+  if (!m_modelBuilt && !m_building) const_cast<ChatSearchModel*>(this)->build();
   return static_cast<int>(m_items.size());
 }
 
-void ChatSearchModel::scheduleBuild() const {
-  if (m_buildScheduled) return;
-  m_buildScheduled = true;
-  auto* self = const_cast<ChatSearchModel*>(this);
-  QMetaObject::invokeMethod(
-      self, [guard = QPointer<ChatSearchModel>(self)] {
-        if (guard) guard->build();
-      },
-      Qt::QueuedConnection);
-}
-
-void ChatSearchModel::ensureBuilt() {
-  if (!m_modelBuilt) build();
-}
-
-// The delegate's list arrives through setItems while the build runs; it replaces the
-// rows in one reset only once the build has succeeded, so that a failed build signals
-// nothing (and a view does not ask again at once).
+// A failed build must not leave through Qt's call of rowCount: it is logged, the list
+// keeps what it had and the next question tries again.
 void ChatSearchModel::build() {
-  m_buildScheduled = false;
-  if (m_modelBuilt) return;
   m_building = true;
-  m_built.clear();
   try {
     m_delegate.buildChatSearchModel();
   } catch (const std::exception& error) {
     m_building = false;
-    m_built.clear();
-    // The list keeps what it had; the next question for its size tries again.
     kLog.error("building the chat search list failed", {{"error", error.what()}});
     return;
   }
   m_building = false;
-  notifyBeginReset();
-  m_items = std::move(m_built);
-  m_built.clear();
   m_modelBuilt = true;
-  notifyEndReset();
 }
 
 int ChatSearchModel::findIndexByChatId(const QString& chatId) const {
@@ -87,6 +61,9 @@ int ChatSearchModel::findIndexByChatId(const QString& chatId) const {
   return -1;
 }
 
+// Before the build a chat is left to it (it reads the chats as they are then):
+// inserting it would ask the size inside the insertion, and the build would run in
+// the middle of it, under rows the insertion does not know.
 void ChatSearchModel::addItem(std::shared_ptr<ChatSearchItem> item) {
   if (!item || !m_modelBuilt || findIndexByChatId(item->chatId) != -1) return;
   const int row = static_cast<int>(m_items.size());
@@ -139,12 +116,7 @@ void ChatSearchModel::updateSectionName(const QString& sectionId, const QString&
   }
 }
 
-void ChatSearchModel::setItems(std::vector<std::shared_ptr<ChatSearchItem>> items) {
-  if (m_building)
-    m_built = std::move(items);
-  else
-    m_items = std::move(items);
-}
+void ChatSearchModel::setItems(std::vector<std::shared_ptr<ChatSearchItem>> items) { m_items = std::move(items); }
 
 QVariant ChatSearchModel::dataImpl(int row, int role) const {
   const ChatSearchItem& item = *m_items[static_cast<std::size_t>(row)];

@@ -1,8 +1,7 @@
-// The app search's quick list of every chat. It is filled once, the first time QML
-// asks for its size: the build runs right after that question, from the event loop,
-// as one model reset, so that no model change happens inside rowCount. A build that
-// fails is logged, changes nothing and is tried again at the next question. Changes that arrive before
-// the build are left to it, since it reads the chats as they are then.
+// The app search's quick list of every chat. It is filled once, inside the first
+// question for its size, without a model signal: that question answers with the
+// built rows. Chats added before it are left to the build. A build that
+// fails is logged, changes nothing and is tried again at the next question.
 #pragma once
 
 #include <memory>
@@ -23,11 +22,9 @@ class ChatSearchModel : public bridge::BridgeListModel {
   ~ChatSearchModel() override;
 
   bool modelBuilt() const { return m_modelBuilt; }
-  // Runs the build now when it has not run yet (also when QML never asked).
-  void ensureBuilt();
 
   int findIndexByChatId(const QString& chatId) const;
-  // A chat already listed is not added again.
+  // A chat already listed is not added again, nor one before the build.
   void addItem(std::shared_ptr<ChatSearchItem> item);
   void removeItemByIndex(int index);
   // Replaces the values that differ (an empty one too) and names exactly those roles.
@@ -35,7 +32,7 @@ class ChatSearchModel : public bridge::BridgeListModel {
                          const QString& emoji);
   void updateLastMessageText(const QString& chatId, const QString& lastMessageText);
   void updateSectionName(const QString& sectionId, const QString& sectionName);
-  // Only for the build: the list it hands over becomes the rows once it succeeded.
+  // Only for the build: replaces the rows without a model signal.
   void setItems(std::vector<std::shared_ptr<ChatSearchItem>> items);
   const std::vector<std::shared_ptr<ChatSearchItem>>& items() const { return m_items; }
 
@@ -45,15 +42,12 @@ class ChatSearchModel : public bridge::BridgeListModel {
   QHash<int, QByteArray> roleNamesImpl() const override;
 
  private:
-  void scheduleBuild() const;
   void build();
 
   AccessInterface& m_delegate;
   std::vector<std::shared_ptr<ChatSearchItem>> m_items;
-  std::vector<std::shared_ptr<ChatSearchItem>> m_built;
   bool m_modelBuilt = false;
   bool m_building = false;
-  mutable bool m_buildScheduled = false;
 };
 
 }  // namespace app_search

@@ -35,8 +35,7 @@ namespace {
 constexpr vlog::Logger kLog("app-search-module-controller");
 
 const QString kCommunities = QStringLiteral("Communities");
-// One-to-one and group chats read apart from the communities' channels.
-const QString kChats = QStringLiteral("Chats");
+// Every chat found by name, personal or a community's.
 const QString kChannels = QStringLiteral("Channels");
 const QString kSettings = QStringLiteral("Settings");
 const QString kMessages = QStringLiteral("Messages");
@@ -205,8 +204,7 @@ std::vector<SearchResultItem> Module::buildChatResultItems(const QString& sectio
     if (!nameMatches(matched, c.searchTerm)) continue;
     const QString id = qs(chat.id);
     const QString color = qs(chat.color);
-    const QString heading = sectionId == myKey() ? kChats : kChannels;
-    hits.emplace_back(id, QString(), QString(), id, name, heading, image, color, QString(), QString(), image, color,
+    hits.emplace_back(id, QString(), QString(), id, name, kChannels, image, color, QString(), QString(), image, color,
                       oneToOne, colorId);
     c.addResultItemDetails(id, sectionId, id, QString());
   }
@@ -238,7 +236,8 @@ std::vector<SearchResultItem> Module::buildSettingsHits() {
 
 SearchResultItem Module::buildMessageHit(const MessageDto& m) {
   Controller& c = *m_controller;
-  const ChatDto& chat = c.chats().getChatById(m.chatId, false);
+  // A chat the service does not know is warned of there and reads as the empty chat.
+  const ChatDto& chat = c.chats().getChatById(m.chatId);
   const auto [senderName, senderImage, unused] = c.contacts().getContactNameAndImage(m.from);
   const QString from = qs(m.from);
   const QString self = myKey();

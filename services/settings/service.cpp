@@ -338,7 +338,7 @@ bool Service::mnemonicWasShown() {
     callPrivateRPC("settings_mnemonicWasShown", noParams());
     return true;
   } catch (const std::exception& error) {
-    kLog.error("error saving mnemonic was shown setting: ", {{"errDesription", error.what()}});
+    kLog.error("error saving mnemonic was shown setting: ", {{"errDescription", error.what()}});
     return false;
   }
 }

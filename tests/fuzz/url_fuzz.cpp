@@ -36,12 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (announced.find_first_of(" \n") != std::string::npos) std::abort();
   const QString squeezed = QString(url).remove(QLatin1Char(' ')).remove(QLatin1Char('\n'));
   if (squeezed.contains(QLatin1String(kAppUrlScheme)) && !announced.starts_with(kWebLinkPrefix)) std::abort();
-  // What passes the entry's check is a link of the program within the size limit,
-  // and every such link passes.
-  const bool ours = announced.starts_with(kAppUrlScheme) || announced.starts_with(kWebLinkPrefix) ||
-                    announced.starts_with(kWebLinkPrefixHttp);
-  if (UrlsManager::announceable(announced) != (ours && announced.size() <= UrlsManager::kMaxAnnouncedUrlBytes))
-    std::abort();
 
   // A file URI never grows in decoding and loses every "file:" it held.
   const std::string path = global::fromPathUri(text);

@@ -2,9 +2,9 @@
 // field focused; "hello" finds Echo's answer and the user's own text in Echo's chat and
 // the text in Nova's; the location menu narrows the search to Echo's chat, or to one
 // community; Down and Enter open Echo's chat from the chosen hit, and a found message 60
-// back opens the chat at that message; Escape closes the popup. One-to-one chats stand
-// under "Chats", the communities' channels under "Channels", and the settings pages are
-// found by name and open in Settings.
+// back opens the chat at that message; Escape closes the popup. Chats found by name,
+// one-to-one ones and the communities' channels alike, stand under "Channels", and the
+// settings pages are found by name and open in Settings.
 #include <gtest/gtest.h>
 
 #include <QJSValue>
@@ -343,9 +343,9 @@ TEST_F(AppSearchWindow, EnterOnAFoundMessageOpensTheChatAtThatMessage) {
   shot("app-search-opened-at-message");
 }
 
-// "echo" finds Echo's one-to-one chat under "Chats"; "general" finds a community's
-// channel under "Channels".
-TEST_F(AppSearchWindow, ChatsAndChannelsStandUnderTheirOwnHeadings) {
+// "echo" finds Echo's one-to-one chat and "general" a community's channel, both under
+// "Channels".
+TEST_F(AppSearchWindow, ChatsAndChannelsStandUnderChannels) {
   const auto crafts = makeCommunity("Crafts", "Things made by hand");
   ASSERT_TRUE(crafts);
   ASSERT_FALSE(crafts->chats.empty());
@@ -356,9 +356,9 @@ TEST_F(AppSearchWindow, ChatsAndChannelsStandUnderTheirOwnHeadings) {
   ASSERT_NE(field, nullptr);
   const int echo = rowOf(QString::fromStdString(m_echo));
   ASSERT_GE(echo, 0) << hitTitles().join(" | ").toStdString();
-  EXPECT_EQ(search().resultModel().items()[std::size_t(echo)].sectionName, "Chats");
-  ASSERT_EVENTUALLY(shownHeadings().contains("Chats"));
-  EXPECT_FALSE(shownHeadings().contains("Channels")) << shownHeadings().join(", ").toStdString();
+  EXPECT_EQ(search().resultModel().items()[std::size_t(echo)].sectionName, "Channels");
+  ASSERT_EVENTUALLY(shownHeadings().contains("Channels"));
+  EXPECT_FALSE(shownHeadings().contains("Chats")) << shownHeadings().join(", ").toStdString();
   shot("app-search-chats");
 
   field->setProperty("text", channelName);

@@ -2,8 +2,8 @@
 // second instance's line does (queued into the URL entry, once the window is ready):
 // a community link opens the community, a channel link its channel, a profile link
 // the profile; "Copy link" on a message gives a link that, handed back, opens the chat
-// at that message; a javascript: URL or 3 kB of text is dropped with a warning and
-// changes nothing. The program started again on the same folder with `--uri`, as the
+// at that message; a javascript: URL or 3 kB of text opens nothing (the window opens
+// only web links outside the program). The program started again on the same folder with `--uri`, as the
 // desktop entry starts it, hands its link to this window over the single-instance
 // guard and ends with 0. Any QML warning fails a test.
 #include <gtest/gtest.h>
@@ -28,9 +28,9 @@
 #include "qml_bridge/section_model.h"
 #include "modules/shared_urls/view.h"
 #include "services/shared_urls/service.h"
-#include "tests/core/log/log_capture_fixture.h"
 #include "tests/platform/backend/local/birds_community.h"
 #include "tests/ui/chat_section_window.h"
+#include "tests/ui/recording_url_handler.h"
 
 namespace {
 
@@ -267,24 +267,27 @@ TEST_F(SharedLinksWindow, AProfileLinksPreviewShowsTheContactAsTheUserKnowsThem)
   shot("profile-link-preview");
 }
 
-// Nothing but links of the program reaches the window: a text that is none opens
-// nothing (not even as a web link) and closes no popup. A link sent after them shows
-// that they have been handled, in the order they arrived.
-TEST_F(SharedLinksWindow, TextsThatAreNoLinksOfTheProgramAreDroppedWithAWarning) {
-  ConsoleCapture console;
+// A text that is no link of the program goes through the deep-link handling like any
+// other: no place is found for it, the window is asked to open it and opens none
+// outside the program (only web links leave it). A link sent after them shows that
+// they have been handled, in the order they arrived.
+TEST_F(SharedLinksWindow, TextsThatAreNoLinksOfTheProgramOpenNothing) {
+  InstalledUrlHandler browser;
   QSignalSpy opened(m_module->view(), &main_module::View::openUrl);
   QSignalSpy closed(m_module->view(), &main_module::View::closePopupsRequested);
   arrive(QStringLiteral("javascript:alert(document.cookie)"));
-  arrive(QString::fromLatin1(kWebLinkPrefix) + QString(3072, QLatin1Char('c')));
+  arrive(QString(3072, QLatin1Char('c')));
   arrive(QStringLiteral("file:///etc/passwd"));
   m_module->setActiveSectionById(m_birds);
   ASSERT_TRUE(runEventsUntil([&] { return m_module->getActiveSectionId() == m_birds; }));
   arrive(QStringLiteral("veltrix-app://chats"));
   ASSERT_TRUE(runEventsUntil([&] { return m_module->getActiveSectionId() == m_self; }));
-  EXPECT_EQ(closed.count(), 1);
-  EXPECT_EQ(opened.count(), 0);
-  EXPECT_EQ(console.linesWith("dropped a URL that is no link of the program").size(), 3u) << console.text();
-  EXPECT_TRUE(console.linesWith("alert(document.cookie)").empty());
+  EXPECT_EQ(closed.count(), 4);
+  ASSERT_EQ(opened.count(), 3);
+  EXPECT_EQ(opened[0].at(0).toString(), "javascript:alert(document.cookie)");
+  EXPECT_EQ(opened[1].at(0).toString(), QString(3072, QLatin1Char('c')));
+  EXPECT_EQ(opened[2].at(0).toString(), "file:///etc/passwd");
+  EXPECT_TRUE(browser.opened.isEmpty());
 }
 
 // `veltrix -d=<folder> --uri=<link>` beside the logged-in window: the second process

@@ -23,6 +23,7 @@
 #include "core/rpc/rpc_response.h"
 #include "modules/main_module/view.h"
 #include "platform/backend/veltrix_backend.h"
+#include "services/about/about_events.h"
 #include "services/about/service.h"
 #include "services/advanced/service.h"
 #include "services/devices/service.h"
@@ -282,6 +283,29 @@ TEST_F(SystemSettingsWindow, NetworkAndAboutShowWhatTheNodeSays) {
   ASSERT_EVENTUALLY(item("checkForUpdatesButton")->isEnabled());
   EXPECT_FALSE(item("openReleaseButton")->isVisible());
   shot("about-settings");
+}
+
+// A check whose answer never comes (here the service no longer relays the backend's
+// answers) reads "Checking…" until one comes, and the button stays usable meanwhile:
+// the check can be asked for again. A later answer ends it.
+TEST_F(SystemSettingsWindow, ACheckWithoutAnswerLeavesTheButtonUsable) {
+  m_about->destroy();
+  openPage("about");
+  ASSERT_NE(waitFor("checkForUpdatesButton"), nullptr);
+  ASSERT_EVENTUALLY_EQ(text("checkForUpdatesButton"), QString("Check for updates"));
+  reachAndClick("checkForUpdatesButton");
+  ASSERT_EVENTUALLY_EQ(text("checkForUpdatesButton"), QString("Checking…"));
+  EXPECT_TRUE(item("checkForUpdatesButton")->isEnabled());
+  reachAndClick("checkForUpdatesButton");
+  EXPECT_EQ(text("checkForUpdatesButton"), QString("Checking…"));
+  EXPECT_TRUE(item("checkForUpdatesButton")->isEnabled());
+  shot("about-checking");
+
+  about::VersionArgs late;
+  late.available = false;
+  m_events->emitEvent(about::kVersionFetched, late);
+  ASSERT_EVENTUALLY_EQ(text("updateCheckText"), QString("no update"));
+  EXPECT_EQ(text("checkForUpdatesButton"), QString("Check for updates"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The app search: typing searches the messages (and the chats, communities and settings
 // pages by name) everywhere or in the place chosen from the location menu; the hits
-// stand under their headings (Communities, Chats, Channels, Settings, Messages). Up and
+// stand under their headings (Communities, Channels, Settings, Messages). Up and
 // Down walk the hits, Enter opens the chosen one (a message opens its chat scrolled to
 // it, a settings page opens in Settings) and Escape
 // closes the popup. A search the backend could not run says so instead of reading as

@@ -60,7 +60,9 @@ Column {
         spacing: Theme.spacing
         VButton {
             objectName: "checkForUpdatesButton"
-            enabled: !!section.about && !section.about.fetching
+            // A check that gets no answer keeps fetching: the button stays usable for
+            // another one.
+            enabled: !!section.about
             text: section.about && section.about.fetching ? qsTr("Checking…") : qsTr("Check for updates")
             onClicked: {
                 section.checkResult = ""

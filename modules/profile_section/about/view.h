@@ -1,13 +1,10 @@
 // The about page's face to QML (QML: aboutModule, and profileSectionModule's about
 // page): the build's version texts, the node's version and the release check.
-// `fetching` is true from a check until its answer, and no longer than
-// kFetchingTimeout: a check that never answers leaves the page usable.
+// `fetching` is true from a check until the next answer: a check that gets none
+// (its request failed) keeps it true until a later one comes.
 #pragma once
 
 #include <QString>
-#include <QTimer>
-
-#include <chrono>
 
 #include "qml_bridge/bridge_object.h"
 
@@ -20,15 +17,11 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(bool fetching READ getFetching NOTIFY fetchingChanged FINAL)
 
  public:
-  static constexpr std::chrono::milliseconds kFetchingTimeout = std::chrono::seconds(30);
-
   explicit View(Module& delegate, QObject* parent = nullptr);
 
   void load();
   // An answer of the release check, asked for or not.
   void versionFetched(bool available, const QString& version, const QString& url);
-  // For tests: how long a check may wait for its answer.
-  void setFetchingTimeout(std::chrono::milliseconds timeout) { m_fetchingTimeout = timeout; }
 
  signals:
   void appVersionFetched(bool available, const QString& version, const QString& url);
@@ -45,8 +38,6 @@ class View : public bridge::BridgeObject {
  private:
   Module& m_delegate;
   bool m_fetching = false;
-  std::chrono::milliseconds m_fetchingTimeout = kFetchingTimeout;
-  QTimer m_fetchingTimer;
 };
 
 }  // namespace profile_section::about

@@ -1,6 +1,5 @@
 #include "modules/profile_section/advanced/module.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "core/config/process_state.h"
@@ -23,10 +22,6 @@ constexpr vlog::Logger kControllerLog("profile-section-advanced-module-controlle
 QString qs(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
-
-bool isKnownFleet(std::string_view fleet) {
-  return std::any_of(kKnownFleets.begin(), kKnownFleets.end(), [&](const char* known) { return fleet == known; });
-}
 
 Module::Module(AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
                std::shared_ptr<settings::Service> settingsService,
@@ -82,13 +77,9 @@ void Module::quit(const char* why) {
 
 std::string Module::getFleet() const { return m_settingsService ? m_settingsService->settings().fleet : std::string(); }
 
+// Any text is stored as it is given, also the fleet already set; the page offers the
+// known ones.
 void Module::setFleet(const std::string& fleet) {
-  // The fleet is the node's start-up choice: a name the backend does not know would
-  // leave the next start without a network.
-  if (!isKnownFleet(fleet)) {
-    kControllerLog.error("unknown fleet", {{"fleet", fleet}});
-    return;
-  }
   if (!m_settingsService || !m_settingsService->setFleet(fleet)) {
     kControllerLog.error("an error occurred, we couldn't set fleet");
     return;

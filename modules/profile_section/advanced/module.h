@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 
 #include "core/events/event_subscriptions.h"
 #include "modules/profile_section/advanced/view.h"
@@ -24,10 +23,9 @@ namespace settings { class Service; }
 
 namespace profile_section::advanced {
 
-// The fleets the backend knows; the page offers these and the module stores no other.
+// The fleets the backend knows, the ones the page offers.
 inline constexpr std::array<const char*, 6> kKnownFleets = {"veltrix.prod",  "veltrix.staging", "veltrix.test",
                                                             "keltis.prod",   "zephel.sandbox",  "zephel.test"};
-bool isKnownFleet(std::string_view fleet);
 
 class Module : public PageModule<Module, View> {
  public:
@@ -45,7 +43,7 @@ class Module : public PageModule<Module, View> {
 
   // --- node and messaging settings ---
   std::string getFleet() const;
-  // Saves a known fleet and quits; an unknown name is refused with an ERR line.
+  // Saves the fleet as given and quits once it was stored.
   void setFleet(const std::string& fleet);
   std::string getLogDir() const;
   bool getZephelV2LightClientEnabled() const;

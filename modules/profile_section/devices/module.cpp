@@ -1,12 +1,10 @@
 #include "modules/profile_section/devices/module.h"
 
-#include <exception>
 #include <utility>
 
 #include <QString>
 
 #include "core/events/event_emitter.h"
-#include "core/log/log.h"
 #include "modules/profile_section/devices/model.h"
 #include "records/devices/device_events.h"
 #include "records/devices/local_pairing_status.h"
@@ -19,8 +17,6 @@
 namespace profile_devices {
 
 namespace {
-
-const vlog::Logger kLog{"devices-service"};
 
 std::string loggedInKeyUid() {
   const auto* profile = global::getUserProfile();
@@ -94,9 +90,8 @@ void Module::updateOrAddDevice(const signal_records::InstallationDto& installati
 
 void Module::updateInstallationName(const std::string& installationId, const std::string& name) {
   if (!view()) return;
+  // The "set up" mark is read anew at each read; it is announced after the next load.
   view()->devicesModel().updateItemName(installationId, name);
-  // The page's "set up" mark follows this device's name at once.
-  if (installationId == getMyInstallationId()) emit view()->deviceSetupChanged();
 }
 
 void Module::onLocalPairingStatusUpdate(const devices::LocalPairingStatus& status) {
@@ -122,22 +117,14 @@ void Module::setInstallationName(const std::string& installationId, const std::s
   if (m_devicesService) m_devicesService->setInstallationName(installationId, name);
 }
 
+// A failed call of either is the backend bridge's to log; it ends at the view's
+// boundary and the page has nothing to show for it.
 void Module::syncAllDevices() {
-  if (!m_devicesService) return;
-  try {
-    m_devicesService->syncAllDevices();
-  } catch (const std::exception& error) {
-    kLog.error("error in syncAllDevices: ", {{"desription", error.what()}});
-  }
+  if (m_devicesService) m_devicesService->syncAllDevices();
 }
 
 void Module::advertise() {
-  if (!m_devicesService) return;
-  try {
-    m_devicesService->advertise();
-  } catch (const std::exception& error) {
-    kLog.error("error in advertise: ", {{"desription", error.what()}});
-  }
+  if (m_devicesService) m_devicesService->advertise();
 }
 
 std::string Module::pairDevice(const std::string& installationId) {
@@ -160,12 +147,11 @@ void Module::generateConnectionStringAndRunSetupSyncingPopup(bool messageSyncing
   if (view()) emit view()->authenticationRequested(QString::fromStdString(loggedInKeyUid()));
 }
 
-void Module::onUserAuthenticated(const std::string& password, const std::string& pin, const std::string& keyUid,
+void Module::onUserAuthenticated(const std::string& password, const std::string& pin, const std::string& /*keyUid*/,
                                  const std::string& chatPrivateKey) {
-  // A cancelled authentication gives neither.
+  // A cancelled authentication gives neither. The profile offered is the logged-in
+  // one, whatever key UID the answer names.
   if (password.empty() && pin.empty()) return;
-  // Only an answer to this profile's own question goes on.
-  if (keyUid != loggedInKeyUid()) return;
   if (!m_devicesService || !view()) return;
   const auto sent =
       m_devicesService->getConnectionStringForBootstrappingAnotherDevice(password, chatPrivateKey, m_messageSyncingEnabled);

@@ -39,7 +39,7 @@ class Module : public profile_section::PageModule<Module, View> {
 
   void loadDevices();
   void setInstallationName(const std::string& installationId, const std::string& name);
-  // A failure of either is logged; the page has nothing to show for it.
+  // A failure of either is not caught here; the page has nothing to show for it.
   void syncAllDevices();
   void advertise();
   // Empty on success, else why not.

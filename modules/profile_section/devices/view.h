@@ -52,11 +52,11 @@ class View : public bridge::BridgeObject {
   void localPairingPairingErrorChanged();
   // The connection string another device is given.
   void openPopupWithConnectionStringSignal(const QString& rawConnectionString);
+  // The page asks the user's password for this profile, then calls authenticationCompleted.
+  void authenticationRequested(const QString& keyUid);
   // No connection string could be made: why not (the refused password, the backend's
   // answer), for the dialog to show in place of a string.
   void openPopupWithConnectionStringError(const QString& error);
-  // The page asks the user's password for this profile, then calls authenticationCompleted.
-  void authenticationRequested(const QString& keyUid);
 
  public slots:
   QVariant getModel() const;

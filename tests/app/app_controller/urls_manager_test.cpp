@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/events/event_emitter.h"
-#include "tests/core/log/log_capture_fixture.h"
 
 namespace {
 
@@ -74,58 +73,43 @@ TEST(UrlsManager, FailingListenerKeepsTheUrlPendingAndDoesNotEscapeTheSlot) {
   EXPECT_NO_THROW(manager.onUrlActivated(QStringLiteral("x")));
 }
 
-// Whatever any process of the user or the desktop hands over reaches the deep-link
-// handling only when it is a link of the program: its scheme or its web links, over
-// https or http, of at most 2,048 bytes once normalised. Anything else is dropped
-// with a warning that names its size, never its text.
-TEST(UrlsManager, AnnouncesOnlyLinksOfTheProgramUpToTheirSizeLimit) {
+// Once ready, every text is announced, normalised, whatever it holds: the deep-link
+// handling decides what it is (and the window opens only web links outside the
+// program). An empty text, or one that only line breaks made, is announced empty.
+TEST(UrlsManager, AnnouncesEveryTextOnceReady) {
   const std::string kHttp = kWebLinkPrefixHttp;
-  const std::string atLimit = kWeb + std::string(2048 - kWeb.size(), 'a');
+  const std::string longLink = kWeb + std::string(3000, 'a');
   struct Case {
     std::string raw;
-    bool announced;
+    std::string announced;
   };
   for (const Case& c : {
-           Case{"veltrix-app://c/abc", true},
-           Case{kWeb + "u/xyz", true},
-           Case{kHttp + "c/abc", true},
-           Case{"junk veltrix-app://cc/1", true},
-           Case{atLimit, true},
-           Case{atLimit + "a", false},
-           Case{"veltrix-app://" + std::string(3000, 'x'), false},
-           Case{std::string(3072, 'x'), false},
-           Case{"javascript:alert(1)", false},
-           Case{"JAVASCRIPT:alert('veltrix.invalid/')", false},
-           Case{"file:///etc/passwd", false},
-           Case{"https://example.org/c/abc", false},
-           Case{"https://veltrix.invalid.example.org/c/abc", false},
-           Case{"Veltrix-App://c/abc", false},
-           Case{"\n", false},
-           Case{"", false},
+           Case{"veltrix-app://c/abc", kWeb + "c/abc"},
+           Case{kHttp + "c/abc", kHttp + "c/abc"},
+           Case{"junk veltrix-app://cc/1", kWeb + "cc/1"},
+           Case{longLink, longLink},
+           Case{"javascript:alert(1)", "javascript:alert(1)"},
+           Case{"file:///etc/passwd", "file:///etc/passwd"},
+           Case{"https://example.org/c/abc", "https://example.org/c/abc"},
+           Case{"Veltrix-App://c/abc", "Veltrix-App://c/abc"},
+           Case{"\n", ""},
+           Case{"", ""},
        }) {
-    ConsoleCapture console;
     Fixture f;
     UrlsManager manager(f.events, QString());
     manager.release();
     manager.onUrlActivated(QString::fromStdString(c.raw));
-    const std::string shown = c.raw.substr(0, 40);
-    EXPECT_EQ(f.announced.size(), c.announced ? 1u : 0u) << shown;
-    const auto warnings = console.linesWith("dropped a URL that is no link of the program");
-    EXPECT_EQ(warnings.size(), c.announced ? 0u : 1u) << shown;
-    if (!c.announced && !warnings.empty() && c.raw.size() > 8)
-      EXPECT_EQ(warnings[0].find(c.raw.substr(0, 8)), std::string::npos) << "the text is logged: " << shown;
+    EXPECT_EQ(f.announced, std::vector<std::string>{c.announced}) << c.raw.substr(0, 40);
   }
 }
 
-// The held start URL takes the same check at the release.
-TEST(UrlsManager, DropsAHeldUrlThatIsNoLinkAtTheRelease) {
-  ConsoleCapture console;
+// The held start URL is announced at the release, whatever it holds.
+TEST(UrlsManager, AnnouncesAHeldTextThatIsNoLinkAtTheRelease) {
   Fixture f;
   UrlsManager manager(f.events, QStringLiteral("javascript:alert(1)"));
   manager.release();
-  EXPECT_TRUE(f.announced.empty());
+  EXPECT_EQ(f.announced, std::vector<std::string>{"javascript:alert(1)"});
   EXPECT_TRUE(manager.pendingUrl().isEmpty());
-  EXPECT_EQ(console.linesWith("dropped a URL").size(), 1u);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The app search's list models under Qt's model tester: every role of a hit, the
 // location menu with its sub-models and their JSON, and the quick chat list, which
-// builds itself after its first size question (never inside it), once, and again
-// after a build that failed.
+// builds itself inside its first size question, once, and again after a build that
+// failed.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -21,7 +21,6 @@
 #include "modules/app_search/search_results_model.h"
 #include "modules/app_search/sub_model.h"
 #include "tests/core/log/log_capture_fixture.h"
-#include "tests/support/eventually.h"
 
 namespace {
 
@@ -132,41 +131,42 @@ class ChatSearchModelTest : public LogCapture {
   ChatSearchModel model{source};
 };
 
-TEST_F(ChatSearchModelTest, TheFirstSizeQuestionBuildsTheListOnceAsAResetAfterTheQuestion) {
-  auto early = std::make_shared<ChatSearchItem>(chat("z", "Zed"));
-  model.addItem(early);
-  Tester tester(&model, kFatal);
-  EXPECT_EQ(model.rowCount(), 0) << "nothing changes inside the question";
-  EXPECT_EQ(source.builds, 0);
+// The first question for the size builds the list and answers with it, without a
+// model signal; a chat added before it is left to the build (no insertion that
+// would ask the size in its middle), and the build runs once.
+TEST_F(ChatSearchModelTest, TheFirstSizeQuestionBuildsTheListOnceAndAnswersWithIt) {
   QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
-  ASSERT_EVENTUALLY(model.modelBuilt());
-  EXPECT_EQ(resets.size(), 1);
+  QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
+  model.addItem(std::make_shared<ChatSearchItem>(chat("z", "Zed")));
+  EXPECT_EQ(inserted.size(), 0);
+  EXPECT_EQ(source.builds, 0);
+  EXPECT_EQ(model.rowCount(), 3);
+  EXPECT_EQ(source.builds, 1);
+  EXPECT_TRUE(model.modelBuilt());
   EXPECT_EQ(ids(), (QStringList{"a", "b", "c"})) << "the build's list replaces what came before it";
+  EXPECT_EQ(resets.size(), 0);
+  EXPECT_EQ(inserted.size(), 0);
+  Tester tester(&model, kFatal);
   model.rowCount();
-  model.rowCount();
-  runEventsFor(20);
   EXPECT_EQ(source.builds, 1);
 }
 
 TEST_F(ChatSearchModelTest, AFailedBuildIsLoggedAndTheNextQuestionTriesAgain) {
   source.failNext = true;
-  Tester tester(&model, kFatal);
   QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
-  ASSERT_EVENTUALLY(source.builds == 1);
-  runEventsFor(20);
-  EXPECT_EQ(source.builds, 1) << "a failed build signals nothing that would ask again at once";
-  EXPECT_FALSE(model.modelBuilt());
-  EXPECT_EQ(resets.size(), 0);
-  EXPECT_EQ(consoleLinesWith("building the chat search list failed").size(), 1u);
   EXPECT_EQ(model.rowCount(), 0);
-  ASSERT_EVENTUALLY(model.modelBuilt());
-  EXPECT_EQ(source.builds, 2);
+  EXPECT_EQ(source.builds, 1);
+  EXPECT_FALSE(model.modelBuilt());
+  EXPECT_EQ(consoleLinesWith("building the chat search list failed").size(), 1u);
   EXPECT_EQ(model.rowCount(), 3);
+  EXPECT_EQ(source.builds, 2);
+  EXPECT_TRUE(model.modelBuilt());
+  EXPECT_EQ(resets.size(), 0);
 }
 
 TEST_F(ChatSearchModelTest, AddRemoveAndUpdatesNameExactlyWhatChanged) {
   Tester tester(&model, kFatal);
-  model.ensureBuilt();
+  ASSERT_TRUE(model.modelBuilt());
   QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
   QSignalSpy inserted(&model, &QAbstractItemModel::rowsInserted);
 

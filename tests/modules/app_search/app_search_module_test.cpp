@@ -302,6 +302,15 @@ TEST_F(AppSearchModuleTest, AnAnswerBecomesHitsInGroupsAndEachHitOpensItsPlace) 
   EXPECT_EQ(echo.badgeSecondaryText, "");
   EXPECT_FALSE(echo.badgeIsLetterIdenticon);
 
+  // A message of a chat the chat service does not know: the empty chat's values, and
+  // the service's warning about the chat.
+  const SearchResultItem& lost = hits[5];
+  EXPECT_EQ(lost.badgePrimaryText, "");
+  EXPECT_EQ(lost.color, "");
+  const auto warned = consoleLinesWith("trying to get chat data for an unexisting chat id");
+  ASSERT_EQ(warned.size(), 1u) << console();
+  EXPECT_NE(warned[0].find("gone"), std::string::npos) << warned[0];
+
   const QString self = QString::fromStdString(kSelf), peer = QString::fromStdString(kPeer);
   for (const char* id : {"K1", "K1-hello", "m1", "m3", "m4", "nothing"}) view().resultItemClicked(id);
   EXPECT_EQ(opened, (QStringList{"K1||", "K1|K1-hello|", "K1|K1-general|m1", self + "|" + peer + "|m3",
@@ -315,8 +324,8 @@ TEST_F(AppSearchModuleTest, AnAnswerBecomesHitsInGroupsAndEachHitOpensItsPlace) 
   EXPECT_EQ(hitIds(), (QStringList{"K1-hello"}));
 }
 
-// Each hit stands under the heading of what it is: the personal chats under "Chats",
-// the communities' channels under "Channels", and the settings pages, found by their
+// Each hit stands under the heading of what it is: every chat, personal or a
+// community's, under "Channels", and the settings pages, found by their
 // names or by a word of what they hold, under "Settings". A settings hit opens the
 // Settings section and asks it for its page; a place chosen for the search leaves the
 // settings pages out.
@@ -329,7 +338,7 @@ TEST_F(AppSearchModuleTest, ChatsChannelsAndSettingsPagesStandUnderTheirOwnHeadi
     const char* term;
     QStringList hits;  // "id heading title content"
   } cases[] = {
-      {"echo", {peer + " Chats Echo "}},
+      {"echo", {peer + " Channels Echo "}},
       {"hello-w", {"K1-hello Channels hello-world "}},
       {"privacy", {"settings:privacy Settings Privacy "}},
       {"PASSWORD", {"settings:privacy Settings Privacy Password"}},

@@ -1,5 +1,5 @@
-// The advanced settings page through the fake backend: the fleet (known names only)
-// and the light client quit after a stored change, debug logging and the proxy switch,
+// The advanced settings page through the fake backend: the fleet (any name) and the
+// light client quit after a stored change, debug logging and the proxy switch,
 // the archive protocol's switching order, the section switches, the log-backup clamp,
 // the old-log clean-up and the storage statistics, a collection without answer included.
 #include "modules/profile_section/advanced/module.h"
@@ -96,19 +96,15 @@ TEST_F(AdvancedModuleTest, LoadsReportsAndEveryEntryIsGuarded) {
   EXPECT_EQ(view()->property("isRuntimeLogLevelSet").toBool(), false);
 }
 
-// A known fleet is saved as given and ends the program, also when it is the current
-// one; an unknown name and a failed save leave the fleet and the program as they are.
-TEST_F(AdvancedModuleTest, AFleetChangeSavesAKnownNameAndQuits) {
+// Any fleet is saved as given and ends the program, also when it is the current one
+// or one the page does not offer; a failed save leaves the fleet and the program as
+// they are.
+TEST_F(AdvancedModuleTest, AFleetChangeSavesTheNameAsGivenAndQuits) {
   struct Case {
     const char* fleet;
     bool saveFails;
-    bool saved;
-  } cases[] = {{"veltrix.staging", false, true},
-               {"veltrix.staging", false, true},
-               {"zephel.test", true, false},
-               {"nowhere.prod", false, false},
-               {"", false, false},
-               {"veltrix.prod; drop", false, false}};
+  } cases[] = {{"veltrix.staging", false}, {"veltrix.staging", false}, {"zephel.test", true},
+               {"nowhere.prod", false},    {"", false},                {"veltrix.prod; drop", false}};
   QSignalSpy fleetChanged(view(), &View::fleetChanged);
   std::string expected;
   int quits = 0;
@@ -117,10 +113,9 @@ TEST_F(AdvancedModuleTest, AFleetChangeSavesAKnownNameAndQuits) {
     const std::size_t before = fake_backend::requests("settings_saveSetting").size();
     view()->setFleet(QString::fromLatin1(c.fleet));
     const auto saves = fake_backend::requests("settings_saveSetting");
-    const bool known = profile_section::advanced::isKnownFleet(c.fleet);
-    ASSERT_EQ(saves.size(), before + (known ? 1 : 0)) << c.fleet;
-    if (known) EXPECT_EQ(Json::parse(saves.back())["params"], Json::array({"fleet", c.fleet})) << c.fleet;
-    if (c.saved) {
+    ASSERT_EQ(saves.size(), before + 1) << c.fleet;
+    EXPECT_EQ(Json::parse(saves.back())["params"], Json::array({"fleet", c.fleet})) << c.fleet;
+    if (!c.saveFails) {
       expected = c.fleet;
       ++quits;
     }
@@ -130,7 +125,6 @@ TEST_F(AdvancedModuleTest, AFleetChangeSavesAKnownNameAndQuits) {
   }
   EXPECT_EQ(fleetChanged.count(), 0);
   EXPECT_EQ(view()->knownFleets().size(), 6);
-  for (const QString& fleet : view()->knownFleets()) EXPECT_TRUE(profile_section::advanced::isKnownFleet(fleet.toStdString()));
 }
 
 TEST_F(AdvancedModuleTest, TheLightClientIsSentEvenUnchangedAndQuitsOnlyWhenStored) {

@@ -1,7 +1,7 @@
 // The devices page through the fake backend: the installations model (under Qt's
 // model tester) and its paired count, the module's load, its handling of loaded,
 // announced and renamed installations with this device marked, pairing, unpairing
-// and deleting, sync and advertise failures kept inside, and setting up another
+// and deleting, sync and advertise failures left to the backend bridge, and setting up another
 // device: the user's password turned into a connection string, or the pairing's
 // error shown instead.
 #include "modules/profile_section/devices/module.h"
@@ -255,13 +255,14 @@ TEST_F(DevicesModuleTest, LoadsMarksThisDeviceAndFollowsTheEvents) {
   EXPECT_EQ(model().getPairedCount(), 2);
   EXPECT_FALSE(view()->getIsDeviceSetup());
 
-  // Naming this device: the request, the row, and the set-up mark at once.
+  // Naming this device: the request and the row; the set-up mark reads anew at once
+  // and is announced by the next load only.
   fake_backend::script("zephelext_setInstallationName", "null");
   QSignalSpy setup(view(), &View::deviceSetupChanged);
   view()->setInstallationName(QString::fromStdString(kMyId), "Laptop");
   EXPECT_EQ(model().data(model().index(1), Model::Name), "Laptop");
   EXPECT_TRUE(view()->getIsDeviceSetup());
-  EXPECT_EQ(setup.count(), 1);
+  EXPECT_EQ(setup.count(), 0);
 
   // An announced installation: a new one appended (marked when it is ours), a known one refreshed.
   devices::UpdateInstallationArgs update;
@@ -312,22 +313,26 @@ TEST_F(DevicesModuleTest, PairUnpairAndDeleteChangeTheRowOnSuccessOnly) {
   EXPECT_EQ(idsOf(model()), std::vector<std::string>{"inst-me"});
 }
 
-// A failing sync or advertise stays inside the module, logged.
-TEST_F(DevicesModuleTest, SyncAndAdvertiseFailuresAreLogged) {
+// A failing sync or advertise ends at the view's boundary: the backend bridge's lines
+// are the only ones, the module writes none of its own, and the page goes on.
+TEST_F(DevicesModuleTest, SyncAndAdvertiseFailuresAreLeftToTheBridge) {
   fake_backend::script("zephelext_syncDevices", "null");
   view()->syncAll();
   ASSERT_EQ(fake_backend::requests("zephelext_syncDevices").size(), 1u);
   EXPECT_NE(fake_backend::requests("zephelext_syncDevices")[0].find(R"("params":["ada.eth",""])"), std::string::npos);
   fake_backend::scriptError("zephelext_syncDevices", -32000, "offline");
   fake_backend::scriptError("zephelext_sendPairInstallation", -32000, "offline");
-  view()->syncAll();
-  view()->advertise();
-  EXPECT_NE(console().find("error in syncAllDevices: "), std::string::npos);
-  EXPECT_NE(console().find("error in advertise: "), std::string::npos);
+  EXPECT_NO_THROW(view()->syncAll());
+  EXPECT_NO_THROW(view()->advertise());
+  EXPECT_EQ(fake_backend::requests("zephelext_sendPairInstallation").size(), 1u);
+  EXPECT_EQ(consoleLinesWith("rpc response error").size(), 2u) << console();
+  EXPECT_TRUE(consoleLinesWith("error in syncAllDevices").empty()) << console();
+  EXPECT_TRUE(consoleLinesWith("error in advertise").empty()) << console();
 }
 
-// Setting up another device: the page asks for this profile's password; the answer
-// for this profile gives the connection string, any other answer nothing.
+// Setting up another device: the page asks for this profile's password; an answer
+// gives the connection string of the logged-in profile, whatever key UID it names,
+// and a cancelled one (neither password nor PIN) nothing.
 TEST_F(DevicesModuleTest, SettingUpAnotherDeviceGivesTheConnectionStringOrTheError) {
   QSignalSpy asked(view(), &View::authenticationRequested);
   QSignalSpy popup(view(), &View::openPopupWithConnectionStringSignal);
@@ -343,11 +348,10 @@ TEST_F(DevicesModuleTest, SettingUpAnotherDeviceGivesTheConnectionStringOrTheErr
 
   fake_backend::scriptExport("GetConnectionStringForBootstrappingAnotherDevice", "vxp1:abc");
   view()->authenticationCompleted("", "", QString::fromStdString(kKeyUid), "");
-  view()->authenticationCompleted("pw", "", "0xsomeoneelse", "");
   EXPECT_TRUE(fake_backend::calls("GetConnectionStringForBootstrappingAnotherDevice").empty());
   EXPECT_EQ(popup.count(), 0);
 
-  view()->authenticationCompleted("pw", "", QString::fromStdString(kKeyUid), "0xchat");
+  view()->authenticationCompleted("pw", "", "0xsomeoneelse", "0xchat");
   ASSERT_EQ(popup.count(), 1);
   EXPECT_EQ(popup.at(0).at(0).toString(), "vxp1:abc");
   const auto calls = fake_backend::calls("GetConnectionStringForBootstrappingAnotherDevice");

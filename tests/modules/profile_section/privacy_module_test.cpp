@@ -39,6 +39,7 @@
 #include "services/keychain_credential/kept_logins.h"
 #include "services/privacy/service.h"
 #include "services/settings/service.h"
+#include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/services/keychain_credential/memory_keychain.h"
 
@@ -383,8 +384,12 @@ TEST_F(PrivacyModuleTest, ThePhraseIsRemovedAndMarkedShown) {
   view()->mnemonicWasShown();
   EXPECT_EQ(paramsOf("settings_mnemonicWasShown"), std::vector<std::string>{"[]"});
   fake_backend::scriptError("settings_mnemonicWasShown", -32000, "down");
+  ConsoleCapture console;
   view()->mnemonicWasShown();
   EXPECT_EQ(paramsOf("settings_mnemonicWasShown").size(), 2u);
+  const auto lines = console.linesWith("error saving mnemonic was shown setting: ");
+  ASSERT_EQ(lines.size(), 1u) << console.text();
+  EXPECT_NE(lines[0].find("errDescription="), std::string::npos) << lines[0];
 }
 
 }  // namespace

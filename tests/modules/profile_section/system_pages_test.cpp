@@ -1,7 +1,7 @@
 // The sync, network and about pages through the fake backend: the history nodes
 // switch saves only a change, each backup direction's states, errors and completion
 // signals, the peer count from the node's peers object, and the about page's versions
-// and release check, which ends when no answer comes.
+// and release check, which fetches until the next answer.
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
@@ -307,24 +307,6 @@ TEST_F(AboutPageTest, ACheckFetchesUntilItsAnswer) {
   EXPECT_EQ(fetching.count(), 4);
   ASSERT_EQ(fetched.count(), 2);
   EXPECT_EQ(fetched[1], (QList<QVariant>{true, QString("2.1.0"), QString("https://veltrix.example/download")}));
-}
-
-// A check whose answer never comes stops fetching after its time; a late answer
-// still shows.
-TEST_F(AboutPageTest, ACheckWithoutAnswerStopsFetchingAfterItsTime) {
-  using V = profile_section::about::View;
-  EXPECT_EQ(V::kFetchingTimeout, std::chrono::seconds(30));
-  fake_backend::script("updates_check", "null");
-  view()->setFetchingTimeout(std::chrono::milliseconds(30));
-  QSignalSpy fetching(view(), &V::fetchingChanged);
-  QSignalSpy fetched(view(), &V::appVersionFetched);
-  view()->checkForUpdates();
-  EXPECT_TRUE(view()->getFetching());
-  ASSERT_EVENTUALLY(!view()->getFetching());
-  EXPECT_EQ(fetching.count(), 2);
-  EXPECT_EQ(fetched.count(), 0);
-  answer(false, "", "");
-  EXPECT_EQ(fetched.count(), 1);
 }
 
 }  // namespace

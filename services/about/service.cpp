@@ -52,9 +52,8 @@ void Service::checkForUpdates() {
     callPrivateRPC("updates_check", nlohmann::ordered_json::array(
                                         {1, kReleaseInfoEnsName, QCoreApplication::applicationVersion().toStdString()}));
   } catch (const std::exception& error) {
+    // Only logged: the about page stops waiting for an answer after its own time.
     kLog.error("Error checking for updates", {{"msg", error.what()}});
-    // No signal answers a check that failed; the about page would wait for one.
-    m_events->emitEvent(kVersionFetched, VersionArgs{});
   }
 }
 

@@ -26,7 +26,7 @@ class Service : public bridge::BridgeObject {
   void destroy();
 
   // Asks for a release check; the answer comes as the update signal. A check that
-  // fails is logged and answered at once with "versionFetched", available false.
+  // fails is logged, and no answer follows from it.
   void checkForUpdates();
   // The Ethereum client's version text; empty when the answer is no text or the call
   // failed (logged).

@@ -90,33 +90,15 @@ std::int64_t integerOf(const Json& object, const char* key) {
 }  // namespace
 
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool)
-    : m_events(std::move(events)), m_threadpool(std::move(threadpool)) {
-  m_storageStatsTimer.setSingleShot(true);
-  connect(&m_storageStatsTimer, &QTimer::timeout, this, [this] {
-    BRIDGE_SLOT {
-      if (!m_isCollectingStorageStats) return;
-      kLog.error("storage stats collection timed out", {{"requestId", m_storageStatsRequestId}});
-      StorageStatsResultArgs result;
-      result.error = "storage stats collection timed out";
-      finishCollection(result);
-    };
-  });
-}
+    : m_events(std::move(events)), m_threadpool(std::move(threadpool)) {}
 
 Service::~Service() = default;
 
-void Service::destroy() {
-  m_subscriptions.disconnectAll();
-  m_storageStatsTimer.stop();
-}
+void Service::destroy() { m_subscriptions.disconnectAll(); }
 
+// A size asked for while one is computed is dropped: the running one's result serves.
 void Service::asyncComputeLogsSize() {
-  if (m_isComputingLogsSize) {
-    // The running computation may have passed files that changed since; one more
-    // follows it.
-    m_logsSizeRequestedAgain = true;
-    return;
-  }
+  if (m_isComputingLogsSize) return;
   m_isComputingLogsSize = true;
   auto arg = taskArgFor<LogsSizeTaskArg>(this, computeLogsSizeTask, "onLogsSizeComputed");
   arg.logsDir = startup::folders().logsFolder;
@@ -152,10 +134,7 @@ void Service::onLogsSizeComputed(const QString& response) {
     } catch (const std::exception& error) {
       kLog.error("failed to parse logs size response", {{"error", error.what()}});
     }
-    const bool askedAgain = std::exchange(m_logsSizeRequestedAgain, false);
     m_events->emitEvent(kAdvancedLogsSizeUpdated, Args{});
-    // A handler may have started the next computation already.
-    if (askedAgain && !m_isComputingLogsSize) asyncComputeLogsSize();
   };
 }
 

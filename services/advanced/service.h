@@ -4,9 +4,6 @@
 // task pool; its results come back to the three slots below.
 #pragma once
 
-#include <QTimer>
-
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -31,9 +28,6 @@ class Service : public bridge::BridgeObject {
   Q_OBJECT
 
  public:
-  // A collection whose result has not come by then ends with an error.
-  static constexpr std::chrono::milliseconds kStorageStatsTimeout = std::chrono::minutes(10);
-
   Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool);
   ~Service() override;
 
@@ -43,7 +37,7 @@ class Service : public bridge::BridgeObject {
   void destroy();
 
   // --- log files (of known log families only: the logs folder's top, the data folder's tree) ---
-  // Starts a size computation; one asked for while another runs follows it once.
+  // Starts a size computation; one asked for while another runs is dropped.
   void asyncComputeLogsSize();
   // Trims each family of log files from earlier runs to its newest maxFilesPerFamily
   // (brought into 1..50); each call starts a task.
@@ -55,15 +49,14 @@ class Service : public bridge::BridgeObject {
 
   // --- storage statistics ---
   // Starts a collection; false while one runs or when the backend gave no request id
-  // (then "storageStatsFinished" with the error has already come).
+  // (then "storageStatsFinished" with the error has already come). A collection whose
+  // result never comes keeps running.
   bool collectStorageStats();
   bool isCollectingStorageStats() const { return m_isCollectingStorageStats; }
   std::string lastStorageStatsData() const;
   std::string lastStorageStatsSnapshotPath() const;
   // Seconds since the last result with data, -1 before the first.
   std::int64_t lastStorageStatsAgeSeconds() const;
-  // For tests: how long a collection may wait for its result.
-  void setStorageStatsTimeout(std::chrono::milliseconds timeout) { m_storageStatsTimeout = timeout; }
 
  public slots:
   // {"sizeBytes": n}.
@@ -75,7 +68,8 @@ class Service : public bridge::BridgeObject {
  private:
   void onStorageStatsProgress(const signal_records::StorageStatsProgressSignal& signal);
   void onStorageStatsResult(const signal_records::StorageStatsResultSignal& signal);
-  // Whether a signal with this request id belongs to the collection running now.
+  // Whether a signal with this request id is the collection's: its id is the one
+  // stored, which is empty while idle.
   bool isCurrentCollection(const std::string& requestId) const;
   void finishCollection(const StorageStatsResultArgs& result);
   // The snapshot file's path, or empty when it could not be written (logged).
@@ -85,15 +79,11 @@ class Service : public bridge::BridgeObject {
   std::shared_ptr<ThreadPool> m_threadpool;
   bool m_isClearingOldLogs = false;
   bool m_isComputingLogsSize = false;
-  // A size asked for while one was being computed; it runs once that one ends.
-  bool m_logsSizeRequestedAgain = false;
   double m_logsFolderSizeBytes = 0;
   bool m_isCollectingStorageStats = false;
   std::string m_storageStatsRequestId;
   std::optional<StorageStatsResultArgs> m_lastStorageStats;
   std::int64_t m_lastStorageStatsAt = 0;
-  std::chrono::milliseconds m_storageStatsTimeout = kStorageStatsTimeout;
-  QTimer m_storageStatsTimer;
   EventSubscriptions m_subscriptions{m_events};
 };
 

@@ -65,7 +65,6 @@ bool Service::collectStorageStats() {
     const auto response = callPrivateRPC("storagestats_collect", nlohmann::ordered_json::array());
     if (response.result.is_string() && !response.result.get_ref<const std::string&>().empty()) {
       m_storageStatsRequestId = response.result.get<std::string>();
-      m_storageStatsTimer.start(m_storageStatsTimeout);
       return true;
     }
     StorageStatsResultArgs result;
@@ -80,11 +79,7 @@ bool Service::collectStorageStats() {
   return false;
 }
 
-// Signals of no collection running here, an earlier one that timed out included, are
-// not ours: only a running collection with its request id takes them.
-bool Service::isCurrentCollection(const std::string& requestId) const {
-  return m_isCollectingStorageStats && !m_storageStatsRequestId.empty() && requestId == m_storageStatsRequestId;
-}
+bool Service::isCurrentCollection(const std::string& requestId) const { return requestId == m_storageStatsRequestId; }
 
 void Service::onStorageStatsProgress(const signal_records::StorageStatsProgressSignal& signal) {
   if (!isCurrentCollection(signal.requestId)) return;
@@ -122,7 +117,6 @@ std::string Service::writeSnapshot(const std::string& data) {
 }
 
 void Service::finishCollection(const StorageStatsResultArgs& result) {
-  m_storageStatsTimer.stop();
   m_isCollectingStorageStats = false;
   m_storageStatsRequestId.clear();
   if (!result.data.empty()) {

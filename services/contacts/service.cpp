@@ -471,7 +471,7 @@ records::messages::MessageDto Service::getLatestContactRequestForContact(const s
     if (result.is_object() && result.contains("messages") && result["messages"].is_array() &&
         !result["messages"].empty())
       return records::messages::toMessageDto(result["messages"].front());
-    kLog.warn("can't find incoming contact request for", {{"publicKey", publicKey}});
+    kLog.error("can't find incoming contact request for", {{"publicKey", publicKey}});
   } catch (const std::exception& error) {
     kLog.error("an error occurred while getting incoming contact request", {{"msg", error.what()}});
   }

@@ -91,7 +91,8 @@ class Service : public bridge::BridgeObject {
   void fetchProfileShowcaseAccountsByAddress(const std::string& address);
 
   // --- requests and blocking ---
-  // Errors are logged; false after one (effects of the steps before it stay).
+  // Errors are logged; false after one (effects of the steps before it stay). The key
+  // goes to the backend as given.
   bool sendContactRequest(const std::string& publicKey, const std::string& message);
   bool acceptContactRequest(const std::string& publicKey, const std::string& contactRequestId);
   bool dismissContactRequest(const std::string& publicKey, const std::string& contactRequestId);
@@ -106,9 +107,9 @@ class Service : public bridge::BridgeObject {
   void setContactLocalNickname(const std::string& publicKey, const std::string& nickname);
 
   // --- trust marks ---
-  // The key is first turned into the contact's full key, so that a compressed key marks
-  // the cached contact; a text that is not a key raises ValueError before any call.
-  // Errors reach the caller of the two marks.
+  // The key goes to the backend as given, and the cached contact is found by it exactly:
+  // a compressed key marks none and announces nothing. Errors reach the caller of the
+  // two marks.
   void markAsTrusted(const std::string& publicKey);
   void markAsUntrustworthy(const std::string& publicKey);
   // Errors are logged; false after one.

@@ -55,14 +55,12 @@ std::string Service::contactIdOf(const std::string& publicKey) {
   return id;
 }
 
+// The key goes to the backend as it is given; the page hands over full keys.
 bool Service::sendContactRequest(const std::string& publicKey, const std::string& message) {
   try {
-    // A chat key as people share it (compressed) reaches the backend as the full key,
-    // which is also the chat the request's message goes to.
-    const std::string id = contactIdOf(publicKey);
     const RpcResponse reply = callPrivateRPC(messengerMethodName("sendContactRequest"),
-                                             Json::array({Json{{"id", id}, {"message", message}}}));
-    requestAnswered(reply, id, true);
+                                             Json::array({Json{{"id", publicKey}, {"message", message}}}));
+    requestAnswered(reply, publicKey, true);
     return true;
   } catch (const std::exception& error) {
     kLog.error("an error occurred while sending the contact request", {{"msg", error.what()}});
@@ -139,12 +137,13 @@ bool Service::setTrustStatus(const std::string& id, TrustStatus status) {
   return true;
 }
 
+// The cached contact is found by the key exactly as given: a compressed key finds none,
+// and nothing but the backend call follows.
 void Service::mark(const std::string& publicKey, const char* method, TrustStatus status, Event<TrustEventArgs> event) {
-  const std::string id = contactIdOf(publicKey);
-  callPrivateRPC(messengerMethodName(method), Json::array({id}));
-  if (!setTrustStatus(id, status)) return;
+  callPrivateRPC(messengerMethodName(method), Json::array({publicKey}));
+  if (!setTrustStatus(publicKey, status)) return;
   auto args = std::make_shared<TrustEventArgs>();
-  args->publicKey = id;
+  args->publicKey = publicKey;
   args->trustStatus = status;
   emitShared(*m_events, event, args);
 }
@@ -159,11 +158,10 @@ void Service::markAsUntrustworthy(const std::string& publicKey) {
 
 bool Service::removeTrustStatus(const std::string& publicKey) {
   try {
-    const std::string id = contactIdOf(publicKey);
-    parseContactsResponse(callPrivateRPC(messengerMethodName("removeTrustStatus"), Json::array({id})));
-    if (setTrustStatus(id, TrustStatus::Unknown)) {
+    parseContactsResponse(callPrivateRPC(messengerMethodName("removeTrustStatus"), Json::array({publicKey})));
+    if (setTrustStatus(publicKey, TrustStatus::Unknown)) {
       auto args = std::make_shared<TrustEventArgs>();
-      args->publicKey = id;
+      args->publicKey = publicKey;
       emitShared(*m_events, kRemovedTrustStatus, args);
     }
     return true;

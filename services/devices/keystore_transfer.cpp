@@ -17,13 +17,18 @@ ExportAnswer readKeystoreExportAnswer(const std::string& text) {
 ImportReply readKeystoreImportReply(const std::string& text) {
   const auto reply = nlohmann::ordered_json::parse(text, nullptr, false);
   ImportReply out;
-  const auto error = reply.is_object() ? reply.find("error") : reply.end();
-  if (!reply.is_object() || error == reply.end() || !error->is_string()) {
-    out.failure = "unexpected error";
+  if (!reply.is_object()) {
+    out.failure = "the keystore import reply is not a JSON object";
+    return out;
+  }
+  const auto error = reply.find("error");
+  if (error == reply.end()) {
+    out.failure = "the keystore import reply has no error member";
     return out;
   }
   out.readable = true;
-  out.failure = error->get<std::string>();
+  // An error that is empty, null or no text at all is none.
+  if (error->is_string()) out.failure = error->get<std::string>();
   out.succeeded = out.failure.empty();
   return out;
 }

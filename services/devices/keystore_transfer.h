@@ -26,8 +26,10 @@ struct ExportAnswer {
 };
 ExportAnswer readKeystoreExportAnswer(const std::string& text);
 
-// The backend's reply to a keystore import, {"error":""} on success: `failure` is
-// the error text, or why the reply does not read ("unexpected error").
+// The backend's reply to a keystore import, {"error":""} on success: an "error" that is
+// a non-empty text is a refusal with that text; one that is empty, null or of another
+// kind is a success. A reply that is no object, or has no "error", does not read, and
+// `failure` says why.
 struct ImportReply {
   bool succeeded = false;
   bool readable = false;

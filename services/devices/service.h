@@ -116,7 +116,8 @@ class Service : public bridge::BridgeObject {
   // The backend's reply to the bootstrapping call, or {"error": why the task failed}.
   void inputConnectionStringForBootstrappingFinished(const QString& responseJson);
   // The backend's reply to the keystore import, or {"error": why the task failed}: on
-  // success the imported keypairs become fully operable ("importedKeypairs").
+  // success the keypairs whose keystore files arrived become fully operable, and a
+  // refusal is announced; both as "importedKeypairs".
   void inputConnectionStringForImportingKeystoreFinished(const QString& responseJson);
 
  private:
@@ -137,8 +138,6 @@ class Service : public bridge::BridgeObject {
   bool m_bootstrapRunning = false;
   // The connection string of the pairing asked for while a receiving call ran.
   std::optional<std::string> m_nextBootstrap;
-  // The keypairs of the keystore import last started.
-  std::vector<std::string> m_importingKeyUids;
   EventSubscriptions m_subscriptions{m_events};
 };
 

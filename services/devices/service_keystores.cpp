@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/backend/backend_text.h"
+#include "core/errors.h"
 #include "core/config/process_state.h"
 #include "core/log/log.h"
 #include "core/tasks/task_receivers.h"
@@ -13,6 +14,7 @@
 #include "platform/backend/veltrix_backend.h"
 #include "records/accounts/keypair_operability.h"
 #include "records/devices/local_pairing_status.h"
+#include "records/wallet/wallet_event_args.h"
 #include "services/devices/connection_string_task.h"
 #include "services/devices/sending_profile.h"
 #include "services/devices/service.h"
@@ -59,13 +61,10 @@ KeystoreTransferSelection Service::selectKeypairsForKeystoreTransfer(const std::
   if (!keyUids.empty()) {
     for (const std::string& keyUid : keyUids) {
       const auto keypair = m_walletAccountService->getKnownKeypairByKeyUid(keyUid);
+      // The first key UID that may not go ends the selection; those before it stay.
       selection.error = keypair ? refusal(*keypair, forExport) : kUnknownKeypair;
-      if (!selection.error.empty()) {
-        selection.keyUids.clear();
-        return selection;
-      }
-      if (std::find(selection.keyUids.begin(), selection.keyUids.end(), keyUid) == selection.keyUids.end())
-        selection.keyUids.push_back(keyUid);
+      if (!selection.error.empty()) return selection;
+      selection.keyUids.push_back(keyUid);
     }
     return selection;
   }
@@ -126,7 +125,6 @@ std::string Service::inputConnectionStringForImportingKeystore(const std::vector
                                           {"keypairsToImport", keyUidList(selection.keyUids)}};
   arg.configJSON["clientConfig"] = Tree::object();
   m_localPairingStatus = std::make_shared<LocalPairingStatus>(PairingType::KeypairSync, LocalPairingMode::Receiver);
-  m_importingKeyUids = selection.keyUids;
   addressTask(arg, inputConnectionStringTask<&InputConnectionStringForImportingKeypairsKeystores>, this,
               "inputConnectionStringForImportingKeystoreFinished");
   arg.connectionString = connectionString;
@@ -134,22 +132,26 @@ std::string Service::inputConnectionStringForImportingKeystore(const std::vector
   return {};
 }
 
+// The keypairs made operable are those whose keystore files the backend reported as
+// received; a refusal is announced as "importedKeypairs" with its error.
 void Service::inputConnectionStringForImportingKeystoreFinished(const QString& responseJson) {
   BRIDGE_SLOT {
-    const ImportReply reply = readKeystoreImportReply(responseJson.toStdString());
-    if (!reply.readable) {
-      kLog.error("unexpected error", {{"err", reply.failure}});
-      return;
+    try {
+      const ImportReply reply = readKeystoreImportReply(responseJson.toStdString());
+      if (!reply.readable) throw ValueError(reply.failure);
+      if (!reply.succeeded) {
+        kLog.error("failed to start transferring keystore files", {{"errorDescription", reply.failure}});
+        records::wallet::KeypairsArgs refused;
+        refused.error = reply.failure;
+        m_events->emitEvent(records::wallet::kImportedKeypairsEvent, refused);
+        return;
+      }
+      kLog.info("keystore files successfully transferred");
+      if (!m_walletAccountService || !m_localPairingStatus) throw std::logic_error("no keystore import to complete");
+      m_walletAccountService->updateKeypairOperabilityInLocalStoreAndNotify(m_localPairingStatus->transferredKeypairs);
+    } catch (const std::exception& error) {
+      kLog.error("unexpected error", {{"msg", error.what()}});
     }
-    if (!reply.succeeded) {
-      kLog.error("failed to start transferring keystore files", {{"err", reply.failure}});
-      return;
-    }
-    kLog.info("keystore files successfully transferred");
-    const std::vector<std::string> imported = std::move(m_importingKeyUids);
-    m_importingKeyUids.clear();
-    if (m_walletAccountService && !imported.empty())
-      m_walletAccountService->updateKeypairOperabilityInLocalStoreAndNotify(imported);
   };
 }
 

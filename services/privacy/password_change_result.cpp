@@ -13,8 +13,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kUnexpectedReply = "unexpected backend reply";
-
 // A member "error" that is not a text counts as the empty text.
 std::string errorTextOf(const Json& object) {
   const auto it = object.find("error");
@@ -28,18 +26,18 @@ PasswordChangeOutcome readPasswordChangeResult(std::string_view text) {
   auto& args = outcome.args;
   try {
     const Json result = Json::parse(text);
-    if (!result.is_object() || !result.contains("error")) throw ValueError(kUnexpectedReply);
+    if (!result.is_object()) throw ValueError("the password change result is not an object");
+    if (!result.contains("error")) throw ValueError("key not found: error");
     if (std::string failure = errorTextOf(result); !failure.empty()) {
       args.errorMsg = std::move(failure);
+      outcome.taskFailed = true;
       return outcome;
     }
     const auto reply = result.find("result");
-    if (reply == result.end() || !reply->is_object() || !reply->contains("error"))
-      throw ValueError(kUnexpectedReply);
-    // A refusal is a text; an error of any other kind than a text or null is no
-    // answer this program knows, and no success either.
-    const Json& replyError = reply->at("error");
-    if (!replyError.is_string() && !replyError.is_null()) throw ValueError(kUnexpectedReply);
+    if (reply == result.end()) throw ValueError("key not found: result");
+    if (!reply->is_object()) throw ValueError("the backend reply is not an object");
+    // A reply without "error" says nothing: no success, and no reason either.
+    if (!reply->contains("error")) return outcome;
     if (std::string refusal = errorTextOf(*reply); !refusal.empty()) {
       outcome.logErrDescription = refusal;
       args.errorMsg = std::move(refusal);
@@ -47,10 +45,8 @@ PasswordChangeOutcome readPasswordChangeResult(std::string_view text) {
     }
     args.success = true;
   } catch (const std::exception& error) {
-    // The reader's own words (a byte position, a missing member) go to the log; the
-    // user is told the one thing that matters.
     args.success = false;
-    args.errorMsg = kUnexpectedReply;
+    args.errorMsg = error.what();
     outcome.logErrName = exceptionTypeName(error);
     outcome.logErrDescription = error.what();
   }

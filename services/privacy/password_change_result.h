@@ -1,6 +1,8 @@
-// Reading the password-change task's result text into its outcome. A success is
-// only a result whose backend reply is an object with an "error" that is the empty
-// text (or not a text); every other text fails with a reason.
+// Reading the password-change task's result text into its outcome. A success is a
+// result whose backend reply is an object with an "error" that is the empty text or
+// not a text at all; a reply without "error" is no success and gives no reason; every
+// other text fails with a reason (a member "error" that is not a text counts as the
+// empty text).
 #pragma once
 
 #include <string>
@@ -17,6 +19,8 @@ struct PasswordChangeOutcome {
   // the backend call itself, which the task already put into words).
   std::string logErrName;
   std::string logErrDescription;
+  // The task's own error: announced as soon as it is read, before the rest.
+  bool taskFailed = false;
 };
 
 // Never raises.

@@ -67,11 +67,12 @@ void Service::changePassword(const std::string& password, const std::string& new
     m_passwordChangeRunning = true;
   } catch (const std::exception& error) {
     logFailure("changePassword", error);
-    // The page waits for an answer to every change it asked for.
-    announcePasswordChange(false, error.what());
   }
 }
 
+// One announcement per result; only when a handler fails on the announcement of the
+// task's own error is the result announced again, with that handler's error. A handler
+// failing on the last announcement goes on to the caller.
 void Service::onChangeDatabasePasswordResponse(const QString& responseStr) {
   BRIDGE_SLOT {
     m_passwordChangeRunning = false;
@@ -84,9 +85,18 @@ void Service::onChangeDatabasePasswordResponse(const QString& responseStr) {
     } else if (!outcome.logErrDescription.empty()) {
       kLog.error("error: ", {{"procName", procName}, {"errDesription", outcome.logErrDescription}});
     }
-    // One announcement per result, also when one of its handlers fails: that error
-    // goes on to the caller rather than into a second announcement.
-    announcePasswordChange(outcome.args.success, outcome.args.errorMsg);
+    records::privacy::PasswordChangedArgs args = outcome.args;
+    if (outcome.taskFailed) {
+      try {
+        announcePasswordChange(args.success, args.errorMsg);
+        return;
+      } catch (const std::exception& error) {
+        logFailure("changePassword", error);
+        args.success = false;
+        args.errorMsg = error.what();
+      }
+    }
+    announcePasswordChange(args.success, args.errorMsg);
   };
 }
 

@@ -27,9 +27,10 @@ class Service : public bridge::BridgeObject {
           std::shared_ptr<accounts::Service> accountsService);
 
   // Starts changing the password from `password` to `newPassword` on the task pool;
-  // exactly one "passwordChanged" follows, also when the change could not start. A
-  // second change while one runs is refused at once with "a password change is
-  // already running".
+  // "passwordChanged" follows with the outcome. A change that cannot start is logged
+  // only. A second change while one runs is refused at once, announced with "a password
+  // change is already running": the results name no change, and the page renews a kept
+  // login from the new password of the change that succeeded.
   void changePassword(const std::string& password, const std::string& newPassword, bool rekey);
   bool isPasswordChangeRunning() const { return m_passwordChangeRunning; }
 

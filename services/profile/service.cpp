@@ -35,10 +35,13 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
       m_settingsService(std::move(settingsService)),
       m_subscriptions(std::move(events)) {}
 
+// The images of a signal are taken only with a thumbnail: a signal that carries a large
+// image alone leaves the profile's pictures as they are.
 void Service::init() {
   m_subscriptions.on(
       signal_records::kMessagesNewSignal, [](const signal_records::MessageSignal& signal) {
-        updateUserProfileImages(signal.identityImages.thumbnail, signal.identityImages.large);
+        if (!signal.identityImages.thumbnail.empty())
+          updateUserProfileImages(signal.identityImages.thumbnail, signal.identityImages.large);
       });
   m_subscriptions.on<records::settings::SettingsTextValueArgs>(
       records::settings::kDisplayNameUpdated, [](const records::settings::SettingsTextValueArgs& args) {
@@ -48,7 +51,7 @@ void Service::init() {
       signal_records::kBackedUpProfileSignal, [](const signal_records::BackedUpProfileSignal& signal) {
         const auto& backup = signal.backedUpProfile;
         if (!backup.displayName.empty()) global::getUserProfile()->setDisplayName(qs(backup.displayName));
-        updateUserProfileImages(backup.images.thumbnail, backup.images.large);
+        if (!backup.images.thumbnail.empty()) updateUserProfileImages(backup.images.thumbnail, backup.images.large);
       });
 }
 

@@ -60,7 +60,7 @@ class Service : public bridge::BridgeObject {
   // and "profileShowcasePreferencesLoadFailed".
   void requestProfileShowcasePreferences();
   // Saves on the task pool; "profileShowcasePreferencesSaveSucceeded" and a new load
-  // follow, or "profileShowcasePreferencesSaveFailed".
+  // follow, or "profileShowcasePreferencesSaveFailed" when the backend refused.
   void saveProfileShowcasePreferences(const records::profile::ProfileShowcasePreferencesDto& preferences);
   // The backend's limits; 0 when it answers no integer or fails.
   std::int64_t getProfileShowcaseEntriesLimit();

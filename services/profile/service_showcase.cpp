@@ -113,24 +113,21 @@ void Service::asyncProfileShowcasePreferencesLoaded(const QString& rpcResponse) 
   };
 }
 
-// A result that cannot be read is a failed save as well: the page is told either way.
+// A result that cannot be read, or a handler that fails, is only logged: a failed save
+// is what the task reports as its error.
 void Service::asyncProfileShowcasePreferencesSaved(const QString& rpcResponse) {
   BRIDGE_SLOT {
-    bool announced = false;
     try {
       const json result = records::treeFromText(rpcResponse.toStdString());
       if (const std::string error = errorOf(result); !error.empty()) {
         kLog.error("Error saving profile showcase preferences", {{"msg", error}});
-        announced = true;
         m_events->emitEvent(rp::kProfileShowcasePreferencesSaveFailed, Args());
         return;
       }
-      announced = true;
       m_events->emitEvent(rp::kProfileShowcasePreferencesSaveSucceeded, Args());
       requestProfileShowcasePreferences();
     } catch (const std::exception& error) {
       kLog.error("Error saving profile showcase preferences", {{"msg", error.what()}});
-      if (!announced) m_events->emitEvent(rp::kProfileShowcasePreferencesSaveFailed, Args());
     }
   };
 }

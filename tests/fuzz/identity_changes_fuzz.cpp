@@ -1,10 +1,13 @@
-// The profile page's identity changes, as QML hands them over: any text decodes or
-// fails with a value error, and a decoded picture is a local file.
+// The profile page's identity changes, as QML hands them over: any JSON text decodes
+// (a value of the wrong kind as its empty value), any other text fails with a value
+// error, and nothing else gets out.
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "core/errors.h"
 #include "modules/profile_section/profile/identity_changes.h"
@@ -21,32 +24,12 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
 }
 #endif
 
-namespace {
-// A URI scheme before the first colon (RFC 3986: a letter, then letters, digits, "+",
-// "-", "."), in lower case; empty when the text has none.
-std::string schemeOf(const std::string& source) {
-  const auto colon = source.find(':');
-  if (colon == std::string::npos || colon == 0) return {};
-  std::string scheme;
-  for (std::size_t i = 0; i < colon; ++i) {
-    const char c = source[i];
-    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    if (!letter && (i == 0 || !((c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.'))) return {};
-    scheme += letter ? char(c | 0x20) : c;
-  }
-  return scheme;
-}
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   try {
-    const auto changes = profile_section::profile::decodeProfileIdentityChanges(text);
-    if (changes.image) {
-      const std::string scheme = schemeOf(changes.image->source);
-      if (!scheme.empty() && scheme != "file") __builtin_trap();  // a picture of another scheme got through
-    }
+    profile_section::profile::decodeProfileIdentityChanges(text);
   } catch (const ValueError&) {
+    if (nlohmann::json::accept(text)) __builtin_trap();  // a JSON text was refused
   }
   return 0;
 }

@@ -1,7 +1,7 @@
 // The backend's answers to the keystore transfer, as the devices service reads them:
 // the export's (a connection string, or an object with its error) and the import's
 // ({"error":""} on success). Any text gives a result; a success is exactly an object
-// whose "error" is the empty text, and a failure always says why.
+// whose "error" is the empty text or no text at all, and a failure always says why.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (reply.succeeded == !reply.failure.empty())
     fuzz::broken("an import reply is neither a success nor a failure with a reason", text);
   if (reply.succeeded && !reply.readable) fuzz::broken("an unreadable reply was taken as a success", text);
-  if (reply.succeeded && !other.is_discarded() &&
-      (!other.is_object() || !other.contains("error") || other["error"] != ""))
-    fuzz::broken("a reply that is no success was taken as one", text);
+  const bool success = !other.is_discarded() && other.is_object() && other.contains("error") &&
+                       (!other["error"].is_string() || other["error"] == "");
+  if (reply.succeeded != success) fuzz::broken("an import reply was read as what it is not", text);
   return 0;
 }

@@ -22,26 +22,26 @@ void change(T& field, const T& value, int role, QList<int>& roles) {
 }
 }  // namespace
 
-void ExemptionsModel::setItems(std::vector<ExemptionItem> items) {
+void Model::setItems(std::vector<ExemptionItem> items) {
   notifyBeginReset();
   m_items = std::move(items);
   notifyEndReset();
 }
 
-void ExemptionsModel::addItem(ExemptionItem item) {
+void Model::addItem(ExemptionItem item) {
   const int row = int(m_items.size());
   notifyBeginInsert(row, row);
   m_items.push_back(std::move(item));
   notifyEndInsert();
 }
 
-int ExemptionsModel::indexOfItemId(const QString& itemId) const {
+int Model::indexOfItemId(const QString& itemId) const {
   for (std::size_t i = 0; i < m_items.size(); ++i)
     if (m_items[i].itemId == itemId) return int(i);
   return -1;
 }
 
-void ExemptionsModel::updateItem(const QString& itemId, const QString& name, const QString& image,
+void Model::updateItem(const QString& itemId, const QString& name, const QString& image,
                                  const QString& color) {
   const int row = indexOfItemId(itemId);
   if (row < 0) return;
@@ -53,7 +53,7 @@ void ExemptionsModel::updateItem(const QString& itemId, const QString& name, con
   if (!roles.isEmpty()) notifyDataChanged(row, row, roles);
 }
 
-void ExemptionsModel::updateName(const QString& itemId, const QString& name) {
+void Model::updateName(const QString& itemId, const QString& name) {
   const int row = indexOfItemId(itemId);
   if (row < 0) return;
   QList<int> roles;
@@ -61,7 +61,7 @@ void ExemptionsModel::updateName(const QString& itemId, const QString& name) {
   if (!roles.isEmpty()) notifyDataChanged(row, row, roles);
 }
 
-void ExemptionsModel::updateExemptions(const QString& itemId, bool muteAllMessages, const QString& personalMentions,
+void Model::updateExemptions(const QString& itemId, bool muteAllMessages, const QString& personalMentions,
                                        const QString& globalMentions, const QString& otherMessages) {
   const int row = indexOfItemId(itemId);
   if (row < 0) return;
@@ -76,7 +76,7 @@ void ExemptionsModel::updateExemptions(const QString& itemId, bool muteAllMessag
   if (!roles.isEmpty()) notifyDataChanged(row, row, roles);
 }
 
-void ExemptionsModel::removeItemById(const QString& itemId) {
+void Model::removeItemById(const QString& itemId) {
   const int row = indexOfItemId(itemId);
   if (row < 0) return;
   notifyBeginRemove(row, row);
@@ -84,7 +84,7 @@ void ExemptionsModel::removeItemById(const QString& itemId) {
   notifyEndRemove();
 }
 
-QVariant ExemptionsModel::dataImpl(int row, int role) const {
+QVariant Model::dataImpl(int row, int role) const {
   const ExemptionItem& item = m_items[std::size_t(row)];
   switch (role) {
     case ItemId: return item.itemId;
@@ -102,7 +102,7 @@ QVariant ExemptionsModel::dataImpl(int row, int role) const {
   }
 }
 
-QHash<int, QByteArray> ExemptionsModel::roleNamesImpl() const {
+QHash<int, QByteArray> Model::roleNamesImpl() const {
   return bridge::roleNames(
       bridge::named<ItemId>("itemId"), bridge::named<Name>("name"), bridge::named<Image>("image"),
       bridge::named<Color>("color"), bridge::named<Type>("type"), bridge::named<Customized>("customized"),

@@ -30,7 +30,7 @@ struct ExemptionItem {
   bool customized() const;
 };
 
-class ExemptionsModel : public bridge::BridgeListModel {
+class Model : public bridge::BridgeListModel {
   Q_OBJECT
  public:
   enum Role {
@@ -47,7 +47,7 @@ class ExemptionsModel : public bridge::BridgeListModel {
     JoinedTimestamp
   };
 
-  explicit ExemptionsModel(QObject* parent = nullptr) : BridgeListModel(parent) {}
+  explicit Model(QObject* parent = nullptr) : BridgeListModel(parent) {}
 
   const std::vector<ExemptionItem>& items() const { return m_items; }
   void setItems(std::vector<ExemptionItem> items);

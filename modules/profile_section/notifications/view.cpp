@@ -8,7 +8,7 @@ namespace profile_section::notifications {
 View::View(Module& delegate, QObject* parent)
     : BridgeObject(parent),
       m_delegate(delegate),
-      m_model(new ExemptionsModel(this)),
+      m_model(new Model(this)),
       m_modelVariant(QVariant::fromValue(static_cast<QObject*>(m_model))) {}
 
 View::~View() = default;

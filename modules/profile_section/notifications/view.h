@@ -10,7 +10,7 @@
 
 namespace profile_section::notifications {
 
-class ExemptionsModel;
+class Model;
 class Module;
 
 class View : public bridge::BridgeObject {
@@ -23,7 +23,7 @@ class View : public bridge::BridgeObject {
 
   // Tells the module that its view is there.
   void load();
-  ExemptionsModel& exemptionsModel() const { return *m_model; }
+  Model& exemptionsModel() const { return *m_model; }
   // Whether the list was filled (the page asked for it once).
   bool exemptionsLoaded() const { return m_exemptionsLoaded; }
 
@@ -40,7 +40,7 @@ class View : public bridge::BridgeObject {
  private:
   Module& m_delegate;
   bool m_exemptionsLoaded = false;
-  ExemptionsModel* m_model;
+  Model* m_model;
   QVariant m_modelVariant;
 };
 

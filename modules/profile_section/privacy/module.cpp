@@ -205,10 +205,12 @@ std::int64_t Module::urlUnfurlingMode() const {
 
 void Module::setUrlUnfurlingMode(std::int64_t value) {
   if (!m_settingsService) return;
-  // Only the three modes are stored; any other number stands for the first one.
+  // The number as written is compared: the mode kept already sends nothing. Only the
+  // three modes are stored; any other number stands for the first one, and is saved as
+  // that also when the first one is kept.
   using records::settings::UrlUnfurlingMode;
+  if (value == static_cast<std::int64_t>(m_settingsService->settings().urlUnfurlingMode)) return;
   const UrlUnfurlingMode mode = value >= 1 && value <= 3 ? static_cast<UrlUnfurlingMode>(value) : UrlUnfurlingMode::Prompt;
-  if (mode == m_settingsService->settings().urlUnfurlingMode) return;
   // A kept mode is announced by the settings service, which the page follows.
   if (!m_settingsService->setUrlUnfurlingMode(mode))
     kLog.error("failed to save url unfurling mode setting", {{"value", value}});

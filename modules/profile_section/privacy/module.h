@@ -53,8 +53,8 @@ class Module : public PageModule<Module, View> {
   bool getSyncingOnMobileNetwork() const;
   bool saveSyncingOnMobileNetwork(bool value);
   std::int64_t urlUnfurlingMode() const;
-  // Saves the mode that `value` names (1 to 3; any other number names 1) unless it is
-  // the current one; a failed save is logged and leaves the mode as it was.
+  // Saves the mode that `value` names (1 to 3; any other number names 1) unless `value`
+  // is the current mode; a failed save is logged and leaves the mode as it was.
   void setUrlUnfurlingMode(std::int64_t value);
   std::int64_t getPasswordStrengthScore(const std::string& password) const;
 

@@ -61,7 +61,7 @@ class View : public bridge::BridgeObject {
   bool getSyncingOnMobileNetwork() const;
   void setSyncingOnMobileNetwork(bool value);
   qlonglong getUrlUnfurlingMode() const;
-  // Saves a changed mode; a number outside 1 to 3 is saved as 1. The change signal
+  // Saves a number other than the mode kept; one outside 1 to 3 is saved as 1. The change signal
   // follows the kept mode, whoever changed it; a failed save only logs.
   void setUrlUnfurlingMode(qlonglong mode);
   // The backend's score of the candidate, 0 to 4; 0 when it cannot say.

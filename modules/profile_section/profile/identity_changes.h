@@ -29,10 +29,10 @@ struct ProfileIdentityChanges {
   std::optional<IdentityImageCrop> image;
 };
 
-// Raises ValueError for a text that is not a JSON object and for a value of the wrong
-// JSON type ("displayName": 5, "image": "x", a corner 1.5), so that a mistyped save
-// fails whole instead of saving an empty name or deleting the picture, and for a
-// picture whose source is a URI of another scheme than "file:".
+// Raises ValueError only for a text that is not JSON. A value of the wrong JSON type
+// reads as its empty value ("displayName": 5 names the empty text, an "image" that is
+// no object has an empty source and so removes the picture, a corner 1.5 is 0), and a
+// text that is JSON but no object asks for no change.
 ProfileIdentityChanges decodeProfileIdentityChanges(std::string_view text);
 
 }  // namespace profile_section::profile

@@ -1,11 +1,8 @@
 #include "modules/profile_section/profile/module.h"
 
-#include <exception>
 #include <utility>
 
 #include "core/events/event_subscriptions.h"
-#include "core/log/log.h"
-#include "core/utils/exception_type.h"
 #include "modules/profile_section/io_interface.h"
 #include "modules/profile_section/profile/identity_changes.h"
 #include "records/settings/settings_event_args.h"
@@ -17,10 +14,6 @@
 #include "services/settings/service.h"
 
 namespace profile_section::profile {
-
-namespace {
-const vlog::Logger kLog{"profile-section-profile-module"};
-}
 
 Module::Module(AccessInterface& delegate, std::shared_ptr<EventEmitter> events,
                std::shared_ptr<::profile::Service> profileService, std::shared_ptr<settings::Service> settingsService,
@@ -51,15 +44,11 @@ void Module::onBioChanged() {
   if (view()) emit view()->bioChanged();
 }
 
+// A text that is not JSON raises out of here before anything is sent, and neither
+// result signal follows; any other text ends in exactly one of them.
 void Module::saveProfileIdentityChanges(const std::string& changesJson) {
-  bool ok = false;
-  try {
-    ok = save(decodeProfileIdentityChanges(changesJson));
-  } catch (const std::exception& error) {
-    kLog.error("error: ", {{"procName", "saveProfileIdentityChanges"},
-                           {"errName", exceptionTypeName(error)},
-                           {"errDesription", error.what()}});
-  }
+  const ProfileIdentityChanges changes = decodeProfileIdentityChanges(changesJson);
+  const bool ok = save(changes);
   if (!view()) return;
   if (ok)
     emit view()->profileIdentitySaveSucceeded();

@@ -35,18 +35,14 @@ class Module : public PageModule<Module, View> {
   void onBioChanged();
   // Decodes the text and saves: the display name, then (after a success) the bio,
   // then (after a success) the picture, stored or removed. Exactly one of the view's
-  // two result signals follows, also when the text does not decode or a step raises.
+  // two result signals follows; a text that is not JSON raises ValueError instead.
   void saveProfileIdentityChanges(const std::string& changesJson);
 
   // --- the showcase (module_showcase.cpp) ---
-  // Decodes the text and starts the save; a text of the wrong shape, or any text before
-  // a load of the saved showcase has answered, starts nothing and the view hears
-  // profileShowcasePreferencesSaveFailed: the page builds a save from the loaded lists
-  // (keeping saved entries it does not list), so one made before would drop them. An entry with a malformed
-  // combined id is logged and left out; the rest is saved, and since not all of it
-  // was, the view hears profileShowcasePreferencesSaveFailed when the save ends. The
-  // shown accounts are announced ("markWalletAddressesAsShown") once the save has
-  // succeeded.
+  // Decodes the text (showcase_changes.h), starts the save and announces the accounts
+  // it shows ("markWalletAddressesAsShown"); the outcome reaches the view when the save
+  // ends. An entry with a malformed combined id is logged and left out. A text that does
+  // not decode raises ValueError, and nothing is started or announced.
   void saveProfileShowcasePreferences(const std::string& showcaseJson);
   std::int64_t getProfileShowcaseSocialLinksLimit() const;
   std::int64_t getProfileShowcaseEntriesLimit() const;
@@ -80,13 +76,6 @@ class Module : public PageModule<Module, View> {
   std::shared_ptr<::profile::Service> m_profileService;
   std::shared_ptr<settings::Service> m_settingsService;
   std::shared_ptr<wallet_account::Service> m_walletAccountService;
-  // Each save under way, oldest first: the accounts it shows, and whether it holds
-  // every entry the page sent.
-  struct PendingShowcaseSave {
-    std::vector<std::string> shownAddresses;
-    bool whole = true;
-  };
-  std::vector<PendingShowcaseSave> m_showcaseSaves;
   bool m_showcaseLoaded = false;
   bool m_showcaseLoadFailed = false;
   // Last, so that no handler outlives what it uses.

@@ -1,6 +1,6 @@
 // The profile page's showcase: the five lists refilled from the loaded preferences, the
 // save of what QML sends, and the backend's limits.
-#include <exception>
+#include <utility>
 
 #include "core/events/event_emitter.h"
 #include "core/events/event_subscriptions.h"
@@ -38,12 +38,13 @@ void Module::subscribeToShowcase() {
                       [this](const Args&) { onProfileShowcasePreferencesSaveSucceeded(); });
   m_subscriptions->on(rp::kProfileShowcasePreferencesSaveFailed,
                       [this](const Args&) { onProfileShowcasePreferencesSaveFailed(); });
-  m_subscriptions->on(rp::kProfileShowcasePreferencesLoadFailed,
-                      [this](const Args&) { onProfileShowcasePreferencesLoadFailed(); });
   m_subscriptions->on<rp::ProfileShowcasePreferencesArgs>(
       rp::kProfileShowcasePreferencesLoaded, [this](const rp::ProfileShowcasePreferencesArgs& args) {
         if (args.preferences) loadProfileShowcasePreferences(*args.preferences);
       });
+  // The page offers to load again when a load failed.
+  m_subscriptions->on(rp::kProfileShowcasePreferencesLoadFailed,
+                      [this](const Args&) { onProfileShowcasePreferencesLoadFailed(); });
 }
 
 void Module::loadProfileShowcasePreferences(const rp::ProfileShowcasePreferencesDto& p) {
@@ -57,9 +58,10 @@ void Module::loadProfileShowcasePreferences(const rp::ProfileShowcasePreferences
   for (auto& row : rows(p.unverifiedTokens, [](const auto& e) { return std::to_string(e.chainId) + "+" + e.contractAddress; }))
     assets.push_back(std::move(row));
   view()->assetsModel().setItems(std::move(assets));
+  // A link's visibility is not shown; the page sends one with every link it saves.
   std::vector<ShowcasePreferencesSocialLinkItem> links;
   for (const auto& link : p.socialLinks)
-    if (link) links.push_back({qs(link->url), qs(link->text), link->order, std::uint8_t(link->showcaseVisibility)});
+    if (link) links.push_back({qs(link->url), qs(link->text), link->order});
   view()->socialLinksModel().setItems(std::move(links));
   setShowcaseLoadFailed(false);
   if (m_showcaseLoaded) return;
@@ -67,41 +69,22 @@ void Module::loadProfileShowcasePreferences(const rp::ProfileShowcasePreferences
   emit view()->showcasePreferencesLoadedChanged();
 }
 
+// A text that does not decode raises out of here: nothing is started or announced. The
+// accounts a save shows are announced at once, also when there are none.
 void Module::saveProfileShowcasePreferences(const std::string& showcaseJson) {
-  try {
-    if (!m_showcaseLoaded) throw std::logic_error("the saved showcase has not loaded yet");
-    ShowcaseToSave save = decodeShowcaseToSave(showcaseJson);
-    if (!m_profileService) throw std::logic_error("no profile service");
-    for (const std::string& reason : save.leftOut) kLog.error(reason);
-    m_showcaseSaves.push_back({std::move(save.shownAddresses), save.leftOut.empty()});
-    m_profileService->saveProfileShowcasePreferences(save.preferences);
-  } catch (const std::exception& error) {
-    kLog.error("error: ", {{"procName", "saveProfileShowcasePreferences"}, {"errDesription", error.what()}});
-    if (view()) emit view()->profileShowcasePreferencesSaveFailed();
-  }
+  ShowcaseToSave save = decodeShowcaseToSave(showcaseJson);
+  for (const std::string& reason : save.leftOut) kLog.error(reason);
+  if (m_profileService) m_profileService->saveProfileShowcasePreferences(save.preferences);
+  records::wallet::WalletAddressesArgs args;
+  args.addresses = std::move(save.shownAddresses);
+  if (m_events) m_events->emitEvent(records::wallet::kMarkWalletAddressesAsShownEvent, args);
 }
 
-// The accounts a save shows are marked as shown once the backend kept the save; a save
-// that left entries out kept less than the page sent, which the page hears as a failure.
 void Module::onProfileShowcasePreferencesSaveSucceeded() {
-  bool whole = true;
-  if (!m_showcaseSaves.empty()) {
-    PendingShowcaseSave done = std::move(m_showcaseSaves.front());
-    m_showcaseSaves.erase(m_showcaseSaves.begin());
-    whole = done.whole;
-    records::wallet::WalletAddressesArgs args;
-    args.addresses = std::move(done.shownAddresses);
-    if (m_events) m_events->emitEvent(records::wallet::kMarkWalletAddressesAsShownEvent, args);
-  }
-  if (!view()) return;
-  if (whole)
-    emit view()->profileShowcasePreferencesSaveSucceeded();
-  else
-    emit view()->profileShowcasePreferencesSaveFailed();
+  if (view()) emit view()->profileShowcasePreferencesSaveSucceeded();
 }
 
 void Module::onProfileShowcasePreferencesSaveFailed() {
-  if (!m_showcaseSaves.empty()) m_showcaseSaves.erase(m_showcaseSaves.begin());
   if (view()) emit view()->profileShowcasePreferencesSaveFailed();
 }
 

@@ -28,34 +28,30 @@ const json* member(const json& object, const char* key) {
   return found == object.end() || found->is_null() ? nullptr : &*found;
 }
 
+// The member's text when it is a JSON string, else the empty text.
 std::string text(const json& entry, const char* key) {
   const json* value = member(entry, key);
-  if (!value) return {};
-  if (!value->is_string()) throw ValueError(std::string("\"") + key + "\" is not a text");
-  return value->get<std::string>();
+  return value && value->is_string() ? value->get<std::string>() : std::string();
 }
 
-std::int64_t position(const json& entry) {
-  const json* value = member(entry, "showcasePosition");
-  if (!value) return 0;
-  if (!value->is_number_integer() || (value->is_number_unsigned() && value->get<std::uint64_t>() > INT64_MAX))
-    throw ValueError("\"showcasePosition\" is not an integer");
+// The member's value when it is a JSON integer that fits, else 0.
+std::int64_t integer(const json& entry, const char* key) {
+  const json* value = member(entry, key);
+  if (!value || !value->is_number_integer()) return 0;
+  if (value->is_number_unsigned() && value->get<std::uint64_t>() > std::uint64_t(INT64_MAX)) return 0;
   return value->get<std::int64_t>();
 }
 
 ProfileShowcaseVisibility visibility(const json& entry) {
-  const json* value = member(entry, "showcaseVisibility");
-  if (!value) return ProfileShowcaseVisibility::ToNoOne;
-  if (!value->is_number_integer() || value->get<std::int64_t>() < 0 || value->get<std::int64_t>() > 3 ||
-      (value->is_number_unsigned() && value->get<std::uint64_t>() > 3))
-    throw ValueError("\"showcaseVisibility\" is not 0 to 3");
-  return ProfileShowcaseVisibility(value->get<std::int64_t>());
+  const std::int64_t value = integer(entry, "showcaseVisibility");
+  return value >= 0 && value <= 3 ? ProfileShowcaseVisibility(value) : ProfileShowcaseVisibility::ToNoOne;
 }
 
+// A decimal integer, sign and all; anything else stops the save.
 std::int64_t chainId(const std::string& part) {
   std::int64_t value = 0;
   const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
-  if (part.empty() || error != std::errc() || end != part.data() + part.size() || value < 0)
+  if (part.empty() || error != std::errc() || end != part.data() + part.size())
     throw ValueError("not a chain id: " + part);
   return value;
 }
@@ -69,23 +65,22 @@ std::vector<std::string> split(const std::string& key) {
   return parts;
 }
 
-// Each element of the list, which must be an array or absent or null.
+// Each element of the list, which must be an array or absent or null; an element that
+// is no object reads as an empty one.
 template <class Each>
 void forEach(const json& root, const char* key, Each each) {
   const json* list = member(root, key);
   if (!list) return;
   if (!list->is_array()) throw ValueError(std::string("\"") + key + "\" is not a list");
-  for (const json& entry : *list) {
-    if (!entry.is_object()) throw ValueError(std::string("an entry of \"") + key + "\" is not an object");
-    each(entry);
-  }
+  static const json kEmpty = json::object();
+  for (const json& entry : *list) each(entry.is_object() ? entry : kEmpty);
 }
 
 template <class Preference>
 std::shared_ptr<Preference> entry(const json& element) {
   auto preference = std::make_shared<Preference>();
   preference->showcaseVisibility = visibility(element);
-  preference->order = position(element);
+  preference->order = integer(element, "showcasePosition");
   return preference;
 }
 
@@ -93,8 +88,9 @@ std::shared_ptr<Preference> entry(const json& element) {
 
 ShowcaseToSave decodeShowcaseToSave(std::string_view input) {
   const json root = json::parse(input, nullptr, false);
-  if (!root.is_object()) throw ValueError("the showcase is not a JSON object");
+  if (root.is_discarded()) throw ValueError("the showcase is not JSON");
   ShowcaseToSave save;
+  if (!root.is_object()) return save;
   rp::ProfileShowcasePreferencesDto& p = save.preferences;
   forEach(root, "communities", [&](const json& e) {
     auto community = entry<rp::ProfileShowcaseCommunityPreference>(e);
@@ -122,7 +118,7 @@ ShowcaseToSave decodeShowcaseToSave(std::string_view input) {
   forEach(root, "assets", [&](const json& e) {
     const std::string key = text(e, "showcaseKey");
     const auto parts = split(key);
-    if (parts.size() == 1) {
+    if (key.size() == 3 || (parts.size() == 1 && !key.empty())) {
       auto token = entry<rp::ProfileShowcaseVerifiedTokenPreference>(e);
       token->symbol = key;
       p.verifiedTokens.push_back(token);

@@ -13,14 +13,16 @@
 
 namespace profile_section::profile {
 
-// Raises ValueError for a showcase whose shape is wrong: a text that is no JSON
-// object, a list that is neither an array nor null, an entry that is no object or has a
-// member of the wrong kind, a visibility outside 0 to 3, a chain id that is not a
-// decimal number. Such a text saves nothing.
-// A collectible key that is not "<chain>+<contract>+<token>", or an asset key with more
-// than one "+", leaves only its entry out: the rest can still be saved, and `leftOut`
-// says why each entry was dropped. An asset key without "+" is a token symbol, whatever
-// its length.
+// Reads leniently: a text that is JSON but no object saves empty lists, an entry that is
+// no object reads as one with empty texts, visibility ToNoOne and position 0, a member of
+// the wrong kind as its empty value, and a visibility outside 0 to 3 as ToNoOne. Raises
+// ValueError for a text that is not JSON, a list that is neither an array nor null, and a
+// combined id whose chain id is not a decimal number: such a text saves nothing.
+// A collectible key that is not "<chain>+<contract>+<token>", or an asset key that is no
+// symbol and not "<chain>+<contract>", leaves only its entry out, and `leftOut` says why
+// each entry was dropped. An asset key of three bytes is a token symbol, and so is any
+// other key without "+": listed tokens are known by their symbols, which are not all
+// three letters long.
 struct ShowcaseToSave {
   records::profile::ProfileShowcasePreferencesDto preferences;
   // The accounts shown to anybody, in entry order.

@@ -47,15 +47,13 @@ QVariant ShowcasePreferencesSocialLinkModel::dataImpl(int row, int role) const {
     case Url: return item.url;
     case Text: return item.text;
     case ShowcasePosition: return qlonglong(item.showcasePosition);
-    case ShowcaseVisibility: return qlonglong(item.showcaseVisibility);
     default: return {};
   }
 }
 
 QHash<int, QByteArray> ShowcasePreferencesSocialLinkModel::roleNamesImpl() const {
   return bridge::roleNames(bridge::named<Url>("url"), bridge::named<Text>("text"),
-                           bridge::named<ShowcasePosition>("showcasePosition"),
-                           bridge::named<ShowcaseVisibility>("showcaseVisibility"));
+                           bridge::named<ShowcasePosition>("showcasePosition"));
 }
 
 }  // namespace profile_section::profile

@@ -1,6 +1,6 @@
 // The profile page's showcase lists, refilled whole from the loaded preferences: four
 // generic ones (communities, accounts, collectibles, assets: key, visibility, position)
-// and the social links (url, text, position, visibility). Unlike the program's other models their
+// and the social links (url, text, position). Unlike the program's other models their
 // roles are numbered from 0, so a view asking for Qt's display role gets the first.
 #pragma once
 
@@ -19,13 +19,11 @@ struct ShowcasePreferencesGenericItem {
   std::int64_t showcasePosition = 0;
 };
 
-// A link keeps its visibility too (role 3), so that a save of what the page shows
-// does not hide every link.
+// A link row has no visibility: the page chooses it afresh for every link it saves.
 struct ShowcasePreferencesSocialLinkItem {
   QString url;
   QString text;
   std::int64_t showcasePosition = 0;
-  std::uint8_t showcaseVisibility = 0;
 };
 
 class ShowcasePreferencesGenericModel : public bridge::BridgeListModel {
@@ -54,7 +52,7 @@ class ShowcasePreferencesGenericModel : public bridge::BridgeListModel {
 class ShowcasePreferencesSocialLinkModel : public bridge::BridgeListModel {
   Q_OBJECT
  public:
-  enum Role { Url = 0, Text, ShowcasePosition, ShowcaseVisibility };
+  enum Role { Url = 0, Text, ShowcasePosition };
 
   explicit ShowcasePreferencesSocialLinkModel(QObject* parent = nullptr) : BridgeListModel(parent) {}
   // Replaces every row in one reset.

@@ -60,20 +60,20 @@ class View : public bridge::BridgeObject {
   QVariant getShowcasePreferencesCollectiblesModel() const;
   QVariant getShowcasePreferencesAssetsModel() const;
   QVariant getShowcasePreferencesSocialLinksModel() const;
-  bool getShowcasePreferencesLoaded() const;
-  bool getShowcasePreferencesLoadFailed() const;
-  // `profileDataChanges` as identity_changes.h describes; a text that does not decode
-  // sends nothing and ends in profileIdentitySaveFailed.
+  // `profileDataChanges` as identity_changes.h describes; a text that is not JSON sends
+  // nothing and is answered by neither result signal.
   void saveProfileIdentityChanges(const QString& profileDataChanges);
-  // `profileData` as showcase_changes.h describes; a text of the wrong shape, or one
-  // sent before the saved showcase has loaded, starts nothing and ends in
-  // profileShowcasePreferencesSaveFailed, and so does a save that had to leave an
-  // entry with a malformed combined id out.
+  // `profileData` as showcase_changes.h describes; a text that does not decode starts
+  // nothing and is answered by neither result signal.
   void saveProfileShowcasePreferences(const QString& profileData);
   qlonglong getProfileShowcaseSocialLinksLimit() const;
   qlonglong getProfileShowcaseEntriesLimit() const;
   // Loads the saved showcase (again); the five lists are refilled when it answers.
   void requestProfileShowcasePreferences();
+  // The page's own: whether a load of the saved showcase has answered, and whether the
+  // last one failed.
+  bool getShowcasePreferencesLoaded() const;
+  bool getShowcasePreferencesLoadFailed() const;
   // The showcase keys of a held community token, "<chain id>+<contract address>" for
   // each chain it is held on: the wallet's assets list knows it only by its group key.
   QStringList communityTokenShowcaseKeys(const QString& groupKey) const;

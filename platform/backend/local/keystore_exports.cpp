@@ -20,6 +20,19 @@ namespace {
 using nlohmann::ordered_json;
 
 constexpr std::chrono::milliseconds kFetchTimeout{5000};
+constexpr int kActionKeystoreFilesTransfer = 5;
+
+// The receiving side's step that names the keypairs whose keystore files arrived. It
+// reaches the caller before the import's reply does, as the step of a real transfer
+// would.
+void postReceivedKeystoreFiles(const std::vector<std::string>& keyUids) {
+  ordered_json event{{"type", "received-keystore-files"},
+                     {"action", kActionKeystoreFilesTransfer},
+                     {"error", ""},
+                     {"data", keyUids}};
+  Backend::instance().pump().post(Backend::signalText("localPairing", std::move(event)));
+  Backend::instance().pump().waitDueDelivered();
+}
 
 // The configuration's part of that name: its password and key UIDs.
 struct Part {
@@ -136,6 +149,7 @@ std::string importFromConnectionString(const std::string& connectionString, cons
     error = failure.what();
   }
   wipeSecrets(keys);
+  if (error.empty()) postReceivedKeystoreFiles(receiver.keyUids);
   return statusReply(error);
 }
 

@@ -337,26 +337,6 @@ TEST_F(AdvancedModuleTest, StorageStatisticsAreRelayedAndKeptAfterTheirCollectio
   EXPECT_FALSE(view()->getIsCollectingStorageStats());
 }
 
-// A collection whose result never comes ends after its time, with the error shown
-// and logged; the next collection can start.
-TEST_F(AdvancedModuleTest, ACollectionWithoutAnswerEndsAfterItsTime) {
-  EXPECT_EQ(advanced::Service::kStorageStatsTimeout, std::chrono::minutes(10));
-  service->setStorageStatsTimeout(std::chrono::milliseconds(30));
-  QSignalSpy collecting(view(), &View::isCollectingStorageStatsChanged);
-  QSignalSpy finishedSpy(view(), &View::storageStatsFinished);
-  fake_backend::script("storagestats_collect", R"("req-lost")");
-  view()->collectStorageStats();
-  EXPECT_TRUE(view()->getIsCollectingStorageStats());
-  ASSERT_EVENTUALLY_EQ(finishedSpy.count(), 1);
-  EXPECT_EQ(finishedSpy[0][2].toString(), QString("storage stats collection timed out"));
-  EXPECT_EQ(collecting.count(), 2);
-  EXPECT_FALSE(view()->getIsCollectingStorageStats());
-  EXPECT_EQ(consoleLinesWith("storage stats collection timed out").size(), 1u);
-  view()->collectStorageStats();
-  EXPECT_TRUE(view()->getIsCollectingStorageStats());
-  EXPECT_EQ(fake_backend::requests("storagestats_collect").size(), 2u);
-}
-
 }  // namespace
 
 namespace {

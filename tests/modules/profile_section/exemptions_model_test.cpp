@@ -10,7 +10,7 @@
 namespace {
 
 using profile_section::notifications::ExemptionItem;
-using profile_section::notifications::ExemptionsModel;
+using ExemptionsModel = profile_section::notifications::Model;
 
 ExemptionItem item(const QString& id, std::uint8_t type = 0) {
   ExemptionItem i;
@@ -38,6 +38,8 @@ TEST(ExemptionsModelTest, RowsChangesAndTheirRoles) {
   EXPECT_FALSE(model.data(b, 268).isValid());
   EXPECT_EQ(model.roleNames().value(ExemptionsModel::JoinedTimestamp), "joinedTimestamp");
   EXPECT_EQ(model.roleNames().size(), 11);
+  // The list is the notifications page's "Model".
+  EXPECT_STREQ(model.metaObject()->className(), "profile_section::notifications::Model");
 
   QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
   model.updateExemptions("b", false, "SendAlerts", "SendAlerts", "DeliverQuietly");

@@ -34,7 +34,7 @@
 
 namespace {
 
-using profile_section::notifications::ExemptionsModel;
+using ExemptionsModel = profile_section::notifications::Model;
 using records::messages::ChatDto;
 using records::messages::ChatType;
 

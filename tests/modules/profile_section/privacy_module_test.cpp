@@ -172,9 +172,10 @@ TEST_F(PrivacyModuleTest, TheSwitchesSaveOnlyAChangeAndShowTheKeptValue) {
 }
 
 // The mode is a written property. Each row writes a number over the mode kept before
-// it: a changed mode is saved as a JSON integer, a number outside the three modes is
-// saved as the first, and the mode already kept sends nothing. Every kept change is
-// announced once, also one the backend or a chat's input made.
+// it: a number other than the kept mode is saved as a JSON integer, one outside the
+// three modes as the first (also while the first is kept), and the kept mode itself
+// sends nothing. Every kept save is announced once, also a change the backend or a
+// chat's input made.
 TEST_F(PrivacyModuleTest, AChangedModeIsSavedAnUnknownOneAsTheFirstAndEveryChangeShows) {
   QSignalSpy changes(view(), &View::urlUnfurlingModeChanged);
   EXPECT_EQ(view()->property("urlUnfurlingMode").toLongLong(), 1);
@@ -184,8 +185,8 @@ TEST_F(PrivacyModuleTest, AChangedModeIsSavedAnUnknownOneAsTheFirstAndEveryChang
     const char* saved;  // nullptr: nothing sent
   };
   const std::vector<Case> cases{
-      {1, 1, nullptr},  {0, 1, nullptr},  {3, 3, "3"},     {3, 3, nullptr},  {-1, 1, "1"},
-      {2, 2, "2"},      {4, 1, "1"},      {2, 2, "2"},     {0, 1, "1"},      {1LL << 40, 1, nullptr},
+      {1, 1, nullptr},  {0, 1, "1"},      {3, 3, "3"},     {3, 3, nullptr},  {-1, 1, "1"},
+      {2, 2, "2"},      {4, 1, "1"},      {2, 2, "2"},     {0, 1, "1"},      {1LL << 40, 1, "1"},
   };
   int announced = 0;
   for (const Case& c : cases) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QMetaMethod>
+#include <QMetaObject>
 #include <QObject>
 
 #include <memory>
@@ -96,12 +98,40 @@ TEST_F(ProfileModuleTest, LoadReportsToTheSection) {
   EXPECT_EQ(m_module.getModuleAsVariant().value<QObject*>(), m_module.view());
 }
 
+// QML sees the view's signals, slots and properties in this order; the page's own
+// members (the showcase's load state, the community token keys) come last.
+TEST_F(ProfileModuleTest, TheViewsMembersKeepTheirOrder) {
+  const QMetaObject& meta = profile_section::profile::View::staticMetaObject;
+  std::vector<std::string> signalNames, slotNames, properties;
+  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+    const QMetaMethod method = meta.method(i);
+    (method.methodType() == QMetaMethod::Signal ? signalNames : slotNames).push_back(method.name().toStdString());
+  }
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) properties.push_back(meta.property(i).name());
+  EXPECT_EQ(signalNames, (std::vector<std::string>{"bioChanged", "profileIdentitySaveSucceeded", "profileIdentitySaveFailed",
+                                                   "profileShowcasePreferencesSaveSucceeded",
+                                                   "profileShowcasePreferencesSaveFailed", "showcasePreferencesLoadedChanged",
+                                                   "showcasePreferencesLoadFailedChanged"}));
+  EXPECT_EQ(slotNames, (std::vector<std::string>{
+                           "getBio", "getShowcasePreferencesCommunitiesModel", "getShowcasePreferencesAccountsModel",
+                           "getShowcasePreferencesCollectiblesModel", "getShowcasePreferencesAssetsModel",
+                           "getShowcasePreferencesSocialLinksModel", "saveProfileIdentityChanges",
+                           "saveProfileShowcasePreferences", "getProfileShowcaseSocialLinksLimit",
+                           "getProfileShowcaseEntriesLimit", "requestProfileShowcasePreferences",
+                           "getShowcasePreferencesLoaded", "getShowcasePreferencesLoadFailed",
+                           "communityTokenShowcaseKeys"}));
+  EXPECT_EQ(properties, (std::vector<std::string>{"bio", "showcasePreferencesCommunitiesModel",
+                                                  "showcasePreferencesAccountsModel", "showcasePreferencesCollectiblesModel",
+                                                  "showcasePreferencesAssetsModel", "showcasePreferencesSocialLinksModel",
+                                                  "showcasePreferencesLoaded", "showcasePreferencesLoadFailed"}));
+}
+
 TEST_F(ProfileModuleTest, EachTextSendsItsCallsInOrder) {
   const struct {
     const char* what;
     std::string text;
     std::vector<std::string> sent;
-    const char* outcome;
+    const char* outcome;  // none: neither signal
   } cases[] = {
       {"nothing to change", "{}", {}, "succeeded"},
       {"a null name is no change", R"({"displayName":null})", {}, "succeeded"},
@@ -116,21 +146,28 @@ TEST_F(ProfileModuleTest, EachTextSendsItsCallsInOrder) {
        "succeeded"},
       {"a blank source removes the picture", R"({"image":{"source":" \t\n"}})",
        {R"(multiaccounts_deleteIdentityImage ["0xprofilekey"])"}, "succeeded"},
-      // Mistyped values fail the save before anything is sent.
-      {"a number as name", R"({"displayName":5,"bio":"hi"})", {}, "failed"},
-      {"a text as picture", R"({"image":"x"})", {}, "failed"},
-      {"a float corner", R"({"bio":"hi","image":{"source":"/tmp/a.png","aX":1.5}})", {}, "failed"},
-      {"a number as source", R"({"image":{"source":7}})", {}, "failed"},
-      {"not JSON", "{displayName", {}, "failed"},
-      {"not an object", R"(["Alice"])", {}, "failed"},
-      // Only local files are handed to the backend.
-      {"an http picture", R"({"image":{"source":"http://example.com/a.png"}})", {}, "failed"},
-      {"a qrc picture", R"({"image":{"source":"qrc:/a.png"}})", {}, "failed"},
+      // A value of the wrong kind reads as its empty value, and is saved as such.
+      {"a number as name",
+       R"({"displayName":5,"bio":"hi"})",
+       {R"(zephelext_setDisplayName [""])", R"(settings_saveSetting ["display-name",""])", R"(zephelext_setBio ["hi"])",
+        R"(settings_saveSetting ["bio","hi"])"},
+       "succeeded"},
+      {"a text as picture removes it", R"({"image":"x"})", {R"(multiaccounts_deleteIdentityImage ["0xprofilekey"])"},
+       "succeeded"},
+      {"a float corner is 0",
+       R"({"image":{"source":"/tmp/a.png","aX":1.5,"aY":2,"bX":3.0,"bY":4}})",
+       {R"(multiaccounts_storeIdentityImage ["0xprofilekey","/tmp/a.png",0,2,0,4])"},
+       "succeeded"},
+      {"a number as source removes the picture", R"({"image":{"source":7}})",
+       {R"(multiaccounts_deleteIdentityImage ["0xprofilekey"])"}, "succeeded"},
+      {"JSON that is no object asks for nothing", R"(["Alice"])", {}, "succeeded"},
+      // A text that is not JSON fails the call itself: nothing is sent, nothing answered.
+      {"not JSON", "{displayName", {}, nullptr},
   };
   for (const auto& c : cases) {
     m_outcomes.clear();
     EXPECT_EQ(save(c.text), c.sent) << c.what;
-    EXPECT_EQ(m_outcomes, std::vector<std::string>{c.outcome}) << c.what;
+    EXPECT_EQ(m_outcomes, c.outcome ? std::vector<std::string>{c.outcome} : std::vector<std::string>{}) << c.what;
   }
 }
 

@@ -1,9 +1,9 @@
 // The profile page's showcase through the fake backend: the lists filled from a load
-// (lenient reading, roles from 0), the exact save request a QML text makes, that a
-// showcase of the wrong shape fails as a whole while a malformed combined id leaves
-// only its entry out (and the save then fails), the shown accounts announced only
-// after the backend kept the save, that nothing is saved before a load answered, and
-// that a failed load is told to the page, which may ask again.
+// (lenient reading, roles from 0), the exact save request a QML text makes (read as
+// leniently, and refused whole only when it is not JSON, has a list that is no list or a
+// chain id that is no number), that a malformed combined id leaves only its entry out,
+// the shown accounts announced as the save starts, that the view says when a load has
+// answered, and that a failed load is told to the page, which may ask again.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
@@ -119,12 +119,15 @@ TEST_F(ShowcaseTest, ALoadFillsTheListsReadingLeniently) {
   EXPECT_EQ(rowsOf(view->collectiblesModel()), std::vector<std::string>{"1+0xabc+ 2 0"});
   EXPECT_EQ(rowsOf(view->assetsModel()), (std::vector<std::string>{"SNT 2 0", "ETH 1 1", "10+0xdef 3 2"}));
   EXPECT_EQ(rowsOf(view->socialLinksModel()), std::vector<std::string>{"https://example.com site 4"});
-  // The link keeps its visibility, so that saving what the page shows keeps it too.
-  EXPECT_EQ(view->socialLinksModel().data(view->socialLinksModel().index(0, 0), 3).toLongLong(), 3);
+  // Three roles on either kind of list, and nothing past them: a link row carries no
+  // visibility, although the loaded link has one.
   const auto roles = view->communitiesModel().roleNames();
   EXPECT_EQ(roles.value(0), "showcaseKey");
   EXPECT_EQ(roles.value(2), "showcasePosition");
-  EXPECT_FALSE(view->communitiesModel().data(view->communitiesModel().index(0, 0), 3).isValid());
+  for (QAbstractItemModel* model : std::initializer_list<QAbstractItemModel*>{&view->communitiesModel(), &view->socialLinksModel()}) {
+    EXPECT_EQ(model->roleNames().size(), 3) << model->metaObject()->className();
+    EXPECT_FALSE(model->data(model->index(0, 0), 3).isValid()) << model->metaObject()->className();
+  }
 
   // A result without one of the lists, or with an error, changes nothing; each is
   // announced once as a failed load, which a good one never is.
@@ -148,7 +151,8 @@ TEST_F(ShowcaseTest, ASaveSendsThePreferencesInTheBackendsOrder) {
     "collectibles":[{"showcaseKey":"1+0xabc+7","showcaseVisibility":2,"showcasePosition":0}],
     "assets":[{"showcaseKey":"SNT","showcaseVisibility":1,"showcasePosition":0},
               {"showcaseKey":"USDC","showcaseVisibility":1,"showcasePosition":1},
-              {"showcaseKey":"10+0xdef","showcaseVisibility":3,"showcasePosition":2}],
+              {"showcaseKey":"10+0xdef","showcaseVisibility":3,"showcasePosition":2},
+              {"showcaseKey":"1+2","showcaseVisibility":2,"showcasePosition":3}],
     "socialLinks":[{"url":"https://example.com","text":"site","showcaseVisibility":3,"showcasePosition":0}]})"));
   ASSERT_TRUE(runEventsUntil([&] { return m_outcomes.size() == 1; }));
   EXPECT_EQ(m_outcomes, std::vector<std::string>{"succeeded"});
@@ -158,10 +162,12 @@ TEST_F(ShowcaseTest, ASaveSendsThePreferencesInTheBackendsOrder) {
             R"({"communityId":"0xc0","showcaseVisibility":3,"order":0}],)"
             R"("accounts":[{"address":"0xa1","showcaseVisibility":2,"order":0},{"address":"0xa2","showcaseVisibility":0,"order":1}],)"
             R"("collectibles":[{"chainId":1,"tokenId":"7","contractAddress":"0xabc","showcaseVisibility":2,"order":0}],)"
-            R"("verifiedTokens":[{"symbol":"SNT","showcaseVisibility":1,"order":0},{"symbol":"USDC","showcaseVisibility":1,"order":1}],)"
+            R"("verifiedTokens":[{"symbol":"SNT","showcaseVisibility":1,"order":0},{"symbol":"USDC","showcaseVisibility":1,"order":1},)"
+            R"({"symbol":"1+2","showcaseVisibility":2,"order":3}],)"
             R"("unverifiedTokens":[{"contractAddress":"0xdef","chainId":10,"showcaseVisibility":3,"order":2}],)"
             R"("socialLinks":[{"text":"site","url":"https://example.com","showcaseVisibility":3,"order":0}]}])");
-  // Only the account shown to somebody, and only after the save was kept.
+  // A key of three bytes is a symbol, "+" or not. Only the account shown to somebody is
+  // announced, as the save starts.
   EXPECT_EQ(m_shown, std::vector<std::vector<std::string>>{{"0xa1"}});
   // A fresh load follows the save.
   ASSERT_TRUE(runEventsUntil([&] { return !fake_backend::requests("zephelext_getProfileShowcasePreferences").empty(); }));
@@ -221,30 +227,56 @@ TEST_F(ShowcaseTest, SavedCollectiblesAndAssetsReadBackUnderTheirKeys) {
   EXPECT_EQ(json::parse(*kept)["unverifiedTokens"], json::parse(first)["unverifiedTokens"]);
 }
 
-TEST_F(ShowcaseTest, AShowcaseThatCannotBeSavedWholeFailsAndSendsNothing) {
-  const char* cases[] = {
-      R"({"collectibles":[{"showcaseKey":"x+0xabc+7","showcaseVisibility":2}]})",
-      R"({"assets":[{"showcaseKey":"ten+0xabc"}]})",
-      R"({"communities":5})",
-      R"({"communities":[3]})",
-      R"({"accounts":[{"showcaseKey":"0xa1","showcaseVisibility":7}],"communities":[]})",
-      R"({"accounts":[{"showcaseKey":"0xa1","showcaseVisibility":-1}]})",
-      R"({"communities":[{"showcaseKey":5}]})",
-      "not json",
+// What reaches the backend for a text QML might send: a value of the wrong kind reads as
+// its empty value, while a text that cannot be saved at all sends nothing, announces no
+// account and is answered by neither result signal.
+TEST_F(ShowcaseTest, AShowcaseIsReadLenientlyOrRefusedWhole) {
+  const std::string none = R"("collectibles":[],"verifiedTokens":[],"unverifiedTokens":[],"socialLinks":[])";
+  const struct {
+    const char* text;
+    std::string sent;  // the preferences sent; empty: nothing is sent
+  } cases[] = {
+      {R"({"communities":[3]})",
+       R"({"communities":[{"communityId":"","showcaseVisibility":0,"order":0}],"accounts":[],)" + none + "}"},
+      {R"({"accounts":[{"showcaseKey":"0xa1","showcaseVisibility":7,"showcasePosition":2}],"communities":[]})",
+       R"({"communities":[],"accounts":[{"address":"0xa1","showcaseVisibility":0,"order":2}],)" + none + "}"},
+      {R"({"accounts":[{"showcaseKey":"0xa1","showcaseVisibility":-1,"showcasePosition":"2"}]})",
+       R"({"communities":[],"accounts":[{"address":"0xa1","showcaseVisibility":0,"order":0}],)" + none + "}"},
+      {R"({"communities":[{"showcaseKey":5,"showcaseVisibility":2.0,"showcasePosition":1.5}]})",
+       R"({"communities":[{"communityId":"","showcaseVisibility":0,"order":0}],"accounts":[],)" + none + "}"},
+      {R"(["not", "an object"])", R"({"communities":[],"accounts":[],)" + none + "}"},
+      {R"({"collectibles":[{"showcaseKey":"-3+0xabc+7","showcaseVisibility":2}]})",
+       R"({"communities":[],"accounts":[],"collectibles":[{"chainId":-3,"tokenId":"7","contractAddress":"0xabc",)"
+       R"("showcaseVisibility":2,"order":0}],"verifiedTokens":[],"unverifiedTokens":[],"socialLinks":[]})"},
+      {R"({"collectibles":[{"showcaseKey":"x+0xabc+7","showcaseVisibility":2}]})", ""},
+      {R"({"assets":[{"showcaseKey":"ten+0xabc"}]})", ""},
+      {R"({"communities":5})", ""},
+      {"not json", ""},
   };
-  for (const char* text : cases) {
+  for (const auto& c : cases) {
     m_outcomes.clear();
-    m_module.view()->saveProfileShowcasePreferences(QString::fromUtf8(text));
-    EXPECT_EQ(m_outcomes, std::vector<std::string>{"failed"}) << text;
+    m_shown.clear();
+    const std::size_t before = saves().size();
+    m_module.view()->saveProfileShowcasePreferences(QString::fromUtf8(c.text));
+    if (c.sent.empty()) {
+      runEventsFor(20);
+      EXPECT_EQ(saves().size(), before) << c.text;
+      EXPECT_TRUE(m_outcomes.empty()) << c.text;
+      EXPECT_TRUE(m_shown.empty()) << c.text;
+      continue;
+    }
+    ASSERT_TRUE(runEventsUntil([&] { return m_outcomes.size() == 1; })) << c.text;
+    EXPECT_EQ(m_outcomes, std::vector<std::string>{"succeeded"}) << c.text;
+    ASSERT_EQ(saves().size(), before + 1) << c.text;
+    EXPECT_EQ(json::parse(saves().back())["params"][0].dump(), c.sent) << c.text;
+    EXPECT_EQ(m_shown.size(), 1u) << c.text;
   }
-  EXPECT_TRUE(saves().empty());
-  EXPECT_TRUE(m_shown.empty());
 }
 
-// A collectible key without three parts or an asset key with more than two leaves out
+// A collectible key without three parts, or an asset key that is no symbol and not two parts, leaves out
 // only that entry, logged at ERR under the module's topic; the rest goes to the backend
-// as it would without it, and the page hears of a failure, since not all was saved.
-TEST_F(ShowcaseTest, AMalformedCombinedIdLeavesItsEntryOutAndTheSaveFails) {
+// as it would without it, and the page hears the outcome of that save.
+TEST_F(ShowcaseTest, AMalformedCombinedIdLeavesOnlyItsEntryOut) {
   struct Case {
     const char* collectible;
     const char* asset;
@@ -256,6 +288,7 @@ TEST_F(ShowcaseTest, AMalformedCombinedIdLeavesItsEntryOutAndTheSaveFails) {
       {"0xabc", "10+0xdef", "Wrong collectible combined id provided"},
       {"1+0xabc+7", "1+0xabc+7", "Wrong unverified asset combined id provided"},
       {"1+0xabc+7", "++", "Wrong unverified asset combined id provided"},
+      {"1+0xabc+7", "", "Wrong unverified asset combined id provided"},
   };
   auto showcase = [](const char* collectible, const char* asset) {
     return json{{"accounts", {{{"showcaseKey", "0xa1"}, {"showcaseVisibility", 2}, {"showcasePosition", 0}}}},
@@ -284,10 +317,9 @@ TEST_F(ShowcaseTest, AMalformedCombinedIdLeavesItsEntryOutAndTheSaveFails) {
     m_shown.clear();
     m_module.view()->saveProfileShowcasePreferences(QString::fromStdString(showcase(c.collectible, c.asset).dump()));
     ASSERT_TRUE(runEventsUntil([&] { return m_outcomes.size() == 1; })) << c.logged;
-    EXPECT_EQ(m_outcomes, std::vector<std::string>{"failed"}) << c.collectible << " " << c.asset;
+    EXPECT_EQ(m_outcomes, std::vector<std::string>{"succeeded"}) << c.collectible << " " << c.asset;
     ASSERT_EQ(saves().size(), sent + 1) << c.collectible << " " << c.asset;
     EXPECT_EQ(json::parse(saves().back())["params"].dump(), expected) << c.collectible << " " << c.asset;
-    // What was saved is kept: its shown account is announced.
     EXPECT_EQ(m_shown, std::vector<std::vector<std::string>>{{"0xa1"}});
     const auto lines = log.linesWith(c.logged);
     ASSERT_EQ(lines.size(), 1u) << log.text();
@@ -298,23 +330,31 @@ TEST_F(ShowcaseTest, AMalformedCombinedIdLeavesItsEntryOutAndTheSaveFails) {
   }
 }
 
-TEST_F(ShowcaseTest, AFailedSaveMarksNoAccountAsShown) {
+// The accounts a save shows are announced as it starts, also when it then fails, and a
+// save that shows none announces an empty list; a result the slot cannot read is only
+// logged.
+TEST_F(ShowcaseTest, TheShownAccountsAreAnnouncedAsTheSaveStarts) {
   fake_backend::scriptError("zephelext_setProfileShowcasePreferences", -32000, "too many showcase entries");
   m_module.view()->saveProfileShowcasePreferences(
       QStringLiteral(R"({"accounts":[{"showcaseKey":"0xa1","showcaseVisibility":2,"showcasePosition":0}]})"));
+  EXPECT_EQ(m_shown, std::vector<std::vector<std::string>>{{"0xa1"}});
   ASSERT_TRUE(runEventsUntil([&] { return !m_outcomes.empty(); }));
   EXPECT_EQ(m_outcomes, std::vector<std::string>{"failed"});
-  EXPECT_TRUE(m_shown.empty());
-  // A result the slot cannot read is a failure the page hears of.
+  m_module.view()->saveProfileShowcasePreferences(
+      QStringLiteral(R"({"accounts":[{"showcaseKey":"0xa2","showcaseVisibility":0,"showcasePosition":0}]})"));
+  EXPECT_EQ(m_shown, (std::vector<std::vector<std::string>>{{"0xa1"}, {}}));
+  ASSERT_TRUE(runEventsUntil([&] { return m_outcomes.size() == 2; }));
+
   m_outcomes.clear();
   m_profile->asyncProfileShowcasePreferencesSaved(QStringLiteral("not json"));
-  EXPECT_EQ(m_outcomes, std::vector<std::string>{"failed"});
+  runEventsFor(20);
+  EXPECT_TRUE(m_outcomes.empty());
 }
 
-// A page that saves before the saved showcase has loaded would send a showcase without
-// the saved entries it does not list (an account shown to contacts is lost): such a
-// save sends nothing and fails, and the view says when a load has answered.
-TEST_F(ShowcaseTest, ASaveBeforeTheSavedShowcaseHasLoadedSendsNothingAndFails) {
+// The page saves only from the saved showcase, so it waits for a load to answer: the
+// view says when one has (a failed one does not count), once. The module itself saves
+// what it is given, loaded or not.
+TEST_F(ShowcaseTest, TheViewSaysWhenTheSavedShowcaseHasLoaded) {
   SectionProbe section;
   profile_section::profile::Module opened{section, m_events, m_profile, nullptr};
   opened.load();
@@ -324,17 +364,13 @@ TEST_F(ShowcaseTest, ASaveBeforeTheSavedShowcaseHasLoadedSendsNothingAndFails) {
   QObject::connect(view, &profile_section::profile::View::showcasePreferencesLoadedChanged, [&] { ++loadedChanges; });
   QObject::connect(view, &profile_section::profile::View::profileShowcasePreferencesSaveSucceeded,
                    [&] { outcomes.push_back("succeeded"); });
-  QObject::connect(view, &profile_section::profile::View::profileShowcasePreferencesSaveFailed,
-                   [&] { outcomes.push_back("failed"); });
-  const QString community = QStringLiteral(
-      R"({"communities":[{"showcaseKey":"0xc1","showcaseVisibility":2,"showcasePosition":0}],"accounts":[]})");
   EXPECT_FALSE(view->property("showcasePreferencesLoaded").toBool());
-  view->saveProfileShowcasePreferences(community);
-  EXPECT_EQ(outcomes, std::vector<std::string>{"failed"});
-  runEventsFor(20);
-  EXPECT_TRUE(saves().empty());
+  view->saveProfileShowcasePreferences(QStringLiteral(
+      R"({"communities":[{"showcaseKey":"0xc1","showcaseVisibility":2,"showcasePosition":0}],"accounts":[]})"));
+  ASSERT_TRUE(runEventsUntil([&] { return outcomes.size() == 1; }));
+  EXPECT_EQ(saves().size(), 1u);
 
-  // A failed load leaves the lists unknown: still nothing is saved.
+  // A failed load leaves the lists unknown.
   m_profile->asyncProfileShowcasePreferencesLoaded(QStringLiteral(R"({"error":"down"})"));
   EXPECT_FALSE(view->property("showcasePreferencesLoaded").toBool());
 
@@ -344,10 +380,6 @@ TEST_F(ShowcaseTest, ASaveBeforeTheSavedShowcaseHasLoadedSendsNothingAndFails) {
   EXPECT_TRUE(view->property("showcasePreferencesLoaded").toBool());
   EXPECT_EQ(loadedChanges, 1);
   EXPECT_EQ(rowsOf(view->accountsModel()), std::vector<std::string>{"0xa1 2 0"});
-  view->saveProfileShowcasePreferences(community);
-  ASSERT_TRUE(runEventsUntil([&] { return outcomes.size() == 2; }));
-  EXPECT_EQ(outcomes[1], "succeeded");
-  EXPECT_EQ(saves().size(), 1u);
   // A later load changes nothing the page waits on.
   m_profile->asyncProfileShowcasePreferencesLoaded(loaded(kEmpty));
   EXPECT_EQ(loadedChanges, 1);
@@ -357,7 +389,7 @@ TEST_F(ShowcaseTest, ASaveBeforeTheSavedShowcaseHasLoadedSendsNothingAndFails) {
 
 // A first load that fails would leave Save off for good: the view says it failed, a
 // request to load again clears that at once, and once a load answers the page saves.
-TEST_F(ShowcaseTest, AFailedFirstLoadIsToldAndARetryThatAnswersLetsThePageSave) {
+TEST_F(ShowcaseTest, AFailedFirstLoadIsToldAndARetryThatAnswersFillsTheLists) {
   SectionProbe section;
   profile_section::profile::Module opened{section, m_events, m_profile, nullptr};
   opened.load();
@@ -377,10 +409,6 @@ TEST_F(ShowcaseTest, AFailedFirstLoadIsToldAndARetryThatAnswersLetsThePageSave) 
   ASSERT_TRUE(runEventsUntil([&] { return view->property("showcasePreferencesLoadFailed").toBool(); }));
   EXPECT_FALSE(view->property("showcasePreferencesLoaded").toBool());
   EXPECT_EQ(failedStates, std::vector<bool>{true});
-  const QString community = QStringLiteral(
-      R"({"communities":[{"showcaseKey":"0xc1","showcaseVisibility":2,"showcasePosition":0}],"accounts":[]})");
-  view->saveProfileShowcasePreferences(community);
-  EXPECT_EQ(outcomes, std::vector<std::string>{"failed"});
 
   fake_backend::script("zephelext_getProfileShowcasePreferences",
                        R"({"communities":[],"accounts":[{"address":"0xa1","showcaseVisibility":2,"order":0}],)"
@@ -392,9 +420,10 @@ TEST_F(ShowcaseTest, AFailedFirstLoadIsToldAndARetryThatAnswersLetsThePageSave) 
   EXPECT_EQ(failedStates, (std::vector<bool>{true, false}));
   EXPECT_EQ(rowsOf(view->accountsModel()), std::vector<std::string>{"0xa1 2 0"});
   EXPECT_TRUE(saves().empty());
-  view->saveProfileShowcasePreferences(community);
-  ASSERT_TRUE(runEventsUntil([&] { return outcomes.size() == 2; }));
-  EXPECT_EQ(outcomes[1], "succeeded");
+  view->saveProfileShowcasePreferences(QStringLiteral(
+      R"({"communities":[{"showcaseKey":"0xc1","showcaseVisibility":2,"showcasePosition":0}],"accounts":[]})"));
+  ASSERT_TRUE(runEventsUntil([&] { return outcomes.size() == 1; }));
+  EXPECT_EQ(outcomes[0], "succeeded");
   EXPECT_EQ(saves().size(), 1u);
   m_pool->shutdown();
   opened.destroy();

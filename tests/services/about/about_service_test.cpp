@@ -1,6 +1,6 @@
 // The about service: the update check's exact request, every update signal relayed
-// (an address only when https), a failed check answered with "nothing available",
-// and the node version text.
+// (an address only when https), a failed check only logged, and the node version
+// text.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -84,10 +84,10 @@ TEST_F(AboutServiceTest, EveryUpdateSignalIsRelayedWithAnAddressOnlyWhenHttps) {
   for (std::size_t i = 2; i < seen.size(); ++i) EXPECT_EQ(seen[i], (Seen{true, "2.32.0", ""})) << i;
 }
 
-TEST_F(AboutServiceTest, AFailedCheckIsLoggedAndAnsweredWithNothingAvailable) {
+TEST_F(AboutServiceTest, AFailedCheckIsOnlyLogged) {
   fake_backend::scriptError("updates_check", -32000, "no release info");
   service->init();
-  EXPECT_EQ(seen, std::vector<Seen>{(Seen{false, "", ""})});
+  EXPECT_TRUE(seen.empty());
   const auto lines = consoleLinesWith("Error checking for updates");
   ASSERT_EQ(lines.size(), 1u) << console();
   EXPECT_NE(lines[0].find("no release info"), std::string::npos) << lines[0];

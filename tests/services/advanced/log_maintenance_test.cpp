@@ -1,5 +1,5 @@
 // The advanced settings' log maintenance on a temporary folder: which files count
-// towards the size, a size asked for during a computation, the clean-up of all old
+// towards the size, a size asked for during a computation (dropped), the clean-up of all old
 // log files and the trim per family, and what unreadable task results give.
 #include <filesystem>
 
@@ -29,18 +29,18 @@ TEST_F(LogMaintenance, TheSizeCountsLogFilesOfKnownFamiliesOnly) {
   EXPECT_EQ(service->logsFolderSizeBytes(), 105.0);
 }
 
-TEST_F(LogMaintenance, ASizeAskedForDuringAComputationRunsOnceMoreAfterIt) {
+// A size asked for while one is computed is dropped: the running computation's result
+// serves, and only one new size is announced.
+TEST_F(LogMaintenance, ASizeAskedForDuringAComputationIsDropped) {
   write(m_logs / "geth.log", 20);
   service->asyncComputeLogsSize();
-  // The first computation may or may not see this file; the one that follows must.
-  write(m_logs / "later.log", 5, false);
   service->asyncComputeLogsSize();
   service->asyncComputeLogsSize();
-  ASSERT_EVENTUALLY_EQ(sizeUpdates, 2);
-  EXPECT_EQ(service->logsFolderSizeBytes(), 25.0);
+  ASSERT_EVENTUALLY_EQ(sizeUpdates, 1);
+  EXPECT_EQ(service->logsFolderSizeBytes(), 20.0);
   pool->shutdown();
   QCoreApplication::processEvents();
-  EXPECT_EQ(sizeUpdates, 2);
+  EXPECT_EQ(sizeUpdates, 1);
   EXPECT_EQ(fake_backend::calls().size(), 0u);
 }
 
@@ -109,8 +109,11 @@ TEST_F(LogMaintenance, UnreadableTaskResults) {
   EXPECT_EQ(cleanups[1].failedCount, 1);
   EXPECT_EQ(cleanups[1].error, "");
   // Each clean-up result asks for a new size: the second, asked for while the first
-  // one is computed, follows it.
-  ASSERT_EVENTUALLY_EQ(sizeUpdates, 5);
+  // one is computed, is dropped, and the size reported is the running one's.
+  ASSERT_EVENTUALLY_EQ(sizeUpdates, 4);
+  pool->shutdown();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(sizeUpdates, 4);
 }
 
 TEST_F(LogMaintenance, NoLogFilesGiveZero) {

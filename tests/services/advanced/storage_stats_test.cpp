@@ -1,6 +1,6 @@
 // The advanced settings' storage statistics: a collection by request id, its progress
 // and result, the snapshot of each result with data, what failures and cancellations
-// leave, signals of no running collection, and a collection that never gets its result.
+// leave, and which signals a collection takes.
 #include <QFileInfo>
 
 #include <filesystem>
@@ -145,38 +145,30 @@ TEST_F(StorageStats, TheErrorMessageIsWhatFollowsItsMarker) {
   for (const auto& [text, message] : cases) EXPECT_EQ(advanced::storageStatsErrorMessage(text), message) << text;
 }
 
-TEST_F(StorageStats, SignalsOfNoRunningCollectionAreIgnored) {
-  // Idle, the stored request id is empty; signals with an empty id are not ours.
+// A signal is the collection's when its request id is the one stored: while idle that
+// is the empty id, so signals without one are handled; those of a collection that has
+// finished, or of another request, are not.
+TEST_F(StorageStats, SignalsAreTakenByTheStoredRequestId) {
   progressSignal("", 1, 2);
+  EXPECT_EQ(progress, (std::vector<std::pair<std::int64_t, std::int64_t>>{{1, 2}}));
   resultSignal("", "", kData);
-  EXPECT_TRUE(progress.empty());
-  EXPECT_TRUE(finished.empty());
-  EXPECT_EQ(service->lastStorageStatsAgeSeconds(), -1);
-  // Nor those of a collection that has finished.
+  ASSERT_EQ(finished.size(), 1u);
+  EXPECT_EQ(finished[0].data, kData.dump(2));
+  EXPECT_GE(service->lastStorageStatsAgeSeconds(), 0);
+
+  progress.clear();
   start("req-1");
+  progressSignal("", 1, 2);
+  progressSignal("req-0", 1, 2);
+  resultSignal("req-0", "", kData);
+  EXPECT_TRUE(progress.empty());
+  EXPECT_EQ(finished.size(), 1u);
+  EXPECT_TRUE(service->isCollectingStorageStats());
   resultSignal("req-1", "", kData);
   resultSignal("req-1", "", Json::parse(R"({"later":1})"));
   progressSignal("req-1", 2, 2);
-  EXPECT_EQ(finished.size(), 1u);
+  EXPECT_EQ(finished.size(), 2u);
   EXPECT_TRUE(progress.empty());
-}
-
-TEST_F(StorageStats, ACollectionWithoutResultEndsWithAnErrorAfterItsTime) {
-  EXPECT_EQ(advanced::Service::kStorageStatsTimeout, std::chrono::minutes(10));
-  service->setStorageStatsTimeout(std::chrono::milliseconds(20));
-  start("req-1");
-  ASSERT_EVENTUALLY_EQ(finished.size(), 1u);
-  EXPECT_FALSE(finished[0].error.empty());
-  EXPECT_EQ(finished[0].data, "");
-  EXPECT_FALSE(service->isCollectingStorageStats());
-  resultSignal("req-1", "", kData);  // too late
-  EXPECT_EQ(finished.size(), 1u);
-  EXPECT_EQ(service->lastStorageStatsAgeSeconds(), -1);
-  service->setStorageStatsTimeout(advanced::Service::kStorageStatsTimeout);
-  start("req-2");
-  resultSignal("req-2", "", kData);
-  ASSERT_EQ(finished.size(), 2u);
-  EXPECT_EQ(finished[1].error, "");
 }
 
 TEST_F(StorageStats, ASnapshotThatCannotBeWrittenStillKeepsTheResult) {

@@ -1,12 +1,15 @@
 // Keystore transfer between devices through the fake backend: which keypairs the
 // selection takes and why it refuses one, the sender's configuration and the
 // backend's answer read into a connection string or an error, and the receiver's
-// import on a worker whose success makes exactly its keypairs fully operable. The
-// password goes hashed (as given on a card profile) and is never logged.
+// import on a worker whose success makes exactly the keypairs whose keystore files
+// arrived fully operable, and whose refusal is announced. The password goes hashed
+// (as given on a card profile) and is never logged.
 #include "tests/services/wallet_account/wallet_account_fixture.h"
 
 #include "core/utils/keccak.h"
 #include "records/devices/local_pairing_status.h"
+#include "records/signals/local_pairing_signal.h"
+#include "records/signals/signal_events.h"
 #include "services/devices/service.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
@@ -53,13 +56,13 @@ TEST_F(KeystoreTransferTest, TheSelectionTakesTheKeypairsThatMayGoThatWay) {
       {{}, true, {kPartialUid, kSeedUid}, ""},
       {{}, false, {kLackingUid, kOtherLackingUid}, ""},
       {{kLackingUid}, false, {kLackingUid}, ""},
-      {{kSeedUid, kSeedUid}, true, {kSeedUid}, ""},
+      {{kSeedUid, kSeedUid}, true, {kSeedUid, kSeedUid}, ""},
       {{kLackingUid}, true, {}, "cannot export non operable keypair"},
       {{kSeedUid}, false, {}, "keypair is already fully or partially operable"},
       {{kPartialUid}, false, {}, "keypair is already fully or partially operable"},
       {{kProfileUid}, true, {}, card},
       {{kKeyUid}, true, {}, card},
-      {{kLackingUid, "0xnone"}, false, {}, "cannot resolve keypair for provided keyUid"},
+      {{kLackingUid, "0xnone", kOtherLackingUid}, false, {kLackingUid}, "cannot resolve keypair for provided keyUid"},
   };
   for (const Case& c : cases) {
     const auto selection = devicesService->selectKeypairsForKeystoreTransfer(c.keyUids, c.forExport);
@@ -120,19 +123,26 @@ TEST_F(KeystoreTransferTest, ARefusedExportAsksTheBackendNothing) {
   EXPECT_FALSE(devicesService->localPairingStatus());
 }
 
-TEST_F(KeystoreTransferTest, AnImportMakesExactlyItsKeypairsFullyOperable) {
+TEST_F(KeystoreTransferTest, AnImportMakesTheKeypairsWhoseFilesArrivedFullyOperable) {
   start();
+  devicesService->init();
   const auto imported = record<KeypairsArgs>(records::wallet::kImportedKeypairsEvent);
   fake_backend::scriptExport("InputConnectionStringForImportingKeypairsKeystores", R"({"error":""})");
-  EXPECT_EQ(devicesService->inputConnectionStringForImportingKeystore({kLackingUid}, "vxp1:abc", "secret"), "");
+  EXPECT_EQ(devicesService->inputConnectionStringForImportingKeystore({}, "vxp1:abc", "secret"), "");
   ASSERT_TRUE(devicesService->localPairingStatus());
   EXPECT_EQ(devicesService->localPairingStatus()->mode, devices::LocalPairingMode::Receiver);
+  // Of the two keypairs asked for, the backend reports one as received.
+  signal_records::LocalPairingSignal received(SignalType::LocalPairing);
+  received.eventType = devices::LocalPairingEventType::EventReceivedKeystoreFiles;
+  received.action = devices::LocalPairingAction::ActionKeystoreFilesTransfer;
+  received.keystoreFiles = {kLackingUid};
+  events->emitEvent(signal_records::kLocalPairingSignal, received);
   ASSERT_TRUE(runEventsUntil([&] { return !imported->empty(); }));
   const auto calls = fake_backend::calls("InputConnectionStringForImportingKeypairsKeystores");
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].args.at(0), "vxp1:abc");
   const Json config = Json::parse(calls[0].args.at(1));
-  EXPECT_EQ(config["receiverConfig"]["keypairsToImport"], Json::array({kLackingUid}));
+  EXPECT_EQ(config["receiverConfig"]["keypairsToImport"], Json::array({kLackingUid, kOtherLackingUid}));
   EXPECT_EQ(config["receiverConfig"]["password"], hashPassword("secret"));
   EXPECT_TRUE(config["receiverConfig"]["keystorePath"].get<std::string>().ends_with("/data/keystore"));
   EXPECT_EQ(config["clientConfig"], Json::object());
@@ -154,21 +164,38 @@ TEST_F(KeystoreTransferTest, AFailedOrRefusedImportChangesNothing) {
   EXPECT_FALSE(devicesService->localPairingStatus());
   EXPECT_TRUE(fake_backend::calls("InputConnectionStringForImportingKeypairsKeystores").empty());
 
+  // A refusal is logged and announced with its reason; a reply that does not read is
+  // only logged; an "error" that is no text is a success, with no keystore files here.
   struct Reply {
     std::string text;
     std::string log;
+    std::string property;  // a property of the log line
+    std::vector<std::string> announced;  // the errors of "importedKeypairs", in order
   };
   const Reply replies[] = {{R"({"error":"no device answered this connection string"})",
-                            "failed to start transferring keystore files"},
-                           {"not json", "unexpected error"}};
+                            "failed to start transferring keystore files", "errorDescription=",
+                            {"no device answered this connection string"}},
+                           {"not json", "unexpected error", "msg=", {}},
+                           {R"({"result":""})", "unexpected error", "msg=", {}},
+                           {R"({"error":5})", "keystore files successfully transferred", "", {}}};
   for (const Reply& r : replies) {
+    imported->clear();
+    clearConsole();
     fake_backend::scriptExport("InputConnectionStringForImportingKeypairsKeystores", r.text);
     const std::size_t calls = fake_backend::calls("InputConnectionStringForImportingKeypairsKeystores").size();
     EXPECT_EQ(devicesService->inputConnectionStringForImportingKeystore({}, "vxp1:abc", "secret"), "");
-    ASSERT_TRUE(runEventsUntil([&] { return console().find(r.log) != std::string::npos; })) << r.text;
+    ASSERT_TRUE(runEventsUntil([&] { return console().find(r.log) != std::string::npos; })) << r.text << console();
     EXPECT_EQ(fake_backend::calls("InputConnectionStringForImportingKeypairsKeystores").size(), calls + 1);
+    const auto lines = consoleLinesWith(r.log);
+    ASSERT_EQ(lines.size(), 1u) << console();
+    EXPECT_NE(lines[0].find(r.property), std::string::npos) << lines[0];
+    std::vector<std::string> announced;
+    for (const auto& args : *imported) {
+      EXPECT_TRUE(args.keypairs.empty()) << r.text;
+      announced.push_back(args.error);
+    }
+    EXPECT_EQ(announced, r.announced) << r.text;
   }
-  EXPECT_TRUE(imported->empty());
   EXPECT_EQ(service->getAccountByAddress(kLacking)->operable, "no");
 }
 

@@ -1,6 +1,7 @@
 // The privacy service's password change on the fake backend: the payload it sends
-// (hashes only, in order), how each reply ends, one announcement per result, a second
-// change refused while one runs, and no password or hash in the log; the encryption
+// (hashes only, in order), how each reply ends, one announcement per result (two only
+// when a handler fails on the task's own error), a second change refused while one
+// runs, and no password or hash in the log; the encryption
 // query and the phrase removal, whose failures the service logs under its own topic.
 #include <gtest/gtest.h>
 
@@ -92,8 +93,9 @@ TEST_F(PrivacyServiceTest, TheChangeSendsHashesOnlyAndLogsNoSecret) {
     EXPECT_EQ(console().find(secret), std::string::npos) << secret;
 }
 
-// How each reply of the export ends the change. A reply that is no object with an
-// "error" of text or null is no success, and says so.
+// How each reply of the export ends the change: an "error" that is the empty text or
+// no text is a success, a reply without "error" is none and says nothing, and a reply
+// that is no object fails with why.
 TEST_F(PrivacyServiceTest, EachReplyEndsTheChangeOnce) {
   struct Case {
     std::string reply;
@@ -103,12 +105,12 @@ TEST_F(PrivacyServiceTest, EachReplyEndsTheChangeOnce) {
       {R"({"error":""})", "ok|"},
       {R"({"error":null})", "ok|"},
       {R"({"error":"invalid password"})", "failed|invalid password"},
-      {R"({})", "failed|unexpected backend reply"},
-      {R"({"result":"x"})", "failed|unexpected backend reply"},
-      {R"({"error":{"code":1}})", "failed|unexpected backend reply"},
-      {R"({"error":7})", "failed|unexpected backend reply"},
-      {R"([""])", "failed|unexpected backend reply"},
-      {R"("")", "failed|unexpected backend reply"},
+      {R"({})", "failed|"},
+      {R"({"result":"x"})", "failed|"},
+      {R"({"error":{"code":1}})", "ok|"},
+      {R"({"error":7})", "ok|"},
+      {R"([""])", "failed|the backend reply is not an object"},
+      {R"("")", "failed|the backend reply is not an object"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(changeAnswered(c.reply), c.told) << c.reply;
@@ -119,19 +121,40 @@ TEST_F(PrivacyServiceTest, EachReplyEndsTheChangeOnce) {
   const std::string told = changeAnswered("{\"error\":");
   EXPECT_EQ(told.rfind("failed|", 0), 0u) << told;
   EXPECT_GT(told.size(), std::string("failed|").size());
-  // The backend's refusal is logged by its text, under the service's topic.
+  // The backend's refusal is logged by its text, under the service's topic; a reply
+  // that says nothing is not logged.
   changeAnswered(R"({"error":"invalid password"})");
   EXPECT_FALSE(consoleLinesWith("invalid password").empty());
+  clearConsole();
+  changeAnswered(R"({})");
+  EXPECT_TRUE(consoleLinesWith("procName=changePassword").empty()) << console();
 }
 
-// Task results the slot cannot read: each gives one failure.
+// Task results the slot cannot read: each gives one failure with the reading's reason,
+// logged.
 TEST_F(PrivacyServiceTest, AnUnreadableResultFailsOnce) {
-  for (const char* result : {"", "[]", R"({"result":{"error":""}})", R"({"error":"","result":""})",
-                             R"({"error":"","result":{}})", R"({"error":"","result":{"error":""}} trailing)"}) {
+  const struct {
+    const char* result;
+    const char* told;  // none: the JSON reader's own words
+  } cases[] = {
+      {"", nullptr},
+      {"[]", "failed|the password change result is not an object"},
+      {R"({"result":{"error":""}})", "failed|key not found: error"},
+      {R"({"error":""})", "failed|key not found: result"},
+      {R"({"error":"","result":""})", "failed|the backend reply is not an object"},
+      {R"({"error":"","result":{"error":""}} trailing)", nullptr},
+  };
+  for (const auto& c : cases) {
     m_told.clear();
-    m_privacy->onChangeDatabasePasswordResponse(QString::fromUtf8(result));
-    ASSERT_EQ(m_told.size(), 1u) << result;
-    EXPECT_EQ(m_told[0], "failed|unexpected backend reply") << result;
+    clearConsole();
+    m_privacy->onChangeDatabasePasswordResponse(QString::fromUtf8(c.result));
+    ASSERT_EQ(m_told.size(), 1u) << c.result;
+    if (c.told)
+      EXPECT_EQ(m_told[0], c.told) << c.result;
+    else
+      EXPECT_GT(m_told[0].size(), std::string("failed|").size()) << m_told[0];
+    EXPECT_EQ(m_told[0].rfind("failed|", 0), 0u) << c.result;
+    EXPECT_EQ(consoleLinesWith("procName=changePassword").size(), 1u) << c.result << "\n" << console();
   }
   m_told.clear();
   m_privacy->onChangeDatabasePasswordResponse(R"({"error":"the backend call failed","result":""})");
@@ -156,26 +179,30 @@ TEST_F(PrivacyServiceTest, ASecondChangeWhileOneRunsIsRefused) {
   EXPECT_EQ(fake_backend::calls("ChangeDatabasePasswordV2").size(), 2u);
 }
 
-// A handler that fails on the announcement of a backend failure does not make a
-// second announcement of that failure.
-TEST_F(PrivacyServiceTest, AFailingHandlerDoesNotAnnounceTwice) {
+// A handler that fails on the announcement of the task's own error has the result
+// announced again, now with that handler's error.
+TEST_F(PrivacyServiceTest, AFailingHandlerOfTheTasksErrorHasItAnnouncedAgain) {
   int calls = 0;
   EventSubscriptions failing{m_events};
   failing.on(kPasswordChanged, [&](const PasswordChangedArgs&) {
     if (++calls == 1) throw std::runtime_error("handler broke");
   });
   m_privacy->onChangeDatabasePasswordResponse(R"({"error":"the backend call failed","result":""})");
-  EXPECT_EQ(calls, 1);
-  EXPECT_EQ(m_told.size(), 1u);
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(m_told, (std::vector<std::string>{"failed|the backend call failed", "failed|handler broke"}));
 }
 
-// Without a logged-in account's services the change cannot start; it says so instead
-// of leaving the page waiting.
-TEST_F(PrivacyServiceTest, AChangeThatCannotStartIsAnnouncedAsFailed) {
+// Without a logged-in account's services the change cannot start: that is logged, and
+// nothing is announced.
+TEST_F(PrivacyServiceTest, AChangeThatCannotStartIsOnlyLogged) {
   privacy::Service lonely(m_events, nullptr, nullptr, nullptr);
+  clearConsole();
   lonely.changePassword(kOld, kNew, false);
-  ASSERT_EQ(m_told.size(), 1u);
-  EXPECT_EQ(m_told[0].rfind("failed|", 0), 0u);
+  EXPECT_TRUE(m_told.empty());
+  const auto lines = consoleLinesWith("procName=changePassword");
+  ASSERT_EQ(lines.size(), 1u) << console();
+  EXPECT_EQ(lines[0].rfind("ERR", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find("topic=privacy-service"), std::string::npos) << lines[0];
   EXPECT_FALSE(lonely.isPasswordChangeRunning());
   EXPECT_TRUE(fake_backend::calls("ChangeDatabasePasswordV2").empty());
 }

@@ -265,11 +265,17 @@ TEST_F(ContactsModuleTest, TheLatestRequestIsCompactJsonAndEmptyWithoutOne) {
     if (Json::parse(request)["params"][0] == kEcho) return std::string(R"({"jsonrpc":"2.0","id":1,"result":{"messages":[]}})");
     return std::string(R"({"jsonrpc":"2.0","id":1,"error":{"code":-32000,"message":"down"}})");
   });
+  ConsoleCapture console;
   EXPECT_EQ(view().getLatestContactRequestForContactAsJson(q(kNova)).toStdString(),
             R"({"id":"0xr","from":")" + kNova + R"(","clock":5,"text":"hi \"there\"","contactRequestState":3})");
   const std::string none = R"({"id":"","from":"","clock":0,"text":"","contactRequestState":0})";
   EXPECT_EQ(view().getLatestContactRequestForContactAsJson(q(kEcho)).toStdString(), none);
   EXPECT_EQ(view().getLatestContactRequestForContactAsJson(q(kOrion)).toStdString(), none);
+  // Only the contact without a request is logged as such, at ERR.
+  const auto lines = console.linesWith("can't find incoming contact request for");
+  ASSERT_EQ(lines.size(), 1u) << console.text();
+  EXPECT_EQ(lines[0].rfind("ERR", 0), 0u) << lines[0];
+  EXPECT_NE(lines[0].find(kEcho), std::string::npos) << lines[0];
 }
 
 TEST_F(ContactsModuleTest, ContactInfoThatFailedLeavesTheListAndIsStillTold) {

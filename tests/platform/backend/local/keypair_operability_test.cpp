@@ -14,6 +14,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/call_journal.h"
@@ -109,6 +110,17 @@ class KeypairOperability : public ::testing::Test {
     g_signals.clear();
     EXPECT_EQ(login.value("error", std::string("no login")), "");
     return login["account"].value("key-uid", std::string());
+  }
+
+  // The "localPairing" events that named received keystore files, since the last call;
+  // the list is emptied.
+  std::vector<json> keystoreFilesReceived() {
+    std::lock_guard lock(g_mutex);
+    std::vector<json> found;
+    for (const auto& s : g_signals)
+      if (s["type"] == "localPairing" && s["event"]["type"] == "received-keystore-files") found.push_back(s["event"]);
+    g_signals.clear();
+    return found;
   }
 
   // Runs a peer action under the store lock, as the peer runner does.
@@ -275,9 +287,15 @@ TEST_F(KeypairOperability, KeysGoToAnotherProfileForTheKeypairsAskedOnly) {
   EXPECT_EQ(importKeys("vxp1:nonsense", "pw-receive", json::array({keyUidOf(kAbout)})),
             R"({"error":"invalid connection string"})");
   EXPECT_EQ(operability(keyUidOf(kAbout)), "no");
+  EXPECT_TRUE(keystoreFilesReceived().empty());
   EXPECT_EQ(importKeys(connection, "pw-receive", json::array({keyUidOf(kAbout)})), R"({"error":""})");
   EXPECT_EQ(operability(keyUidOf(kAbout)), "fully");
   EXPECT_EQ(operability(keyUidOf(second)), "no");
+  // The pairing step that names the keypairs received came before the reply.
+  EXPECT_EQ(keystoreFilesReceived(), (std::vector<json>{json{{"type", "received-keystore-files"},
+                                                               {"action", 5},
+                                                               {"error", ""},
+                                                               {"data", json::array({keyUidOf(kAbout)})}}}));
   // The keys were offered once: the string serves nobody again.
   EXPECT_EQ(importKeys(connection, "pw-receive", json::array({keyUidOf(second)})),
             R"({"error":"no device answered this connection string"})");

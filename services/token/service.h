@@ -133,7 +133,8 @@ class Service : public bridge::BridgeObject {
   void fetchMissingTokens();
 
   // --- swap support (service_swap.cpp) ---
-  // From the table; a miss asks the backend (blocking) and stores a good answer.
+  // From the table; a miss asks the backend (blocking) and stores its answer, false
+  // after a failure.
   bool isChainSupportedForSwapViaParaswap(std::int64_t chainId);
   bool isChainSupportedForSwapViaLiFi(std::int64_t chainId);
   void prefetchParaswapSupport();

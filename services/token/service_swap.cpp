@@ -18,8 +18,9 @@ const vlog::Logger kLog{"token-service"};
 
 }  // namespace
 
-// A failed query answers false and stores nothing: a chain that a passing failure
-// marked unsupported would keep its swaps off until the next network-mode change.
+// A miss blocks the main thread for one backend call, so its answer is kept, a failure
+// as false too: the chain never blocks twice, and the next prefetch (at the next
+// network-mode change) puts the backend's own answer in its place.
 bool Service::swapSupport(std::int64_t chainId, bool lifi) {
   if (chainId < 1) {
     kLog.warn("invalid chainId", {{"chainId", chainId}});
@@ -27,18 +28,18 @@ bool Service::swapSupport(std::int64_t chainId, bool lifi) {
   }
   auto& table = lifi ? m_lifiSupportByChainId : m_paraswapSupportByChainId;
   if (const auto found = table.find(chainId); found != table.end()) return found->second;
+  bool supported = false;
   try {
     const CallResult reply =
         lifi ? calls::isChainSupportedForSwapViaLiFi(chainId) : calls::isChainSupportedForSwapViaParaswap(chainId);
     if (!reply.error.empty()) throw VeltrixError("failed" + reply.error);
     if (!reply.result.is_boolean()) throw VeltrixError("unexpected response");
-    const bool supported = reply.result.get<bool>();
-    table[chainId] = supported;
-    return supported;
+    supported = reply.result.get<bool>();
   } catch (const VeltrixError& error) {
     kLog.error("error: ", {{"errDesription", error.what()}});
-    return false;
   }
+  table[chainId] = supported;
+  return supported;
 }
 
 bool Service::isChainSupportedForSwapViaParaswap(std::int64_t chainId) { return swapSupport(chainId, false); }

@@ -8,8 +8,6 @@
 #include "records/signals/signal_events.h"
 #include "records/settings/settings_events.h"
 #include "records/signals/wallet_signal.h"
-#include "services/network/service.h"
-#include "services/settings/service.h"
 
 namespace token {
 
@@ -60,15 +58,6 @@ void Service::init() {
 void Service::destroy() {
   m_destroyed = true;
   m_subscriptions.disconnectAll();
-}
-
-std::vector<std::int64_t> Service::enabledChainIds() const {
-  std::vector<std::int64_t> chainIds;
-  if (!m_networkService) return chainIds;
-  const bool testMode = m_settingsService && m_settingsService->settings().testNetworksEnabled;
-  for (const auto& network : m_networkService->flatNetworks())
-    if (network->dto().isTest == testMode && network->dto().enabled) chainIds.push_back(network->dto().chainId);
-  return chainIds;
 }
 
 }  // namespace token

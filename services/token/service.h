@@ -195,8 +195,6 @@ class Service : public bridge::BridgeObject {
   bool swapSupport(std::int64_t chainId, bool lifi);
   void prefetchSwapSupport(bool lifi);
   void takeSwapSupport(const QString& response, bool lifi);
-  // The chain ids of the current network mode whose enabled flag is set, in list order.
-  std::vector<std::int64_t> enabledChainIds() const;
 
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;

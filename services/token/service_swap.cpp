@@ -6,6 +6,7 @@
 #include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "records/wallet/token_task_args.h"
+#include "services/network/service.h"
 #include "services/token/async_tasks.h"
 #include "services/token/backend_calls.h"
 #include "services/token/service_start.h"
@@ -46,7 +47,8 @@ bool Service::isChainSupportedForSwapViaParaswap(std::int64_t chainId) { return 
 bool Service::isChainSupportedForSwapViaLiFi(std::int64_t chainId) { return swapSupport(chainId, true); }
 
 void Service::prefetchSwapSupport(bool lifi) {
-  for (const std::int64_t chainId : enabledChainIds()) {
+  if (!m_networkService) return;
+  for (const std::int64_t chainId : m_networkService->getEnabledChainIds()) {
     if (chainId < 1) continue;
     if (lifi) {
       records::wallet::PrefetchLiFiSupportTaskArg arg;

@@ -46,11 +46,7 @@ void Service::init() {
   });
   m_subscriptions.on(records::settings::kCurrencyUpdated, [this](const Args&) { m_marketDataDebouncer->call(); });
 
-  // The first refresh starts when the event loop next turns, after the login's load has
-  // made its own start-up calls: with a registry of many thousand tokens, the backend
-  // spends tens of milliseconds on each token list, and a call that the load makes on the
-  // main thread meanwhile waited for it.
-  QMetaObject::invokeMethod(this, "startFirstRefresh", Qt::QueuedConnection);
+  refreshTokens(true);
   prefetchParaswapSupport();
   prefetchLiFiSupport();
 }

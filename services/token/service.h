@@ -170,8 +170,6 @@ class Service : public bridge::BridgeObject {
   void onAsyncFetchAllTokenGroupsDone(const QString& response);
   void prefetchParaswapSupportRetrieved(const QString& response);
   void prefetchLiFiSupportRetrieved(const QString& response);
-  // init's refresh of the tokens and of all tokens, queued by it.
-  void startFirstRefresh();
 
  private:
   struct PriceEntry {

@@ -128,6 +128,11 @@ TEST_F(TokenServiceStarted, PricesAndMarketValuesReadAsAbsentInAnotherCurrency) 
   EXPECT_DOUBLE_EQ(service->getTokenPrice(key), 3.0);
   setCurrency("usd");
   EXPECT_DOUBLE_EQ(service->getTokenMarketValues(key).marketCap, 7.0);
+  // A currency never chosen reads as USD, and the settings service keeps it so.
+  setCurrency("");
+  EXPECT_EQ(service->getCurrency(), "USD");
+  EXPECT_EQ(settings->settings().currency, "USD");
+  EXPECT_DOUBLE_EQ(service->getTokenMarketValues(key).marketCap, 7.0);
 }
 
 TEST_F(TokenServiceStarted, MarketAnswersTable) {

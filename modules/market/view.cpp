@@ -60,10 +60,6 @@ QString View::getMarketLeaderboardError() {
   BRIDGE_SLOT -> QString { return m_delegate.getMarketLeaderboardError(); };
 }
 
-void View::setMarketLeaderboardError() {
-  BRIDGE_SLOT { emit marketLeaderboardErrorChanged(); };
-}
-
 QString View::getCurrencySymbol() {
   BRIDGE_SLOT -> QString { return m_delegate.getCurrencySymbol(); };
 }

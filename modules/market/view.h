@@ -56,7 +56,6 @@ class View : public bridge::BridgeObject {
   void requestMarketTokenPage(qlonglong page, qlonglong pageSize, qlonglong sortOrder);
   void unsubscribeFromUpdates();
   QString getMarketLeaderboardError();
-  void setMarketLeaderboardError();
   QString getCurrencySymbol();
 
  private:

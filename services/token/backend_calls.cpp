@@ -124,10 +124,6 @@ TokenItemsResult getTokenItemsByChain(std::int64_t chainId) {
 
 CallResult getAllTokens() { return call("wallet_getAllTokens", Json::array(), "error getting all tokens"); }
 
-CallResult getTokensByChain(std::int64_t chainId) {
-  return call("wallet_getTokensByChain", Json::array({chainId}), "error getting tokens by chain id");
-}
-
 CallResult getTokensByKeys(const std::vector<std::string>& keys) {
   Json list = Json::array();
   for (const auto& key : keys) list.push_back(key);
@@ -144,17 +140,8 @@ CallResult isChainSupportedForSwapViaLiFi(std::int64_t chainId) {
               "error checking if chain is supported for swap via LI.FI");
 }
 
-CallResult getTokensOfInterestForActiveNetworksMode() {
-  return call("wallet_getTokensOfInterestForActiveNetworksMode", Json::array(),
-              "error getting all tokens of interest for the active networks mode");
-}
-
 CallResult getAllTokenLists() {
   return call("wallet_getAllTokenLists", Json::array(), "error getting all token lists");
-}
-
-CallResult getTokensForActiveNetworksMode() {
-  return call("wallet_getTokensForActiveNetworksMode", Json::array(), "error getting all tokens");
 }
 
 }  // namespace token::calls

@@ -42,20 +42,20 @@ TokenItem knownOr(const KnownTokens* known, TokenItem made);
 
 namespace calls {
 
+// The token lists of the refresh, the all-token-groups and the groups-for-chain tasks
+// ("wallet_getTokensOfInterestForActiveNetworksMode", "wallet_getAllTokens",
+// "wallet_getTokensForActiveNetworksMode", "wallet_getTokensByChain" with [chainId]).
 TokenItemsResult getTokenItemsOfInterestForActiveNetworksMode();
 TokenItemsResult getAllTokenItems(const KnownTokens& known);
 TokenItemsResult getTokenItemsForActiveNetworksMode();
 TokenItemsResult getTokenItemsByChain(std::int64_t chainId);
 
 CallResult getAllTokens();
-CallResult getTokensByChain(std::int64_t chainId);
 // [[key, ...]]
 CallResult getTokensByKeys(const std::vector<std::string>& keys);
 CallResult isChainSupportedForSwapViaParaswap(std::int64_t chainId);
 CallResult isChainSupportedForSwapViaLiFi(std::int64_t chainId);
-CallResult getTokensOfInterestForActiveNetworksMode();
 CallResult getAllTokenLists();
-CallResult getTokensForActiveNetworksMode();
 
 }  // namespace calls
 }  // namespace token

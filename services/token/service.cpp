@@ -8,8 +8,6 @@
 #include "records/signals/signal_events.h"
 #include "records/settings/settings_events.h"
 #include "records/signals/wallet_signal.h"
-#include "services/network/service.h"
-#include "services/settings/service.h"
 
 namespace token {
 
@@ -48,11 +46,7 @@ void Service::init() {
   });
   m_subscriptions.on(records::settings::kCurrencyUpdated, [this](const Args&) { m_marketDataDebouncer->call(); });
 
-  // The first refresh starts when the event loop next turns, after the login's load has
-  // made its own start-up calls: with a registry of many thousand tokens, the backend
-  // spends tens of milliseconds on each token list, and a call that the load makes on the
-  // main thread meanwhile waited for it.
-  QMetaObject::invokeMethod(this, "startFirstRefresh", Qt::QueuedConnection);
+  refreshTokens(true);
   prefetchParaswapSupport();
   prefetchLiFiSupport();
 }
@@ -60,15 +54,6 @@ void Service::init() {
 void Service::destroy() {
   m_destroyed = true;
   m_subscriptions.disconnectAll();
-}
-
-std::vector<std::int64_t> Service::enabledChainIds() const {
-  std::vector<std::int64_t> chainIds;
-  if (!m_networkService) return chainIds;
-  const bool testMode = m_settingsService && m_settingsService->settings().testNetworksEnabled;
-  for (const auto& network : m_networkService->flatNetworks())
-    if (network->dto().isTest == testMode && network->dto().enabled) chainIds.push_back(network->dto().chainId);
-  return chainIds;
 }
 
 }  // namespace token

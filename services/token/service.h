@@ -133,7 +133,8 @@ class Service : public bridge::BridgeObject {
   void fetchMissingTokens();
 
   // --- swap support (service_swap.cpp) ---
-  // From the table; a miss asks the backend (blocking) and stores a good answer.
+  // From the table; a miss asks the backend (blocking) and stores its answer, false
+  // after a failure.
   bool isChainSupportedForSwapViaParaswap(std::int64_t chainId);
   bool isChainSupportedForSwapViaLiFi(std::int64_t chainId);
   void prefetchParaswapSupport();
@@ -169,8 +170,6 @@ class Service : public bridge::BridgeObject {
   void onAsyncFetchAllTokenGroupsDone(const QString& response);
   void prefetchParaswapSupportRetrieved(const QString& response);
   void prefetchLiFiSupportRetrieved(const QString& response);
-  // init's refresh of the tokens and of all tokens, queued by it.
-  void startFirstRefresh();
 
  private:
   struct PriceEntry {
@@ -194,8 +193,6 @@ class Service : public bridge::BridgeObject {
   bool swapSupport(std::int64_t chainId, bool lifi);
   void prefetchSwapSupport(bool lifi);
   void takeSwapSupport(const QString& response, bool lifi);
-  // The chain ids of the current network mode whose enabled flag is set, in list order.
-  std::vector<std::int64_t> enabledChainIds() const;
 
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;

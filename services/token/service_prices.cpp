@@ -103,10 +103,9 @@ void Service::tokensPricesRetrieved(const QString& response) {
   };
 }
 
+// The settings service puts "USD" in place of a currency never chosen.
 std::string Service::getCurrency() const {
-  std::string currency = m_settingsService ? m_settingsService->settings().currency : std::string();
-  if (currency.empty()) currency = "USD";
-  return asciiUpper(std::move(currency));
+  return asciiUpper(m_settingsService ? m_settingsService->getCurrency() : std::string("USD"));
 }
 
 TokenMarketValuesDto Service::getTokenMarketValues(const std::string& key) const {

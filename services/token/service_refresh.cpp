@@ -32,12 +32,6 @@ void Service::startRefreshTask(std::int64_t requestId, bool fetchAllTokens) {
   startTask(arg, asyncRefreshTokensTask, "onAsyncRefreshTokensDone");
 }
 
-void Service::startFirstRefresh() {
-  BRIDGE_SLOT {
-    if (!m_destroyed) refreshTokens(true);
-  };
-}
-
 void Service::refreshTokens(bool fetchAllTokens) {
   if (fetchAllTokens) m_refreshFetchAllPending = true;
   ++m_refreshRequestCount;

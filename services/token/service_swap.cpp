@@ -6,6 +6,7 @@
 #include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "records/wallet/token_task_args.h"
+#include "services/network/service.h"
 #include "services/token/async_tasks.h"
 #include "services/token/backend_calls.h"
 #include "services/token/service_start.h"
@@ -18,8 +19,9 @@ const vlog::Logger kLog{"token-service"};
 
 }  // namespace
 
-// A failed query answers false and stores nothing: a chain that a passing failure
-// marked unsupported would keep its swaps off until the next network-mode change.
+// A miss blocks the main thread for one backend call, so its answer is kept, a failure
+// as false too: the chain never blocks twice, and the next prefetch (at the next
+// network-mode change) puts the backend's own answer in its place.
 bool Service::swapSupport(std::int64_t chainId, bool lifi) {
   if (chainId < 1) {
     kLog.warn("invalid chainId", {{"chainId", chainId}});
@@ -27,25 +29,26 @@ bool Service::swapSupport(std::int64_t chainId, bool lifi) {
   }
   auto& table = lifi ? m_lifiSupportByChainId : m_paraswapSupportByChainId;
   if (const auto found = table.find(chainId); found != table.end()) return found->second;
+  bool supported = false;
   try {
     const CallResult reply =
         lifi ? calls::isChainSupportedForSwapViaLiFi(chainId) : calls::isChainSupportedForSwapViaParaswap(chainId);
     if (!reply.error.empty()) throw VeltrixError("failed" + reply.error);
     if (!reply.result.is_boolean()) throw VeltrixError("unexpected response");
-    const bool supported = reply.result.get<bool>();
-    table[chainId] = supported;
-    return supported;
+    supported = reply.result.get<bool>();
   } catch (const VeltrixError& error) {
     kLog.error("error: ", {{"errDesription", error.what()}});
-    return false;
   }
+  table[chainId] = supported;
+  return supported;
 }
 
 bool Service::isChainSupportedForSwapViaParaswap(std::int64_t chainId) { return swapSupport(chainId, false); }
 bool Service::isChainSupportedForSwapViaLiFi(std::int64_t chainId) { return swapSupport(chainId, true); }
 
 void Service::prefetchSwapSupport(bool lifi) {
-  for (const std::int64_t chainId : enabledChainIds()) {
+  if (!m_networkService) return;
+  for (const std::int64_t chainId : m_networkService->getEnabledChainIds()) {
     if (chainId < 1) continue;
     if (lifi) {
       records::wallet::PrefetchLiFiSupportTaskArg arg;

@@ -5,6 +5,8 @@
 #include "modules/market/module.h"
 
 #include <QAbstractItemModelTester>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -222,6 +224,38 @@ TEST_F(MarketModuleTest, LeavingUnsubscribesAndKeepsTheRows) {
   EXPECT_EQ(fake_backend::requests("wallet_unsubscribeFromLeaderboard").size(), 1u);
   EXPECT_TRUE(m_log.take().isEmpty());
   EXPECT_EQ(model().rowCount(), 1);
+}
+
+// The view's signals, slots and properties in their order; the error line and the
+// currency sign the page shows come after the leaderboard's own members.
+TEST(MarketViewMetaObject, SignalsSlotsAndPropertiesInTheirOrder) {
+  const QMetaObject& meta = market_module::View::staticMetaObject;
+  QStringList signalNames, slotSignatures, properties;
+  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+    const QMetaMethod method = meta.method(i);
+    (method.methodType() == QMetaMethod::Signal ? signalNames : slotSignatures)
+        << QString::fromLatin1(method.methodSignature());
+  }
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+    const QMetaProperty property = meta.property(i);
+    EXPECT_FALSE(property.isWritable()) << property.name();
+    properties << QString::fromLatin1(property.name()) + "/" + QString::fromLatin1(property.notifySignal().name());
+  }
+  EXPECT_EQ(signalNames, (QStringList{"marketLeaderboardLoadingChanged()", "totalMarketLeaderboardModelCountChanged()",
+                                      "currentPageChanged()", "marketLeaderboardModelChanged()",
+                                      "marketLeaderboardErrorChanged()", "currencySymbolChanged()"}));
+  EXPECT_EQ(slotSignatures,
+            (QStringList{"getMarketLeaderboardLoading()", "setMarketLeaderboardLoading()",
+                         "getTotalMarketLeaderboardModelCount()", "setTotalMarketLeaderboardModelCount()",
+                         "getCurrentPage()", "setCurrentPage()", "getMarketLeaderboardModel()",
+                         "requestMarketTokenPage(qlonglong,qlonglong,qlonglong)", "unsubscribeFromUpdates()",
+                         "getMarketLeaderboardError()", "getCurrencySymbol()"}));
+  EXPECT_EQ(properties, (QStringList{"marketLeaderboardLoading/marketLeaderboardLoadingChanged",
+                                     "totalMarketLeaderboardModelCount/totalMarketLeaderboardModelCountChanged",
+                                     "currentPage/currentPageChanged",
+                                     "marketLeaderboardModel/marketLeaderboardModelChanged",
+                                     "marketLeaderboardError/marketLeaderboardErrorChanged",
+                                     "currencySymbol/currencySymbolChanged"}));
 }
 
 }  // namespace

@@ -22,9 +22,9 @@ TEST_F(TokenServiceTest, CallsSendTheirParamsAndGiveFailuresAsTexts) {
   EXPECT_FALSE(logged("error getting all tokens"));
 
   fake_backend::scriptError("wallet_getTokensByChain", -32000, "chain down");
-  const token::CallResult failed = token::calls::getTokensByChain(8453);
+  const token::TokenItemsResult failed = token::calls::getTokenItemsByChain(8453);
   EXPECT_NE(failed.error.find("chain down"), std::string::npos) << failed.error;
-  EXPECT_TRUE(failed.result.is_null());
+  EXPECT_TRUE(failed.items.empty());
   EXPECT_TRUE(logged("error getting tokens by chain id"));
   EXPECT_EQ(paramsOf("wallet_getTokensByChain"), (std::vector<std::string>{"[8453]"}));
   // The service's own lookup of every token reports the failure in the log only.

@@ -70,17 +70,28 @@ TEST_F(TokenServiceStarted, AKeyInOtherLetterCaseIsNotFoundAndAFailedFetchIsAske
   EXPECT_FALSE(service->getTokenByGroupKeyAndChainId("veltrix", 137));
 }
 
-TEST_F(TokenServiceStarted, AFailedSwapQueryAnswersFalseAndStoresNothing) {
+TEST_F(TokenServiceStarted, AFailedSwapQueryAnswersFalseAndStoresFalse) {
+  const auto asked = [] { return fake_backend::requests("wallet_isChainSupportedForSwapViaParaswap").size(); };
   fake_backend::scriptError("wallet_isChainSupportedForSwapViaParaswap", -32000, "offline");
   EXPECT_FALSE(service->isChainSupportedForSwapViaParaswap(8453));
   EXPECT_TRUE(logged("error: "));
-  fake_backend::script("wallet_isChainSupportedForSwapViaParaswap", "true");
-  // Asked again, since the failure was not stored.
-  EXPECT_TRUE(service->isChainSupportedForSwapViaParaswap(8453));
+  EXPECT_TRUE(logged(R"(errDesription="failed)"));
   EXPECT_EQ(paramsOf("wallet_isChainSupportedForSwapViaParaswap").back(), "[8453]");
-  const auto asked = fake_backend::requests("wallet_isChainSupportedForSwapViaParaswap").size();
+  // The failure was stored as false: the chain is not asked again, though the backend
+  // would now say true.
+  fake_backend::script("wallet_isChainSupportedForSwapViaParaswap", "true");
+  const auto afterFailure = asked();
+  EXPECT_FALSE(service->isChainSupportedForSwapViaParaswap(8453));
+  EXPECT_EQ(asked(), afterFailure);
+  // A good answer is stored the same way.
+  EXPECT_TRUE(service->isChainSupportedForSwapViaParaswap(137));
+  EXPECT_EQ(paramsOf("wallet_isChainSupportedForSwapViaParaswap").back(), "[137]");
+  EXPECT_TRUE(service->isChainSupportedForSwapViaParaswap(137));
+  EXPECT_EQ(asked(), afterFailure + 1);
+  // A later prefetch answer replaces the stored false.
+  service->prefetchParaswapSupportRetrieved(R"({"chainId":8453,"supported":true})");
   EXPECT_TRUE(service->isChainSupportedForSwapViaParaswap(8453));
-  EXPECT_EQ(fake_backend::requests("wallet_isChainSupportedForSwapViaParaswap").size(), asked);
+  EXPECT_EQ(asked(), afterFailure + 1);
   EXPECT_FALSE(service->isChainSupportedForSwapViaLiFi(0));
   EXPECT_TRUE(logged("invalid chainId"));
   EXPECT_TRUE(logged("chainId=0"));
@@ -116,6 +127,11 @@ TEST_F(TokenServiceStarted, PricesAndMarketValuesReadAsAbsentInAnotherCurrency) 
       R"({"tokensPrices":{"result":{")" + key + R"(":{"eur":3}}},"error":"","currency":"EUR"})"));
   EXPECT_DOUBLE_EQ(service->getTokenPrice(key), 3.0);
   setCurrency("usd");
+  EXPECT_DOUBLE_EQ(service->getTokenMarketValues(key).marketCap, 7.0);
+  // A currency never chosen reads as USD, and the settings service keeps it so.
+  setCurrency("");
+  EXPECT_EQ(service->getCurrency(), "USD");
+  EXPECT_EQ(settings->settings().currency, "USD");
   EXPECT_DOUBLE_EQ(service->getTokenMarketValues(key).marketCap, 7.0);
 }
 

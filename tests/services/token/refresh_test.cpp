@@ -1,4 +1,7 @@
 // The token refresh and the start-up journal through the fake backend.
+#include <QMetaMethod>
+#include <QMetaObject>
+
 #include <nlohmann/json.hpp>
 
 #include "tests/services/token/token_fixture.h"
@@ -34,18 +37,31 @@ TEST_F(TokenServiceTest, AfterInitTheStartUpCallsGoOutOnceInOrder) {
   EXPECT_TRUE(service->getHasMarketValuesCache());
 }
 
-// init queues its refresh for the event loop's next turn: what init's caller goes on to
-// ask the backend on the main thread does not wait behind the token lists. The pool's
-// shutdown runs every task queued so far, the swap checks init starts among them.
-TEST_F(TokenServiceTest, InitStartsItsRefreshOnlyWhenTheEventLoopTurns) {
+// init itself starts the refresh with all tokens, and then the swap checks: the pool's
+// shutdown runs every task queued so far. The service's QObject takes the twelve task
+// answers and nothing else.
+TEST_F(TokenServiceTest, InitStartsItsRefreshAndTheSwapChecks) {
   scriptEmptyBackend();
   networks->init();
   service->init();
   pool->shutdown();
+  EXPECT_EQ(fake_backend::requests("wallet_getTokensOfInterestForActiveNetworksMode").size(), 1u);
+  EXPECT_EQ(fake_backend::requests("wallet_getAllTokens").size(), 1u);
   EXPECT_EQ(fake_backend::requests("wallet_isChainSupportedForSwapViaParaswap").size(), 2u);
-  EXPECT_TRUE(fake_backend::requests("wallet_getTokensOfInterestForActiveNetworksMode").empty());
-  EXPECT_TRUE(fake_backend::requests("wallet_getAllTokens").empty());
-  EXPECT_FALSE(service->hasTokensList());
+  EXPECT_EQ(fake_backend::requests("wallet_isChainSupportedForSwapViaLiFi").size(), 2u);
+
+  const QMetaObject& meta = *service->metaObject();
+  std::vector<std::string> answerSlots;
+  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i)
+    if (meta.method(i).methodType() == QMetaMethod::Slot)
+      answerSlots.emplace_back(meta.method(i).methodSignature().constData());
+  EXPECT_EQ(answerSlots, (std::vector<std::string>{
+                       "tokensMarketValuesRetrieved(QString)", "tokensDetailsRetrieved(QString)",
+                       "tokensPricesRetrieved(QString)", "tokenHistoricalDataResolved(QString)",
+                       "onAsyncRefreshTokensDone(QString)", "onAsyncFetchAllTokenListsDone(QString)",
+                       "onAsyncFetchMissingTokensDone(QString)", "onAsyncBuildGroupsForChainDone(QString)",
+                       "onAsyncBuildGroupsForChainToDone(QString)", "onAsyncFetchAllTokenGroupsDone(QString)",
+                       "prefetchParaswapSupportRetrieved(QString)", "prefetchLiFiSupportRetrieved(QString)"}));
 }
 
 TEST_F(TokenServiceTest, RequestsBeforeAnyAnswerDropOneStaleAnswerAndReFireWithAllTokens) {

@@ -27,9 +27,12 @@ inline constexpr const char* kTokensOfInterest = R"([
   {"crossChainId":"eth-native","address":"0x0000000000000000000000000000000000000000","symbol":"ETH",
    "decimals":18,"chainId":1}])";
 
+// The enabled chains of the main mode are 1 and 10: 42161 is not enabled, 324 not active.
 inline constexpr const char* kNetworks = R"([
-  {"chainId":1,"isTest":false,"enabled":true},{"chainId":10,"isTest":false,"enabled":true},
-  {"chainId":42161,"isTest":false,"enabled":false},{"chainId":11155111,"isTest":true,"enabled":true}])";
+  {"chainId":1,"isTest":false,"enabled":true,"isActive":true},{"chainId":10,"isTest":false,"enabled":true,"isActive":true},
+  {"chainId":42161,"isTest":false,"enabled":false,"isActive":true},
+  {"chainId":324,"isTest":false,"enabled":true,"isActive":false},
+  {"chainId":11155111,"isTest":true,"enabled":true,"isActive":true}])";
 
 class TokenServiceTest : public LogCapture {
  protected:

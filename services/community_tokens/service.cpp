@@ -111,18 +111,20 @@ CommunityTokenDto Service::getCommunityToken(std::int64_t chainId, const std::st
 
 std::optional<UInt256> Service::backendAmount(AmountCall call, const char* failure, std::int64_t chainId,
                                               const std::string& contractAddress) const {
+  nlohmann::ordered_json result;
   try {
-    const nlohmann::ordered_json result = call(chainId, contractAddress).result;
-    // An answer that is no text counts as the empty text, which is 0.
-    if (!result.is_string()) return UInt256{};
-    const auto amount = records::DecimalText::parse(result.get<std::string>());
-    if (!amount && !result.get<std::string>().empty())
-      throw ValueError("the amount is not a decimal: " + result.get<std::string>());
-    return amount.value_or(UInt256{});
+    result = call(chainId, contractAddress).result;
   } catch (const VeltrixError& error) {
     kLog.error(failure, {{"message", std::string(error.what())}});
     return std::nullopt;
   }
+  // An answer that is no text counts as the empty text, which is 0; a text that is no
+  // decimal number is the caller's error.
+  if (!result.is_string()) return UInt256{};
+  const auto amount = records::DecimalText::parse(result.get<std::string>());
+  if (!amount && !result.get<std::string>().empty())
+    throw ValueError("the amount is not a decimal: " + result.get<std::string>());
+  return amount.value_or(UInt256{});
 }
 
 // A token not deployed (yet) can still mint all of its planned supply.

@@ -83,7 +83,7 @@ class Service : public bridge::BridgeObject {
   // --- the owner token's holder (service_owner.cpp) ---
   // Asks in the background who holds the owner token of that contract; the answer comes
   // as "communityTokens-ownerTokenOwnerAddress" with the chain and contract asked about.
-  // False, and nothing asked, for an empty contract address or without a task pool.
+  // False, and nothing asked, without a task pool.
   bool asyncGetOwnerTokenOwnerAddress(std::int64_t chainId, const std::string& contractAddress);
 
   // --- transaction outcomes and token actions (service_outcomes.cpp) ---
@@ -100,7 +100,7 @@ class Service : public bridge::BridgeObject {
   CommunityTokenDto getCommunityToken(std::int64_t chainId, const std::string& contractAddress) const;
   // The backend's remaining supply of a deployed token; the planned supply of one not
   // deployed (yet), also after a logged failure; 0 for a contract the service does not
-  // keep.
+  // keep. A backend answer that is no decimal number raises ValueError, here and below.
   UInt256 getRemainingSupply(std::int64_t chainId, const std::string& contractAddress) const;
   // The amount remote destruction took of a deployed collectible; 0 otherwise.
   UInt256 getRemoteDestructedAmount(std::int64_t chainId, const std::string& contractAddress) const;

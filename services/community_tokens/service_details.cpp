@@ -4,7 +4,6 @@
 #include <QString>
 #include <exception>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -23,6 +22,7 @@
 #include "records/community_tokens/community_token_task_args.h"
 #include "records/community_tokens/tokens_details_result.h"
 #include "records/messages/tree_values.h"
+#include "records/signals/signal_reading.h"
 #include "services/community_tokens/service.h"
 
 namespace community_tokens {
@@ -67,23 +67,24 @@ struct RemoteDestruction {
   Json addresses;
 };
 
-// The target of a pending remote destruction from its "additionalData" text; none, with
-// a warning, when the text is no JSON object with "chainId", "contractAddress" and a
-// list of "addresses": one unreadable transaction must not cost every token its state.
-std::optional<RemoteDestruction> readRemoteDestruction(const Json& transaction) {
-  const Json data = records::treeOrDiscarded(records::tree::textOf(transaction, "additionalData"));
-  const Json* chainId = records::tree::memberOf(data, "chainId");
-  const Json* contractAddress = records::tree::memberOf(data, "contractAddress");
-  const Json* addresses = records::tree::memberOf(data, "addresses");
-  if (!chainId || !contractAddress || !addresses || !addresses->is_array()) {
-    kLog.warn("skipping a pending remote destruction whose data cannot be read",
-              {{"hash", records::tree::textOf(transaction, "hash")}});
-    return std::nullopt;
-  }
+// The target of a pending remote destruction from its "additionalData" text. Text that
+// is no JSON, or an object without "chainId", "contractAddress" or a list of
+// "addresses", raises: the remote state of the token being read is then unknown.
+RemoteDestruction readRemoteDestruction(const Json& transaction) {
+  const Json data = records::treeFromText(records::tree::textOf(transaction, "additionalData"));
+  const auto member = [&data](const char* key) -> const Json& {
+    const Json* value = data.is_object() ? records::tree::memberOf(data, key) : nullptr;
+    if (!value) signal_records::failKeyNotFound(key);
+    return *value;
+  };
+  const Json& chainId = member("chainId");
+  const Json& contractAddress = member("contractAddress");
+  const Json& addresses = member("addresses");
+  if (!addresses.is_array()) throw ValueError("addresses should be a list");
   RemoteDestruction destruction;
-  destruction.chainId = chainId->is_number_integer() ? chainId->get<std::int64_t>() : 0;
-  destruction.contractAddress = contractAddress->is_string() ? contractAddress->get<std::string>() : std::string();
-  destruction.addresses = *addresses;
+  destruction.chainId = chainId.is_number_integer() ? chainId.get<std::int64_t>() : 0;
+  destruction.contractAddress = contractAddress.is_string() ? contractAddress.get<std::string>() : std::string();
+  destruction.addresses = addresses;
   return destruction;
 }
 
@@ -102,9 +103,9 @@ Json tokenStateItem(const CommunityTokenDto& token, const std::vector<CommunityT
             lowered(records::tree::textOf(burn, "to")) == lowered(token.address))
           burnState = 1;
       for (const Json& destruct : pendingTransactionsOfType("RemoteDestructCollectible")) {
-        const std::optional<RemoteDestruction> data = readRemoteDestruction(destruct);
-        if (!data || data->chainId != token.chainId || data->contractAddress != token.address) continue;
-        for (const Json& target : data->addresses)
+        const RemoteDestruction data = readRemoteDestruction(destruct);
+        if (data.chainId != token.chainId || data.contractAddress != token.address) continue;
+        for (const Json& target : data.addresses)
           remoteDestructedAddresses.push_back(target.is_string() ? target.get<std::string>() : std::string());
         break;
       }

@@ -15,7 +15,8 @@ View::~View() = default;
 
 // The page hears of the details only when they changed.
 void View::setOwnerTokenDetails(const QString& value) {
-  bridge::setIfChanged(*this, m_ownerTokenDetails, value, &View::ownerTokenDetailsChanged);
+  m_ownerTokenDetails = value;
+  emit ownerTokenDetailsChanged();
 }
 
 void View::authenticateAndTransfer() {

@@ -15,6 +15,8 @@
 #include "qml_bridge/token_criteria_model.h"
 #include "qml_bridge/token_permissions_model.h"
 #include "tests/support/qt_printers.h"
+#include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
 #include "records/communities/community_event_args.h"
 #include "tests/modules/communities/communities_fixture.h"
 #include "records/communities/community_events.h"
@@ -86,7 +88,7 @@ TEST_F(JoiningCommunity, TheDialogsAccountsViewListsTheKeypairsAccounts) {
 
 TEST_F(JoiningCommunity, EachKeypairSignsItsAddressesInTurnAndTheRequestCarriesEverySignature) {
   // The backend asks for A and B (B in another case than chosen), for C, and for D,
-  // which the user did not choose.
+  // which the user did not choose and no listed keypair holds.
   fake_backend::script("zephelext_generateJoiningCommunityRequestsForSigning",
                        "[" + request(kA) + "," + request(kB) + "," + request(kC) + "," + request(kD) + "]");
   QSignalSpy keypairsChanged(&view(), &communities::View::keypairsSigningModelChanged);
@@ -105,10 +107,15 @@ TEST_F(JoiningCommunity, EachKeypairSignsItsAddressesInTurnAndTheRequestCarriesE
   EXPECT_EQ(model->items()[0]->getKeyUid(), "0xprofile") << "the profile keypair first";
   EXPECT_EQ(model->items()[0]->getAccountsModel()->getCount(), 2);
   EXPECT_EQ(model->items()[1]->getAccountsModel()->getCount(), 1) << "D was not chosen";
-  EXPECT_EQ(entryAddresses(), std::vector<QString>({QString::fromStdString(kA), QString::fromStdString(kB),
-                                                    QString::fromStdString(kC)}))
-      << "only requests for chosen addresses become entries";
-  EXPECT_TRUE(logged("a signing request for an address not chosen is left out"));
+  const std::vector<QString> requested{QString::fromStdString(kA), QString::fromStdString(kB),
+                                       QString::fromStdString(kC), QString::fromStdString(kD)};
+  EXPECT_EQ(entryAddresses(), requested) << "every signing request becomes an entry, in the backend's order";
+  // A second preparation adds to the entries of the first: C keeps its place.
+  fake_backend::script("zephelext_generateJoiningCommunityRequestsForSigning", "[" + request(kC) + "]");
+  view().prepareKeypairsForSigning("0xc", "me.eth", chosen, QString::fromStdString(kC), false);
+  EXPECT_EQ(entryAddresses(), requested);
+  fake_backend::script("zephelext_generateJoiningCommunityRequestsForSigning",
+                       "[" + request(kA) + "," + request(kB) + "," + request(kC) + "," + request(kD) + "]");
 
   // Sending before every address is signed forgets the preparation.
   view().joinCommunityOrEditSharedAddresses();
@@ -126,11 +133,16 @@ TEST_F(JoiningCommunity, EachKeypairSignsItsAddressesInTurnAndTheRequestCarriesE
   EXPECT_TRUE(logged("community shared addresses signing returned an empty signature"));
   view().onSigningResult(QString::fromStdString(kSignature), "0xunknown");
   view().onSigningResult(QString::fromStdString(kSignature), QString::fromStdString(kC));
+  // D, in no keypair of the list, is asked for only under the empty key UID.
+  EXPECT_FALSE(lines.contains("all signed"));
+  view().signSharedAddressesForKeypair("");
+  view().onSigningResult(QString::fromStdString(kSignature), QString::fromStdString(kD));
   EXPECT_EQ(lines, QStringList({
                        "failed 0xc: unexpected call to join community function before all addresses are signed",
                        "sign 0xprofile 0xhash m/2 " + QString::fromStdString(kA),
                        "sign 0xprofile 0xhash m/3 " + QString::fromStdString(kB),
                        "sign 0xseed 0xhash m/0 " + QString::fromStdString(kC),
+                       "sign  0xhash  " + QString::fromStdString(kD),
                        "all signed",
                    }));
   fake_backend::script("zephelext_requestToJoinCommunity", R"({"requestsToJoinCommunity":[],"communities":[]})");
@@ -140,8 +152,8 @@ TEST_F(JoiningCommunity, EachKeypairSignsItsAddressesInTurnAndTheRequestCarriesE
   EXPECT_EQ(paramsOf("zephelext_requestToJoinCommunity")[0],
             Json::array({Json{{"communityId", "0xc"},
                               {"ensName", "me.eth"},
-                              {"addressesToReveal", Json::array({kA, kB, kC})},
-                              {"signatures", Json::array({kSignature, kSignature, kSignature})},
+                              {"addressesToReveal", Json::array({kA, kB, kC, kD})},
+                              {"signatures", Json::array({kSignature, kSignature, kSignature, kSignature})},
                               {"airdropAddress", kC}}})
                 .dump());
 }
@@ -196,11 +208,11 @@ TEST_F(JoiningCommunity, AddressTextsAndFailuresOfThePreparation) {
     if (c.lines.size() == 1 && c.lines[0] == "all signed") view().signSharedAddressesForKeypair("");
     if (!c.generation) {
       EXPECT_EQ(lines.size(), 1) << "the failed request is reported";
-      // A join asked for anyway fails for the community the flow was about.
+      // The failure emptied the flow: a join asked for anyway has no community.
       requestFailed.clear();
       view().joinCommunityOrEditSharedAddresses();
       ASSERT_EQ(requestFailed.count(), 1);
-      EXPECT_EQ(requestFailed.at(0).at(0).toString(), "0xc");
+      EXPECT_EQ(requestFailed.at(0).at(0).toString(), "");
       EXPECT_EQ(requestFailed.at(0).at(1).toString(), "unexpected action");
     } else {
       ASSERT_EQ(lines.size(), c.lines.size());
@@ -290,6 +302,29 @@ TEST_F(JoiningCommunity, ThePermissionsShowWhatEachCheckMetAndTheUsersRevealedAd
   ASSERT_TRUE(runEventsUntil([&] { return view().getJoinPermissionsCheckSuccessful(); }));
   EXPECT_EQ(criteria(), QStringList({"TK+", "NFT+"}));
   EXPECT_TRUE(model.items()[0].tokenCriteriaMet);
+
+  // The channels' answer shows its criteria too, a channel's view-only table before its
+  // view-and-post one; a permission the community does not have is passed over.
+  ASSERT_TRUE(runEventsUntil([&] { return !view().getCheckingPermissionsInProgress(); }));
+  records::chat::CheckAllChannelsPermissionsResponseArgs channels;
+  channels.communityId = "0xt";
+  auto& news = channels.checkAllChannelsPermissionsResponse.channels["0xtnews"];
+  news.viewOnlyPermissions.permissions["p1"].criteria = {true, true};
+  news.viewOnlyPermissions.permissions["p9"].criteria = {true};
+  news.viewAndPostPermissions.permissions["p1"].criteria = {false, true};
+  events->emitEvent(records::chat::kCheckAllChannelsPermissionsResponse, channels);
+  EXPECT_EQ(criteria(), QStringList({"TK-", "NFT+"}));
+  EXPECT_TRUE(logged("unknown permission"));
+
+  // With no check running, an answer for another community is passed over.
+  events->emitEvent(records::communities::kCheckPermissionsToJoinFailed,
+                    records::communities::CheckPermissionsToJoinFailedArgs{});
+  records::communities::CheckPermissionsToJoinResponseArgs elsewhere;
+  elsewhere.communityId = "0xother";
+  elsewhere.checkPermissionsToJoinResponse.permissions["p1"].criteria = {true, true};
+  events->emitEvent(records::communities::kCheckPermissionsToJoinResponse, elsewhere);
+  EXPECT_FALSE(view().getJoinPermissionsCheckSuccessful());
+  EXPECT_EQ(criteria(), QStringList({"TK-", "NFT+"}));
 
   // Revealed accounts of another member, or once the join data are cleared, change nothing.
   records::communities::CommunityMemberRevealedAccountsArgs other;

@@ -154,23 +154,29 @@ INSTANTIATE_TEST_SUITE_P(
                    t.tokens->onSigningResult("");
                  },
                  community_tokens::kTxErrorSigningIncomplete},
-        StopCase{"signature_too_short",
+        // A signature of another length leaves its hash unsigned: it is asked for again,
+        // until the user gives up.
+        StopCase{"signature_too_short_then_none",
                  [](TokenSending& t) {
                    t.prepareCollectible();
                    t.tokens->authenticateAndTransfer();
                    t.askToSign("u1", Json::array({kHash1}));
                    t.tokens->onSigningResult("0x" + kR);
-                   EXPECT_EQ(t.signingRequests().size(), 1u);
+                   EXPECT_EQ(t.signingRequests(), (std::vector<std::string>{kHash1, kHash1}));
+                   t.tokens->onSigningResult("");
                  },
                  community_tokens::kTxErrorSigningIncomplete},
+        // One of the right length goes to the router as it is, and the router judges it.
         StopCase{"signature_not_hexadecimal",
                  [](TokenSending& t) {
+                   fake_backend::scriptError("wallet_sendRouterTransactionsWithSignatures", -32000, "bad signature");
                    t.prepareCollectible();
                    t.tokens->authenticateAndTransfer();
                    t.askToSign("u1", Json::array({kHash1}));
                    t.tokens->onSigningResult("0x" + std::string(128, 'z') + "1b");
+                   EXPECT_EQ(TokenSending::paramsOf("wallet_sendRouterTransactionsWithSignatures").size(), 1u);
                  },
-                 community_tokens::kTxErrorSigningIncomplete},
+                 community_tokens::kTxErrorFailedToSend},
         StopCase{"router_refuses_the_signatures",
                  [](TokenSending& t) {
                    fake_backend::scriptError("wallet_sendRouterTransactionsWithSignatures", -32000, "bad signature");

@@ -66,8 +66,8 @@ void Service::resetTempValues() { m_temp = TokenTransaction{}; }
 void Service::failTransaction(const char* errorCode) {
   TransactionErrorArgs args;
   args.error = errorCode;
-  resetTempValues();
   m_events->emitEvent(kTransactionErrorEvent, args);
+  resetTempValues();
 }
 
 void Service::authenticateAndTransfer() {

@@ -64,6 +64,12 @@ TEST_F(PortalLists, TheLoadIsReportedOnceAndTheFirstDataLoadListsEveryCommunity)
   module->load();
   EXPECT_TRUE(module->isLoaded());
   EXPECT_EQ(sections.portalLoads, 1);
+  // One community arrives before the service's data load, which lists it again: it
+  // keeps its one row.
+  records::communities::CommunityArgs early;
+  early.community = records::communities::toCommunityDto(
+      nlohmann::ordered_json::parse(R"({"id":"0xj","name":"Joined","joined":true,"isMember":true})"));
+  events->emitEvent(records::communities::kCommunityAdded, early);
   // A joined community, one looked into and one the user is not in: each has its row.
   // A row says nothing of a ban or of pinning rights: those belong to the section.
   initService(R"([{"id":"0xj","name":"Joined","joined":true,"isMember":true,

@@ -14,6 +14,7 @@
 #include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
 #include "core/tasks/task_receivers.h"
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
@@ -23,6 +24,7 @@
 #include "records/community_tokens/tokens_details_result.h"
 #include "records/messages/tree_values.h"
 #include "records/signals/signal_reading.h"
+#include "services/backend_calls/community_token_calls.h"
 #include "services/community_tokens/service.h"
 
 namespace community_tokens {
@@ -41,9 +43,8 @@ std::string lowered(std::string text) {
 }
 
 // The backend's result as text; another kind of value gives the empty text.
-std::string textResult(const char* method, const Json& params) {
-  const Json result = callPrivateRPC(method, params).result;
-  return result.is_string() ? result.get<std::string>() : std::string();
+std::string textResult(const records::rpc::RpcResponse& reply) {
+  return reply.result.is_string() ? reply.result.get<std::string>() : std::string();
 }
 
 // The pending transactions of a type, in reply order.
@@ -95,9 +96,9 @@ Json tokenStateItem(const CommunityTokenDto& token, const std::vector<CommunityT
   Json remoteDestructedAddresses = Json::array();
   std::string destructedAmount = "0";
   if (token.deployState == 2) {
-    const Json params = Json::array({token.chainId, token.address});
     try {
-      remainingSupply = token.infiniteSupply ? "0" : textResult("communitytokens_remainingSupply", params);
+      remainingSupply =
+          token.infiniteSupply ? "0" : textResult(backend_calls::remainingSupply(token.chainId, token.address));
       for (const Json& burn : pendingTransactionsOfType("BurnCommunityToken"))
         if (integerOf(burn, "network_id") == token.chainId &&
             lowered(records::tree::textOf(burn, "to")) == lowered(token.address))
@@ -112,7 +113,7 @@ Json tokenStateItem(const CommunityTokenDto& token, const std::vector<CommunityT
       for (const CommunityTokenDto& same : tokens) {
         if (same.chainId != token.chainId || same.address != token.address) continue;
         if (same.tokenType == TokenType::ERC721)
-          destructedAmount = textResult("communitytokens_remoteDestructedAmount", params);
+          destructedAmount = textResult(backend_calls::remoteDestructedAmount(token.chainId, token.address));
         break;
       }
     } catch (const std::logic_error&) {

@@ -13,7 +13,7 @@ View::View(Module& delegate) : m_delegate(delegate) {}
 
 View::~View() = default;
 
-// The page hears of the details only when they changed.
+// Every answer is announced, an unchanged one too: the page that asked waits for it.
 void View::setOwnerTokenDetails(const QString& value) {
   m_ownerTokenDetails = value;
   emit ownerTokenDetailsChanged();

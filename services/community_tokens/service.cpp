@@ -76,14 +76,14 @@ bool sameAddressIgnoringCase(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-const CommunityTokenDto* Service::findCommunityToken(std::int64_t chainId, const std::string& contractAddress) const {
+const CommunityTokenDto* Service::storedToken(std::int64_t chainId, const std::string& contractAddress) const {
   for (const CommunityTokenDto& token : m_communityTokens)
     if (token.chainId == chainId && token.address == contractAddress) return &token;
   return nullptr;
 }
 
 CommunityTokenDto* Service::storedToken(std::int64_t chainId, const std::string& contractAddress) {
-  return const_cast<CommunityTokenDto*>(findCommunityToken(chainId, contractAddress));
+  return const_cast<CommunityTokenDto*>(std::as_const(*this).storedToken(chainId, contractAddress));
 }
 
 void Service::replaceCommunityToken(std::int64_t chainId, const std::string& contractAddress,
@@ -92,7 +92,7 @@ void Service::replaceCommunityToken(std::int64_t chainId, const std::string& con
 }
 
 CommunityTokenDto Service::getCommunityTokenBy(std::int64_t chainId, const std::string& contractAddress) const {
-  const CommunityTokenDto* token = findCommunityToken(chainId, contractAddress);
+  const CommunityTokenDto* token = storedToken(chainId, contractAddress);
   return token ? *token : CommunityTokenDto{};
 }
 
@@ -103,7 +103,7 @@ CommunityTokenDto Service::findContractByUniqueId(const std::string& key) const 
   throw VeltrixError("Contract not found");
 }
 
-CommunityTokenDto Service::getCommunityToken(std::int64_t chainId, const std::string& contractAddress) const {
+CommunityTokenDto Service::findCommunityToken(std::int64_t chainId, const std::string& contractAddress) const {
   for (const CommunityTokenDto& token : m_communityTokens)
     if (token.chainId == chainId && sameAddressIgnoringCase(token.address, contractAddress)) return token;
   return {};
@@ -129,7 +129,7 @@ std::optional<UInt256> Service::backendAmount(AmountCall call, const char* failu
 
 // A token not deployed (yet) can still mint all of its planned supply.
 UInt256 Service::getRemainingSupply(std::int64_t chainId, const std::string& contractAddress) const {
-  const CommunityTokenDto* token = findCommunityToken(chainId, contractAddress);
+  const CommunityTokenDto* token = storedToken(chainId, contractAddress);
   if (!token) return {};
   if (token->deployState != 2) return token->supply;
   return backendAmount(backend_calls::remainingSupply, "Error getting remaining supply", chainId, contractAddress)
@@ -137,7 +137,7 @@ UInt256 Service::getRemainingSupply(std::int64_t chainId, const std::string& con
 }
 
 UInt256 Service::getRemoteDestructedAmount(std::int64_t chainId, const std::string& contractAddress) const {
-  const CommunityTokenDto* token = findCommunityToken(chainId, contractAddress);
+  const CommunityTokenDto* token = storedToken(chainId, contractAddress);
   if (!token || token->tokenType != TokenType::ERC721 || token->deployState != 2) return {};
   return backendAmount(backend_calls::remoteDestructedAmount, "Error getting remote destructed amount", chainId,
                        contractAddress)

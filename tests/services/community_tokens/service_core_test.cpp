@@ -154,7 +154,7 @@ TEST_F(CommunityTokensService, LookupsMatchTheAddressAsTheyShould) {
   EXPECT_EQ(service->getCommunityTokenBy(1, "0xAbC").name, "Rope");
   EXPECT_EQ(service->getCommunityTokenBy(1, "0xabc").name, "");  // exact
   EXPECT_EQ(service->getCommunityTokenBy(2, "0xAbC").deployState, 0);
-  EXPECT_EQ(service->getCommunityToken(1, "0xabc").name, "Rope");  // any letter case
+  EXPECT_EQ(service->findCommunityToken(1, "0xabc").name, "Rope");  // any letter case
   EXPECT_EQ(service->findContractByUniqueId("1_0xabc").name, "Rope");
   EXPECT_THROW(service->findContractByUniqueId("1_0xAbC"), VeltrixError);
   EXPECT_EQ(Service::ownerTokenPendingKey("0xc"), "0xc-owner");

@@ -14,6 +14,7 @@
 #include "qml_bridge/curated_community_model.h"
 #include "qml_bridge/section_item.h"
 #include "qml_bridge/section_model.h"
+#include "qml_bridge/token_permissions_model.h"
 #include "records/communities/community_event_args.h"
 #include "services/community/service.h"
 #include "services/global/process_objects.h"
@@ -111,18 +112,18 @@ void Module::onActivated() {
 
 QString Module::userPublicKey() const { return global::getUserProfile()->getPubKey(); }
 
+// A portal row: the community as listed, without the per-section state (notifications,
+// activity, ban, pinning rights, members and tokens) that only its own section keeps.
 bridge::SectionItem Module::sectionItemOf(const CommunityDto& community) const {
-  const auto own = community.pendingAndBannedMembers.find(ss(userPublicKey()));
-  const bool amIBanned = own != community.pendingAndBannedMembers.end() && isBannedState(own->second);
   return bridge::initSectionItem(
       qs(community.id), bridge::SectionType::Community, qs(community.name), community.memberRole,
       community.isControlNode, qs(community.description), qs(community.introMessage), qs(community.outroMessage),
       qs(community.images.thumbnail), qs(community.images.banner), {}, qs(community.color), qs(community.tags), false,
       0, false, true, community.joined, community.canJoin, community.spectated, community.canManageUsers,
-      community.canRequestAccess, community.isMember, amIBanned, community.permissions.access,
+      community.canRequestAccess, community.isMember, false, community.permissions.access,
       community.permissions.ensOnly, community.muted, {}, std::int64_t(community.members.size()),
-      community.settings.historyArchiveSupportEnabled, community.adminSettings.pinMessageAllMembersEnabled,
-      community.encrypted, {}, community.activeMembersCount);
+      community.settings.historyArchiveSupportEnabled, false, community.encrypted, {},
+      community.activeMembersCount);
 }
 
 // Every community the service knows has a row; a known one is left as it is.
@@ -165,6 +166,8 @@ void Module::addOrUpdateCurated(const CommunityDto& community, bool keepFeatured
   const qlonglong row = curated.findIndexById(id);
   if (keepFeatured && row >= 0) item.featured = curated.items()[row].featured;
   item.permissionsModel = bridge::makeCuratedPermissionsModel();
+  if (const auto permissions = permissionItemsOf(community, nullptr); !permissions.empty())
+    item.permissionsModel->setItems(permissions);
   const auto own = community.pendingAndBannedMembers.find(ss(userPublicKey()));
   item.amIBanned = own != community.pendingAndBannedMembers.end() && isBannedState(own->second);
   item.joined = community.joined;
@@ -196,11 +199,14 @@ void Module::subscribe() {
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
   EventSubscriptions& on = *m_subscriptions;
   using namespace records::communities;
-  // Only the service's first load is listed here; later rows come one by one.
+  // Only the service's first load is listed here; later rows come one by one, and a row
+  // one of them already gave is not listed twice.
   on.once(kCommunityDataLoaded, [this](const Args&) { fillFromService(); });
   for (const auto event : {kCommunityCreated, kCommunityAdded})
     on.on(event, [this](const CommunityArgs& args) { communityAdded(args.community); });
-  for (const auto event : {kCommunityJoined, kCommunitySpectated, kCommunityEdited})
+  // A community joined or spectated that no "communityAdded" announced (spectating one
+  // the service did not hold) needs its row, which the update alone would not make.
+  for (const auto event : {kCommunityJoined, kCommunitySpectated})
     on.on(event, [this](const CommunityArgs& args) { addOrUpdateCommunity(args.community); });
   on.on(kCommunityImported, [this](const CommunityArgs& args) {
     if (args.error.empty()) {
@@ -218,14 +224,6 @@ void Module::subscribe() {
   });
   on.on(kCommunityMuted, [this](const CommunityMutedArgs& args) {
     m_view->sectionModel().setMuted(qs(args.communityId), args.muted);
-  });
-  // A left community keeps its row, now as the service holds it.
-  on.on(kCommunityLeft, [this](const CommunityIdArgs& args) {
-    if (!m_services.community) return;
-    const auto left = m_services.community->getCommunityById(args.communityId);
-    if (left->id.empty()) return;
-    if (m_view->sectionModel().hasItem(qs(left->id))) communityEdited(*left);
-    if (m_view->curatedModel().findIndexById(qs(left->id)) >= 0) addOrUpdateCurated(*left, true);
   });
   on.on(kCommunityHistoryArchivesDownloadStarted,
         [this](const CommunityIdArgs&) { m_view->setDownloadingCommunityHistoryArchives(true); });

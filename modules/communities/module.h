@@ -12,6 +12,7 @@
 #include <QVariant>
 
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,10 +53,15 @@ struct CheckPermissionsToJoinResponseArgs;
 struct CommunityMemberRevealedAccountsArgs;
 struct DiscordCategoriesAndChannelsArgs;
 struct DiscordProgressFields;
+struct CheckPermissionsResult;
+}
+namespace records::chat {
+struct CheckAllChannelsPermissionsResponseArgs;
 }
 namespace bridge {
 struct SectionItem;
 struct TokenListItem;
+struct TokenPermissionItem;
 }
 
 namespace communities {
@@ -196,6 +202,9 @@ class Module {
   void onCommunityDataImported(const QString& communityId);
   void onCommunityInfoRequestFailed(const QString& communityId, const QString& errorMsg);
   void onCheckPermissionsToJoinResponse(const records::communities::CheckPermissionsToJoinResponseArgs& args);
+  void onCheckAllChannelsPermissionsResponse(const records::chat::CheckAllChannelsPermissionsResponseArgs& args);
+  void updateTokenPermissionModel(const QString& communityId,
+                                  const std::map<std::string, records::communities::CheckPermissionsResult>& permissions);
   void onCommunityMemberRevealedAccountsLoaded(const records::communities::CommunityMemberRevealedAccountsArgs& args);
   void setCheckingPermissionToJoin(bool inProgress);
   void settleCheckingPermissions();
@@ -217,6 +226,10 @@ class Module {
   // The community tokens service's tokens of one community, in its list's order.
   std::vector<community_tokens::CommunityTokenDto> getCommunityTokens(const QString& communityId) const;
   void updatePermissionModel(const QString& communityId, const QString& chatId, bool chatOnly);
+  // The community's token permissions with the channels they name; with a chat, only
+  // those that name it.
+  std::vector<bridge::TokenPermissionItem> permissionItemsOf(const records::communities::CommunityDto& community,
+                                                             const std::string* chatId) const;
   std::vector<SignParamsDto> generateRequestsForSigning(bool edit, const QString& communityId,
                                                         const std::vector<std::string>& addresses);
   QString userPublicKey() const;

@@ -174,12 +174,10 @@ void Module::subscribeJoining(EventSubscriptions& on) {
     setCheckingPermissionToJoin(false);
     settleCheckingPermissions();
   });
-  on.on(
-      records::chat::kCheckAllChannelsPermissionsResponse, [this](const records::chat::CheckAllChannelsPermissionsResponseArgs&) {
-        m_checkingAllChannelsPermissionsInProgress = false;
-        m_view->setChannelsPermissionsCheckSuccessful(true);
-        settleCheckingPermissions();
-      });
+  on.on(records::chat::kCheckAllChannelsPermissionsResponse,
+        [this](const records::chat::CheckAllChannelsPermissionsResponseArgs& args) {
+          onCheckAllChannelsPermissionsResponse(args);
+        });
   on.on(
       records::chat::kCheckAllChannelsPermissionsFailed, [this](const records::chat::CheckChannelsPermissionsErrorArgs&) {
         m_view->setChannelsPermissionsCheckSuccessful(false);
@@ -189,14 +187,49 @@ void Module::subscribeJoining(EventSubscriptions& on) {
 }
 
 // The answer for the community looked at, or any answer while a check runs, shows in
-// the permissions which criteria the chosen addresses meet.
+// the permissions which criteria the chosen addresses meet; another is passed over.
 void Module::onCheckPermissionsToJoinResponse(const CheckPermissionsToJoinResponseArgs& args) {
-  if (qs(args.communityId) == m_joinEditData.permissionCheckCommunityId || m_checkingPermissionToJoinInProgress)
-    for (const auto& [permissionId, result] : args.checkPermissionsToJoinResponse.permissions)
-      m_view->spectatedPermissionModel().applyCriteriaMet(qs(permissionId), result.criteria);
+  const QString communityId = qs(args.communityId);
+  if (!m_checkingPermissionToJoinInProgress && communityId != m_joinEditData.permissionCheckCommunityId) return;
+  updateTokenPermissionModel(communityId, args.checkPermissionsToJoinResponse.permissions);
   setCheckingPermissionToJoin(false);
   m_view->setJoinPermissionsCheckSuccessful(true);
   settleCheckingPermissions();
+}
+
+// The channels' answer ends its check first; then each channel's two permission tables
+// show which criteria the chosen addresses meet.
+void Module::onCheckAllChannelsPermissionsResponse(const records::chat::CheckAllChannelsPermissionsResponseArgs& args) {
+  const QString communityId = qs(args.communityId);
+  if (!m_checkingAllChannelsPermissionsInProgress && communityId != m_joinEditData.permissionCheckCommunityId) return;
+  m_checkingAllChannelsPermissionsInProgress = false;
+  m_view->setChannelsPermissionsCheckSuccessful(true);
+  settleCheckingPermissions();
+  for (const auto& [chatId, channel] : args.checkAllChannelsPermissionsResponse.channels) {
+    updateTokenPermissionModel(communityId, channel.viewOnlyPermissions.permissions);
+    updateTokenPermissionModel(communityId, channel.viewAndPostPermissions.permissions);
+  }
+}
+
+// Each result goes to its permission's row, when the community has that permission and
+// the model holds it; a row whose criteria read the same is left alone.
+void Module::updateTokenPermissionModel(
+    const QString& communityId, const std::map<std::string, records::communities::CheckPermissionsResult>& permissions) {
+  bridge::TokenPermissionsModel& model = m_view->spectatedPermissionModel();
+  for (const auto& [permissionId, result] : permissions) {
+    const auto community = m_services.community ? m_services.community->getCommunityById(ss(communityId)) : nullptr;
+    const bool known = community && std::any_of(community->tokenPermissions.begin(), community->tokenPermissions.end(),
+                                                [&](const auto& entry) { return entry.first == permissionId; });
+    if (!known) {
+      kLog.warn("unknown permission", {{"id", permissionId}});
+      continue;
+    }
+    if (model.findIndexById(qs(permissionId)) < 0) {
+      kLog.warn("no permission in model", {{"id", permissionId}});
+      continue;
+    }
+    model.applyCriteriaMet(qs(permissionId), result.criteria);
+  }
 }
 
 // The user's own revealed addresses for the community looked at: their addresses as a
@@ -225,17 +258,24 @@ void Module::settleCheckingPermissions() {
     m_view->setCheckingPermissionsInProgress(false);
 }
 
+std::vector<bridge::TokenPermissionItem> Module::permissionItemsOf(const CommunityDto& community,
+                                                                   const std::string* chatId) const {
+  std::vector<bridge::TokenPermissionItem> items;
+  if (!m_services.community) return items;
+  for (const auto& [id, permission] : community.tokenPermissions) {
+    if (chatId && std::find(permission.chatIds.begin(), permission.chatIds.end(), *chatId) == permission.chatIds.end())
+      continue;
+    items.push_back(bridge::buildTokenPermissionItem(
+        permission, m_services.community->getCommunityChatsByIds(community, permission.chatIds)));
+  }
+  return items;
+}
+
 void Module::updatePermissionModel(const QString& communityId, const QString& chatId, bool chatOnly) {
   std::vector<bridge::TokenPermissionItem> items;
   if (m_services.community) {
-    const auto community = m_services.community->getCommunityById(ss(communityId));
-    for (const auto& [id, permission] : community->tokenPermissions) {
-      if (chatOnly && std::find(permission.chatIds.begin(), permission.chatIds.end(), ss(chatId)) ==
-                          permission.chatIds.end())
-        continue;
-      items.push_back(bridge::buildTokenPermissionItem(
-          permission, m_services.community->getCommunityChatsByIds(*community, permission.chatIds)));
-    }
+    const std::string chat = ss(chatId);
+    items = permissionItemsOf(*m_services.community->getCommunityById(ss(communityId)), chatOnly ? &chat : nullptr);
   }
   m_view->spectatedPermissionModel().setItems(items);
   checkPermissions(communityId, {});

@@ -141,7 +141,7 @@ void Module::showTransactionToast(const records::wallet::TransactionArgs& args) 
   if (m_services.communityTokens) {
     std::shared_ptr<community_tokens::Service> tokens = m_services.communityTokens;
     lookups.communityToken = [tokens](std::int64_t chainId, const std::string& address) {
-      const community_tokens::CommunityTokenDto token = tokens->getCommunityToken(chainId, address);
+      const community_tokens::CommunityTokenDto token = tokens->findCommunityToken(chainId, address);
       return TransactionToastLookups::Token{token.name, token.decimals};
     };
   }

@@ -7,15 +7,12 @@
 
 #include "core/errors.h"
 #include "core/json/json_tree.h"
-#include "core/log/log.h"
 #include "records/messages/tree_values.h"
 
 namespace community_tokens {
 namespace {
 
 using Json = nlohmann::ordered_json;
-
-const vlog::Logger kLog{"community-tokens-service"};
 
 // A JSON number without fraction or exponent: an integer, whatever its size.
 bool isIntegerText(std::string_view text) {
@@ -70,15 +67,7 @@ std::vector<CommunityTokenDto> toCommunityTokenDtoList(const Json& node) {
   std::vector<CommunityTokenDto> tokens;
   if (!node.is_array()) return tokens;
   tokens.reserve(node.size());
-  for (std::size_t i = 0; i < node.size(); ++i) {
-    try {
-      tokens.push_back(toCommunityTokenDto(node[i]));
-    } catch (const ValueError& error) {
-      const std::string address = records::tree::textOf(node[i], "address");
-      kLog.warn("skipping a community token that cannot be read",
-                {{"index", std::int64_t(i)}, {"address", address}, {"error", std::string(error.what())}});
-    }
-  }
+  for (const Json& element : node) tokens.push_back(toCommunityTokenDto(element));
   return tokens;
 }
 

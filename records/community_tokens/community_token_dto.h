@@ -77,8 +77,7 @@ constexpr auto recordFields(records::Of<CommunityTokenDto>) {
 // gives the empty record.
 CommunityTokenDto toCommunityTokenDto(const nlohmann::ordered_json& value);
 // The records of a JSON array, in order; another value gives none. An element whose
-// supply is no decimal number is left out with a warning, so that one bad record does
-// not hide the community's other tokens.
+// supply is no decimal number fails the whole list (ValueError).
 std::vector<CommunityTokenDto> toCommunityTokenDtoList(const nlohmann::ordered_json& node);
 
 }  // namespace community_tokens

@@ -10,17 +10,16 @@
 #include <nlohmann/json.hpp>
 
 #include "core/errors.h"
-#include "core/log/log.h"
 #include "records/collectibles/collectible_owner.h"
 #include "records/contacts/contacts_dto.h"
 #include "records/router/quantities.h"
+#include "records/signals/signal_reading.h"
 
 namespace community_tokens {
 namespace {
 
 using Json = nlohmann::ordered_json;
 
-const vlog::Logger kLog{"community-tokens-service"};
 const std::string kZeroAddress = "0x0000000000000000000000000000000000000000";
 
 std::string upperCased(const std::string& text) { return QString::fromStdString(text).toUpper().toStdString(); }
@@ -51,7 +50,7 @@ Json memberWalletAddresses(const Json& members) {
 std::vector<CommunityCollectibleOwner> assetHolders(const Json& members, const Json& balances) {
   std::unordered_map<std::string, const Json*> memberByAddress;
   for (const auto& member : objectOf(members, "community members").items())
-    memberByAddress.emplace(upperCased(member.key()), &member.value());
+    memberByAddress.insert_or_assign(upperCased(member.key()), &member.value());
   std::vector<std::pair<std::string, UInt256>> balanceByAddress;
   std::unordered_map<std::string, std::size_t> balanceIndex;
   for (const auto& chain : objectOf(balances, "balances").items()) {
@@ -73,12 +72,7 @@ std::vector<CommunityCollectibleOwner> assetHolders(const Json& members, const J
   holders.reserve(balanceByAddress.size());
   for (const auto& entry : balanceByAddress) {
     const auto member = memberByAddress.find(entry.first);
-    // The balance of an address no member shared says nothing about the members: one
-    // such answer must not cost the whole list.
-    if (member == memberByAddress.end()) {
-      kLog.warn("skipping the balance of an address that is no member", {{"address", entry.first}});
-      continue;
-    }
+    if (member == memberByAddress.end()) signal_records::failKeyNotFound(entry.first);
     auto owner = std::make_shared<collectibles::CollectibleOwner>();
     owner->ownerAddress = entry.first;
     auto balance = std::make_shared<collectibles::CollectibleBalance>();

@@ -19,8 +19,10 @@ nlohmann::ordered_json memberWalletAddresses(const nlohmann::ordered_json& membe
 // member with a non-zero balance, once, its address upper-cased, with one balance under
 // token id 0. A later balance of the same wallet replaces the earlier one; chains and
 // tokens are not compared with what was asked. The order is that in which the wallets'
-// balances first came. A balance of an address that is no member is skipped. A reply of
-// another shape, or a balance that is not hexadecimal, is a ValueError.
+// balances first came. Of two members whose addresses differ only in letter case the
+// later one is taken. A balance of an address that is no member fails the list
+// (KeyNotFoundError naming the upper-cased address), as does a reply of another shape or
+// a balance that is not hexadecimal (ValueError).
 std::vector<CommunityCollectibleOwner> assetHolders(const nlohmann::ordered_json& members,
                                                     const nlohmann::ordered_json& balances);
 

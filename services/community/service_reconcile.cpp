@@ -18,6 +18,7 @@
 #include "records/chat/chat_events.h"
 #include "records/communities/community_event_args.h"
 #include "services/backend_calls/activity_center_calls.h"
+#include "services/backend_calls/community_token_calls.h"
 #include "services/chat/service.h"
 #include "services/community/catching.h"
 #include "services/community/holds_id.h"
@@ -185,7 +186,7 @@ void Service::reconcileCommunity(CommunityDto community, const std::vector<std::
     CommunityIdArgs args;
     args.communityId = community.id;
     m_events->emitEvent(kCommunityLostOwnership, args);
-    const auto reply = callMessenger("registerLostOwnershipNotification", Json::array({community.id}));
+    const auto reply = backend_calls::registerLostOwnershipNotification(community.id);
     const Json* notifications = nullptr;
     if (reply.result.is_object())
       if (auto it = reply.result.find("activityCenterNotifications"); it != reply.result.end()) notifications = &*it;

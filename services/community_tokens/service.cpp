@@ -76,14 +76,14 @@ bool sameAddressIgnoringCase(const std::string& a, const std::string& b) {
 
 }  // namespace
 
-const CommunityTokenDto* Service::findCommunityToken(std::int64_t chainId, const std::string& contractAddress) const {
+const CommunityTokenDto* Service::storedToken(std::int64_t chainId, const std::string& contractAddress) const {
   for (const CommunityTokenDto& token : m_communityTokens)
     if (token.chainId == chainId && token.address == contractAddress) return &token;
   return nullptr;
 }
 
 CommunityTokenDto* Service::storedToken(std::int64_t chainId, const std::string& contractAddress) {
-  return const_cast<CommunityTokenDto*>(findCommunityToken(chainId, contractAddress));
+  return const_cast<CommunityTokenDto*>(std::as_const(*this).storedToken(chainId, contractAddress));
 }
 
 void Service::replaceCommunityToken(std::int64_t chainId, const std::string& contractAddress,
@@ -92,7 +92,7 @@ void Service::replaceCommunityToken(std::int64_t chainId, const std::string& con
 }
 
 CommunityTokenDto Service::getCommunityTokenBy(std::int64_t chainId, const std::string& contractAddress) const {
-  const CommunityTokenDto* token = findCommunityToken(chainId, contractAddress);
+  const CommunityTokenDto* token = storedToken(chainId, contractAddress);
   return token ? *token : CommunityTokenDto{};
 }
 
@@ -103,7 +103,7 @@ CommunityTokenDto Service::findContractByUniqueId(const std::string& key) const 
   throw VeltrixError("Contract not found");
 }
 
-CommunityTokenDto Service::getCommunityToken(std::int64_t chainId, const std::string& contractAddress) const {
+CommunityTokenDto Service::findCommunityToken(std::int64_t chainId, const std::string& contractAddress) const {
   for (const CommunityTokenDto& token : m_communityTokens)
     if (token.chainId == chainId && sameAddressIgnoringCase(token.address, contractAddress)) return token;
   return {};
@@ -111,23 +111,25 @@ CommunityTokenDto Service::getCommunityToken(std::int64_t chainId, const std::st
 
 std::optional<UInt256> Service::backendAmount(AmountCall call, const char* failure, std::int64_t chainId,
                                               const std::string& contractAddress) const {
+  nlohmann::ordered_json result;
   try {
-    const nlohmann::ordered_json result = call(chainId, contractAddress).result;
-    // An answer that is no text counts as the empty text, which is 0.
-    if (!result.is_string()) return UInt256{};
-    const auto amount = records::DecimalText::parse(result.get<std::string>());
-    if (!amount && !result.get<std::string>().empty())
-      throw ValueError("the amount is not a decimal: " + result.get<std::string>());
-    return amount.value_or(UInt256{});
+    result = call(chainId, contractAddress).result;
   } catch (const VeltrixError& error) {
     kLog.error(failure, {{"message", std::string(error.what())}});
     return std::nullopt;
   }
+  // An answer that is no text counts as the empty text, which is 0; a text that is no
+  // decimal number is the caller's error.
+  if (!result.is_string()) return UInt256{};
+  const auto amount = records::DecimalText::parse(result.get<std::string>());
+  if (!amount && !result.get<std::string>().empty())
+    throw ValueError("the amount is not a decimal: " + result.get<std::string>());
+  return amount.value_or(UInt256{});
 }
 
 // A token not deployed (yet) can still mint all of its planned supply.
 UInt256 Service::getRemainingSupply(std::int64_t chainId, const std::string& contractAddress) const {
-  const CommunityTokenDto* token = findCommunityToken(chainId, contractAddress);
+  const CommunityTokenDto* token = storedToken(chainId, contractAddress);
   if (!token) return {};
   if (token->deployState != 2) return token->supply;
   return backendAmount(backend_calls::remainingSupply, "Error getting remaining supply", chainId, contractAddress)
@@ -135,7 +137,7 @@ UInt256 Service::getRemainingSupply(std::int64_t chainId, const std::string& con
 }
 
 UInt256 Service::getRemoteDestructedAmount(std::int64_t chainId, const std::string& contractAddress) const {
-  const CommunityTokenDto* token = findCommunityToken(chainId, contractAddress);
+  const CommunityTokenDto* token = storedToken(chainId, contractAddress);
   if (!token || token->tokenType != TokenType::ERC721 || token->deployState != 2) return {};
   return backendAmount(backend_calls::remoteDestructedAmount, "Error getting remote destructed amount", chainId,
                        contractAddress)

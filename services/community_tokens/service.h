@@ -83,7 +83,7 @@ class Service : public bridge::BridgeObject {
   // --- the owner token's holder (service_owner.cpp) ---
   // Asks in the background who holds the owner token of that contract; the answer comes
   // as "communityTokens-ownerTokenOwnerAddress" with the chain and contract asked about.
-  // False, and nothing asked, for an empty contract address or without a task pool.
+  // False, and nothing asked, without a task pool.
   bool asyncGetOwnerTokenOwnerAddress(std::int64_t chainId, const std::string& contractAddress);
 
   // --- transaction outcomes and token actions (service_outcomes.cpp) ---
@@ -97,10 +97,10 @@ class Service : public bridge::BridgeObject {
   // matched by chain id and exact address unless a query says otherwise.
   // The first token of that chain with that address in any letter case; an empty one
   // (empty name) when there is none.
-  CommunityTokenDto getCommunityToken(std::int64_t chainId, const std::string& contractAddress) const;
+  CommunityTokenDto findCommunityToken(std::int64_t chainId, const std::string& contractAddress) const;
   // The backend's remaining supply of a deployed token; the planned supply of one not
   // deployed (yet), also after a logged failure; 0 for a contract the service does not
-  // keep.
+  // keep. A backend answer that is no decimal number raises ValueError, here and below.
   UInt256 getRemainingSupply(std::int64_t chainId, const std::string& contractAddress) const;
   // The amount remote destruction took of a deployed collectible; 0 otherwise.
   UInt256 getRemoteDestructedAmount(std::int64_t chainId, const std::string& contractAddress) const;
@@ -285,12 +285,12 @@ class Service : public bridge::BridgeObject {
   std::shared_ptr<currency::Service> m_currencyService;
   // The stored record of that chain and exact address, or none.
   CommunityTokenDto* storedToken(std::int64_t chainId, const std::string& contractAddress);
+  const CommunityTokenDto* storedToken(std::int64_t chainId, const std::string& contractAddress) const;
   // Puts `token` in the place of the stored record of that chain and exact address;
   // nothing when there is none.
   void replaceCommunityToken(std::int64_t chainId, const std::string& contractAddress, const CommunityTokenDto& token);
   void onOwnerTokenDeployStatus(const signal_records::CommunityTokenTransactionStatusChangedSignal& signal);
   void onSetSignerStatus(const signal_records::CommunityTokenTransactionStatusChangedSignal& signal);
-  const CommunityTokenDto* findCommunityToken(std::int64_t chainId, const std::string& contractAddress) const;
   using AmountCall = records::rpc::RpcResponse (*)(std::int64_t, std::string_view);
   // The backend's amount for the contract, or none after a logged failure.
   std::optional<UInt256> backendAmount(AmountCall call, const char* failure, std::int64_t chainId,

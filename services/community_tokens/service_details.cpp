@@ -4,7 +4,6 @@
 #include <QString>
 #include <exception>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,6 +14,7 @@
 #include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
 #include "core/tasks/task_receivers.h"
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
@@ -23,6 +23,8 @@
 #include "records/community_tokens/community_token_task_args.h"
 #include "records/community_tokens/tokens_details_result.h"
 #include "records/messages/tree_values.h"
+#include "records/signals/signal_reading.h"
+#include "services/backend_calls/community_token_calls.h"
 #include "services/community_tokens/service.h"
 
 namespace community_tokens {
@@ -41,9 +43,8 @@ std::string lowered(std::string text) {
 }
 
 // The backend's result as text; another kind of value gives the empty text.
-std::string textResult(const char* method, const Json& params) {
-  const Json result = callPrivateRPC(method, params).result;
-  return result.is_string() ? result.get<std::string>() : std::string();
+std::string textResult(const records::rpc::RpcResponse& reply) {
+  return reply.result.is_string() ? reply.result.get<std::string>() : std::string();
 }
 
 // The pending transactions of a type, in reply order.
@@ -67,23 +68,24 @@ struct RemoteDestruction {
   Json addresses;
 };
 
-// The target of a pending remote destruction from its "additionalData" text; none, with
-// a warning, when the text is no JSON object with "chainId", "contractAddress" and a
-// list of "addresses": one unreadable transaction must not cost every token its state.
-std::optional<RemoteDestruction> readRemoteDestruction(const Json& transaction) {
-  const Json data = records::treeOrDiscarded(records::tree::textOf(transaction, "additionalData"));
-  const Json* chainId = records::tree::memberOf(data, "chainId");
-  const Json* contractAddress = records::tree::memberOf(data, "contractAddress");
-  const Json* addresses = records::tree::memberOf(data, "addresses");
-  if (!chainId || !contractAddress || !addresses || !addresses->is_array()) {
-    kLog.warn("skipping a pending remote destruction whose data cannot be read",
-              {{"hash", records::tree::textOf(transaction, "hash")}});
-    return std::nullopt;
-  }
+// The target of a pending remote destruction from its "additionalData" text. Text that
+// is no JSON, or an object without "chainId", "contractAddress" or a list of
+// "addresses", raises: the remote state of the token being read is then unknown.
+RemoteDestruction readRemoteDestruction(const Json& transaction) {
+  const Json data = records::treeFromText(records::tree::textOf(transaction, "additionalData"));
+  const auto member = [&data](const char* key) -> const Json& {
+    const Json* value = data.is_object() ? records::tree::memberOf(data, key) : nullptr;
+    if (!value) signal_records::failKeyNotFound(key);
+    return *value;
+  };
+  const Json& chainId = member("chainId");
+  const Json& contractAddress = member("contractAddress");
+  const Json& addresses = member("addresses");
+  if (!addresses.is_array()) throw ValueError("addresses should be a list");
   RemoteDestruction destruction;
-  destruction.chainId = chainId->is_number_integer() ? chainId->get<std::int64_t>() : 0;
-  destruction.contractAddress = contractAddress->is_string() ? contractAddress->get<std::string>() : std::string();
-  destruction.addresses = *addresses;
+  destruction.chainId = chainId.is_number_integer() ? chainId.get<std::int64_t>() : 0;
+  destruction.contractAddress = contractAddress.is_string() ? contractAddress.get<std::string>() : std::string();
+  destruction.addresses = addresses;
   return destruction;
 }
 
@@ -94,24 +96,24 @@ Json tokenStateItem(const CommunityTokenDto& token, const std::vector<CommunityT
   Json remoteDestructedAddresses = Json::array();
   std::string destructedAmount = "0";
   if (token.deployState == 2) {
-    const Json params = Json::array({token.chainId, token.address});
     try {
-      remainingSupply = token.infiniteSupply ? "0" : textResult("communitytokens_remainingSupply", params);
+      remainingSupply =
+          token.infiniteSupply ? "0" : textResult(backend_calls::remainingSupply(token.chainId, token.address));
       for (const Json& burn : pendingTransactionsOfType("BurnCommunityToken"))
         if (integerOf(burn, "network_id") == token.chainId &&
             lowered(records::tree::textOf(burn, "to")) == lowered(token.address))
           burnState = 1;
       for (const Json& destruct : pendingTransactionsOfType("RemoteDestructCollectible")) {
-        const std::optional<RemoteDestruction> data = readRemoteDestruction(destruct);
-        if (!data || data->chainId != token.chainId || data->contractAddress != token.address) continue;
-        for (const Json& target : data->addresses)
+        const RemoteDestruction data = readRemoteDestruction(destruct);
+        if (data.chainId != token.chainId || data.contractAddress != token.address) continue;
+        for (const Json& target : data.addresses)
           remoteDestructedAddresses.push_back(target.is_string() ? target.get<std::string>() : std::string());
         break;
       }
       for (const CommunityTokenDto& same : tokens) {
         if (same.chainId != token.chainId || same.address != token.address) continue;
         if (same.tokenType == TokenType::ERC721)
-          destructedAmount = textResult("communitytokens_remoteDestructedAmount", params);
+          destructedAmount = textResult(backend_calls::remoteDestructedAmount(token.chainId, token.address));
         break;
       }
     } catch (const std::logic_error&) {

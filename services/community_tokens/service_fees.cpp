@@ -172,9 +172,7 @@ std::vector<TokenAndAmount> Service::getTokenAndAmountList(const std::string& to
         kModuleLog.error("Can't find token for community", {{"contractUniqueKey", key}});
         return {};
       }
-      const UInt256 amount = parseUInt256Exact(textMember(entry, "amount"));
-      if (amount == UInt256(0)) throw ValueError("nothing to airdrop of " + key);
-      tokens.push_back({token, amount});
+      tokens.push_back({token, parseUInt256Exact(textMember(entry, "amount"))});
     }
   } catch (const VeltrixError& error) {
     // Minting only some of the list would give the wallets what the user did not ask for.
@@ -191,11 +189,13 @@ std::vector<WalletAndAmount> Service::parseWalletAndAmounts(const std::string& c
     if (!list.is_array()) throw ValueError("the list of holders is not an array");
     for (const Json& entry : list) {
       if (!entry.is_object()) throw ValueError("a holder entry is not an object");
-      const auto amount = entry.find("amount");
-      if (amount == entry.end() || !amount->is_number_integer() || (amount->is_number_unsigned() && amount->get<std::uint64_t>() > INT64_MAX))
-        throw ValueError("a holder's amount is not an integer");
-      const std::int64_t count = amount->get<std::int64_t>();
-      if (count < 0) throw ValueError("a holder's amount is negative");
+      // An amount that is no integer counts as 0; one beyond 64 bits asks for more than
+      // any holder has.
+      std::int64_t count = 0;
+      if (const auto amount = entry.find("amount"); amount != entry.end() && amount->is_number_integer())
+        count = amount->is_number_unsigned() && amount->get<std::uint64_t>() > std::uint64_t(INT64_MAX)
+                    ? INT64_MAX
+                    : amount->get<std::int64_t>();
       entries.push_back({textMember(entry, "walletAddress"), count});
     }
   } catch (const VeltrixError& error) {
@@ -218,7 +218,7 @@ std::vector<UInt256> Service::getTokensToBurn(const std::vector<WalletAndAmount>
         break;
       }
     const std::size_t held = holder ? holder->tokenBalances.size() : 0;
-    if (static_cast<std::uint64_t>(entry.amount) > held) {
+    if (entry.amount > static_cast<std::int64_t>(held)) {
       kLog.error("amount to burn is higher than the number of tokens",
                  {{"amount", entry.amount}, {"balance", static_cast<std::int64_t>(held)}, {"owner", entry.walletAddress}});
       continue;
@@ -403,12 +403,13 @@ void Service::computeAirdropFee(const std::string& uuid, const std::string&, con
     reportFeeFailure(uuid, SendType::CommunityMintTokens, "No tokens to airdrop");
     return;
   }
+  // The wallets: a JSON array of texts; anything else is refused.
   std::vector<std::string> walletAddresses;
   const Json wallets = jsonOf(walletsJsonString);
-  bool walletsRead = wallets.is_array() && !wallets.empty();
+  bool walletsRead = wallets.is_array();
   if (walletsRead)
     for (const Json& wallet : wallets) {
-      if (!wallet.is_string() || wallet.get<std::string>().empty()) {
+      if (!wallet.is_string()) {
         walletsRead = false;
         break;
       }
@@ -485,14 +486,13 @@ void Service::computeBurnFee(const std::string& uuid, const std::string& contrac
   m_temp.addressFrom = addressFrom;
   try {
     const CommunityTokenDto contract = findContractByUniqueId(contractUniqueKey);
-    // Burning "nothing", or a misread amount, is not a transaction to pay for.
+    // An amount that does not read as a decimal number is 0.
     UInt256 burned;
     try {
       burned = parseUInt256Exact(amount);
     } catch (const ValueError&) {
-      throw ValueError("the amount to burn is not a decimal number: " + amount);
+      burned = UInt256(0);
     }
-    if (amount.empty() || burned == UInt256(0)) throw ValueError("the amount to burn is not positive");
     requestCommunityRoute(uuid, SendType::CommunityBurn, contract.chainId, addressFrom, contract.communityId, "", {}, {},
                           {Json{{"tokenContractAddress", contract.address}, {"amount", hexQuantity(burned)}}}, "",
                           Json(), Json(), Json());

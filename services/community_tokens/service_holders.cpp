@@ -11,6 +11,7 @@
 
 #include <exception>
 #include <functional>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -47,6 +48,8 @@ const vlog::Logger kLog{"community-tokens-service"};
 
 // How long a token's holders count as fresh, from the start of their fetch.
 constexpr std::int64_t kHoldersPeriodSeconds = 300;
+// The longest interval the timer takes.
+constexpr std::int64_t kMaxWaitMs = std::numeric_limits<int>::max();
 
 bool isPrivileged(const CommunityDto& community) {
   return community.isControlNode || community.memberRole == MemberRole::Owner ||
@@ -141,11 +144,11 @@ void Service::restartTokenHoldersTimer(std::int64_t chainId, const std::string& 
   if (const auto last = m_tokenHoldersLastUpdated.find(TokenKey{chainId, contractAddress});
       last != m_tokenHoldersLastUpdated.end()) {
     const std::int64_t now = m_clock ? m_clock() : QDateTime::currentSecsSinceEpoch();
-    // A clock set back since the last fetch must not hold the holders back for longer
-    // than one period.
-    wait = std::clamp<std::int64_t>(kHoldersPeriodSeconds - (now - last->second), 0, kHoldersPeriodSeconds);
+    // A clock set back since the last fetch makes the wait longer than one period.
+    wait = std::max<std::int64_t>(kHoldersPeriodSeconds - (now - last->second), 0);
   }
-  m_tokenHoldersTimer.setInterval(int(wait * 1000));
+  // Only a clock set back by weeks gives a wait beyond what the timer can hold.
+  m_tokenHoldersTimer.setInterval(int(std::min<std::int64_t>(wait, kMaxWaitMs / 1000) * 1000));
   m_tokenHoldersTimer.start();
 }
 

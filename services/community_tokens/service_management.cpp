@@ -94,8 +94,8 @@ CommunityDto Service::asyncGetOwnerTokenDetails(const std::string& communityId) 
     kModuleLog.error("No community with id", {{"communityId", communityId}});
     return community;
   }
+  // Asked also without an owner token (chain 0, no address): the answer tells the page.
   const OwnerTokenContract contract = ownerTokenContractOf(community);
-  // Without a contract there is nothing to ask the backend about.
   if (asyncGetOwnerTokenOwnerAddress(contract.chainId, contract.contractAddress))
     m_ownerTokenDetailsAsked = TokenKey{contract.chainId, contract.contractAddress};
   return community;

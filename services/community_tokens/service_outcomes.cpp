@@ -11,7 +11,9 @@
 #include "core/rpc/rpc_core.h"
 #include "core/rpc/rpc_response.h"
 #include "records/community_tokens/community_token_events.h"
+#include "records/activity_center/activity_center_notification_dto.h"
 #include "records/signals/community_signals.h"
+#include "services/activity_center/service.h"
 #include "services/community_tokens/service.h"
 
 namespace community_tokens {
@@ -149,6 +151,10 @@ void Service::onSetSignerStatus(const CommunityTokenTransactionStatusChangedSign
     method = "zephelext_registerSetSignerFailedNotification";
   }
   forwardActivityCenterNotifications(callPrivateRPC(method, Json::array({communityId})));
+  // The community's ownership notification, answered either way, no longer waits unread.
+  if (m_activityCenterService)
+    if (const auto notification = m_activityCenterService->getNotificationForTypeAndCommunityId(communityId))
+      m_activityCenterService->markActivityCenterNotificationRead(notification->id);
 }
 
 void Service::onCommunityTokenAction(const CommunityTokenActionSignal& signal) {

@@ -52,7 +52,7 @@ void getOwnerTokenOwnerAddressTask(std::string_view argText) {
 }  // namespace
 
 bool Service::asyncGetOwnerTokenOwnerAddress(std::int64_t chainId, const std::string& contractAddress) {
-  if (!m_threadpool || contractAddress.empty()) return false;
+  if (!m_threadpool) return false;
   auto arg = taskArgFor<GetOwnerTokenOwnerAddressArgs>(this, getOwnerTokenOwnerAddressTask, "onGetOwnerTokenOwner");
   arg.chainId = chainId;
   arg.contractAddress = contractAddress;

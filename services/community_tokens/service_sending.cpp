@@ -31,15 +31,6 @@ using records::wallet::SendType;
 
 bool isSigned(const SignatureParts& parts) { return !parts.r.empty() && !parts.s.empty() && !parts.v.empty(); }
 
-// "0x" (or nothing) and 130 hex digits: r, s and v of a 65-byte signature.
-bool isWholeSignature(const std::string& signature) {
-  const std::string_view digits =
-      signature.rfind("0x", 0) == 0 ? std::string_view(signature).substr(2) : std::string_view(signature);
-  return digits.size() == 130 && std::all_of(digits.begin(), digits.end(), [](char c) {
-           return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-         });
-}
-
 // The reply's `result` object, or a ValueError.
 const Json& resultObject(const records::rpc::RpcResponse& reply) {
   if (!reply.result.is_object()) throw ValueError("the stored contract's reply is no object");
@@ -75,8 +66,8 @@ void Service::resetTempValues() { m_temp = TokenTransaction{}; }
 void Service::failTransaction(const char* errorCode) {
   TransactionErrorArgs args;
   args.error = errorCode;
-  resetTempValues();
   m_events->emitEvent(kTransactionErrorEvent, args);
+  resetTempValues();
 }
 
 void Service::authenticateAndTransfer() {
@@ -163,13 +154,7 @@ void Service::onSigningResult(const std::string& signature) {
     return;
   }
   if (m_temp.hashBeingSigned.empty()) return;
-  // Anything but a whole signature would be offered for signing again and again.
-  if (!isWholeSignature(signature)) {
-    kModuleLog.error("malformed signature received while signing community token transaction",
-                     {{"length", static_cast<std::int64_t>(signature.size())}});
-    failTransaction(kTxErrorSigningIncomplete);
-    return;
-  }
+  // A text that is no whole signature splits into empty parts: its hash is asked for again.
   for (auto& [hash, parts] : m_temp.signatures)
     if (hash == m_temp.hashBeingSigned) parts = splitSignature(signature);
   sendSignedTransactions();

@@ -111,10 +111,6 @@ void Module::asyncGetOwnerTokenDetails(const std::string& communityId) {
   if (!service) return;
   m_tempCommunityDto = std::make_shared<const records::communities::CommunityDto>(
       service->asyncGetOwnerTokenDetails(communityId));
-  // Without an owner token there is no holder to look for; the page learns so at once
-  // instead of waiting for an answer that does not come.
-  const auto contract = community_tokens::Service::ownerTokenContractOf(*m_tempCommunityDto);
-  if (!m_tempCommunityDto->id.empty() && contract.contractAddress.empty()) m_view->setOwnerTokenDetails(QString());
 }
 
 }  // namespace communities::tokens

@@ -13,9 +13,10 @@ View::View(Module& delegate) : m_delegate(delegate) {}
 
 View::~View() = default;
 
-// The page hears of the details only when they changed.
+// Every answer is announced, an unchanged one too: the page that asked waits for it.
 void View::setOwnerTokenDetails(const QString& value) {
-  bridge::setIfChanged(*this, m_ownerTokenDetails, value, &View::ownerTokenDetailsChanged);
+  m_ownerTokenDetails = value;
+  emit ownerTokenDetailsChanged();
 }
 
 void View::authenticateAndTransfer() {

@@ -85,7 +85,7 @@ records::wallet::CurrencyFormatDto Controller::currentCurrencyFormat() const {
 
 std::string Controller::communityTokenDescription(std::int64_t chainId, const std::string& address) const {
   if (!m_communityTokensService) return std::string();
-  return m_communityTokensService->getCommunityToken(chainId, address).description;
+  return m_communityTokensService->findCommunityToken(chainId, address).description;
 }
 
 std::shared_ptr<wallet_common::CurrencyAmount> Controller::makeThresholdAmount() {

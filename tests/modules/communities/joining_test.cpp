@@ -15,6 +15,8 @@
 #include "qml_bridge/token_criteria_model.h"
 #include "qml_bridge/token_permissions_model.h"
 #include "tests/support/qt_printers.h"
+#include "records/chat/chat_event_args.h"
+#include "records/chat/chat_events.h"
 #include "records/communities/community_event_args.h"
 #include "tests/modules/communities/communities_fixture.h"
 #include "records/communities/community_events.h"
@@ -86,7 +88,7 @@ TEST_F(JoiningCommunity, TheDialogsAccountsViewListsTheKeypairsAccounts) {
 
 TEST_F(JoiningCommunity, EachKeypairSignsItsAddressesInTurnAndTheRequestCarriesEverySignature) {
   // The backend asks for A and B (B in another case than chosen), for C, and for D,
-  // which the user did not choose.
+  // which the user did not choose and no listed keypair holds.
   fake_backend::script("zephelext_generateJoiningCommunityRequestsForSigning",
                        "[" + request(kA) + "," + request(kB) + "," + request(kC) + "," + request(kD) + "]");
   QSignalSpy keypairsChanged(&view(), &communities::View::keypairsSigningModelChanged);
@@ -128,7 +130,8 @@ TEST_F(JoiningCommunity, EachKeypairSignsItsAddressesInTurnAndTheRequestCarriesE
   EXPECT_TRUE(logged("community shared addresses signing returned an empty signature"));
   view().onSigningResult(QString::fromStdString(kSignature), "0xunknown");
   view().onSigningResult(QString::fromStdString(kSignature), QString::fromStdString(kC));
-  // D waits for a signature of no keypair.
+  // D, in no keypair of the list, is asked for only under the empty key UID.
+  EXPECT_FALSE(lines.contains("all signed"));
   view().signSharedAddressesForKeypair("");
   view().onSigningResult(QString::fromStdString(kSignature), QString::fromStdString(kD));
   EXPECT_EQ(lines, QStringList({
@@ -298,6 +301,29 @@ TEST_F(JoiningCommunity, ThePermissionsShowWhatEachCheckMetAndTheUsersRevealedAd
   ASSERT_TRUE(runEventsUntil([&] { return view().getJoinPermissionsCheckSuccessful(); }));
   EXPECT_EQ(criteria(), QStringList({"TK+", "NFT+"}));
   EXPECT_TRUE(model.items()[0].tokenCriteriaMet);
+
+  // The channels' answer shows its criteria too, a channel's view-only table before its
+  // view-and-post one; a permission the community does not have is passed over.
+  ASSERT_TRUE(runEventsUntil([&] { return !view().getCheckingPermissionsInProgress(); }));
+  records::chat::CheckAllChannelsPermissionsResponseArgs channels;
+  channels.communityId = "0xt";
+  auto& news = channels.checkAllChannelsPermissionsResponse.channels["0xtnews"];
+  news.viewOnlyPermissions.permissions["p1"].criteria = {true, true};
+  news.viewOnlyPermissions.permissions["p9"].criteria = {true};
+  news.viewAndPostPermissions.permissions["p1"].criteria = {false, true};
+  events->emitEvent(records::chat::kCheckAllChannelsPermissionsResponse, channels);
+  EXPECT_EQ(criteria(), QStringList({"TK-", "NFT+"}));
+  EXPECT_TRUE(logged("unknown permission"));
+
+  // With no check running, an answer for another community is passed over.
+  events->emitEvent(records::communities::kCheckPermissionsToJoinFailed,
+                    records::communities::CheckPermissionsToJoinFailedArgs{});
+  records::communities::CheckPermissionsToJoinResponseArgs elsewhere;
+  elsewhere.communityId = "0xother";
+  elsewhere.checkPermissionsToJoinResponse.permissions["p1"].criteria = {true, true};
+  events->emitEvent(records::communities::kCheckPermissionsToJoinResponse, elsewhere);
+  EXPECT_FALSE(view().getJoinPermissionsCheckSuccessful());
+  EXPECT_EQ(criteria(), QStringList({"TK-", "NFT+"}));
 
   // Revealed accounts of another member, or once the join data are cleared, change nothing.
   records::communities::CommunityMemberRevealedAccountsArgs other;

@@ -14,6 +14,8 @@
 #include "modules/communities/view.h"
 #include "qml_bridge/curated_community_model.h"
 #include "qml_bridge/section_model.h"
+#include "qml_bridge/token_permission_chat_list_model.h"
+#include "qml_bridge/token_permissions_model.h"
 #include "records/communities/community_event_args.h"
 #include "records/communities/community_events.h"
 #include "tests/modules/communities/communities_fixture.h"
@@ -44,7 +46,8 @@ class PortalLists : public CommunitySignalTest {
     QStringList out;
     for (const auto& item : view().sectionModel().items())
       out << item.id + (item.joined ? " joined" : "") + (item.spectated ? " spectated" : "") +
-                 (item.muted ? " muted" : "");
+                 (item.muted ? " muted" : "") + (item.amIBanned ? " banned" : "") +
+                 (item.pinMessageAllMembersEnabled ? " pinning" : "");
     out.sort();
     return out;
   }
@@ -61,10 +64,18 @@ TEST_F(PortalLists, TheLoadIsReportedOnceAndTheFirstDataLoadListsEveryCommunity)
   module->load();
   EXPECT_TRUE(module->isLoaded());
   EXPECT_EQ(sections.portalLoads, 1);
+  // One community arrives before the service's data load, which lists it again: it
+  // keeps its one row.
+  records::communities::CommunityArgs early;
+  early.community = records::communities::toCommunityDto(
+      nlohmann::ordered_json::parse(R"({"id":"0xj","name":"Joined","joined":true,"isMember":true})"));
+  events->emitEvent(records::communities::kCommunityAdded, early);
   // A joined community, one looked into and one the user is not in: each has its row.
-  initService(R"([{"id":"0xj","name":"Joined","joined":true,"isMember":true},
+  // A row says nothing of a ban or of pinning rights: those belong to the section.
+  initService(R"([{"id":"0xj","name":"Joined","joined":true,"isMember":true,
+                   "adminSettings":{"pinMessageAllMembersEnabled":true}},
                   {"id":"0xs","name":"Looked at","spectated":true},
-                  {"id":"0xn","name":"Not in it"}])");
+                  {"id":"0xn","name":"Not in it","pendingAndBannedMembers":{")" + kSelfKey + R"(":0}}])");
   EXPECT_EQ(rows(), QStringList({"0xj joined", "0xn", "0xs spectated"}));
   // A later data load is not handled.
   QSignalSpy tags(&view(), &communities::View::communityTagsChanged);
@@ -111,6 +122,23 @@ TEST_F(PortalLists, MutesUpdatesAndHistoryArchiveDownloadsFollowTheEvents) {
   EXPECT_EQ(view().sectionModel().getSectionItemById("0xn").name, "Renamed");
   EXPECT_FALSE(view().sectionModel().hasItem("0xx")) << "an update adds no row";
 
+  // An edit or a leave on its own changes no row (the update that comes with each does);
+  // a community spectated that no addition announced gets its row.
+  changed.clear();
+  records::communities::CommunityArgs edited;
+  edited.community = records::communities::toCommunityDto(nlohmann::ordered_json::parse(R"({"id":"0xe","name":"Edited"})"));
+  events->emitEvent(records::communities::kCommunityEdited, edited);
+  records::communities::CommunityIdArgs left;
+  left.communityId = "0xj";
+  events->emitEvent(records::communities::kCommunityLeft, left);
+  EXPECT_FALSE(view().sectionModel().hasItem("0xe"));
+  EXPECT_EQ(changed.count(), 0);
+  records::communities::CommunityArgs spectated;
+  spectated.community =
+      records::communities::toCommunityDto(nlohmann::ordered_json::parse(R"({"id":"0xs","name":"Looked at","spectated":true})"));
+  events->emitEvent(records::communities::kCommunitySpectated, spectated);
+  EXPECT_EQ(rows(), QStringList({"0xj joined muted", "0xn", "0xs spectated"}));
+
   // One flag for the whole portal: the first download that ends clears it.
   QSignalSpy downloading(&view(), &communities::View::downloadingCommunityHistoryArchivesChanged);
   records::communities::CommunityIdArgs archive;
@@ -130,14 +158,19 @@ TEST_F(PortalLists, TheDirectoryIsReadWhenThePortalIsShownUntilAnAnswerCameAndMa
   module->load();
   EXPECT_EQ(curatedAsks(), 0u) << "nothing is read before the portal is shown";
   // The user's key in each community's list of pending and banned members, by state.
-  const auto community = [](const char* id, const std::string& members) {
+  const auto community = [](const char* id, const std::string& members, const std::string& more = "") {
     return std::string(R"(")") + id + R"(":{"id":")" + id + R"(","name":"N","description":"D","pendingAndBannedMembers":)" +
-           members + "}";
+           members + more + "}";
   };
+  // The featured one gates its news channel with a token.
+  const std::string gated =
+      R"(,"chats":{"news":{"id":"news","name":"news"}},"tokenPermissions":{"p1":{"id":"p1","type":2,)"
+      R"("chat_ids":["0xb1news"],"token_criteria":[{"contract_addresses":{"1":"0x)" + std::string(40, 'a') +
+      R"("},"type":1,"symbol":"TK","name":"Token","amount":"1","decimals":18}]}})";
   const std::string self = kSelfKey;
   fake_backend::script("zephelext_curatedCommunities",
                        "{\"communities\":{" + community("0xb0", "{\"" + self + "\":0}") + "," +
-                           community("0xb1", "{\"" + self + "\":1}") + "," + community("0xb2", "{\"" + self + "\":2}") +
+                           community("0xb1", "{\"" + self + "\":1}", gated) + "," + community("0xb2", "{\"" + self + "\":2}") +
                            "," + community("0xb3", "{\"" + self + "\":3}") + "," +
                            community("0xb4", "{\"" + self + "\":4}") + "," + community("0xno", "{\"0xother\":4}") +
                            R"(},"unknownCommunities":[],"contractFeaturedCommunities":["0xb1"]})");
@@ -150,6 +183,13 @@ TEST_F(PortalLists, TheDirectoryIsReadWhenThePortalIsShownUntilAnAnswerCameAndMa
   for (const auto& item : view().curatedModel().items())
     banned << item.id + (item.amIBanned ? " banned" : "") + (item.featured ? " featured" : "");
   EXPECT_EQ(banned, QStringList({"0xb0 banned", "0xb1 featured", "0xb2", "0xb3", "0xb4 banned", "0xno"}));
+  // A row's permissions are its community's, with the channels they name.
+  QStringList permissions;
+  for (const auto& item : view().curatedModel().items())
+    for (const auto& permission : item.permissionsModel->items())
+      for (const auto& channel : permission.channelsListModel->getItems())
+        permissions << item.id + " " + permission.id + " " + channel.channelName;
+  EXPECT_EQ(permissions, QStringList({"0xb1 p1 news"}));
   // Answered: showing the portal again reads nothing.
   module->onActivated();
   EXPECT_FALSE(view().getCuratedCommunitiesLoading());

@@ -8,7 +8,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/errors.h"
-#include "tests/core/log/log_capture_fixture.h"
 
 namespace {
 
@@ -85,19 +84,11 @@ TEST(CommunityTokenDto, OnlyASupplyThatIsNoDecimalNumberFails) {
     EXPECT_THROW(community_tokens::toCommunityTokenDto(Json{{"supply", supply}}), ValueError) << supply;
 }
 
-// One record of the community's whose supply cannot be read must not hide the others.
-class CommunityTokenList : public LogCapture {};
-
-TEST_F(CommunityTokenList, ARecordWhoseSupplyIsNoNumberIsSkippedWithAWarning) {
-  const auto tokens = community_tokens::toCommunityTokenDtoList(Json::parse(
-      R"([{"name":"a","supply":"1"},{"name":"b","address":"0xb","supply":"12a"},{"name":"c","supply":"3"}])"));
-  ASSERT_EQ(tokens.size(), 2u);
-  EXPECT_EQ(tokens[0].name, "a");
-  EXPECT_EQ(tokens[1].name, "c");
-  EXPECT_EQ(tokens[1].supply, UInt256(3));
-  ASSERT_EQ(consoleLines().size(), 1u) << console();
-  EXPECT_NE(console().find("WRN"), std::string::npos) << console();
-  EXPECT_NE(console().find("address=0xb"), std::string::npos) << console();
+// A record whose supply cannot be read fails the list it is in.
+TEST(CommunityTokenDto, ARecordWhoseSupplyIsNoNumberFailsTheList) {
+  EXPECT_THROW(community_tokens::toCommunityTokenDtoList(Json::parse(
+                   R"([{"name":"a","supply":"1"},{"name":"b","address":"0xb","supply":"12a"},{"name":"c","supply":"3"}])")),
+               ValueError);
 }
 
 TEST(CommunityTokenDto, AListReadsEachElementInOrder) {

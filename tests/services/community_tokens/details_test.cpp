@@ -110,28 +110,28 @@ TEST_F(TokenDetails, DeployedTokensReadTheirPendingBurnsDestructionsAndAmounts) 
   EXPECT_EQ(fake_backend::requests("wallet_getPendingTransactions").size(), 4u);
 }
 
-// One pending destruction whose data cannot be read is passed over with a warning; the
-// destructions after it still count, and no token loses its state for it.
-TEST_F(TokenDetails, AnUnreadablePendingDestructionIsSkipped) {
+// A pending destruction whose data cannot be read costs the remote state of every token
+// whose scan reaches it: one that matched an earlier destruction keeps its targets.
+TEST_F(TokenDetails, AnUnreadablePendingDestructionCostsTheStateOfTheTokensItReaches) {
   fake_backend::script("zephelext_getCommunityTokens",
-                       R"([{"address":"0xa","supply":"10","deployState":2,"chainId":1},
-                           {"address":"0xb","supply":"8","deployState":2,"chainId":1}])");
+                       R"([{"address":"0xa","supply":"10","deployState":2,"chainId":1,"tokenType":2},
+                           {"address":"0xb","supply":"8","deployState":2,"chainId":1,"tokenType":2}])");
   fake_backend::script("communitytokens_remainingSupply", R"("6")");
+  fake_backend::script("communitytokens_remoteDestructedAmount", R"("3")");
   fake_backend::script("wallet_getPendingTransactions",
                        Json::array({Json{{"type", "RemoteDestructCollectible"},
+                                         {"additionalData", R"({"chainId":1,"contractAddress":"0xa","addresses":["0xh0"]})"}},
+                                    Json{{"type", "RemoteDestructCollectible"},
                                          {"additionalData", R"({"chainId":1,"contractAddress":"0xb"})"}},
-                                    Json{{"type", "RemoteDestructCollectible"}, {"additionalData", "not json"}},
                                     Json{{"type", "RemoteDestructCollectible"},
                                          {"additionalData", R"({"chainId":1,"contractAddress":"0xb","addresses":["0xh"]})"}}})
                            .dump());
   load();
   ASSERT_TRUE(loaded);
-  ASSERT_EQ(loaded->communityTokenJsonItems.size(), 2u);
-  EXPECT_EQ(loaded->communityTokenJsonItems[0].at("remoteDestructedAddresses"), Json::array());
-  EXPECT_EQ(loaded->communityTokenJsonItems[1].at("remoteDestructedAddresses"), Json::array({"0xh"}));
-  for (const Json& item : loaded->communityTokenJsonItems) EXPECT_EQ(item.at("remainingSupply"), "6");
-  EXPECT_EQ(logCount("Remote token state retrieval error"), 0u);
-  EXPECT_EQ(logCount("skipping a pending remote destruction"), 4u);  // two per token
+  EXPECT_EQ(loaded->communityTokenJsonItems, Json::parse(R"([
+      {"address":"0xa","remainingSupply":"6","burnState":2,"remoteDestructedAddresses":["0xh0"],"destructedAmount":"3","error":""},
+      {"address":"0xb","remainingSupply":"6","burnState":2,"remoteDestructedAddresses":[],"destructedAmount":"0","error":""}])"));
+  EXPECT_EQ(logCount("Remote token state retrieval error"), 1u);
 }
 
 // A backend answer that cannot be read costs the token its remote state only.
@@ -150,18 +150,6 @@ TEST_F(TokenDetails, ARemoteStateThatCannotBeReadCostsOnlyThatState) {
   EXPECT_EQ(logCount("Remote token state retrieval error"), 1u);
 }
 
-// A record whose supply is no number is left out; the community's other tokens load.
-TEST_F(TokenDetails, ATokenWhoseSupplyIsNoNumberIsLeftOut) {
-  fake_backend::script("zephelext_getCommunityTokens",
-                       R"([{"address":"0xa","supply":"ten","deployState":1},{"address":"0xb","supply":"8","deployState":1}])");
-  load();
-  ASSERT_TRUE(loaded);
-  ASSERT_EQ(loaded->communityTokens.size(), 1u);
-  EXPECT_EQ(loaded->communityTokens[0].address, "0xb");
-  ASSERT_EQ(loaded->communityTokenJsonItems.size(), 1u);
-  EXPECT_EQ(loaded->communityTokenJsonItems[0].at("address"), "0xb");
-}
-
 TEST_F(TokenDetails, AFailedReadIsAnnouncedAndLogged) {
   struct Case {
     const char* name;
@@ -174,6 +162,12 @@ TEST_F(TokenDetails, AFailedReadIsAnnouncedAndLogged) {
       {"unreadable reply",
        [] { fake_backend::scriptReply("zephelext_getCommunityTokens", std::string(R"({"jsonrpc":"2.0","id":1,"result")")); },
        "Error getCommunityTokens"},
+      {"a token whose supply is no number",
+       [] {
+         fake_backend::script("zephelext_getCommunityTokens",
+                              R"([{"address":"0xa","supply":"ten","deployState":1},{"address":"0xb","supply":"8","deployState":1}])");
+       },
+       "[t] is not a decimal character"},
   };
   for (const Case& c : cases) {
     loaded.reset();
@@ -185,7 +179,7 @@ TEST_F(TokenDetails, AFailedReadIsAnnouncedAndLogged) {
     EXPECT_EQ(failed->communityId, "0xc") << c.name;
     EXPECT_EQ(failed->error.rfind(c.error, 0), 0u) << c.name << ": " << failed->error;
   }
-  EXPECT_EQ(logCount("Error getting community tokens details"), 2u);
+  EXPECT_EQ(logCount("Error getting community tokens details"), 3u);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The fees of community token transactions over the fake backend: the router request
 // each computation sends, the owner and master token parameters named after the
 // community (its first three characters, whatever their script), and the computations
-// that do not reach the router: a bad airdrop list, a burn of no positive amount, a
-// remote destruct of a negative count, undeployed or already deployed owner tokens, a
-// failed deployment signature and a community id that gives no token URI. Each of those
+// that do not reach the router: a bad airdrop list, a remote destruct that names no
+// token, undeployed or already deployed owner tokens, a failed deployment signature and
+// a community id that gives no token URI. Each of those
 // answers at once with zero fees, also when the router's pending request is another one
 // by then.
 #include <gtest/gtest.h>
@@ -100,7 +100,17 @@ INSTANTIATE_TEST_SUITE_P(
                   R"({"communityID":"0x02cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc","signerPubKey":"0x04me","tokenIds":[],"walletAddresses":[],"tokenDeploymentSignature":"","transferDetails":[{"tokenContractAddress":"0x0000000000000000000000000000000000000a01"}]})"},
         RouteCase{"burn",
                   [](community_tokens::Service& s) { s.computeBurnFee("u1", "1_0xa55e7", "255", kAccountA); }, 9, 1,
-                  R"({"communityID":"0x02cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc","signerPubKey":"","tokenIds":[],"walletAddresses":[],"tokenDeploymentSignature":"","transferDetails":[{"tokenContractAddress":"0xa55e7","amount":"0xff"}]})"}),
+                  R"({"communityID":"0x02cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc","signerPubKey":"","tokenIds":[],"walletAddresses":[],"tokenDeploymentSignature":"","transferDetails":[{"tokenContractAddress":"0xa55e7","amount":"0xff"}]})"},
+        // An amount that is no decimal number burns 0.
+        RouteCase{"burn abc",
+                  [](community_tokens::Service& s) { s.computeBurnFee("u1", "1_0xa55e7", "abc", kAccountA); }, 9, 1,
+                  R"({"communityID":"0x02cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc","signerPubKey":"","tokenIds":[],"walletAddresses":[],"tokenDeploymentSignature":"","transferDetails":[{"tokenContractAddress":"0xa55e7","amount":"0x0"}]})"},
+        RouteCase{"airdrop of nothing to no wallet",
+                  [](community_tokens::Service& s) {
+                    s.computeAirdropFee("u1", "", R"([{"contractUniqueKey":"1_0xc011","amount":"0"}])", "[]", kAccountA);
+                  },
+                  13, 1,
+                  R"({"communityID":"0x02cccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccccc","signerPubKey":"","tokenIds":[],"walletAddresses":[],"tokenDeploymentSignature":"","transferDetails":[{"tokenContractAddress":"0xC011","amount":"0x0"}]})"}),
     [](const auto& info) {
       std::string name = info.param.name;
       std::replace(name.begin(), name.end(), ' ', '_');
@@ -271,21 +281,12 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"airdrop_list_not_json",
                     [](community_tokens::Service& s) { s.computeAirdropFee("u2", "", "[{", kWallets, kAccountA); },
                     SendType::CommunityMintTokens, "No tokens to airdrop"},
-        RefusedCase{"airdrop_without_wallets",
+        RefusedCase{"airdrop_wallets_not_texts",
                     [](community_tokens::Service& s) {
-                      s.computeAirdropFee("u2", "", R"([{"contractUniqueKey":"1_0xc011","amount":"2"}])", "[]",
+                      s.computeAirdropFee("u2", "", R"([{"contractUniqueKey":"1_0xc011","amount":"2"}])", "[5]",
                                           kAccountA);
                     },
                     SendType::CommunityMintTokens, "No wallets to airdrop to"},
-        RefusedCase{"burn_abc", [](community_tokens::Service& s) { s.computeBurnFee("u2", "1_0xa55e7", "abc", kAccountA); },
-                    SendType::CommunityBurn, "not a decimal number"},
-        RefusedCase{"burn_negative",
-                    [](community_tokens::Service& s) { s.computeBurnFee("u2", "1_0xa55e7", "-3", kAccountA); },
-                    SendType::CommunityBurn, "not a decimal number"},
-        RefusedCase{"burn_zero", [](community_tokens::Service& s) { s.computeBurnFee("u2", "1_0xa55e7", "0", kAccountA); },
-                    SendType::CommunityBurn, "not positive"},
-        RefusedCase{"burn_empty", [](community_tokens::Service& s) { s.computeBurnFee("u2", "1_0xa55e7", "", kAccountA); },
-                    SendType::CommunityBurn, "not positive"},
         RefusedCase{"burn_unknown_contract",
                     [](community_tokens::Service& s) { s.computeBurnFee("u2", "1_0xdead", "1", kAccountA); },
                     SendType::CommunityBurn, "Contract not found"},
@@ -293,12 +294,13 @@ INSTANTIATE_TEST_SUITE_P(
                     [](community_tokens::Service& s) {
                       s.computeSelfDestructFee("u2", R"([{"walletAddress":"0xbb","amount":-1}])", "1_0xc011", kAccountA);
                     },
-                    SendType::CommunityRemoteBurn, "No collectibles/assets to burn"},
+                    SendType::CommunityRemoteBurn, "cannot resolve token ids to burn"},
+        // An amount that is no integer asks for none of the holder's tokens.
         RefusedCase{"destruct_amount_not_integer",
                     [](community_tokens::Service& s) {
                       s.computeSelfDestructFee("u2", R"([{"walletAddress":"0xbb","amount":"1"}])", "1_0xc011", kAccountA);
                     },
-                    SendType::CommunityRemoteBurn, "No collectibles/assets to burn"},
+                    SendType::CommunityRemoteBurn, "cannot resolve token ids to burn"},
         RefusedCase{"destruct_unresolved_ids",
                     [](community_tokens::Service& s) {
                       s.computeSelfDestructFee("u2", R"([{"walletAddress":"0xbb","amount":3}])", "1_0xc011", kAccountA);

@@ -4,6 +4,7 @@
 // what a failed or late reply, a stop and a refresh do.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -115,7 +116,7 @@ TEST_F(TokenHolders, OnlyTheControlNodeOwnerAdminAndTokenMasterMayFollowHolders)
 
 // The wait counts from the start of the token's last fetch; a token not deployed yet
 // starts no fetch but still counts as fetched when the timer fires.
-TEST_F(TokenHolders, TheWaitIsWhatRemainsOfTheTokensPeriodAndNeverMoreThanOnePeriod) {
+TEST_F(TokenHolders, TheWaitIsWhatRemainsOfTheTokensPeriod) {
   loadOwned(Json::array({token("0xt", 1, 1)}));
   ASSERT_TRUE(tokens->startTokenHoldersManagement(10, "0xt"));
   EXPECT_EQ(tokens->tokenHoldersTimer().interval(), 0) << "never fetched";
@@ -127,8 +128,9 @@ TEST_F(TokenHolders, TheWaitIsWhatRemainsOfTheTokensPeriodAndNeverMoreThanOnePer
     int interval;
   };
   const Case cases[] = {{0, 300'000}, {100, 200'000}, {299, 1'000}, {300, 0}, {4'000, 0},
-                        // The clock was set back: at most one period, not 300 s more than that.
-                        {-50, 300'000}, {-3'000'000, 300'000}};
+                        // The clock was set back: the period plus the difference, as far
+                        // as the timer can wait.
+                        {-50, 350'000}, {-3'000'000, 2'147'483'000}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.elapsed);
     now = kStart + c.elapsed;
@@ -143,13 +145,15 @@ TEST_F(TokenHolders, TheWaitIsWhatRemainsOfTheTokensPeriodAndNeverMoreThanOnePer
 
 TEST_F(TokenHolders, AnAssetsHoldersAreTheMembersWithABalanceEachOnceInUpperCase) {
   loadOwned(Json::array({token("0xt", 1, 2)}));
-  const Json members{{"0xAbc1", contact("0x04a", "Ann")},
+  // Ann's wallet is listed twice, in two letter cases: the later listing names her.
+  const Json members{{"0xAbc1", contact("0x04z", "Zed")},
                      {"0xdef2", contact("0x04b", "Bob")},
-                     {"0x3333", contact("0x04c", "Cid")}};
+                     {"0x3333", contact("0x04c", "Cid")},
+                     {"0xABC1", contact("0x04a", "Ann")}};
   fake_backend::script("zephelext_getCommunityMembersForWalletAddresses", members.dump());
-  // Bob holds nothing; a later balance of Ann's wallet replaces the earlier one; an
-  // address no member shared is passed over; chains and tokens are taken as they come.
-  const Json balances{{"10", {{"0xabc1", {{"0xt", "0x5"}}}, {"0xDEF2", {{"0xt", "0x0"}}}, {"0x9999", {{"0xt", "0x7"}}}}},
+  // Bob holds nothing; a later balance of Ann's wallet replaces the earlier one; chains
+  // and tokens are taken as they come.
+  const Json balances{{"10", {{"0xabc1", {{"0xt", "0x5"}}}, {"0xDEF2", {{"0xt", "0x0"}}}}},
                       {"11", {{"0x3333", {{"0xother", "0x10"}}}, {"0xABC1", {{"0xt", "0x2"}}}}}};
   fake_backend::script("wallet_getBalancesByChain", balances.dump());
   ASSERT_TRUE(tokens->startTokenHoldersManagement(10, "0xt"));
@@ -157,7 +161,7 @@ TEST_F(TokenHolders, AnAssetsHoldersAreTheMembersWithABalanceEachOnceInUpperCase
   ASSERT_TRUE(failed.empty()) << failed[0].error;
   EXPECT_EQ(paramsOf("zephelext_getCommunityMembersForWalletAddresses"), std::vector<std::string>{R"(["0xc",10])"});
   EXPECT_EQ(paramsOf("wallet_getBalancesByChain"),
-            std::vector<std::string>{R"([[10],["0xAbc1","0xdef2","0x3333"],["0xt"]])"});
+            std::vector<std::string>{R"([[10],["0xAbc1","0xdef2","0x3333","0xABC1"],["0xt"]])"});
   const std::vector<std::string> expected{"0x04a Ann https://img/Ann 0XABC1 0:2", "0x04c Cid https://img/Cid 0X3333 0:16"};
   EXPECT_EQ(describe(fetched[0].owners), expected);
   EXPECT_EQ(fetched[0].communityId, "0xc");
@@ -168,6 +172,16 @@ TEST_F(TokenHolders, AnAssetsHoldersAreTheMembersWithABalanceEachOnceInUpperCase
   // The next fetch comes a whole period after this one started.
   EXPECT_TRUE(tokens->tokenHoldersTimer().isActive());
   EXPECT_EQ(tokens->tokenHoldersTimer().interval(), 300'000);
+
+  // A balance of an address that no member shared fails the fetch, naming the address;
+  // the list fetched before stays.
+  fake_backend::script("wallet_getBalancesByChain", R"({"10":{"0xabc1":{"0xt":"0x5"},"0x9999":{"0xt":"0x7"}}})");
+  tokens->refreshTokenHolders(tokens->getCommunityTokenBy(10, "0xt"));
+  ASSERT_TRUE(runEventsUntil([&] { return !failed.empty(); }));
+  EXPECT_EQ(fetched.size(), 1u);
+  const std::string& error = failed[0].error;
+  EXPECT_EQ(error.substr(error.size() - std::min<std::size_t>(error.size(), 6)), "0X9999") << error;
+  EXPECT_EQ(describe(tokens->getCommunityTokenOwners(10, "0xt")), expected);
 }
 
 TEST_F(TokenHolders, ACollectiblesOwnersAreMatchedToMembersAndTheZeroAddressIsNoHolder) {

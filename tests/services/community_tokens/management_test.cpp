@@ -171,8 +171,8 @@ TEST_F(TokenManagement, TheOwnerTokenIsTheOneTheFirstOwnerTokenPermissionNames) 
 
 // Two questions in a row: the answer to the first names a contract no longer asked
 // about, and must not be read against the second community. A community without an
-// owner token, or unknown, asks nothing.
-TEST_F(TokenManagement, OnlyTheAnswerForTheContractAskedLastCountsAndNothingIsAskedWithoutOne) {
+// owner token asks on chain 0 with no contract; an unknown one asks nothing.
+TEST_F(TokenManagement, OnlyTheAnswerForTheContractAskedLastCounts) {
   storeCommunity(R"({"id":"0xa","name":"A","tokenPermissions":{"p":{"type":6,"token_criteria":)"
                  R"([{"contract_addresses":{"10":"0xoa"}}]}}})");
   storeCommunity(R"({"id":"0xb","name":"B","tokenPermissions":{"p":{"type":6,"token_criteria":)"
@@ -191,12 +191,14 @@ TEST_F(TokenManagement, OnlyTheAnswerForTheContractAskedLastCountsAndNothingIsAs
 
   EXPECT_EQ(tokens->asyncGetOwnerTokenDetails("0xn").name, "N");
   EXPECT_FALSE(tokens->answersOwnerTokenDetails(11, "0xob"));
-  EXPECT_FALSE(tokens->answersOwnerTokenDetails(0, ""));
+  EXPECT_TRUE(tokens->answersOwnerTokenDetails(0, ""));
+  ASSERT_TRUE(runEventsUntil([&] { return answers.size() == 3; }));
+  EXPECT_EQ(paramsOf("communitytokens_ownerTokenOwnerAddress").size(), 3u);
   EXPECT_TRUE(tokens->asyncGetOwnerTokenDetails("0xunknown").id.empty());
   EXPECT_EQ(linesWith("No community with id").size(), 1u) << console();
   runEventsFor(50);
-  EXPECT_EQ(fake_backend::requests("communitytokens_ownerTokenOwnerAddress").size(), 2u);
-  EXPECT_EQ(answers.size(), 2u);
+  EXPECT_EQ(fake_backend::requests("communitytokens_ownerTokenOwnerAddress").size(), 3u);
+  EXPECT_EQ(answers.size(), 3u);
 }
 
 }  // namespace

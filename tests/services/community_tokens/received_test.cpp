@@ -273,7 +273,6 @@ TEST_F(ReceivedCommunityTokens, TheOwnerTokensHolderIsAnsweredForTheContractAske
       return std::string(R"({"jsonrpc":"2.0","id":1,"error":{"code":-32000,"message":"no chain"}})");
     return std::string(R"({"jsonrpc":"2.0","id":1,"result":")") + (contract == "0xmine" ? kOwn : kWatched.substr(0, 41) + "f") + R"("})";
   });
-  EXPECT_FALSE(service->asyncGetOwnerTokenOwnerAddress(1, ""));  // nothing to ask about
   ASSERT_TRUE(service->asyncGetOwnerTokenOwnerAddress(10, "0xmine"));
   ASSERT_TRUE(runEventsUntil([&] { return answers.size() == 1; }));
   ASSERT_TRUE(service->asyncGetOwnerTokenOwnerAddress(11, "0xother"));
@@ -293,11 +292,17 @@ TEST_F(ReceivedCommunityTokens, TheOwnerTokensHolderIsAnsweredForTheContractAske
   EXPECT_TRUE(logged("getAccountByAddress result is nil"));
   EXPECT_TRUE(logged("can't get owner token owner address"));
   EXPECT_EQ(fake_backend::requests("communitytokens_ownerTokenOwnerAddress").size(), 3u);
+  // Also without a contract the backend is asked.
+  ASSERT_TRUE(service->asyncGetOwnerTokenOwnerAddress(1, ""));
+  ASSERT_TRUE(runEventsUntil([&] { return answers.size() == 4; }));
+  EXPECT_EQ(answers[3].chainId, 1);
+  EXPECT_EQ(answers[3].contractAddress, "");
+  EXPECT_EQ(fake_backend::requests("communitytokens_ownerTokenOwnerAddress").size(), 4u);
 
   clearConsole();
   service->onGetOwnerTokenOwner("not json");
-  ASSERT_EQ(answers.size(), 4u);  // still answered, with nothing set
-  EXPECT_EQ(answers[3].contractAddress, "");
+  ASSERT_EQ(answers.size(), 5u);  // still answered, with nothing set
+  EXPECT_EQ(answers[4].contractAddress, "");
   EXPECT_TRUE(logged("can't get owner token owner address"));
 }
 

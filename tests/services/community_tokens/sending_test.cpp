@@ -98,14 +98,22 @@ struct StopCase {
   const char* name;
   std::function<void(TokenSending&)> run;
   const char* error;
+  bool prepared = true;  // a collectible's transaction was prepared before the stop
 };
 
 class SendingStopsTest : public TokenSending, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(SendingStopsTest, EachStopIsOneErrorAndClearsThePreparedTransaction) {
   storeCommunity("Climbers", true);
+  // The error is told while the transaction is still there; it is cleared after.
+  std::vector<community_tokens::ContractAction> actionsAtError;
+  events->on("communityTokens-transactionError",
+             [&](const Args&) { actionsAtError.push_back(tokens->tempValues().contractAction); });
   GetParam().run(*this);
   EXPECT_EQ(transactionErrors(), std::vector<std::string>{GetParam().error});
+  EXPECT_EQ(actionsAtError, std::vector<community_tokens::ContractAction>{
+                                GetParam().prepared ? community_tokens::ContractAction::Deploy
+                                                    : community_tokens::ContractAction::None});
   EXPECT_EQ(tokens->tempValues().uuid, "");
   EXPECT_EQ(tokens->tempValues().contractAction, community_tokens::ContractAction::None);
   EXPECT_TRUE(tokens->tempValues().signatures.empty());
@@ -115,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
     Steps, SendingStopsTest,
     ::testing::Values(
         StopCase{"nothing_prepared", [](TokenSending& t) { t.tokens->authenticateAndTransfer(); },
-                 community_tokens::kTxErrorFailedToStart},
+                 community_tokens::kTxErrorFailedToStart, false},
         StopCase{"route_handed_over_twice",
                  [](TokenSending& t) {
                    t.prepareCollectible();
@@ -154,23 +162,29 @@ INSTANTIATE_TEST_SUITE_P(
                    t.tokens->onSigningResult("");
                  },
                  community_tokens::kTxErrorSigningIncomplete},
-        StopCase{"signature_too_short",
+        // A signature of another length leaves its hash unsigned: it is asked for again,
+        // until the user gives up.
+        StopCase{"signature_too_short_then_none",
                  [](TokenSending& t) {
                    t.prepareCollectible();
                    t.tokens->authenticateAndTransfer();
                    t.askToSign("u1", Json::array({kHash1}));
                    t.tokens->onSigningResult("0x" + kR);
-                   EXPECT_EQ(t.signingRequests().size(), 1u);
+                   EXPECT_EQ(t.signingRequests(), (std::vector<std::string>{kHash1, kHash1}));
+                   t.tokens->onSigningResult("");
                  },
                  community_tokens::kTxErrorSigningIncomplete},
+        // One of the right length goes to the router as it is, and the router judges it.
         StopCase{"signature_not_hexadecimal",
                  [](TokenSending& t) {
+                   fake_backend::scriptError("wallet_sendRouterTransactionsWithSignatures", -32000, "bad signature");
                    t.prepareCollectible();
                    t.tokens->authenticateAndTransfer();
                    t.askToSign("u1", Json::array({kHash1}));
                    t.tokens->onSigningResult("0x" + std::string(128, 'z') + "1b");
+                   EXPECT_EQ(TokenSending::paramsOf("wallet_sendRouterTransactionsWithSignatures").size(), 1u);
                  },
-                 community_tokens::kTxErrorSigningIncomplete},
+                 community_tokens::kTxErrorFailedToSend},
         StopCase{"router_refuses_the_signatures",
                  [](TokenSending& t) {
                    fake_backend::scriptError("wallet_sendRouterTransactionsWithSignatures", -32000, "bad signature");
@@ -201,6 +215,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TokenSending, AnotherRoutesEventsChangeNothing) {
   storeCommunity("Climbers", true);
+  // Nothing prepared: a request without a route's uuid is not this flow's either.
+  askToSign("", Json::array({kHash1}));
+  EXPECT_TRUE(signingRequests().empty());
   prepareCollectible();
   tokens->authenticateAndTransfer();
   askToSign("wallet-send", Json::array({kHash1}));
@@ -216,6 +233,14 @@ TEST_F(TokenSending, ASignatureWhileNoneIsAwaitedIsIgnored) {
   prepareCollectible();
   tokens->onSigningResult(kSignature);
   EXPECT_TRUE(transactionErrors().empty());
+  EXPECT_TRUE(paramsOf("wallet_sendRouterTransactionsWithSignatures").empty());
+  // A signature for a hash of an earlier start, come after the route was built anew,
+  // awaits nothing: the new route is not sent without its signatures.
+  tokens->authenticateAndTransfer();
+  askToSign("u1", Json::array({kHash1}));
+  prepareCollectible("u2");
+  tokens->authenticateAndTransfer();
+  tokens->onSigningResult(kSignature);
   EXPECT_TRUE(paramsOf("wallet_sendRouterTransactionsWithSignatures").empty());
 }
 

@@ -15,6 +15,7 @@
 #include "platform/backend/fake/fake_backend.h"
 #include "records/community_tokens/community_token_event_args.h"
 #include "records/community_tokens/community_token_events.h"
+#include "services/activity_center/service.h"
 #include "services/backend_calls/activity_center_calls.h"
 #include "services/community_tokens/service.h"
 #include "services/signals/signals_manager.h"
@@ -56,6 +57,7 @@ class CommunityTokensService : public LogCapture {
   }
   void TearDown() override {
     service->destroy();
+    center->destroy();
     pool->shutdown();
     disconnectSignalIntake();
     LogCapture::TearDown();
@@ -115,18 +117,18 @@ class CommunityTokensService : public LogCapture {
 
   std::shared_ptr<EventEmitter> events = std::make_shared<EventEmitter>();
   std::shared_ptr<ThreadPool> pool = std::make_shared<ThreadPool>(1);
+  std::shared_ptr<activity_center::Service> center = std::make_shared<activity_center::Service>(events, pool, nullptr);
   std::shared_ptr<Service> service =
-      std::make_shared<Service>(events, pool, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr);
+      std::make_shared<Service>(events, pool, nullptr, nullptr, nullptr, nullptr, nullptr, center, nullptr, nullptr);
   SignalsManager m_manager{events};
   std::vector<std::string> described;
 };
 
-TEST_F(CommunityTokensService, StartLoadsEveryTokenAndLeavesOutOneThatCannotBeRead) {
-  start(R"([{"address":"0xa","supply":"1","name":"A"},{"address":"0xb","supply":"1e3"},{"address":"0xc","name":"C"}])");
+TEST_F(CommunityTokensService, StartLoadsEveryToken) {
+  start(R"([{"address":"0xa","supply":"1","name":"A"},{"address":"0xc","name":"C"}])");
   ASSERT_EQ(service->communityTokens().size(), 2u);
   EXPECT_EQ(service->communityTokens()[0].name, "A");
   EXPECT_EQ(service->communityTokens()[1].name, "C");
-  EXPECT_EQ(logCount("skipping a community token"), 1u);
 }
 
 TEST_F(CommunityTokensService, AFailedOrOddReloadKeepsOrEmptiesTheTokens) {
@@ -136,6 +138,12 @@ TEST_F(CommunityTokensService, AFailedOrOddReloadKeepsOrEmptiesTheTokens) {
   ASSERT_TRUE(runEventsUntil([&] { return logCount("Error getting all community tokens async") == 1; }));
   EXPECT_EQ(service->communityTokens().size(), 4u);  // a failure keeps what was known
   EXPECT_NE(console().find("no database"), std::string::npos);
+  // One record whose supply is no number fails the read as a whole.
+  fake_backend::script("zephelext_getAllCommunityTokens", R"([{"address":"0xa","supply":"1"},{"address":"0xb","supply":"1e3"}])");
+  service->getAllCommunityTokensAsync();
+  ASSERT_TRUE(runEventsUntil([&] { return logCount("Error getting all community tokens async") == 2; }));
+  EXPECT_EQ(service->communityTokens().size(), 4u);
+  EXPECT_NE(console().find("is not a decimal character"), std::string::npos);
   fake_backend::script("zephelext_getAllCommunityTokens", "null");
   service->getAllCommunityTokensAsync();
   ASSERT_TRUE(runEventsUntil([&] { return service->communityTokens().empty(); }));
@@ -146,7 +154,7 @@ TEST_F(CommunityTokensService, LookupsMatchTheAddressAsTheyShould) {
   EXPECT_EQ(service->getCommunityTokenBy(1, "0xAbC").name, "Rope");
   EXPECT_EQ(service->getCommunityTokenBy(1, "0xabc").name, "");  // exact
   EXPECT_EQ(service->getCommunityTokenBy(2, "0xAbC").deployState, 0);
-  EXPECT_EQ(service->getCommunityToken(1, "0xabc").name, "Rope");  // any letter case
+  EXPECT_EQ(service->findCommunityToken(1, "0xabc").name, "Rope");  // any letter case
   EXPECT_EQ(service->findContractByUniqueId("1_0xabc").name, "Rope");
   EXPECT_THROW(service->findContractByUniqueId("1_0xAbC"), VeltrixError);
   EXPECT_EQ(Service::ownerTokenPendingKey("0xc"), "0xc-owner");
@@ -163,6 +171,10 @@ TEST_F(CommunityTokensService, RemainingSupplyOfDeployedAndUndeployedTokens) {
   EXPECT_EQ(service->getRemainingSupply(1, "0xAbC"), UInt256(4));
   fake_backend::scriptError("communitytokens_remainingSupply", -32000, "no chain");
   EXPECT_EQ(service->getRemainingSupply(1, "0xAbC"), UInt256(10));
+  EXPECT_EQ(logCount("Error getting remaining supply"), 1u);
+  // An answer that is no decimal number is no failed call: the caller gets the error.
+  fake_backend::script("communitytokens_remainingSupply", R"("4x")");
+  EXPECT_THROW(service->getRemainingSupply(1, "0xAbC"), ValueError);
   EXPECT_EQ(logCount("Error getting remaining supply"), 1u);
   fake_backend::script("communitytokens_remoteDestructedAmount", "7");  // no text: 0
   EXPECT_EQ(service->getRemoteDestructedAmount(1, "0xAbC"), UInt256(0));
@@ -207,10 +219,27 @@ TEST_F(CommunityTokensService, ASetSignerOutcomeRegistersItsNotification) {
   start();
   fake_backend::script("zephelext_registerReceivedOwnershipNotification", R"({"activityCenterNotifications":[{"id":"r"}]})");
   fake_backend::script("zephelext_registerSetSignerFailedNotification", R"({"activityCenterNotifications":[{"id":"f"}]})");
+  // The ownership notifications of 0xc and 0xd beside another kind for 0xe: each outcome
+  // marks its own community's one read, and a community without one marks nothing.
+  const auto notification = [](const char* id, const char* communityId, int type) {
+    return Json{{"id", id}, {"communityId", communityId}, {"type", type}, {"author", "0x04p"}};
+  };
+  fake_backend::script("zephelext_activityCenterNotifications",
+                       Json{{"cursor", ""},
+                            {"notifications", Json::array({notification("n8", "0xe", 8), notification("n13d", "0xd", 13),
+                                                           notification("n13c", "0xc", 13)})}}
+                           .dump());
+  fake_backend::script("zephelext_markActivityCenterNotificationsRead", "null");
   status(15, true, {{"communityToken", {{"communityId", "0xc"}}}});
   status(15, false, {{"communityToken", {{"communityId", "0xd"}}}});
+  status(15, true, {{"communityToken", {{"communityId", "0xe"}}}});
   EXPECT_EQ(described, (std::vector<std::string>{"finaliseOwnershipStatus false 0xc", R"(notifications [{"id":"r"}])",
-                                                 R"(notifications [{"id":"f"}])"}));
+                                                 R"(notifications [{"id":"f"}])", "finaliseOwnershipStatus false 0xe",
+                                                 R"(notifications [{"id":"r"}])"}));
+  std::vector<std::string> marked;
+  for (const auto& request : fake_backend::requests("zephelext_markActivityCenterNotificationsRead"))
+    marked.push_back(Json::parse(request).at("params").dump());
+  EXPECT_EQ(marked, (std::vector<std::string>{R"([["n13c"]])", R"([["n13d"]])"}));
   EXPECT_EQ(fake_backend::requests("zephelext_registerSetSignerFailedNotification").size(), 1u);
   EXPECT_EQ(logCount("Signer not set"), 1u);
   fake_backend::scriptError("zephelext_registerReceivedOwnershipNotification", -32000, "no database");

@@ -97,27 +97,25 @@ TEST_F(TokensModuleReceived, TheOwnerTokensHolderIsTakenOnlyForTheContractAskedA
             Json({{"symbol", "OWNCLU"}, {"chainName", ""}, {"accountName", "Main"}, {"accountAddress", "0xholder"},
                   {"chainId", 1}, {"contractAddress", kOwner}})
                 .dump());
-  // The same text again changes nothing, and says nothing.
+  // Each answer is news to the page that asked, also when its text did not change.
   view().setOwnerTokenDetails(view().getOwnerTokenDetails());
-  EXPECT_EQ(details.count(), 1);
+  EXPECT_EQ(details.count(), 2);
 }
 
-// Without an owner token there is no holder to look for: the details are empty at once,
-// which is news only after another community's details.
-TEST_F(TokensModuleReceived, ACommunityWithoutOwnerTokenAnswersAtOnceWithNoDetails) {
+// Without an owner token the holder is asked for all the same, on chain 0 with no
+// contract, and the page learns the answer.
+TEST_F(TokensModuleReceived, ACommunityWithoutOwnerTokenAsksWithNoContract) {
   storeCommunity(communityJson("0xc1", "Club").dump());
   fake_backend::reset();
+  fake_backend::script("communitytokens_ownerTokenOwnerAddress", R"("")");
   QSignalSpy details(&view(), &communities::tokens::View::ownerTokenDetailsChanged);
   view().asyncGetOwnerTokenDetails("0xc1");
-  EXPECT_EQ(details.count(), 0) << "nothing changed";
-  EXPECT_EQ(view().getOwnerTokenDetails(), "");
-  EXPECT_TRUE(fake_backend::requests().empty()) << "no lookup for an empty contract";
-
-  view().setOwnerTokenDetails(R"({"symbol":"OWNOTHER"})");
-  details.clear();
-  view().asyncGetOwnerTokenDetails("0xc1");
-  EXPECT_EQ(details.count(), 1);
-  EXPECT_EQ(view().getOwnerTokenDetails(), "");
+  ASSERT_TRUE(runEventsUntil([&] { return details.count() == 1; }));
+  EXPECT_EQ(paramsOf("communitytokens_ownerTokenOwnerAddress"), std::vector<std::string>{R"([0,""])"});
+  EXPECT_EQ(view().getOwnerTokenDetails().toStdString(),
+            Json({{"symbol", ""}, {"chainName", ""}, {"accountName", ""}, {"accountAddress", ""}, {"chainId", 0},
+                  {"contractAddress", ""}})
+                .dump());
 }
 
 TEST_F(TokensModuleReceived, ChangedCommunityTokensAreReadAgain) {

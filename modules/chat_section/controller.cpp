@@ -84,7 +84,7 @@ void Controller::init() {
   });
   on.on(records::contacts::kContactAdded, [this](const ContactArgs& args) { m_module.onContactAdded(args.contactId); });
   on.on(records::contacts::kContactRemoved, [this](const records::contacts::ContactRemovedArgs& args) {
-    m_module.onContactChanged(args.contactId);
+    m_module.onContactRejected(args.contactId);
   });
   on.on(records::contacts::kContactBlocked, [this](const ContactArgs& args) { m_module.onContactBlocked(args.contactId); });
   on.on(records::contacts::kContactUnblocked, [this](const ContactArgs& args) { m_module.onContactUnblocked(args.contactId); });
@@ -101,10 +101,10 @@ void Controller::init() {
 
   // Every section again: contacts, renames, presence and history.
   for (const auto event : {records::contacts::kContactNicknameChanged, records::contacts::kContactUpdated})
-    on.on(event, [this](const ContactArgs& args) { m_module.onContactChanged(args.contactId); });
+    on.on(event, [this](const ContactArgs& args) { m_module.onContactDetailsUpdated(args.contactId); });
   for (const auto event :
        {records::contacts::kContactUntrustworthy, records::contacts::kContactTrusted, records::contacts::kRemovedTrustStatus})
-    on.on(event, [this](const records::contacts::TrustEventArgs& args) { m_module.onContactChanged(args.publicKey); });
+    on.on(event, [this](const records::contacts::TrustEventArgs& args) { m_module.onContactDetailsUpdated(args.publicKey); });
   on.on(records::chat::kChatRenamed, [this](const records::chat::ChatRenamedArgs& args) {
     m_module.onChatRenamed(args.chatId, args.newName);
   });

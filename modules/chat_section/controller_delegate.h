@@ -59,7 +59,8 @@ class ControllerDelegate {
 
   // --- contacts ---
   virtual void onContactAdded(const std::string& publicKey) = 0;
-  virtual void onContactChanged(const std::string& contactId) = 0;
+  virtual void onContactRejected(const std::string& publicKey) = 0;
+  virtual void onContactDetailsUpdated(const std::string& publicKey) = 0;
   virtual void onContactBlocked(const std::string& publicKey) = 0;
   virtual void onContactUnblocked(const std::string& publicKey) = 0;
   virtual void contactsStatusUpdated(const std::vector<std::pair<std::string, std::int64_t>>& statusUpdates) = 0;

@@ -257,7 +257,7 @@ void Module::buildChatSectionUI() {
         item && inOneInsertion)
       built.push_back(std::move(item));
   if (inOneInsertion) m_view->chatsModel().addItems(built);
-  refreshContactRequests();
+  buildContactRequests();
   if (m_controller->isCommunitySection()) rebuildTokenPermissionsModel();
   // The chat the user had open in this section last time comes back; with none
   // remembered, the first chat opens. A remembered chat that is gone opens none.

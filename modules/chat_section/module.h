@@ -77,7 +77,8 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   void onChatHistoryCleared(const std::string& chatId) override;
   void onMessagesMarkedAsRead(const std::string& chatId, bool allMessagesMarked, std::int64_t messagesCount,
                               std::int64_t messagesWithMentionsCount);
-  void onContactChanged(const std::string& contactId) override;
+  void onContactRejected(const std::string& publicKey) override;
+  void onContactDetailsUpdated(const std::string& publicKey) override;
   void onCommunityChannelEdited(const records::messages::ChatDto& chat) override;
   void onCommunityCategoryCreated(const records::messages::Category& category,
                                   const std::vector<records::messages::ChatDto>& chats) override;
@@ -89,7 +90,8 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   void onCategoryNameChanged(const records::messages::Category& category) override;
   // Rebuilds the contact requests list; with announceNew each request new to it raises
   // the "New Contact Request" notification.
-  void refreshContactRequests(bool announceNew = false);
+  // The pending requests as the section's build finds them: one row each, told nowhere.
+  void buildContactRequests();
 
   // --- message, badge, channel and permission events ---
   // The main window's active section, for the message notification's "section active".

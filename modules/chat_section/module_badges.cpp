@@ -285,7 +285,7 @@ void Module::onContactBlocked(const std::string& publicKey) {
 
 void Module::onContactUnblocked(const std::string& publicKey) {
   m_view->chatsModel().setBlocked(qs(publicKey), false);
-  onContactChanged(publicKey);
+  onContactDetailsUpdated(publicKey);
 }
 
 }  // namespace chat_section

@@ -108,42 +108,61 @@ void Module::onMessagesMarkedAsRead(const std::string& chatId, bool allMessagesM
   model.setBadge(item.id, allMessagesMarked ? false : item.hasUnreadMessages(), count);
 }
 
-void Module::onContactChanged(const std::string& contactId) {
-  refreshContactRequests(true);
-  const auto& chats = m_controller->services().chat;
-  if (!chats || m_controller->isCommunitySection()) return;
-  const ChatDto& chat = chats->getChatById(contactId, false);
-  if (chat.id.empty()) return;
-  if (const ChatItemPtr item = m_view->chatsModel().getItemById(qs(chat.id))) updateChatItem(item, chat);
+void Module::onContactRejected(const std::string& publicKey) {
+  m_view->contactRequestsModel().removeItemById(qs(publicKey));
 }
 
-void Module::refreshContactRequests(bool announceNew) {
+namespace {
+
+// A request row is the contact's user row with its presence and the text the request
+// came with; it carries no request state.
+std::shared_ptr<bridge::UserItem> contactRequestRow(contacts::Service& contacts, const std::string& publicKey,
+                                                    const records::contacts::ContactDetails& details) {
+  auto item = bridge::contactToUserItem(details, onlineOf(contacts.getContactStatus(publicKey).statusType), 0);
+  item->contactRequestText = qs(contacts.getContactRequestText(publicKey));
+  return item;
+}
+
+}  // namespace
+
+// A change of one contact is about that contact alone. A request of theirs that waits for
+// the user's answer becomes a row once, told as a new contact request; one that no longer
+// waits (dismissed, or the contact removed) leaves the list, so that it neither stays
+// listed nor comes back told again at their next change. The chat with them shows the
+// contact's name, picture and trust either way.
+void Module::onContactDetailsUpdated(const std::string& publicKey) {
+  const auto& contacts = m_controller->services().contacts;
+  if (!contacts || m_controller->isCommunitySection()) return;
+  const records::contacts::ContactDetails details = contacts->getContactDetails(publicKey);
+  bridge::UserModel& requests = m_view->contactRequestsModel();
+  const QString key = qs(publicKey);
+  const bool waiting = records::contacts::isIncomingPendingRequest(details.dto);
+  if (waiting && !requests.hasUser(key)) {
+    requests.addItem(contactRequestRow(*contacts, publicKey, details));
+    emit global::getGlobalEvents()->showNewContactRequestNotification(
+        "New Contact Request", qs(details.defaultDisplayName + " added you as contact"), qs(m_controller->sectionId()));
+  } else if (!waiting && requests.hasUser(key)) {
+    requests.removeItemById(key);
+  }
+  const ChatItemPtr item = m_view->chatsModel().getItemById(key);
+  if (!item) return;
+  const bool usesDefaultName =
+      details.dto.localNickname.empty() && details.dto.displayName.empty() && details.dto.name.empty();
+  m_view->chatsModel().updateOneToOneDetails(key, qs(details.defaultDisplayName), usesDefaultName, qs(details.icon),
+                                             details.dto.trustStatus);
+  // An opened chat's header follows its row.
+  if (chat_content::Module* content = madeChatContent(key); content && content->isLoaded())
+    content->onChatUpdated(chatItemFacts(*item));
+}
+
+void Module::buildContactRequests() {
   const auto& contacts = m_controller->services().contacts;
   if (!contacts || m_controller->isCommunitySection()) return;
   bridge::UserModel::Items items;
-  std::vector<std::string> newNames;
-  for (const auto& dto : contacts->getContactsByGroup(contacts::ContactsGroup::IncomingPendingRequests)) {
-    const auto details = contacts->getContactDetails(dto.id);
-    if (announceNew && !m_view->contactRequestsModel().hasUser(qs(dto.id))) newNames.push_back(details.defaultDisplayName);
-    // A request row is the contact's user row with its presence and the text the request
-    // came with; it carries no request state.
-    auto item = bridge::contactToUserItem(
-        details, onlineOf(contacts->getContactStatus(dto.id).statusType), 0);
-    item->contactRequestText = qs(contacts->getContactRequestText(dto.id));
-    items.push_back(std::move(item));
-  }
-  // Rows of answered requests go; new requests join after the ones still open.
-  bridge::UserModel& model = m_view->contactRequestsModel();
-  QStringList gone;
-  for (const auto& row : model.items())
-    if (std::none_of(items.begin(), items.end(), [&](const auto& item) { return item->pubKey == row->pubKey; }))
-      gone << row->pubKey;
-  for (const QString& key : gone) model.removeItemById(key);
-  model.addItems(items);
-  // A request that has just come is told once; the requests found at the first build are not.
-  for (const std::string& name : newNames)
-    emit global::getGlobalEvents()->showNewContactRequestNotification("New Contact Request", qs(name + " added you as contact"),
-                                                                       qs(m_controller->sectionId()));
+  for (const auto& dto : contacts->getContactsByGroup(contacts::ContactsGroup::IncomingPendingRequests))
+    if (!m_view->contactRequestsModel().hasUser(qs(dto.id)))
+      items.push_back(contactRequestRow(*contacts, dto.id, contacts->getContactDetails(dto.id)));
+  m_view->contactRequestsModel().addItems(items);
 }
 
 void Module::onCommunityChannelEdited(const ChatDto& chat) {

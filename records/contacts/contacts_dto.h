@@ -93,4 +93,10 @@ Images toImagesFromArray(const nlohmann::ordered_json& value);
 // The nickname, else the verified ENS name, else the display name, else the alias.
 std::string preferredDisplayName(const ContactsDto& contact);
 
+// A request of the contact waits for the user's answer: they added the user, and the user
+// has neither added, removed, blocked them nor dismissed their request.
+inline bool isIncomingPendingRequest(const ContactsDto& c) {
+  return c.hasAddedUs && !c.added && !c.removed && c.contactRequestState != kContactRequestDismissed && !c.blocked;
+}
+
 }  // namespace records::contacts

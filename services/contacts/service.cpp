@@ -357,9 +357,7 @@ void Service::forEachContact(ContactsGroup group, const std::function<void(const
     if (c.id == self) continue;
     switch (group) {
       case ContactsGroup::IncomingPendingRequests:
-        if (!(c.hasAddedUs && !c.added && !c.removed && c.contactRequestState != kContactRequestDismissed &&
-              !c.blocked))
-          continue;
+        if (!records::contacts::isIncomingPendingRequest(c)) continue;
         break;
       case ContactsGroup::MutualContacts:
         if (!(c.hasAddedUs && c.added && !c.removed && !c.blocked)) continue;

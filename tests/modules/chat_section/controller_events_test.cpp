@@ -265,6 +265,34 @@ TEST_F(SectionEvents, EachNewContactRequestIsToldOnceAndOnlyByThePersonalSection
   }
   EXPECT_EQ(personal.view()->contactRequestsModel().getCount(), 3);
   EXPECT_EQ(section.view()->contactRequestsModel().getCount(), 0);
+
+  // A change of one contact is about that contact: a request stored without its own
+  // event is neither listed nor told by it.
+  records::contacts::ContactsDto quiet;
+  quiet.id = "0xlyra";
+  quiet.displayName = "Lyra";
+  quiet.hasAddedUs = true;
+  quiet.contactRequestState = 3;
+  contacts->updateContact(quiet);
+  told.clear();
+  records::contacts::ContactArgs nova;
+  nova.contactId = "0xnova";
+  events->emitEvent(records::contacts::kContactUpdated, nova);
+  EXPECT_EQ(told.count(), 0);
+  EXPECT_EQ(personal.view()->contactRequestsModel().getCount(), 3);
+
+  // A dismissed request leaves the list, and a later change of that contact neither
+  // lists nor tells it again.
+  records::contacts::ContactsDto dismissed = contacts->getContactDetails("0xnova").dto;
+  dismissed.contactRequestState = records::contacts::kContactRequestDismissed;
+  contacts->updateContact(dismissed);
+  events->emitEvent(records::contacts::kContactUpdated, nova);
+  EXPECT_FALSE(personal.view()->contactRequestsModel().hasUser("0xnova"));
+  dismissed.displayName = "Nova Prime";
+  contacts->updateContact(dismissed);
+  events->emitEvent(records::contacts::kContactUpdated, nova);
+  EXPECT_FALSE(personal.view()->contactRequestsModel().hasUser("0xnova"));
+  EXPECT_EQ(told.count(), 0);
 }
 
 // A row's last message is the message's one-line preview, by content type, both when

@@ -88,6 +88,20 @@ std::optional<SignalType> parseOtherSpelling(std::string_view text) {
   }
 }
 
+// The early look at a text in another form than the backend's own: the characters
+// between the first `"type":"` anywhere in the text and the next quote, by a plain
+// search that knows nothing of the JSON around it (the first one wins, also inside the
+// event); empty when there is none.
+std::string_view scannedTypeText(std::string_view signalText) {
+  constexpr std::string_view kMark = R"("type":")";
+  const std::size_t at = signalText.find(kMark);
+  if (at == std::string_view::npos) return {};
+  const std::size_t begin = at + kMark.size();
+  const std::size_t end = signalText.find('"', begin);
+  if (end == std::string_view::npos) return {};
+  return signalText.substr(begin, end - begin);
+}
+
 void markInvalid(SignalIntake& intake, const records::ReaderError& e) {
   intake.outcome = SignalIntake::Outcome::Invalid;
   intake.error = e.what();
@@ -123,6 +137,19 @@ SignalIntake decodeSignalText(const SignalTable& table, std::string_view signalT
     intake.typeText = *candidate;
     typeEnd = static_cast<std::size_t>(candidate->data() - signalText.data()) + candidate->size() + 1;
   } else {
+    // A type text that names no type skips the signal before it is read. Where the text
+    // starts in the backend's own form, the look found it already.
+    const std::string_view scanned = candidate ? *candidate : scannedTypeText(signalText);
+    if (!scanned.empty()) {
+      std::optional<SignalType> named = typesByExactText().find(scanned);
+      if (!named) named = parseOtherSpelling(scanned);
+      if (!named) {
+        intake.typeText = scanned;
+        intake.outcome = SignalIntake::Outcome::Skipped;
+        return intake;
+      }
+    }
+    // The type the signal is decoded by is its envelope's own member.
     std::string unescaped;
     try {
       intake.typeText = signal_records::envelopeTypeIn(signalText, candidate, unescaped);
@@ -141,7 +168,7 @@ SignalIntake decodeSignalText(const SignalTable& table, std::string_view signalT
       if (!type) type = parseOtherSpelling(intake.typeText);
     }
   }
-  if (!intake.typeText.empty() && (!type || !table.handles(*type))) {
+  if (type && !table.handles(*type)) {
     intake.outcome = SignalIntake::Outcome::Skipped;
     return intake;
   }

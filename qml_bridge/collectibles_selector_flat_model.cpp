@@ -53,14 +53,9 @@ QList<int> collectiblesSelectorFlatChangedRoles(const Flat& before, const Flat& 
   check(before.balance, after.balance, M::Balance);
   check(before.communityName, after.communityName, M::CommunityName);
   check(before.communityImage, after.communityImage, M::CommunityImage);
-  // The remaining fields shown by a role, so that no row keeps a stale value of them.
-  check(before.collectionUid, after.collectionUid, M::CollectionUid);
-  check(before.contractAddress, after.contractAddress, M::ContractAddress);
-  check(before.tokenId, after.tokenId, M::TokenId);
-  check(before.tokenType, after.tokenType, M::TokenType);
-  check(before.collectionName, after.collectionName, M::CollectionName);
-  check(before.communityId, after.communityId, M::CommunityId);
-  check(before.communityPrivilegesLevel, after.communityPrivilegesLevel, M::CommunityPrivilegesLevel);
+  // The collection, contract, token id and type, and the community's id and privileges
+  // are not compared: a row whose only change lies there keeps them until a compared
+  // field changes.
   return roles;
 }
 

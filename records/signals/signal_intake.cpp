@@ -88,20 +88,6 @@ std::optional<SignalType> parseOtherSpelling(std::string_view text) {
   }
 }
 
-// The early look at a text in another form than the backend's own: the characters
-// between the first `"type":"` anywhere in the text and the next quote, by a plain
-// search that knows nothing of the JSON around it (the first one wins, also inside the
-// event); empty when there is none.
-std::string_view scannedTypeText(std::string_view signalText) {
-  constexpr std::string_view kMark = R"("type":")";
-  const std::size_t at = signalText.find(kMark);
-  if (at == std::string_view::npos) return {};
-  const std::size_t begin = at + kMark.size();
-  const std::size_t end = signalText.find('"', begin);
-  if (end == std::string_view::npos) return {};
-  return signalText.substr(begin, end - begin);
-}
-
 void markInvalid(SignalIntake& intake, const records::ReaderError& e) {
   intake.outcome = SignalIntake::Outcome::Invalid;
   intake.error = e.what();
@@ -139,7 +125,7 @@ SignalIntake decodeSignalText(const SignalTable& table, std::string_view signalT
   } else {
     // A type text that names no type skips the signal before it is read. Where the text
     // starts in the backend's own form, the look found it already.
-    const std::string_view scanned = candidate ? *candidate : scannedTypeText(signalText);
+    const std::string_view scanned = candidate ? *candidate : signal_records::scannedTypeText(signalText);
     if (!scanned.empty()) {
       std::optional<SignalType> named = typesByExactText().find(scanned);
       if (!named) named = parseOtherSpelling(scanned);

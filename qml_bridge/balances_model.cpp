@@ -30,12 +30,10 @@ QList<int> balanceItemChangedRoles(const std::shared_ptr<BalanceItem>& before,
                                    const std::shared_ptr<BalanceItem>& after) {
   using M = BalancesModel;
   QList<int> roles;
+  // The group key, chain and token address follow from the token key, which with the
+  // account makes the row's key: only the amount and its loading change on a row.
   if (before->balance != after->balance) roles << M::Balance;
   if (before->loading != after->loading) roles << M::Loading;
-  // The remaining fields shown by a role, so that no row keeps a stale value of them.
-  if (valuesDiffer(before->groupKey, after->groupKey)) roles << M::GroupKey;
-  if (before->chainId != after->chainId) roles << M::ChainId;
-  if (valuesDiffer(before->tokenAddress, after->tokenAddress)) roles << M::TokenAddress;
   return roles;
 }
 

@@ -53,6 +53,9 @@ QList<int> collectiblesSelectorFlatChangedRoles(const Flat& before, const Flat& 
   check(before.balance, after.balance, M::Balance);
   check(before.communityName, after.communityName, M::CommunityName);
   check(before.communityImage, after.communityImage, M::CommunityImage);
+  // The collection, contract, token id and type, and the community's id and privileges
+  // are not compared: a row whose only change lies there keeps them until a compared
+  // field changes.
   return roles;
 }
 

@@ -29,11 +29,10 @@
 //     changed, one per run of consecutive rows with identical role lists, rows numbered
 //     after the removals; insertion runs, ascending; then done, if any row was inserted or
 //     removed. An anchored row with no changed role keeps its old item.
-//   - a new list whose keys equal the old ones row by row keeps every row in place, whatever
-//     keys repeat: only changed roles are announced, and an unchanged list announces
-//     nothing. Otherwise a key repeated in the old list matches its last row (earlier ones
-//     are removed); a key repeated in the new list anchors its last occurrence (earlier
-//     ones are inserted).
+//   - a key repeated in the old list matches its last row (earlier ones are removed); a key
+//     repeated in the new list anchors its last occurrence (earlier ones are inserted). So
+//     a list of repeated keys given again unchanged still removes and inserts the earlier
+//     rows of each repeated key.
 //
 // Cost: O((n + m) log m) to compare, one move per row to apply. An error raised by key or
 // changedRoles comes before any notification and leaves the model unchanged; an error
@@ -142,17 +141,21 @@ ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange&
     if (valuesDiffer(oldKeyAt(head), newKeyAt(head))) break;
     compare(head, head);
   }
-  // Every key in its old place (an unchanged list, or one whose rows changed only in their
-  // values): every row stays where it is, repeated keys too, and the walk was the whole
-  // comparison. Nothing is hashed for such a list.
-  if (head == oldCount && head == newCount) return diff;
-
   auto generalRoad = [&] {
     diff.updates.clear();
     diff.changed = false;
     detail::diffStretch(items, newItems, key, 0, oldCount, 0, newCount, diff, compare);
     return std::move(diff);
   };
+
+  // Every key in its old place (an unchanged list, or one whose rows changed only in their
+  // values): when no key repeats, every row stays where it is and the walk was the whole
+  // comparison. A repeated key takes the general road, which gives it its rules: of the
+  // rows sharing a key only the last stays, the earlier ones are removed and inserted again.
+  if (head == oldCount && head == newCount) {
+    detail::FingerprintSet prints(oldCount);
+    return detail::keysSurelyDistinct(prints, 0, oldCount, oldKeyAt) ? std::move(diff) : generalRoad();
+  }
 
   // Common tail, by key; the stretch between head and tail is diffed when head and tail
   // cover much of the lists and neither list repeats a key.

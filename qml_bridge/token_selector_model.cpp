@@ -309,7 +309,6 @@ void TokenSelectorModel::setAccountAddress(const QString& address) {
     if (!valuesDiffer(address, m_accountAddress)) return;
     m_accountAddress = address;
     rebuild();
-    emit accountAddressChanged();
   };
 }
 
@@ -324,7 +323,6 @@ void TokenSelectorModel::setEnabledChainId(qlonglong chainId) {
     if (chains == m_enabledChainIds) return;
     m_enabledChainIds = std::move(chains);
     rebuildAndAnnouncePaging();
-    emit enabledChainIdChanged();
   };
 }
 
@@ -337,7 +335,6 @@ void TokenSelectorModel::setShowZeroBalanceForDefaultTokens(bool value) {
     if (value == m_showZeroBalanceForDefaultTokens) return;
     m_showZeroBalanceForDefaultTokens = value;
     rebuild();
-    emit showZeroBalanceForDefaultTokensChanged();
   };
 }
 
@@ -350,7 +347,6 @@ void TokenSelectorModel::setShowCommunityAssets(bool value) {
     if (value == m_showCommunityAssets) return;
     m_showCommunityAssets = value;
     rebuild();
-    emit showCommunityAssetsChanged();
   };
 }
 

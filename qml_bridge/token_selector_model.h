@@ -104,12 +104,13 @@ QList<int> tokenSelectorChangedRoles(const TokenSelectorItem& before, const Toke
 class TokenSelectorModel : public RowsModel<TokenSelectorItem> {
   Q_OBJECT
   Q_PROPERTY(qlonglong count READ getCount NOTIFY countChanged)
-  Q_PROPERTY(QString accountAddress READ getAccountAddress WRITE setAccountAddress NOTIFY accountAddressChanged)
-  Q_PROPERTY(qlonglong enabledChainId READ getEnabledChainId WRITE setEnabledChainId NOTIFY enabledChainIdChanged)
+  // The four filters are set by the picker that made the list and read by nobody else:
+  // they announce no change.
+  Q_PROPERTY(QString accountAddress READ getAccountAddress WRITE setAccountAddress)
+  Q_PROPERTY(qlonglong enabledChainId READ getEnabledChainId WRITE setEnabledChainId)
   Q_PROPERTY(bool showZeroBalanceForDefaultTokens READ getShowZeroBalanceForDefaultTokens WRITE
-                 setShowZeroBalanceForDefaultTokens NOTIFY showZeroBalanceForDefaultTokensChanged)
-  Q_PROPERTY(bool showCommunityAssets READ getShowCommunityAssets WRITE setShowCommunityAssets NOTIFY
-                 showCommunityAssetsChanged)
+                 setShowZeroBalanceForDefaultTokens)
+  Q_PROPERTY(bool showCommunityAssets READ getShowCommunityAssets WRITE setShowCommunityAssets)
   Q_PROPERTY(QString searchString READ getSearchString NOTIFY searchStringChanged)
   Q_PROPERTY(bool hasMoreItems READ getHasMoreItems NOTIFY hasMoreItemsChanged)
   Q_PROPERTY(bool isLoadingMore READ getIsLoadingMore NOTIFY isLoadingMoreChanged)
@@ -150,11 +151,6 @@ class TokenSelectorModel : public RowsModel<TokenSelectorItem> {
   void hasMoreItemsChanged();
   void isLoadingMoreChanged();
   void searchStringChanged();
-  // So that QML bindings on the four filters follow them; each after the rebuild it caused.
-  void accountAddressChanged();
-  void enabledChainIdChanged();
-  void showZeroBalanceForDefaultTokensChanged();
-  void showCommunityAssetsChanged();
 
  public slots:
   qlonglong getCount() const;

@@ -50,10 +50,11 @@ class WalletSavedAddressesView : public bridge::BridgeObject {
 
  signals:
   void modelChanged();
-  void savedNamesChanged();
   void savedAddressAddedOrUpdated(bool added, const QString& name, const QString& address,
                                   const QString& errorMsg);
   void savedAddressDeleted(const QString& name, const QString& address, const QString& errorMsg);
+  // The names by address changed (see savedNames).
+  void savedNamesChanged();
 
  public slots:
   QVariant getModelVariant();

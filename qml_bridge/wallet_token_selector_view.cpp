@@ -25,10 +25,7 @@ QVariant WalletTokenSelectorView::getPreparedModel() {
     const WalletTokenSelectorModule::PreparedModel prepared = m_module->createModelForKind(m_preparedKind);
     QVariant value = QVariant::fromValue(static_cast<QObject*>(prepared.model));
     m_preparedModels.insert(prepared.id, value);
-    if (m_lastPreparedModelId != prepared.id) {
-      m_lastPreparedModelId = prepared.id;
-      emit lastPreparedModelIdChanged();
-    }
+    m_lastPreparedModelId = prepared.id;
     return value;
   };
 }

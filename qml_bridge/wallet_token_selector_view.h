@@ -15,7 +15,8 @@ class WalletTokenSelectorModule;
 
 class WalletTokenSelectorView : public BridgeObject {
   Q_OBJECT
-  Q_PROPERTY(qlonglong lastPreparedModelId READ getLastPreparedModelId NOTIFY lastPreparedModelIdChanged)
+  // Read once, right after getPreparedModel: it announces no change.
+  Q_PROPERTY(qlonglong lastPreparedModelId READ getLastPreparedModelId)
  public:
   // The module outlives the view.
   explicit WalletTokenSelectorView(WalletTokenSelectorModule* module, QObject* parent = nullptr);
@@ -23,9 +24,6 @@ class WalletTokenSelectorView : public BridgeObject {
 
   // Tells the module that the view has loaded.
   void load();
-
- signals:
-  void lastPreparedModelIdChanged();
 
  public slots:
   void prepareModel(qlonglong kind);

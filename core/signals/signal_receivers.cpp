@@ -3,7 +3,6 @@
 #include "core/foundation/app_quitting.h"
 #include "core/signals/backend_signal_sink.h"
 
-#include <QByteArray>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
@@ -25,10 +24,10 @@ namespace {
 
 // The backend's texts of one burst: their UTF-8 bytes one after another in one buffer
 // and where each ends, so that a signal costs its bytes' copy and no allocation of its
-// own. The slot gets each as a QByteArray lent over those bytes for the length of its
-// call, which the signals manager reads as they are (its reader turns ill-formed
-// sequences into replacement characters): a large signal is neither widened to UTF-16
-// here nor narrowed back on the main thread.
+// own. A receiver that takes views (the signals manager) reads them as they are (its
+// reader turns ill-formed sequences into replacement characters): a large signal is
+// neither widened to UTF-16 here nor narrowed back on the main thread. Any other
+// receiver gets each as the QString of its slot.
 class ByteTexts {
  public:
   void add(const char* text) {
@@ -45,9 +44,9 @@ class ByteTexts {
     const std::size_t begin = i == 0 ? 0 : m_ends[i - 1];
     return std::string_view(m_bytes.data() + begin, m_ends[i] - begin);
   }
-  QByteArray argument(std::size_t i) const {
+  QString argument(std::size_t i) const {
     const std::string_view text = view(i);
-    return QByteArray::fromRawData(text.data(), static_cast<qsizetype>(text.size()));
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   }
 
  private:
@@ -241,7 +240,7 @@ struct Road {
   }
 };
 
-Road<ByteTexts> g_backend{"receiveSignal(QByteArray)"};
+Road<ByteTexts> g_backend{"receiveSignal(QString)"};
 Road<StringTexts> g_card{"receiveQuilletSignalV2(QString)"};
 
 template <class Texts>

@@ -4,12 +4,11 @@
 // waits for nothing but the inbox's short lock, never for the main thread. Only a
 // callback that finds the inbox empty posts a queued call to the receiver's thread,
 // which hands every waiting text, in the order they came, to the receiver's slot
-// ("receiveSignal(QByteArray)" for the backend, its UTF-8 bytes as they came;
-// "receiveQuilletSignalV2(QString)" for the card): a burst of signals wakes the
-// receiver's thread once. The backend's QByteArray lends the inbox's copy of the
-// bytes for the length of the slot's call: a receiver that keeps the text copies it
-// (toStdString, or QByteArray(data, size)). A backend receiver that is also a
-// BackendSignalSink (backend_signal_sink.h) gets the same texts as views instead.
+// ("receiveSignal(QString)" for the backend, "receiveQuilletSignalV2(QString)" for the
+// card): a burst of signals wakes the receiver's thread once. A backend receiver that
+// is also a BackendSignalSink (backend_signal_sink.h), as the signals manager is, gets
+// the same texts as views of their UTF-8 bytes instead, lent for the length of the
+// call: one that keeps a text copies it.
 //
 // Start-up sets both receivers, then calls installBackendCallbacks. Shut-down
 // calls clearSignalReceivers before it deletes the receivers: it empties both and

@@ -58,26 +58,22 @@ Registry& registry() {
   return *instance;
 }
 
-// True when the slot was called and returned.
-bool deliver(std::uint64_t handle, const std::string& slot, const QString& text) {
+void deliver(std::uint64_t handle, const std::string& slot, const QString& text) {
   QObject* receiver = registry().find(handle);
   if (!receiver) {
     kLog.debug("task result dropped, receiver gone", {{"slot", slot}});
-    return false;
+    return;
   }
   try {
     if (!QMetaObject::invokeMethod(receiver, slot.c_str(), Qt::AutoConnection, Q_ARG(QString, text))) {
       kLog.error("task result slot not found",
                  {{"slot", slot}, {"receiver", receiver->metaObject()->className()}});
-      return false;
     }
-    return true;
   } catch (const std::exception& e) {
     kLog.error("task result slot failed", {{"slot", slot}, {"error", e.what()}});
   } catch (...) {
     kLog.error("task result slot failed", {{"slot", slot}, {"error", "unknown error"}});
   }
-  return false;
 }
 
 }  // namespace
@@ -86,16 +82,10 @@ std::uint64_t taskReceiverHandle(QObject* receiver) { return receiver ? registry
 
 QObject* liveTaskReceiver(std::uint64_t handle) { return registry().find(handle); }
 
-void postToTaskReceiver(std::uint64_t handle, std::string slot, QString text, std::function<void()> undelivered) {
+void postToTaskReceiver(std::uint64_t handle, std::string slot, QString text) {
   QCoreApplication* app = appQuitting() || handle == 0 ? nullptr : QCoreApplication::instance();
-  if (!app) {
-    if (undelivered) undelivered();
-    return;
-  }
+  if (!app) return;
   QMetaObject::invokeMethod(
-      app,
-      [handle, slot = std::move(slot), text = std::move(text), undelivered = std::move(undelivered)] {
-        if (!deliver(handle, slot, text) && undelivered) undelivered();
-      },
+      app, [handle, slot = std::move(slot), text = std::move(text)] { deliver(handle, slot, text); },
       Qt::QueuedConnection);
 }

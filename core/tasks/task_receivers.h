@@ -5,7 +5,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 class QObject;
@@ -21,8 +20,4 @@ QObject* liveTaskReceiver(std::uint64_t handle);
 // from any thread. On the main thread the receiver is looked up; a gone receiver
 // or an unknown slot gets nothing (the latter is logged), and an exception out of
 // the slot is logged and ends there. Nothing is posted once the application quits.
-// `undelivered`, when given, runs when the slot was not called or failed: on the
-// main thread for a gone receiver, an unknown slot or a failing slot, and on the
-// calling thread when nothing could be posted.
-void postToTaskReceiver(std::uint64_t handle, std::string slot, QString text,
-                        std::function<void()> undelivered = {});
+void postToTaskReceiver(std::uint64_t handle, std::string slot, QString text);

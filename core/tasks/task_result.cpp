@@ -56,10 +56,9 @@ void deliverTaskResultByRef(const QObjectTaskArg& arg, std::shared_ptr<TaskResul
     table.byId.emplace(id, std::move(result));
   }
   if (arg.vptr == 0) return;  // parked, unannounced, until clearTaskResults
-  // A receiver deleted meanwhile, or a slot that is missing or fails, never takes the
-  // result: it is dropped then rather than parked until shut-down.
-  postToTaskReceiver(arg.vptr, arg.slot, QString::fromStdString(std::to_string(id)),
-                     [id] { takeTaskResultObject(std::to_string(id)); });
+  // A result that its slot never takes (its receiver deleted meanwhile, its slot missing
+  // or failing before it takes it) stays parked until clearTaskResults at shut-down.
+  postToTaskReceiver(arg.vptr, arg.slot, QString::fromStdString(std::to_string(id)));
 }
 
 std::shared_ptr<TaskResultObject> takeTaskResultObject(std::string_view idText) {

@@ -49,9 +49,9 @@ void deliverTaskResult(const QObjectTaskArg& arg, const T& result) {
 }
 
 // Takes over the result; when quitting it is released at once. With vptr 0 the
-// result stays parked, unannounced, until clearTaskResults. When the receiver is
-// gone by the time the result arrives, or its slot is missing or fails, the result
-// is released then.
+// result stays parked, unannounced, until clearTaskResults; so does a result whose
+// slot never takes it (the receiver gone by the time it arrives, the slot missing or
+// failing first).
 void deliverTaskResultByRef(const QObjectTaskArg& arg, std::shared_ptr<TaskResultObject> result);
 
 // Removes and returns the parked object of a decimal id text; none for a text that

@@ -27,8 +27,9 @@ struct ThreadPool::Impl {
   std::condition_variable wake;
   std::deque<QueuedTask> tasks;
   int capacity = 1;
-  // Workers not running a task: parked, about to park, or just started.
-  int idle = 0;
+  // Workers that have started running: the pool's creation waits for all of them.
+  int started = 0;
+  std::condition_variable allStarted;
   int parked = 0;
   bool stopping = false;
   bool stopped = false;
@@ -52,29 +53,31 @@ struct ThreadPool::Impl {
     t_workerOf = this;
     QueuedTask task;
     std::unique_lock guard(lock);
+    if (++started == static_cast<int>(workers.size())) allStarted.notify_all();
     while (next(guard, task, true)) {
-      --idle;
       guard.unlock();
       runTask(task.taskProc, task.argText);
       guard.lock();
-      ++idle;
     }
   }
 
-  // Under the lock: a worker more when the queue holds more tasks than there are
-  // workers free to take them, up to the capacity. Starting the threads as the
-  // tasks come keeps them off the program's start, which queues only a few.
-  void growForQueue() {
-    if (stopping || idle >= static_cast<int>(tasks.size()) || static_cast<int>(workers.size()) >= capacity) return;
-    try {
-      workers.emplace_back([this] { work(); });
-    } catch (const std::system_error&) {
-      // The workers there are take the task; with none it could never run.
-      if (!workers.empty()) return;
-      tasks.pop_back();
-      throw std::runtime_error("cannot create thread");
+  // Starts every worker and waits until each runs. A thread that cannot be made stops
+  // and joins those already started, then fails the pool's creation.
+  void startWorkers() {
+    std::unique_lock guard(lock);
+    for (int i = 0; i < capacity; ++i) {
+      try {
+        workers.emplace_back([this] { work(); });
+      } catch (const std::system_error&) {
+        stopping = true;
+        guard.unlock();
+        wake.notify_all();
+        for (std::thread& worker : workers) worker.join();
+        workers.clear();
+        throw std::runtime_error("cannot create thread");
+      }
     }
-    ++idle;
+    allStarted.wait(guard, [this] { return started == static_cast<int>(workers.size()); });
   }
 };
 
@@ -87,6 +90,7 @@ int ThreadPool::workerThreadsFor(int processors) { return std::max(1, processors
 ThreadPool::ThreadPool(int workerThreads) : m(std::make_unique<Impl>()) {
   m->capacity = std::max(1, workerThreads);
   m->workers.reserve(m->capacity);
+  m->startWorkers();
 }
 
 ThreadPool::~ThreadPool() { shutdown(); }
@@ -96,7 +100,6 @@ void ThreadPool::queue(TaskProc taskProc, std::string argText) {
   {
     std::lock_guard guard(m->lock);
     m->tasks.push_back(QueuedTask{taskProc, std::move(argText)});
-    m->growForQueue();
     wakeOne = m->parked > 0;
   }
   if (wakeOne) m->wake.notify_one();

@@ -1,9 +1,8 @@
 // The task pool: worker threads that run queued tasks, each a task procedure with
 // its argument text. The pool has at least one worker thread, so queued tasks run
-// while the main thread runs its event loop, also on a single processor. The
-// threads start as tasks arrive: a task queued while no worker is free starts one,
-// up to the pool's number, so no task waits for a thread that could be running it,
-// and a start that queues few tasks does not make a thread per processor.
+// while the main thread runs its event loop, also on a single processor. Every
+// worker starts with the pool: its creation returns once each of them runs, and
+// fails with "cannot create thread" when one cannot be made.
 //
 //   auto arg = taskArgFor<AsyncFooTaskArg>(this, asyncFooTask, "onAsyncFooDone");
 //   arg.fooId = id;
@@ -50,7 +49,7 @@ class ThreadPool {
 
   // The workers the pool runs at most; 0 once it is shut down.
   int workerThreads() const;
-  // The workers started so far.
+  // The workers running: all of them from the pool's creation to its shut-down.
   int startedWorkerThreads() const;
   // Whether the calling thread is one of this pool's workers.
   bool onWorkerThread() const;

@@ -1,6 +1,6 @@
 // Typed results of the community service's tasks on a request to join and on a
 // member: the key fields, the backend's whole reply and the error, delivered as
-// one JSON object that names its type under "$type".
+// one JSON object of these four members (no "$type": results carry no type tags).
 //   deliverTaskResult(arg, CommunityRequestResult{communityId, requestId, reply, ""});
 #pragma once
 
@@ -22,7 +22,7 @@ struct CommunityMemberResult {
   std::string error;
 };
 
-// {"$type":"CommunityRequestResult","communityId","requestId","response":{"jsonrpc",
-// "result","id","error"},"error"}; the member result the same with "pubKey".
+// {"communityId","requestId","response":{"jsonrpc","result","id","error"},"error"}; the
+// member result the same with "pubKey".
 std::string taskResultText(const CommunityRequestResult& result);
 std::string taskResultText(const CommunityMemberResult& result);

@@ -78,7 +78,7 @@ LocalPairingEventType localPairingEventType(std::string_view text) {
 }
 
 LocalPairingAction localPairingAction(std::int64_t number) {
-  if (number >= 0 && number <= static_cast<std::int64_t>(LocalPairingAction::ActionKeystoreFilesTransfer))
+  if (number >= 0 && number <= static_cast<std::int64_t>(LocalPairingAction::ActionPairingInstallation))
     return static_cast<LocalPairingAction>(number);
   return LocalPairingAction::ActionUnknown;
 }

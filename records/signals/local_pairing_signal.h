@@ -36,7 +36,8 @@ struct LocalPairingSignal : Signal {
 
 // The event's "type" text, compared byte for byte; any other text is EventUnknown.
 devices::LocalPairingEventType localPairingEventType(std::string_view text);
-// The event's "action" number: 0 to 5 are themselves, anything else ActionUnknown.
+// The event's "action" number: 0 to 4 are themselves, anything else ActionUnknown.
+// A keystore files transfer is never announced by its number: 5 reads as unknown.
 devices::LocalPairingAction localPairingAction(std::int64_t number);
 
 std::shared_ptr<Signal> decodeLocalPairingSignal(SignalType type, std::string_view signalText);

@@ -123,6 +123,19 @@ SignalIntake decodeSignalText(const SignalTable& table, std::string_view signalT
     intake.typeText = *candidate;
     typeEnd = static_cast<std::size_t>(candidate->data() - signalText.data()) + candidate->size() + 1;
   } else {
+    // A type text that names no type skips the signal before it is read. Where the text
+    // starts in the backend's own form, the look found it already.
+    const std::string_view scanned = candidate ? *candidate : signal_records::scannedTypeText(signalText);
+    if (!scanned.empty()) {
+      std::optional<SignalType> named = typesByExactText().find(scanned);
+      if (!named) named = parseOtherSpelling(scanned);
+      if (!named) {
+        intake.typeText = scanned;
+        intake.outcome = SignalIntake::Outcome::Skipped;
+        return intake;
+      }
+    }
+    // The type the signal is decoded by is its envelope's own member.
     std::string unescaped;
     try {
       intake.typeText = signal_records::envelopeTypeIn(signalText, candidate, unescaped);
@@ -141,7 +154,7 @@ SignalIntake decodeSignalText(const SignalTable& table, std::string_view signalT
       if (!type) type = parseOtherSpelling(intake.typeText);
     }
   }
-  if (!intake.typeText.empty() && (!type || !table.handles(*type))) {
+  if (type && !table.handles(*type)) {
     intake.outcome = SignalIntake::Outcome::Skipped;
     return intake;
   }

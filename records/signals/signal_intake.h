@@ -2,12 +2,13 @@
 // signal text to the record of its type, or the reason there is none. The signals
 // manager logs the outcome and emits the record; the fuzz target drives it alone.
 //
-// The text is read once: a look at the envelope's first "type" member decides
-// whether the type is handled (a type outside the table costs only that look), and
-// the type's decoder then reads and checks the whole text (from the end of the type
-// member on, where the look read the backend's own form that far and the decoder can
-// go on from there). Only a failure reads the text a second time, to tell text that is
-// not JSON from an event that cannot be decoded.
+// The text is read once: a look for the first `"type":"` in it, wherever it stands,
+// decides whether the signal is skipped (a type text that names no type costs only that
+// look), and the decoder of the envelope's own "type" then reads and checks the whole
+// text (from the end of the type member on, where the text starts in the backend's own
+// form, `{"type":"` and the type, and the look read it that far). Only a failure reads
+// the text a second time, to tell text that is not JSON from an event that cannot be
+// decoded.
 #pragma once
 
 #include "records/signals/signal_table.h"

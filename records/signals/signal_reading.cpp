@@ -106,6 +106,16 @@ std::optional<std::string_view> envelopeTypeCandidate(std::string_view signalTex
   return rest.substr(0, static_cast<std::size_t>(static_cast<const char*>(quote) - rest.data()));
 }
 
+std::string_view scannedTypeText(std::string_view signalText) {
+  constexpr std::string_view kMark = R"("type":")";
+  const std::size_t at = signalText.find(kMark);
+  if (at == std::string_view::npos) return {};
+  const std::size_t begin = at + kMark.size();
+  const std::size_t end = signalText.find('"', begin);
+  if (end == std::string_view::npos) return {};
+  return signalText.substr(begin, end - begin);
+}
+
 std::string_view envelopeTypeIn(std::string_view signalText, std::string& unescaped) {
   return envelopeTypeIn(signalText, envelopeTypeCandidate(signalText), unescaped);
 }

@@ -332,6 +332,11 @@ std::string_view envelopeTypeIn(std::string_view signalText, std::string& unesca
 // signal text does not start so or has no further quote. A candidate that is plain
 // (core/json/plain_text.h) is the envelope's type as it stands.
 std::optional<std::string_view> envelopeTypeCandidate(std::string_view signalText);
+// The type text the intake's early skip looks at: the characters between the first
+// `"type":"` anywhere in the text and the next quote, found by a plain search that
+// knows nothing of the JSON around it (the first one wins, also inside the event);
+// empty when there is none. In the backend's own form it is the envelopeTypeCandidate.
+std::string_view scannedTypeText(std::string_view signalText);
 // envelopeTypeIn, given the candidate that envelopeTypeCandidate found in signalText.
 std::string_view envelopeTypeIn(std::string_view signalText, std::optional<std::string_view> candidate,
                                 std::string& unescaped);

@@ -109,21 +109,26 @@ void readGeneral(WalletSignal& record, std::string_view signalText) {
 }
 
 // "wallet.suggested.routes". With withRoute false only the uuid is read and the
-// rest of the event is read past.
-void readSuggestedRoutes(WalletSignal& record, JsonReader& in, bool withRoute) {
+// rest of the event is read past. `routeRead` tells whether the route's paths were
+// read whole.
+void readSuggestedRoutes(WalletSignal& record, JsonReader& in, bool withRoute, bool& routeRead) {
   forEachMember(in, [&](std::string_view name) {
     if (name == "Uuid") {
       readText(in, record.uuid);
     } else if (!withRoute) {
       in.skipValue();
     } else if (name == "Route") {
+      routeRead = false;
       Tree route = readTree(in);
       record.routeJson = records::compactText(route);
-      record.bestRoute.clear();
       // Null or an object is a reply without paths, not a failure: the router's own
-      // error, when it sent one, is what the answer says.
+      // error, when it sent one, is what the answer says. A path that cannot be read
+      // leaves the route without any.
+      std::vector<std::shared_ptr<RouterPathDto>> paths;
       if (route.is_array())
-        for (Tree& path : route) record.bestRoute.push_back(routerDto<RouterPathDto>(std::move(path)));
+        for (Tree& path : route) paths.push_back(routerDto<RouterPathDto>(std::move(path)));
+      record.bestRoute = std::move(paths);
+      routeRead = true;
     } else if (name == "ErrorResponse") {
       forEachMember(in, [&](std::string_view key) {
         if (key == "details")
@@ -134,7 +139,8 @@ void readSuggestedRoutes(WalletSignal& record, JsonReader& in, bool withRoute) {
           in.skipValue();
       });
     } else if (name == "UpdatedPrices") {
-      // Prices that are not an object are no prices; the route stands.
+      // Prices that are not an object cannot be read: the event is read no further.
+      if (in.peek() != TokenKind::Object) in.failUnexpectedToken(TokenKind::Object);
       record.updatedPrices.clear();
       forEachMember(in, [&](std::string_view key) { record.updatedPrices.insert_or_assign(std::string(key), readFloat(in)); });
     } else {
@@ -143,32 +149,36 @@ void readSuggestedRoutes(WalletSignal& record, JsonReader& in, bool withRoute) {
   });
 }
 
-void decodeSuggestedRoutes(WalletSignal& record, std::string_view signalText, bool withRoute) {
+void decodeSuggestedRoutes(WalletSignal& record, std::string_view signalText, bool withRoute, bool& routeRead) {
   if (!readEventOf(signalText, [&](JsonReader& in) {
-        if (!in.readNullIf()) readSuggestedRoutes(record, in, withRoute);
+        if (!in.readNullIf()) readSuggestedRoutes(record, in, withRoute, routeRead);
       }))
     failKeyNotFound("event");
 }
 
-// A route that fails to read halfway is no route: subscribers get what was read before
-// the failing key (the route's text among it, when it was taken whole), no path, the
-// request's uuid wherever it stands, and `routeUnreadable`; the keys after it are not
+// An event that fails to read halfway gives subscribers what was read before the
+// failing key (the route's paths when they were read whole, else none; the route's
+// text when it was taken whole), the request's uuid wherever it stands, and
+// `routeUnreadable` unless the route's paths were read; the keys after it are not
 // read. Text that is not JSON fails the signal.
 std::shared_ptr<WalletSignal> decodeSuggestedRoutes(SignalType type, std::string_view signalText) {
   auto record = std::make_shared<WalletSignal>(type);
   std::string failure;
+  bool routeRead = false;
   try {
-    decodeSuggestedRoutes(*record, signalText, true);
+    decodeSuggestedRoutes(*record, signalText, true, routeRead);
     return record;
   } catch (const std::exception& e) {
     failure = e.what();
   }
+  // The uuid names the request the answer belongs to: without it the answer would reach
+  // nobody, and the request would wait on.
   WalletSignal identity(type);
-  decodeSuggestedRoutes(identity, signalText, false);
+  bool unused = false;
+  decodeSuggestedRoutes(identity, signalText, false, unused);
   kLog.error("Error parsing best route: ", {{"err", failure}});
   record->uuid = std::move(identity.uuid);
-  record->bestRoute.clear();
-  record->routeUnreadable = true;
+  record->routeUnreadable = !routeRead;
   return record;
 }
 

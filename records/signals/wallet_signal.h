@@ -7,7 +7,8 @@
 // keeps (the router records, and the whole "wallet" signal behind `content`) are raw
 // JSON values, so a name repeated inside one of their objects fails their reading.
 // A suggested-routes event that fails to read halfway gives its uuid, what was read
-// before the failure, no path, and `routeUnreadable`.
+// before the failure (the paths only when the route was read whole), and
+// `routeUnreadable` when the route's paths were not read.
 #pragma once
 
 #include "core/signals/signal.h"
@@ -67,7 +68,8 @@ struct WalletSignal : Signal {
   std::string errorDetails;
   std::string errorCode;
   std::map<std::string, double> updatedPrices;
-  // The route was there but could not be read (logged as "Error parsing best route").
+  // The event failed to read before the route's paths were read (logged as "Error
+  // parsing best route").
   bool routeUnreadable = false;
   // The router's steps.
   std::shared_ptr<SendDetailsDto> sendDetails;

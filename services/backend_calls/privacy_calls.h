@@ -18,8 +18,8 @@ namespace backend_calls {
 records::rpc::RpcResponse getProfileEncryptionInfo(std::string_view keyUid);
 
 // Whether GetProfileEncryptionInfo says the profile's database uses the DEK: only a
-// "migrated" member that is the JSON value true does; any other answer, also one the
-// backend marked as failed, is false. Raises what the call raises, so that each
+// "migrated" member that is the JSON value true does; any other answer, also one that
+// carries an error, is false. Raises what the call raises, so that each
 // caller logs a failure under its own topic.
 bool isProfileMigratedToDEK(std::string_view keyUid);
 
@@ -27,10 +27,9 @@ bool isProfileMigratedToDEK(std::string_view keyUid);
 // goes out as the caller passes it. `result` is the reply object (member "dek").
 records::rpc::RpcResponse exportProfileDEK(std::string_view keyUid, std::string_view password);
 
-// Both calls: a reply that is not JSON raises the reader's error (ReaderError);
-// a reply whose "error" member is a non-empty text (or any value other than null
-// and a text) sets `error` = {-1, that text} and leaves `result` null, so an
-// answer the backend marked as failed never passes for a success.
+// Both calls: a reply that is not JSON raises the reader's error (ReaderError); any
+// other reply is the `result` as it came, a failure the backend reports inside it (its
+// "error" member) included, and `error` stays empty.
 
 // A JSON text as a tree; a text that is not one JSON value raises ReaderError.
 nlohmann::ordered_json decodeJsonNode(std::string_view text);

@@ -23,6 +23,7 @@
 #include "services/message/error_kind.h"
 #include "services/message/service.h"
 #include "records/messages/message_events.h"
+#include "services/backend_calls/messages_calls.h"
 
 namespace message {
 
@@ -55,7 +56,7 @@ void logRefusal(const char* procName, const char* description) {
 
 std::pair<MessageDto, std::string> Service::getMessageByMessageId(const std::string& messageId) {
   try {
-    const auto response = callPrivateRPC(messengerMethodName("messageByMessageID"), Json::array({messageId}));
+    const auto response = backend_calls::getMessageByMessageID(messageId);
     MessageDto message;
     if (response.result.is_object()) message = records::messages::toMessageDto(response.result);
     if (message.id.empty()) return {MessageDto{}, "message with id: " + messageId + " doesn't exist"};

@@ -8,6 +8,7 @@
 #include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
 #include "core/utils/ascii_case.h"
 #include "core/utils/exception_type.h"
 #include "records/settings/settings_event_args.h"
@@ -19,6 +20,7 @@
 #include "services/global/user_profile.h"
 #include "services/global/utils.h"
 #include "records/signals/signal_events.h"
+#include "services/backend_calls/settings_calls.h"
 
 namespace settings {
 
@@ -113,9 +115,9 @@ void Service::loadSettings() {
   records::settings::SettingsDto loaded = records::settings::toSettingsDto(record);
   seedNotificationDefaults(loaded);
   setSettings(std::move(loaded));
-  m_settings.newsFeedEnabled = boolOf(call("newsfeed_enabled"));
-  m_settings.newsNotificationsEnabled = boolOf(call("newsfeed_notificationsEnabled"));
-  m_settings.newsRSSEnabled = boolOf(call("newsfeed_rSSEnabled"));
+  m_settings.newsFeedEnabled = boolOf(backend_calls::newsfeedEnabled().result);
+  m_settings.newsNotificationsEnabled = boolOf(backend_calls::newsfeedNotificationsEnabled().result);
+  m_settings.newsRSSEnabled = boolOf(backend_calls::newsfeedRSSEnabled().result);
   initNotificationSettings();
   // Only a profile that never chose gets syncing on mobile networks; a stored
   // "off" is the user's choice and stays.
@@ -242,8 +244,8 @@ records::settings::NotificationsExemptions Service::getNotifSettingExemptions(co
     const ordered_json mute = call("settings_notificationsGetExMuteAllMessages", params);
     exemptions.muteAllMessages = mute.is_boolean() && mute.get<bool>();
     exemptions.personalMentions = text(call("settings_notificationsGetExPersonalMentions", params));
-    exemptions.globalMentions = text(call("settings_notificationsGetExGlobalMentions", params));
-    exemptions.otherMessages = text(call("settings_notificationsGetExOtherMessages", params));
+    exemptions.globalMentions = text(backend_calls::notificationsGetExGlobalMentions(id).result);
+    exemptions.otherMessages = text(backend_calls::notificationsGetExOtherMessages(id).result);
   } catch (const std::exception& error) {
     kLog.error("reading exemptions setting error: ", {{"id", id}, {"errDesription", error.what()}});
   }
@@ -636,8 +638,8 @@ QString Service::getNotifSettingVeltrixNews() {
       notifications = m_settings.newsNotificationsEnabled;
     } else {
       try {
-        feed = boolOf(call("newsfeed_enabled"));
-        notifications = boolOf(call("newsfeed_notificationsEnabled"));
+        feed = boolOf(backend_calls::newsfeedEnabled().result);
+        notifications = boolOf(backend_calls::newsfeedNotificationsEnabled().result);
       } catch (const std::exception& error) {
         kLog.error("reading news settings error: ", {{"errDesription", error.what()}});
       }
@@ -679,7 +681,7 @@ bool Service::getNewsRSSEnabled() {
   BRIDGE_SLOT {
     if (m_initialized) return m_settings.newsRSSEnabled;
     try {
-      return boolOf(call("newsfeed_rSSEnabled"));
+      return boolOf(backend_calls::newsfeedRSSEnabled().result);
     } catch (const std::exception& error) {
       kLog.error("reading news RSS setting error: ", {{"errDesription", error.what()}});
       return true;

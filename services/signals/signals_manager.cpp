@@ -6,6 +6,8 @@
 #include "core/events/event_emitter.h"
 #include "core/log/log.h"
 
+#include <QByteArray>
+
 #include <array>
 #include <cstddef>
 #include <string>
@@ -31,9 +33,10 @@ SignalsManager::SignalsManager(std::shared_ptr<EventEmitter> events, const Signa
 
 SignalsManager::~SignalsManager() = default;
 
-void SignalsManager::receiveSignal(const QByteArray& signal) {
+void SignalsManager::receiveSignal(const QString& signal) {
   BRIDGE_SLOT {
-    handleSignal(std::string_view(signal.constData(), static_cast<std::size_t>(signal.size())));
+    const QByteArray text = signal.toUtf8();
+    handleSignal(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
   };
 }
 

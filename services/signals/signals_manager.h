@@ -1,8 +1,8 @@
 // Turns backend signal texts into records on the event bus. The backend callback
 // queues each text to the main thread, where the manager takes it as a view
-// (receiveSignalText; receiveSignal for other callers); it reads the
-// envelope's first top-level "type", skips types outside its table before the rest
-// is read, decodes the others in one pass over the text (records/signals/
+// (receiveSignalText; receiveSignal for other callers); it skips a signal whose
+// first `"type":"` text names no type before the rest is read, decodes the others
+// by their envelope's type in one pass over the text (records/signals/
 // signal_intake.h) and emits the record under "signal:" + the type's text. Handlers
 // subscribe through the signal's declaration (records/signals/signal_events.h):
 //
@@ -14,7 +14,7 @@
 #include "qml_bridge/bridge_object.h"
 #include "records/signals/signal_table.h"
 
-#include <QByteArray>
+#include <QString>
 
 #include <array>
 #include <cstddef>
@@ -42,10 +42,10 @@ class SignalsManager : public bridge::BridgeObject, public BackendSignalSink {
   std::size_t skippedSignals() const { return m_skipped; }
 
  public slots:
-  // Entry point of the queued call from the backend's thread, the signal's UTF-8
-  // text as the backend gave it. It runs under the boundary guard: an error of an
-  // event handler ends there, reported.
-  void receiveSignal(const QByteArray& signal);
+  // Entry point of a queued call of the signal's text; the text is read as its UTF-8
+  // bytes. It runs under the boundary guard: an error of an event handler ends there,
+  // reported. The backend callback's texts come through receiveSignalText instead.
+  void receiveSignal(const QString& signal);
 
  private:
   // For a node.login or node.crashed record.

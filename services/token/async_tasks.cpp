@@ -157,7 +157,7 @@ void asyncRefreshTokensTask(std::string_view argText) {
     interest = calls::getTokenItemsOfInterestForActiveNetworksMode();
     if (!interest.error.empty())
       throw VeltrixError("getTokensOfInterestForActiveNetworksMode failed: " + interest.error);
-    preferences = callPrivateRPC("accounts_getTokenPreferences", Json::array()).result;
+    preferences = backend_calls::accountsGetTokenPreferences().result;
   } catch (const VeltrixError& error) {
     failure = std::string("Error refreshing tokens: ") + error.what();
   }

@@ -9,10 +9,12 @@
 #include "core/json/field_table.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
 #include "core/utils/ascii_case.h"
 #include "core/utils/exception_type.h"
 #include "core/utils/token_keys.h"
 #include "qml_bridge/debouncer.h"
+#include "services/backend_calls/token_calls.h"
 #include "services/token/backend_calls.h"
 #include "services/token/service.h"
 #include "services/token/token_events.h"
@@ -119,7 +121,7 @@ TokenPreferencesDto Service::toTokenPreferencesDto(std::string_view json) {
 void Service::fetchTokenPreferences() {
   m_tokenPreferencesJson = "[]";
   try {
-    const auto reply = callPrivateRPC("accounts_getTokenPreferences", nlohmann::ordered_json::array());
+    const auto reply = backend_calls::accountsGetTokenPreferences();
     if (reply.result.is_array()) {
       m_tokenPreferencesJson = reply.result.dump();
       for (const auto& element : reply.result) {

@@ -1,6 +1,6 @@
 // The signal intake over every type of the signal table. Each text goes through
-// the intake as the signals manager takes it (the early skip on the envelope's
-// type, then that type's decoder, which must end as reading the whole text does),
+// the intake as the signals manager takes it (the early skip on the first type text,
+// then the envelope's type's decoder, which must end as reading the whole text does),
 // and then through the decoder of every type in
 // the table, so that one input reaches every decoder. Any text ends decoded,
 // skipped, invalid or undecodable: a crash, a leak, undefined behaviour or a
@@ -40,8 +40,8 @@ SignalTable wholeReadingTable() {
   return table;
 }
 
-// The intake as the signals manager takes a text: the early skip on the envelope's
-// type, then that type's decoder alone. A decoder that goes on after the type member
+// The intake as the signals manager takes a text: the early skip on the first type
+// text, then the envelope's type's decoder alone. A decoder that goes on after the type member
 // ends as the reading of the whole text does.
 void takeIn(std::string_view text) {
   static const bool quiet = quietLogs();
@@ -54,9 +54,13 @@ void takeIn(std::string_view text) {
     __builtin_trap();
   if (intake.outcome == SignalIntake::Outcome::Decoded && !intake.record) __builtin_trap();
   // The type text refers into the input or the intake's own copy: read after the
-  // intake is made, it is still the envelope's type (a dangling view is a finding).
-  if (intake.outcome != SignalIntake::Outcome::Invalid && intake.typeText != signal_records::envelopeTypeOf(text))
+  // intake is made, it is still the text the early skip looked at for a skipped
+  // signal, and the envelope's type for the others (a dangling view is a finding).
+  if (intake.outcome == SignalIntake::Outcome::Skipped) {
+    if (intake.typeText != signal_records::scannedTypeText(text)) __builtin_trap();
+  } else if (intake.outcome != SignalIntake::Outcome::Invalid && intake.typeText != signal_records::envelopeTypeOf(text)) {
     __builtin_trap();
+  }
 }
 
 }  // namespace

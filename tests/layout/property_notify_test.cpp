@@ -16,8 +16,8 @@ namespace {
 // The properties the program's object tables declare without a notify signal, and the
 // meta objects keep the tables' signals: the token catalogue reads the preferences again
 // after each change it writes; the main view's messaging network flag is read by callers
-// when they need it, and the window does not bind to it; a collectibles picker writes its
-// list's filters and reads the id of the list it was just given, once.
+// when they need it, and the window does not bind to it; a collectibles or token picker
+// writes its list's filters and reads the id of the list it was just given, once.
 bool readAgainOnPurpose(const std::string& declaration) {
   for (const char* known : {
            "Q_PROPERTY(QString tokenPreferencesJson READ getTokenPreferencesJson)",
@@ -28,6 +28,10 @@ bool readAgainOnPurpose(const std::string& declaration) {
            "Q_PROPERTY(QString pinnedTokenJson READ getPinnedTokenJson WRITE setPinnedTokenJson)",
            "Q_PROPERTY(qlonglong lastCreatedSelectorModelId READ getLastCreatedSelectorModelId FINAL)",
            "Q_PROPERTY(QVariant collectiblePreferencesJson READ getCollectiblePreferencesJson FINAL)",
+           "Q_PROPERTY(QString accountAddress READ getAccountAddress WRITE setAccountAddress)",
+           "Q_PROPERTY(bool showZeroBalanceForDefaultTokens READ getShowZeroBalanceForDefaultTokens WRITE",
+           "Q_PROPERTY(bool showCommunityAssets READ getShowCommunityAssets WRITE setShowCommunityAssets)",
+           "Q_PROPERTY(qlonglong lastPreparedModelId READ getLastPreparedModelId)",
        })
     if (declaration.find(known) == 0) return true;
   return false;

@@ -49,9 +49,12 @@ TEST(SyncListModel, NotificationSequences) {
       {"filled from empty", "", "A B C", {"reset", "done"}},
       {"emptied", "A B C", "", {"reset", "done"}},
       {"unchanged", "A B C", "A B C", {}},
-      {"unchanged, a key repeated", "A/name=1 B A/name=2", "A/name=1 B A/name=2", {}},
+      // Of the rows sharing a key the last stays; the earlier ones go and come back, also
+      // when every key stands where it stood.
+      {"unchanged, a key repeated", "A/name=1 B A/name=2", "A/name=1 B A/name=2",
+       {"remove 0-0", "insert 0-0", "done"}},
       {"values changed in place, a key repeated", "A/name=1 A/name=2 B", "A/name=x A/name=2 B/decimals=4",
-       {"changed 0-0 [258]", "changed 2-2 [259]"}},
+       {"remove 0-0", "changed 1-1 [259]", "insert 0-0", "done"}},
       {"value runs",
        "A B C D E",
        "A B/name=x C/name=x D/name=x/decimals=8 E/name=x",

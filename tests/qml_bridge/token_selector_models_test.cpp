@@ -405,10 +405,19 @@ TEST(CollectiblesSelector, FlatKeysAndComparedFields) {
   rows[2].balance = 4;
   model.syncRows(rows);
   EXPECT_EQ(log.take(), (QStringList{"flat changed 2-2 [276]"}));
-  // Only name, icon, the three URLs, the network's icon and name, balance and the
-  // community's name and image are compared: a kept row changed otherwise stays as it was.
+  // Fields that are not compared: nothing is announced and the row keeps its old values.
   rows[0].tokenId = "7";
-  rows[1].collectionName = "renamed";
+  rows[0].collectionName = "c";
+  rows[0].searchText = "hidden";
+  model.syncRows(rows);
+  EXPECT_EQ(log.take(), QStringList());
+  EXPECT_EQ(model.data(model.index(0), 262).toString(), "");
+  EXPECT_EQ(model.data(model.index(0), 265).toString(), "");
+  rows[0].name = "n";  // a compared field: the whole new row is taken
+  model.syncRows(rows);
+  EXPECT_EQ(log.take(), (QStringList{"flat changed 0-0 [264]"}));
+  EXPECT_EQ(model.data(model.index(0), 262).toString(), "7");
+  rows[1].searchText = "shown by no role";
   model.syncRows(rows);
   EXPECT_EQ(log.take(), QStringList());
 }

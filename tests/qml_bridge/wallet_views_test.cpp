@@ -1,6 +1,7 @@
-// The networks view, the RPC providers model and the saved addresses view as QML sees
-// them: declared signals, slots and properties in order, forwarding to the module, and the
-// remaining capacity of saved addresses through the fake backend.
+// The networks view, the RPC providers model, the saved addresses view and the token
+// selector's view and lists as QML sees them: declared signals, slots and properties in
+// order, forwarding to the module, and the remaining capacity of saved addresses through
+// the fake backend.
 #include <gtest/gtest.h>
 #include <spdlog/sinks/ostream_sink.h>
 
@@ -20,8 +21,11 @@
 #include "qml_bridge/guard_check.h"
 #include "qml_bridge/rpc_providers_model.h"
 #include "qml_bridge/saved_addresses_model.h"
+#include "qml_bridge/token_selector_model.h"
+#include "qml_bridge/token_selector_tokens_model.h"
 #include "qml_bridge/wallet_networks_view.h"
 #include "qml_bridge/wallet_saved_addresses_view.h"
+#include "qml_bridge/wallet_token_selector_view.h"
 
 namespace {
 
@@ -92,6 +96,65 @@ TEST(WalletNetworksViewTest, DeclaresTheSignalsSlotsAndPropertiesInOrder) {
             (QStringList{"QVariant areTestNetworksEnabled areTestNetworksEnabledChanged",
                          "QVariant flatNetworks flatNetworksChanged", "QVariant rpcProviders rpcProvidersChanged",
                          "QVariant enabledChainIds enabledChainIdsChanged"}));
+}
+
+// The saved addresses view's own members come first, in their order; what the window
+// adds (the saved names) follows them.
+TEST(WalletSavedAddressesViewTest, DeclaresTheSignalsSlotsAndPropertiesInOrder) {
+  const QMetaObject& meta = bridge::WalletSavedAddressesView::staticMetaObject;
+  EXPECT_EQ(ownMethods(meta, QMetaMethod::Signal),
+            (QStringList{"void modelChanged()",
+                         "void savedAddressAddedOrUpdated(bool added, QString name, QString address, QString errorMsg)",
+                         "void savedAddressDeleted(QString name, QString address, QString errorMsg)",
+                         "void savedNamesChanged()"}));
+  EXPECT_EQ(ownMethods(meta, QMetaMethod::Slot),
+            (QStringList{"QVariant getModelVariant()",
+                         "void createOrUpdateSavedAddress(QString name, QString address, QString ens, QString colorId)",
+                         "void deleteSavedAddress(QString address)", "bool savedAddressNameExists(QString name)",
+                         "QString getSavedAddressAsJson(QString address)", "qlonglong remainingCapacityForSavedAddresses()",
+                         "QVariantMap getSavedNames()"}));
+  EXPECT_EQ(ownProperties(bridge::WalletSavedAddressesView::staticMetaObject),
+            (QStringList{"QVariant model modelChanged", "QVariantMap savedNames savedNamesChanged"}));
+  const QMetaObject& model = bridge::SavedAddressesModel::staticMetaObject;
+  EXPECT_EQ(ownMethods(model, QMetaMethod::Signal), (QStringList{"void countChanged()", "void itemChanged(QString address)"}));
+  EXPECT_EQ(ownMethods(model, QMetaMethod::Slot), QStringList{"qlonglong getCount()"});
+  EXPECT_EQ(ownProperties(model), QStringList{"qlonglong count countChanged"});
+}
+
+// The token selector's view hands out lists and names the last one; its id is read once,
+// right after, and announces nothing. A list's filters are written by the picker that made
+// it and announce nothing either.
+TEST(WalletTokenSelectorViewTest, DeclaresTheSignalsSlotsAndPropertiesInOrder) {
+  const QMetaObject& view = bridge::WalletTokenSelectorView::staticMetaObject;
+  EXPECT_EQ(ownMethods(view, QMetaMethod::Signal), QStringList());
+  EXPECT_EQ(ownMethods(view, QMetaMethod::Slot),
+            (QStringList{"void prepareModel(qlonglong kind)", "QVariant getPreparedModel()",
+                         "qlonglong getLastPreparedModelId()", "void releaseModel(qlonglong id)"}));
+  EXPECT_EQ(ownProperties(view), QStringList{"qlonglong lastPreparedModelId "});
+
+  const QMetaObject& list = bridge::TokenSelectorModel::staticMetaObject;
+  EXPECT_EQ(ownMethods(list, QMetaMethod::Signal),
+            (QStringList{"void countChanged()", "void hasMoreItemsChanged()", "void isLoadingMoreChanged()",
+                         "void searchStringChanged()"}));
+  EXPECT_EQ(ownMethods(list, QMetaMethod::Slot),
+            (QStringList{"qlonglong getCount()", "void setSectionNames(QString owned, QString popular)",
+                         "void setAccountAddress(QString address)", "QString getAccountAddress()",
+                         "void setEnabledChainId(qlonglong chainId)", "qlonglong getEnabledChainId()",
+                         "void setShowZeroBalanceForDefaultTokens(bool value)",
+                         "bool getShowZeroBalanceForDefaultTokens()", "void setShowCommunityAssets(bool value)",
+                         "bool getShowCommunityAssets()", "void search(QString keyword)", "QString getSearchString()",
+                         "bool pinGroup(QString key)", "void fetchMore()", "bool getHasMoreItems()",
+                         "bool getIsLoadingMore()"}));
+  EXPECT_EQ(ownProperties(list),
+            (QStringList{"qlonglong count countChanged", "QString accountAddress  writable",
+                         "qlonglong enabledChainId  writable", "bool showZeroBalanceForDefaultTokens  writable",
+                         "bool showCommunityAssets  writable", "QString searchString searchStringChanged",
+                         "bool hasMoreItems hasMoreItemsChanged", "bool isLoadingMore isLoadingMoreChanged"}));
+
+  const QMetaObject& tokens = bridge::TokenSelectorTokensModel::staticMetaObject;
+  EXPECT_EQ(ownMethods(tokens, QMetaMethod::Signal), QStringList{"void countChanged()"});
+  EXPECT_EQ(ownMethods(tokens, QMetaMethod::Slot), QStringList{"qlonglong getCount()"});
+  EXPECT_EQ(ownProperties(tokens), QStringList{"qlonglong count countChanged"});
 }
 
 TEST(WalletNetworksViewTest, SlotsForwardToTheModuleAndQmlReadsTheProperties) {

@@ -191,10 +191,11 @@ TEST_F(ActivityWalk, TheSeededHistoryPagesAndFilters) {
   shot("activity_received_30_days");
 
   // The collectibles of the accounts' activity were asked for from the first with the
-  // session's id. "All collectibles" waits in the Filters menu at this width: Enter on
-  // Filters opens it, Down reaches the entry, Enter applies it.
+  // session's id (the list of them asks for the pages after it by itself while there are
+  // more). "All collectibles" waits in the Filters menu at this width: Enter on Filters
+  // opens it, Down reaches the entry, Enter applies it.
   ASSERT_TRUE(until([&] { return !calls("wallet_getActivityCollectiblesAsync").empty(); }));
-  const auto asked = calls("wallet_getActivityCollectiblesAsync").back();
+  const auto asked = calls("wallet_getActivityCollectiblesAsync").front();
   ASSERT_EQ(asked.size(), 5u) << asked.dump();
   EXPECT_EQ(asked[3], 0);
   EXPECT_EQ(asked[4], 2000);

@@ -87,7 +87,7 @@ TEST_F(TokenCriteriaWindow, TokensAndTheirFiguresLoadAfterLogin) {
   ASSERT_EQ(journalParams("wallet_fetchPrices").size(), 1u);
   EXPECT_EQ(journalParams("wallet_fetchPrices")[0].dump(), R"([[],["USD"]])");
   // "wallet.token-lists.updated" refreshes with all tokens and reads the token lists.
-  m_manager.receiveSignal(QByteArray(R"({"type":"wallet.token-lists.updated","event":{}})"));
+  m_manager.receiveSignal(R"({"type":"wallet.token-lists.updated","event":{}})");
   ASSERT_TRUE(runEventsUntil([&] { return journalParams("wallet_getAllTokenLists").size() == 1; }));
   ASSERT_TRUE(runEventsUntil([&] { return journalParams("wallet_getAllTokens").size() == 2; }));
 }

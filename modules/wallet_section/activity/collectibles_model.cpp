@@ -81,6 +81,10 @@ void ActivityCollectiblesModel::loadMore() {
   BRIDGE_SLOT { emit loadMoreItems(); };
 }
 
+bool ActivityCollectiblesModel::canFetchMoreImpl() const { return m_hasMore; }
+
+void ActivityCollectiblesModel::fetchMoreImpl() { emit loadMoreItems(); }
+
 const ActivityCollectibleItem* ActivityCollectiblesModel::findByUid(const QString& id) const {
   const std::string uid = id.toStdString();
   for (const ActivityCollectibleItem& item : m_items)

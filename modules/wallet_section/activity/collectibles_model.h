@@ -64,6 +64,10 @@ class ActivityCollectiblesModel : public bridge::BridgeListModel {
   int rowCountImpl() const override;
   QVariant dataImpl(int row, int role) const override;
   QHash<int, QByteArray> roleNamesImpl() const override;
+  // A view that reaches the end asks for more while hasMore holds; the request is
+  // loadMoreItems, as the loadMore slot makes it.
+  bool canFetchMoreImpl() const override;
+  void fetchMoreImpl() override;
 
  private:
   const ActivityCollectibleItem* findByUid(const QString& id) const;

@@ -14,6 +14,7 @@
 #include "qml_bridge/boundary_guard.h"
 #include "records/collectibles/collectible_reading.h"
 #include "records/collectibles/collectibles_error_code.h"
+#include "services/backend_calls/collectible_calls.h"
 #include "services/network/service.h"
 
 namespace wallet_collectibles {
@@ -167,13 +168,13 @@ void CollectiblesController::fetchOwnedCollectibles() {
                        {"community_ids", Json::array()},
                        {"community_privileges_levels", Json::array()},
                        {"filter_community", 0}};
-  const Json criteria = {{"fetch_type", m_fetchCriteria.fetchType},
-                         {"max_cache_age_seconds", m_fetchCriteria.maxCacheAgeSeconds}};
+  const Json criteria = backend_calls::collectiblesFetchCriteriaToJson(std::uint8_t(m_fetchCriteria.fetchType),
+                                                                       m_fetchCriteria.maxCacheAgeSeconds);
   ++m_fetchCount;
   try {
     callPrivateRPC("wallet_getOwnedCollectiblesAsync",
-                   Json::array({m_requestId, Json(m_chainIds), Json(m_addresses), filter, offset, kPageSize, kDataType,
-                                criteria}));
+                   Json::array({m_requestId, Json(m_chainIds), Json(m_addresses), filter, offset, kPageSize,
+                                backend_calls::enumNumberToJson(std::uint8_t(kDataType)), criteria}));
   } catch (const std::exception& error) {
     kLog.error("error fetching collectibles entries: ", {{"error", std::string(error.what())}});
     m_model->setIsFetching(false);

@@ -8,13 +8,14 @@
 
 #include "core/json/json_tree.h"
 #include "core/log/log.h"
-#include "core/rpc/rpc_core.h"
+#include "core/rpc/rpc_response.h"
 #include "modules/wallet_section/collectibles/collectibles_entry.h"
 #include "modules/wallet_section/collectibles/events_handler.h"
 #include "qml_bridge/boundary_guard.h"
 #include "records/collectibles/collectible_dto.h"
 #include "records/collectibles/collectible_reading.h"
 #include "records/collectibles/collectibles_error_code.h"
+#include "services/backend_calls/collectible_calls.h"
 #include "services/network/service.h"
 
 namespace wallet_collectibles {
@@ -84,16 +85,14 @@ void DetailsController::getDetailedCollectible(qlonglong chainId, const QString&
     m_requested = id;
     replaceEntry(new CollectiblesEntry(std::make_shared<collectibles::CollectibleUniqueID>(id), extraDataFor(chainId), this));
     try {
-      callPrivateRPC("wallet_getCollectiblesByUniqueIDAsync",
-                     Json::array({kRequestId, collectibles::collectibleUniqueIdToJson({id}), kDataType}));
+      backend_calls::getCollectiblesByUniqueIDAsync(kRequestId, {id}, std::uint8_t(kDataType));
     } catch (const std::exception& error) {
       m_requested.reset();
       setLoading(false);
       kLog.error("error fetching collectible details: ", {{"error", std::string(error.what())}});
     }
     try {
-      callPrivateRPC("wallet_fetchCollectionSocialsAsync",
-                     Json::array({records::toTree(id.contractID)}));
+      backend_calls::fetchCollectionSocialsAsync(id.contractID);
     } catch (const std::exception& error) {
       kLog.error("error fetching collection socials: ", {{"error", std::string(error.what())}});
     }

@@ -198,6 +198,10 @@ void CollectiblesPagedModel::loadMore() {
   BRIDGE_SLOT { emit loadMoreItems(); };
 }
 
+bool CollectiblesPagedModel::canFetchMoreImpl() const { return m_hasMore; }
+
+void CollectiblesPagedModel::fetchMoreImpl() { emit loadMoreItems(); }
+
 const CollectiblesEntry* CollectiblesPagedModel::findByUid(const QString& id) const {
   const std::string uid = id.toStdString();
   for (const auto& entry : m_items)

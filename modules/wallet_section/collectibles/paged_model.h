@@ -76,6 +76,10 @@ class CollectiblesPagedModel : public bridge::BridgeListModel {
   int rowCountImpl() const override;
   QVariant dataImpl(int row, int role) const override;
   QHash<int, QByteArray> roleNamesImpl() const override;
+  // A view that reaches the end asks for more while hasMore holds; the request is
+  // loadMoreItems, as the loadMore slot makes it.
+  bool canFetchMoreImpl() const override;
+  void fetchMoreImpl() override;
 
  private:
   void resetTo(const Entries& items);

@@ -34,6 +34,8 @@ TEST(AppFoundationTest, CreatesSharedBusPoolAndSignalsManagerAndNoUrlsManager) {
   EXPECT_FALSE(foundation->urlsManager);
   EXPECT_EQ(foundation->signalsManager->events(), foundation->events);
   EXPECT_GE(foundation->threadpool->workerThreads(), 1);
+  // Every worker runs already.
+  EXPECT_EQ(foundation->threadpool->startedWorkerThreads(), foundation->threadpool->workerThreads());
 
   // The signals manager hands its signals to the program's one bus.
   constexpr Event<Args> kProbe{"x"};

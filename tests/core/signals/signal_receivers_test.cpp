@@ -38,7 +38,7 @@ class Receiver : public QObject {
     return QObject::event(e);
   }
  public slots:
-  void receiveSignal(const QByteArray& signal) {
+  void receiveSignal(const QString& signal) {
     ++slotCalls;
     keep(signal.toStdString());
   }

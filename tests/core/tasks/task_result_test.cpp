@@ -146,8 +146,9 @@ TEST(TaskResultTest, TakingWithABadIdOrTheWrongTypeGivesNothing) {
 }
 
 // Results whose slot never takes them: the receiver was deleted after the delivery
-// was posted, its slot does not exist, or its slot fails first.
-TEST(TaskResultTest, ResultsByReferenceThatNoSlotTakesAreReleasedOnArrival) {
+// was posted, its slot does not exist, or its slot fails first. They stay parked until
+// the table is emptied at shut-down.
+TEST(TaskResultTest, ResultsByReferenceThatNoSlotTakesStayParkedUntilCleared) {
   auto* gone = new ResultReceiver;
   ResultReceiver present;
   const QObjectTaskArg toGone = argFor(gone);
@@ -163,11 +164,15 @@ TEST(TaskResultTest, ResultsByReferenceThatNoSlotTakesAreReleasedOnArrival) {
     auto object = std::make_shared<Groups>();
     std::weak_ptr<Groups> watch = object;
     const std::size_t before = parkedTaskResults();
+    ResultReceiver witness;  // posted after the case's delivery, so it arrives after it
     deliverTaskResultByRef(c.arg, std::move(object));
-    EXPECT_FALSE(watch.expired()) << c.what;  // parked until it arrives
-    EXPECT_TRUE(runEventsUntil([&] { return watch.expired(); }, 2000)) << c.what;
-    EXPECT_EQ(parkedTaskResults(), before) << c.what;
+    deliverTaskResult(argFor(&witness), nlohmann::json(1));
+    ASSERT_TRUE(runEventsUntil([&] { return witness.results.size() == 1; })) << c.what;
+    EXPECT_FALSE(watch.expired()) << c.what;
+    EXPECT_EQ(parkedTaskResults(), before + 1) << c.what;
   }
+  clearTaskResults();
+  EXPECT_EQ(parkedTaskResults(), 0u);
 }
 
 TEST(TaskResultTest, UnannouncedResultsStayParkedUntilCleared) {

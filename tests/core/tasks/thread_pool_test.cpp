@@ -90,16 +90,15 @@ TEST_F(ThreadPoolTest, EveryWorkerRunsTasks) {
   }
 }
 
-// No thread starts before there is a task; a task that finds no free worker starts
-// one, never more than the pool's number.
-TEST_F(ThreadPoolTest, WorkersStartAsTasksArriveUpToThePoolsNumber) {
+// Every worker runs once the pool is made, before any task; no task makes one more.
+TEST_F(ThreadPoolTest, EveryWorkerStartsWithThePool) {
   g_waiting = 0;
   ThreadPool pool(4);
-  EXPECT_EQ(pool.startedWorkerThreads(), 0);
+  EXPECT_EQ(pool.startedWorkerThreads(), 4);
   EXPECT_EQ(pool.workerThreads(), 4);
   pool.queue(recordTask, "{}");
   ASSERT_TRUE(runEventsUntil([] { return g_runs == 1; }));
-  EXPECT_EQ(pool.startedWorkerThreads(), 1);
+  EXPECT_EQ(pool.startedWorkerThreads(), 4);
   // Four tasks that only finish together need four workers at once.
   for (int i = 0; i < 4; ++i) pool.queue(meetTask, "4");
   ASSERT_TRUE(runEventsUntil([] { return g_runs == 5; }));

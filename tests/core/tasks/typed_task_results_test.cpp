@@ -1,5 +1,6 @@
 // The typed task results of requests to join and of member actions: the members by
-// name with the type under "$type", the backend's whole reply in its four members.
+// name, in their order and without a type tag, the backend's whole reply in its four
+// members.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
@@ -8,17 +9,17 @@
 
 namespace {
 
-TEST(TypedTaskResults, AreWrittenWithTheirTypeAndTheWholeReply) {
+TEST(TypedTaskResults, AreWrittenWithoutATypeTagAndWithTheWholeReply) {
   records::rpc::RpcResponse reply;
   reply.jsonrpc = "2.0";
   reply.id = 7;
   reply.result = nlohmann::ordered_json{{"communities", nlohmann::ordered_json::array()}};
   reply.hasResult = true;
   EXPECT_EQ(taskResultText(CommunityRequestResult{"0xc", "r\"1", reply, ""}),
-            R"({"$type":"CommunityRequestResult","communityId":"0xc","requestId":"r\"1",)"
+            R"({"communityId":"0xc","requestId":"r\"1",)"
             R"("response":{"jsonrpc":"2.0","result":{"communities":[]},"id":7,"error":null},"error":""})");
   EXPECT_EQ(taskResultText(CommunityMemberResult{"0xc", "0xk", records::rpc::RpcResponse{}, "failed"}),
-            R"({"$type":"CommunityMemberResult","communityId":"0xc","pubKey":"0xk",)"
+            R"({"communityId":"0xc","pubKey":"0xk",)"
             R"("response":{"jsonrpc":"","result":null,"id":0,"error":null},"error":"failed"})");
 }
 

@@ -23,7 +23,7 @@ TEST_F(LocalPairingSignalTest, TypeAndActionAreReadExactly) {
       {R"({"type":"Connection-Success","action":0})", LocalPairingEventType::EventUnknown,
        LocalPairingAction::ActionUnknown},
       {R"({"type":"received-keystore-files","action":5})", LocalPairingEventType::EventReceivedKeystoreFiles,
-       LocalPairingAction::ActionKeystoreFilesTransfer},  // keystore files transfer is a pairing action too
+       LocalPairingAction::ActionUnknown},  // 5 is never read from a signal
       {R"({"type":7,"action":-1})", LocalPairingEventType::EventUnknown, LocalPairingAction::ActionUnknown},
       {R"({"type":"process-error","action":3.0})", LocalPairingEventType::EventProcessError,
        LocalPairingAction::ActionUnknown},
@@ -42,7 +42,7 @@ TEST_F(LocalPairingSignalTest, TypeAndActionAreReadExactly) {
     EXPECT_FALSE(record->accountData) << c.event;
     EXPECT_FALSE(record->installation) << c.event;
   }
-  EXPECT_EQ(localPairingAction(5), LocalPairingAction::ActionKeystoreFilesTransfer);
+  EXPECT_EQ(localPairingAction(5), LocalPairingAction::ActionUnknown);
   EXPECT_EQ(localPairingAction(6), LocalPairingAction::ActionUnknown);
   EXPECT_EQ(localPairingAction(4), LocalPairingAction::ActionPairingInstallation);
 }

@@ -98,12 +98,18 @@ TEST(SignalIntakeOutcomes, EachTextEndsInOneOutcome) {
   const Case cases[] = {
       {R"({"type":"node.ready","event":{}})", O::Decoded, "node.ready", ""},
       {R"({"type":"foo.bar","event":{ broken)", O::Skipped, "foo.bar", ""},
-      // The type read by the reader where it is not the backend's plain form.
-      {R"({"type":"node\u002eready","event":{}})", O::Decoded, "node.ready", ""},
+      // The early look takes the characters as they stand, escapes too: they name no type.
+      {R"({"type":"node\u002eready","event":{}})", O::Skipped, "node\\u002eready", ""},
       {R"( {"type":"node.ready","event":{}})", O::Decoded, "node.ready", ""},
-      // Other spellings the type's parser takes, in the plain form and read by the reader.
+      // Other spellings the type's parser takes.
       {R"({"type":"node.REA_DY","event":{}})", O::Decoded, "node.REA_DY", ""},
-      {R"({"type":"node\u002eREADY","event":{}})", O::Decoded, "node.READY", ""},
+      {R"( {"type":"node.READY","event":{}})", O::Decoded, "node.READY", ""},
+      // The first `"type":"` wherever it stands, inside the event too: it skips a signal
+      // whose envelope names a handled type, and lets through one whose envelope does not,
+      // which then fails on its envelope's type.
+      {R"({"event":{"type":"x"},"type":"node.ready"})", O::Skipped, "x", ""},
+      {R"({"event":{"type":"node.ready"},"type":"foo.bar"})", O::Undecodable, "foo.bar",
+       "Unknown signal received: foo.bar"},
       {"{\"type\":\"n\xc3\xb6" "de.ready\",\"event\":{}}", O::Skipped, "n\xc3\xb6" "de.ready", ""},
       {R"({"type":"node.ready)", O::Invalid, "", "", 1, 9},
       {R"({"event":{"x":[1,2]},"type":"foo.bar"})", O::Skipped, "foo.bar", ""},

@@ -91,8 +91,7 @@ TEST_F(WalletSignalTest, RouterAndRouteSignals) {
 }
 
 // A route that is null or an object is a reply without paths, not a failure: the
-// router's own error and the prices reach subscribers, nothing is logged. Prices that
-// are not an object are no prices and leave the route alone.
+// router's own error and the prices reach subscribers, nothing is logged.
 TEST_F(WalletSignalTest, ARouteWithoutPathsKeepsTheRoutersErrorAndPrices) {
   struct Case {
     const char* event;
@@ -106,8 +105,6 @@ TEST_F(WalletSignalTest, ARouteWithoutPathsKeepsTheRoutersErrorAndPrices) {
       {R"({"Uuid":"u","Route":{"a":1},"ErrorResponse":{"details":"d","code":"WR-9"}})", 0, "WR-9", "d", {}},
       {R"({"Uuid":"u","UpdatedPrices":{"ETH":2},"Route":null,"ErrorResponse":{"code":"WR-9","details":"d"}})", 0,
        "WR-9", "d", {{"ETH", 2.0}}},
-      {R"({"Uuid":"u","Route":[{"ProcessorName":"p"}],"UpdatedPrices":[1]})", 1, "", "", {}},
-      {R"({"Uuid":"u","UpdatedPrices":"ETH","Route":[{"ProcessorName":"p"}]})", 1, "", "", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.event);
@@ -125,8 +122,9 @@ TEST_F(WalletSignalTest, ARouteWithoutPathsKeepsTheRoutersErrorAndPrices) {
 }
 
 // A route reply that fails to read halfway reaches subscribers as its uuid, wherever it
-// stands, and what was read before the failing key: never a part of a route, and none
-// of the keys after it. The failure is logged.
+// stands, and what was read before the failing key: the route's paths when they were
+// read whole, never a part of them, and none of the keys after it. The failure is
+// logged.
 TEST_F(WalletSignalTest, ARouteThatFailsHalfwayKeepsWhatCameBeforeIt) {
   struct Case {
     const char* event;
@@ -135,6 +133,7 @@ TEST_F(WalletSignalTest, ARouteThatFailsHalfwayKeepsWhatCameBeforeIt) {
     const char* routeJson;
     std::map<std::string, double> prices;
     const char* details;
+    std::size_t paths = 0;
   };
   const Case cases[] = {
       {R"({"Route":[{"ProcessorName":"p"},5],"Uuid":"u3","UpdatedPrices":{"ETH":1}})", "u3",
@@ -143,6 +142,10 @@ TEST_F(WalletSignalTest, ARouteThatFailsHalfwayKeepsWhatCameBeforeIt) {
        "router record is not an object", "[7]", {{"ETH", 1.0}}, "d"},
       {R"({"Uuid":"u5","Route":[{"a":1,"a":2}],"ErrorResponse":{"details":"d"}})", "u5",
        "Unexpected duplicated field name", "", {}, ""},
+      // Prices that are no object fail the event after a route read whole, which stands.
+      {R"({"Uuid":"u6","Route":[{"ProcessorName":"p"}],"ErrorResponse":{"details":"d"},"UpdatedPrices":[1]})", "u6",
+       "", R"([{"ProcessorName":"p"}])", {}, "d", 1},
+      {R"({"Uuid":"u7","UpdatedPrices":"ETH","Route":[{"ProcessorName":"p"}]})", "u7", "", "", {}, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.event);
@@ -151,9 +154,9 @@ TEST_F(WalletSignalTest, ARouteThatFailsHalfwayKeepsWhatCameBeforeIt) {
     ASSERT_TRUE(failed);
     EXPECT_EQ(lastName(), "signal:wallet.suggested.routes");
     EXPECT_EQ(failed->uuid, c.uuid);
-    EXPECT_TRUE(failed->routeUnreadable);
+    EXPECT_EQ(failed->routeUnreadable, c.paths == 0);
     EXPECT_EQ(failed->routeJson, c.routeJson);
-    EXPECT_TRUE(failed->bestRoute.empty());
+    EXPECT_EQ(failed->bestRoute.size(), c.paths);
     EXPECT_EQ(failed->updatedPrices, c.prices);
     EXPECT_EQ(failed->errorDetails, c.details);
     EXPECT_EQ(failed->errorCode, "");

@@ -1,6 +1,6 @@
 // The general and privacy calls that go to direct exports: what goes out, what a
-// reply becomes, that a failed reply never passes for a success, and that no
-// phrase, password or key reaches a log line.
+// reply becomes, that a phrase reply that is no phrase never passes for one, and that
+// no phrase, password or key reaches a log line.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -117,32 +117,26 @@ TEST_F(DirectExports, PrivacyPayloadsAreExactAndTheReplyIsTheResult) {
   EXPECT_EQ(console(), "");
 }
 
-TEST_F(DirectExports, AnErrorInsideAPrivacyReplyIsAnError) {
-  struct Case {
-    std::string reply;
-    std::string message;
-  };
-  const Case cases[] = {
-      {R"({"error":"invalid password"})", "invalid password"},
-      {R"({"dek":"","error":"database not migrated"})", "database not migrated"},
-      {R"({"error":{"code":3}})", R"({"code":3})"},
-      {R"({"error":false})", "false"},
-  };
-  for (const auto& c : cases) {
+// What the backend reports inside a privacy reply is the callers' to read: the reply is
+// the result as it came, with no error of the wrapper's own and no log line.
+TEST_F(DirectExports, AnErrorInsideAPrivacyReplyReachesTheCallerInTheResult) {
+  for (const std::string reply : {R"({"error":"invalid password"})", R"({"dek":"","error":"database not migrated"})",
+                                  R"({"error":{"code":3}})", R"({"error":false})"}) {
     for (const auto& call : {+[] { return getProfileEncryptionInfo("k"); }, +[] { return exportProfileDEK("k", "secret-pw"); }}) {
       fake_backend::reset();
       clearConsole();
-      fake_backend::scriptExport("GetProfileEncryptionInfo", c.reply);
-      fake_backend::scriptExport("ExportProfileDEK", c.reply);
-      const auto reply = call();
-      ASSERT_TRUE(reply.error) << c.reply;
-      EXPECT_EQ(reply.error->code, -1);
-      EXPECT_EQ(reply.error->message, c.message);
-      EXPECT_TRUE(reply.result.is_null()) << c.reply;
-      EXPECT_NE(console().find("ERR"), std::string::npos);
-      EXPECT_EQ(console().find("secret-pw"), std::string::npos);
+      fake_backend::scriptExport("GetProfileEncryptionInfo", reply);
+      fake_backend::scriptExport("ExportProfileDEK", reply);
+      const auto answer = call();
+      EXPECT_FALSE(answer.error) << reply;
+      EXPECT_EQ(answer.result.dump(), reply);
+      EXPECT_EQ(console(), "");
     }
   }
+  fake_backend::scriptExport("GetProfileEncryptionInfo", std::string(R"({"migrated":true,"error":"late"})"));
+  EXPECT_TRUE(isProfileMigratedToDEK("k"));
+  fake_backend::scriptExport("GetProfileEncryptionInfo", std::string(R"({"error":"no profile"})"));
+  EXPECT_FALSE(isProfileMigratedToDEK("k"));
 }
 
 TEST_F(DirectExports, UnreadablePrivacyRepliesRaiseTheReaderError) {

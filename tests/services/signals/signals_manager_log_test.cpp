@@ -25,6 +25,12 @@ TEST_F(SignalsManagerLogTest, UndecodableAndInvalidSignalsAreLoggedWithoutTheirP
   manager.receiveSignal(R"({"type":"discovery.started","event":{"mnemonic":"abandon ability)");
   EXPECT_NE(console().find("Invalid signal received"), std::string::npos) << console();
   EXPECT_EQ(console().find("abandon"), std::string::npos) << console();
+  // Nor is a signal that is decoded and emitted, at any level: a login's settings carry
+  // the recovery phrase.
+  clearConsole();
+  manager.receiveSignal(R"({"type":"node.login","event":{"error":"","settings":{"mnemonic":"abandon ability"}}})");
+  manager.receiveSignal(R"({"type":"discovery.started","event":{"mnemonic":"abandon ability"}})");
+  EXPECT_EQ(console().find("abandon"), std::string::npos) << console();
 }
 
 }  // namespace

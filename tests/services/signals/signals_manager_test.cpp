@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <QMetaMethod>
 #include <QThread>
 
 #include <algorithm>
@@ -59,14 +60,12 @@ TEST_F(SignalsManagerTest, PlainAndFieldlessTypesAreEmittedUnderTheirTableText) 
       {R"({"type": "discovery.stopped","event":null})", "signal:discovery.stopped", SignalType::DiscoveryStopped},
       {R"({"type":"discovery.Started","event":{}})", "signal:discovery.started", SignalType::DiscoveryStarted},
       {R"({"type":"Unknown","event":{}})", "signal:Unknown", SignalType::Unknown},
-      {R"({"event":{"type":"foo.bar"},"type":"local.message.backup.done"})", "signal:local.message.backup.done",
-       SignalType::LocalMessageBackupDone},
       {R"({"type":"mailserver.request.expired","event":{}})", "signal:mailserver.request.expired",
        SignalType::MailserverRequestExpired},
   };
   for (const Case& c : cases) {
     emitted.clear();
-    manager.receiveSignal(QByteArray::fromStdString(c.text));
+    manager.receiveSignal(c.text.c_str());
     ASSERT_EQ(emitted.size(), 1u) << c.text;
     EXPECT_EQ(emitted[0].name, c.name);
     EXPECT_EQ(emitted[0].type, c.type);
@@ -84,7 +83,8 @@ TEST_F(SignalsManagerTest, UnhandledTypesAreSkippedBeforeParsing) {
            R"({"type":"foo.bar","event":{ broken)",           // never parsed
            R"({"type":"node.ready","event":{}})",              // a known type without a decoder
            R"({"type":"unknown","event":{}})",                 // the first letter keeps its case
-           R"({"event":{"type":"discovery.started"},"type":"foo.bar"})",  // only the envelope decides
+           // The first type text wherever it stands, also inside the event.
+           R"({"event":{"type":"foo.bar"},"type":"local.message.backup.done"})",
        })
     manager.receiveSignal(text);
   EXPECT_TRUE(emitted.empty());
@@ -100,7 +100,9 @@ TEST_F(SignalsManagerTest, InvalidOrUndecodableTextsEmitNothing) {
                            R"({"type":"messages.new","event":{}}})", R"({"type":"node.ready","event":{}} {})",
                            "{\"type\":\"wallet\",\"event\":null}\n}", R"({"type":"wallet.token-lists.updated","event":null},)",
                            R"({"type":"mailserver.request.expired","event":{}} 1)",
-                           "{\"type\":\"community.found\",\"event\":{}}\r\n\r\n x"})
+                           "{\"type\":\"community.found\",\"event\":{}}\r\n\r\n x",
+                           // Not skipped by the type text inside the event, then its envelope names no type.
+                           R"({"event":{"type":"discovery.started"},"type":"foo.bar"})"})
     manager.receiveSignal(text);
   EXPECT_TRUE(emitted.empty());
   EXPECT_EQ(manager.skippedSignals(), 0u);
@@ -115,8 +117,8 @@ TEST_F(SignalsManagerTest, BlanksAndCommentsMayFollowTheSignal) {
   EXPECT_EQ(emitted.size(), 4u);
 }
 
-// The envelope's first "type" names the signal, for the early skip and the decoder
-// alike; a later "type" member is read past.
+// Of two "type" members of the envelope the first names the signal; a later one is
+// read past.
 TEST_F(SignalsManagerTest, TheFirstTypeOfTheEnvelopeCounts) {
   SignalsManager manager(events);
   listenAll();
@@ -176,6 +178,26 @@ TEST_F(SignalsManagerTest, TheSlotRunsUnderTheBoundaryGuard) {
   const std::string err = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(err.find(bridge::boundaryTag()), std::string::npos) << err;
   EXPECT_NE(err.find("handler defect"), std::string::npos) << err;
+}
+
+// What Qt sees of the manager: no signal and no property, one slot that takes the
+// signal's text as a string.
+TEST_F(SignalsManagerTest, QtSeesOneSlotTakingTheSignalText) {
+  const QMetaObject& meta = SignalsManager::staticMetaObject;
+  EXPECT_STREQ(meta.className(), "SignalsManager");
+  EXPECT_EQ(meta.propertyCount(), meta.propertyOffset());
+  ASSERT_EQ(meta.methodCount() - meta.methodOffset(), 1);
+  const QMetaMethod slot = meta.method(meta.methodOffset());
+  EXPECT_EQ(slot.methodType(), QMetaMethod::Slot);
+  EXPECT_EQ(slot.methodSignature(), QByteArray("receiveSignal(QString)"));
+  EXPECT_EQ(slot.parameterNames(), QList<QByteArray>{"signal"});
+  EXPECT_EQ(slot.returnType(), QMetaType::Void);
+
+  SignalsManager manager(events);
+  listen(SignalType::DiscoveryStarted);
+  ASSERT_TRUE(QMetaObject::invokeMethod(&manager, "receiveSignal",
+                                        Q_ARG(QString, R"({"type":"discovery.started","event":{}})")));
+  EXPECT_EQ(emitted.size(), 1u);
 }
 
 class SignalIntakeTest : public SignalsManagerTest {

@@ -287,6 +287,11 @@ TEST_F(ActivityListsTest, CollectiblesRowsUidsAndLookUps) {
   open();
   auto& model = controller->collectiblesModel();
   EXPECT_TRUE(model.getHasMore());
+  // A view at the end of the list asks for more through the list interface too.
+  EXPECT_TRUE(model.canFetchMore(QModelIndex()));
+  QSignalSpy asked(&model, &wallet_activity::ActivityCollectiblesModel::loadMoreItems);
+  model.fetchMore(QModelIndex());
+  EXPECT_EQ(asked.count(), 1);
   wallet(wallet_activity::kCollectiblesResult,
          collectiblesPage(Json::array({collectible(1, "0xabc", "42", ""), collectible(10, kContract, "7", "Kitty"),
                                        collectible(1, "0xdef", "1", "a"), collectible(1, "0xdef", "2", "b"),
@@ -334,6 +339,7 @@ TEST_F(ActivityListsTest, CollectiblesRowsUidsAndLookUps) {
   wallet(wallet_activity::kCollectiblesResult, collectiblesPage(Json::array({collectible(1, "0x1", "9", "w")}), 3, false));
   EXPECT_EQ(model.getCount(), 4);
   EXPECT_EQ(hasMore.count(), 1);
+  EXPECT_FALSE(model.canFetchMore(QModelIndex()));
 }
 
 TEST_F(ActivityListsTest, TheOldestTimeIsTakenOnlyOnSuccess) {

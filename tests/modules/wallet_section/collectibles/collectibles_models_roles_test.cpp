@@ -1,8 +1,10 @@
-// The roles of the collectibles lists, pinned by name and number, and what a trait and
-// an ownership row answer for them.
+// The roles of the collectibles lists, pinned by name and number, what a trait and an
+// ownership row answer for them, and how a view that reaches the end of the paged list
+// asks for more.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 
 #include "modules/wallet_section/collectibles/entry_models.h"
 #include "modules/wallet_section/collectibles/paged_model.h"
@@ -23,6 +25,23 @@ TEST(CollectiblesModelsRoles, NamesFrom257InOrder) {
   bridge_test::expectRoleNames(traits, {"traitType", "value", "displayType", "maxValue"});
   OwnershipModel owners;
   bridge_test::expectRoleNames(owners, {"accountAddress", "balance", "txTimestamp"});
+}
+
+// The list interface's paging is the hasMore property and the loadMoreItems request of
+// the loadMore slot; other lists have none.
+TEST(CollectiblesModelsRoles, APagedListFetchesMoreThroughTheListInterfaceWhileItHasMore) {
+  CollectiblesPagedModel paged;
+  QSignalSpy asked(&paged, &CollectiblesPagedModel::loadMoreItems);
+  for (const bool hasMore : {true, false}) {
+    paged.setItems({}, 0, hasMore);
+    EXPECT_EQ(paged.canFetchMore(QModelIndex()), paged.property("hasMore").toBool());
+    EXPECT_EQ(paged.canFetchMore(QModelIndex()), hasMore);
+  }
+  paged.fetchMore(QModelIndex());
+  EXPECT_EQ(asked.count(), 1);
+  EXPECT_EQ(paged.rowCount(), 0);
+  TraitModel traits;
+  EXPECT_FALSE(traits.canFetchMore(QModelIndex()));
 }
 
 TEST(CollectiblesModelsRoles, TraitAndOwnershipRowsAnswerEachRole) {

@@ -161,7 +161,8 @@ QString View::getStoredSelectedEmoji() const {
 }
 
 void View::setSuggestedDerivationPath(const QString& path) {
-  bridge::setIfChanged(*this, m_suggestedDerivationPath, path, &View::suggestedDerivationPathChanged);
+  m_suggestedDerivationPath = path;
+  emit suggestedDerivationPathChanged();
 }
 void View::setStoreError(const QString& error) {
   bridge::setIfChanged(*this, m_storeError, error, &View::storeErrorChanged);

@@ -70,6 +70,7 @@ class View : public bridge::BridgeObject {
   StatePtr currentState() const { return m_stateWrapper->state(); }
   // The module the popup's actions go to; none until the module sets itself.
   void setDelegate(AccessInterface* delegate) { m_delegate = delegate; }
+  // Announced every time, also when unchanged.
   void setSuggestedDerivationPath(const QString& path);
   // Why the last confirmation failed, for the popup to show; empty clears it.
   void setStoreError(const QString& error);
@@ -173,7 +174,8 @@ class View : public bridge::BridgeObject {
   void changeWatchOnlyAccountAddress(const QString& address);
   void changePrivateKey(const QString& privateKey);
   void changeSeedPhrase(const QString& seedPhrase);
-  // Whether the phrase makes an account and the wallet has not its keypair yet.
+  // Whether the wallet lacks the keypair of the phrase's account (the words are not
+  // checked).
   bool validSeedPhrase(const QString& seedPhrase) const;
   void resetDerivationPath();
   // Asks for the password so that the path's addresses can be derived before confirming.

@@ -73,7 +73,7 @@ bool KeyEntry::validSeedPhrase(const std::string& seedPhrase) {
 }
 
 std::string KeyEntry::nextDetailsRequestId() {
-  m_detailsRequestId = shared_models::nextAddressDetailsRequestId("keypair-import-");
+  m_detailsRequestId = shared_models::newAddressDetailsRequestId();
   return m_detailsRequestId;
 }
 

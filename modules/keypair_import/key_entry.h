@@ -49,9 +49,9 @@ class KeyEntry {
   const std::string& seedPhrase() const { return m_seedPhrase; }
   const std::string& generatedKeyUid() const { return m_generatedKeyUid; }
 
-  // The identity of a new address-details request: a process-wide counter, so that
-  // no two requests (of this popup or another) share one; and whether an answer's
-  // identity is the latest request's.
+  // The identity of a new address-details request (the current second, so requests
+  // within one second share it); and whether an answer's identity is the latest
+  // request's.
   std::string nextDetailsRequestId();
   bool isLatestDetailsRequest(const std::string& uniqueId) const;
 

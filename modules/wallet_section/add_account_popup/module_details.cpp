@@ -32,7 +32,7 @@ void Module::startScanningForActivity() {
 }
 
 void Module::fetchDetailsForAddresses(const std::vector<std::string>& addresses) {
-  m_detailsRequestId = shared_models::nextAddressDetailsRequestId("add-account-");
+  m_detailsRequestId = shared_models::newAddressDetailsRequestId();
   m_walletAccountService->fetchDetailsForAddresses(m_detailsRequestId, addresses);
 }
 

@@ -1,9 +1,10 @@
 // The keypair import's key entry through the fake backend: a typed private key or
 // phrase is checked against the keypair by the key UID of its account; the last key
 // and phrase entered or checked are kept as typed, with the key UID of the account of
-// the last of them, and address-details requests never share an identity.
+// the last of them, and address-details requests are named by their second.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -125,18 +126,24 @@ TEST_F(KeyEntryTest, TheLastSecretEnteredIsKeptWithItsAccountsKeyUid) {
   expectNoSecretLogged();
 }
 
-TEST_F(KeyEntryTest, DetailsRequestsNeverShareAnIdentity) {
-  keypair_import::KeyEntry other{accounts, "profile-section-wallet-module"};
-  const std::string first = entry.nextDetailsRequestId();
-  const std::string second = entry.nextDetailsRequestId();
-  const std::string elsewhere = other.nextDetailsRequestId();
-  EXPECT_NE(first, second);
-  EXPECT_NE(second, elsewhere);
-  EXPECT_NE(first, elsewhere);
-  EXPECT_FALSE(entry.isLatestDetailsRequest(first));
-  EXPECT_TRUE(entry.isLatestDetailsRequest(second));
-  EXPECT_FALSE(entry.isLatestDetailsRequest(elsewhere));
-  EXPECT_FALSE(other.isLatestDetailsRequest(second));
+// A details request is named by the second it starts in, in decimal: the answers the
+// popup takes are those of its latest request's second.
+TEST_F(KeyEntryTest, ADetailsRequestIsNamedByItsSecond) {
+  const auto seconds = [] {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  EXPECT_FALSE(entry.isLatestDetailsRequest(""));
+  const auto before = seconds();
+  const std::string id = entry.nextDetailsRequestId();
+  const auto after = seconds();
+  ASSERT_FALSE(id.empty());
+  EXPECT_EQ(id.find_first_not_of("0123456789"), std::string::npos) << id;
+  EXPECT_GE(std::stoll(id), before);
+  EXPECT_LE(std::stoll(id), after);
+  EXPECT_TRUE(entry.isLatestDetailsRequest(id));
+  EXPECT_FALSE(entry.isLatestDetailsRequest(std::to_string(before - 1)));
+  EXPECT_FALSE(entry.isLatestDetailsRequest("someone-else"));
 }
 
 }  // namespace

@@ -146,24 +146,24 @@ class View : public bridge::BridgeObject {
   QVariant getPrivateKeyAccAddressVariant() const;
   bool getActionAuthenticated() const;
   // Announced every time, also when unchanged.
-  void setActionAuthenticated(bool authenticated);
+  void setActionAuthenticated(bool value);
   bool getScanningForActivityIsOngoing() const;
   // Announced every time, also when unchanged.
-  void setScanningForActivityIsOngoing(bool ongoing);
+  void setScanningForActivityIsOngoing(bool value);
   // These setters announce only a change.
-  void setAccountName(const QString& name);
+  void setAccountName(const QString& value);
   QString getAccountName() const;
-  void setNewKeyPairName(const QString& name);
+  void setNewKeyPairName(const QString& value);
   QString getNewKeyPairName() const;
-  void setSelectedEmoji(const QString& emoji);
+  void setSelectedEmoji(const QString& value);
   QString getSelectedEmoji() const;
-  void setSelectedColorId(const QString& colorId);
+  void setSelectedColorId(const QString& value);
   QString getSelectedColorId() const;
   QString getStoredAccountName() const;
   QString getStoredSelectedEmoji() const;
   QString getStoredSelectedColorId() const;
   QString getDerivationPath() const;
-  void setDerivationPath(const QString& path);
+  void setDerivationPath(const QString& value);
   QString getSuggestedDerivationPath() const;
 
   // The popup's actions, handed to the module.

@@ -246,6 +246,14 @@ TEST(AddAccountView, TheSlotsAndTheWritablePropertiesAreThoseQmlCalls) {
   EXPECT_EQ(writable.join(' ').toStdString(),
             "actionAuthenticated scanningForActivityIsOngoing accountName newKeyPairName selectedEmoji selectedColorId "
             "derivationPath");
+  // Their setters take the written value under one name, "value".
+  for (const char* setter : {"setActionAuthenticated(bool)", "setScanningForActivityIsOngoing(bool)",
+                             "setAccountName(QString)", "setNewKeyPairName(QString)", "setSelectedEmoji(QString)",
+                             "setSelectedColorId(QString)", "setDerivationPath(QString)"}) {
+    const int index = meta.indexOfSlot(setter);
+    ASSERT_GE(index, 0) << setter;
+    EXPECT_EQ(meta.method(index).parameterNames(), QList<QByteArray>{"value"}) << setter;
+  }
 
   // Written as QML writes them: the texts announce a change only, the two flags every
   // write; a path set so fetches nothing.

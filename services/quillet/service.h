@@ -56,9 +56,6 @@ class Service : public bridge::BridgeObject {
   // CancelCurrentOperation go straight to the task pool, past the card worker, so
   // they reach the library while an operation is waiting there.
   void asyncCallQuilletRPC(QuilletAction action, const nlohmann::ordered_json& params, QuilletResponseCallback callback);
-  void callAsync(QuilletAction action, const nlohmann::ordered_json& params, QuilletResponseCallback callback) {
-    asyncCallQuilletRPC(action, params, std::move(callback));
-  }
   std::int64_t lastAsyncRequestId() const { return m_lastAsyncRequestId; }
   std::size_t pendingRequestCount() const { return m_pendingRequests.size(); }
   void setRequestTimeout(std::chrono::milliseconds timeout);

@@ -1,5 +1,6 @@
 #include "modules/keypair_import/key_entry.h"
 
+
 #include "modules/shared_models/address_details_request.h"
 #include "platform/common/secret_memory.h"
 #include "records/accounts/generated_account_dto.h"
@@ -22,15 +23,14 @@ KeyEntry::PrivateKeyCheck KeyEntry::changePrivateKey(const std::string& privateK
   m_privateKey = privateKey;
   records::accounts::GeneratedAccountDto account;
   if (m_accountsService) account = m_accountsService->createAccountFromPrivateKey(privateKey);
-  m_privateKeyUid = account.keyUid;
   platform::wipeSecret(account.privateKey);
+  m_generatedKeyUid = account.address.empty() ? std::string() : account.keyUid;
   if (account.address.empty()) {
-    m_privateKeyUid.clear();
     m_log.error("ki_unable to resolve an address from the provided private key");
     return check;
   }
   check.checked = true;
-  check.matches = !m_keypairKeyUid.empty() && m_keypairKeyUid == m_privateKeyUid;
+  check.matches = m_keypairKeyUid == m_generatedKeyUid;
   if (!check.matches) {
     m_log.error("ki_entered private key doesn't refer to a keyapir being imported");
     return check;
@@ -41,7 +41,7 @@ KeyEntry::PrivateKeyCheck KeyEntry::changePrivateKey(const std::string& privateK
 }
 
 std::string KeyEntry::keyUidOfPhrase(const std::string& seedPhrase) const {
-  if (!m_accountsService || seedPhrase.empty()) return {};
+  if (!m_accountsService) return {};
   records::accounts::GeneratedAccountDto account = m_accountsService->createAccountFromMnemonic(seedPhrase, false);
   platform::wipeSecret(account.privateKey);
   platform::wipeSecret(account.mnemonic);
@@ -52,27 +52,19 @@ void KeyEntry::changeSeedPhrase(const std::string& seedPhrase) {
   if (seedPhrase.empty()) return;
   platform::wipeSecret(m_seedPhrase);
   m_seedPhrase = seedPhrase;
-  m_seedPhraseUid = keyUidOfPhrase(seedPhrase);
-  if (m_seedPhraseUid.empty()) m_log.error("ki_unable to create an account from the provided seed phrase");
+  m_generatedKeyUid = keyUidOfPhrase(seedPhrase);
+  if (m_generatedKeyUid.empty()) m_log.error("ki_unable to create an account from the provided seed phrase");
 }
 
-bool KeyEntry::validSeedPhrase(const std::string& seedPhrase) const {
-  const std::string keyUid = keyUidOfPhrase(seedPhrase);
-  return !keyUid.empty() && keyUid == m_keypairKeyUid;
-}
-
-std::optional<std::string> KeyEntry::seedPhraseToImport() const {
-  if (m_seedPhrase.empty() || m_keypairKeyUid.empty() || m_seedPhraseUid != m_keypairKeyUid) return std::nullopt;
-  return m_seedPhrase;
-}
-
-std::optional<std::string> KeyEntry::privateKeyToImport() const {
-  if (m_privateKey.empty() || m_keypairKeyUid.empty() || m_privateKeyUid != m_keypairKeyUid) return std::nullopt;
-  return m_privateKey;
+bool KeyEntry::validSeedPhrase(const std::string& seedPhrase) {
+  platform::wipeSecret(m_seedPhrase);
+  m_seedPhrase = seedPhrase;
+  m_generatedKeyUid = keyUidOfPhrase(seedPhrase);
+  return m_generatedKeyUid == m_keypairKeyUid;
 }
 
 std::string KeyEntry::nextDetailsRequestId() {
-  m_detailsRequestId = shared_models::nextAddressDetailsRequestId("keypair-import-");
+  m_detailsRequestId = shared_models::newAddressDetailsRequestId();
   return m_detailsRequestId;
 }
 

@@ -1,12 +1,11 @@
 // What the user types into the keypair import popup to make a keypair fully operable:
-// its private key or recovery phrase, each checked against the keypair being
-// imported by the key UID of the account the accounts service makes of it. The
-// authenticated step takes a secret only when it is that keypair's own, and checking
-// a phrase never replaces the one entered to import. Secrets are wiped with the entry.
+// its private key or recovery phrase, each checked against the keypair being imported
+// by the key UID of the account the accounts service makes of it. The last key and
+// the last phrase entered or checked are kept, with the key UID of the account made
+// of the last of them, for the authenticated step. Secrets are wiped with the entry.
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,19 +37,21 @@ class KeyEntry {
     std::string publicKey;
   };
   PrivateKeyCheck changePrivateKey(const std::string& privateKey);
-  // Keeps a non-empty phrase as the one to import, with the key UID of its account.
+  // Keeps a non-empty phrase, with the key UID of its account.
   void changeSeedPhrase(const std::string& seedPhrase);
-  // Whether the phrase is the keypair's; the phrase to import stays as it was.
-  bool validSeedPhrase(const std::string& seedPhrase) const;
+  // Keeps the phrase (an empty one too) with the key UID of its account, and tells
+  // whether that is the keypair's.
+  bool validSeedPhrase(const std::string& seedPhrase);
 
-  // The secret the authenticated step may send: the last one entered, when it is
-  // the keypair's own; nothing otherwise.
-  std::optional<std::string> seedPhraseToImport() const;
-  std::optional<std::string> privateKeyToImport() const;
+  // What the authenticated step sends: the last key and phrase kept, and the key UID
+  // of the account made of the last secret entered (empty when none came of it).
+  const std::string& privateKey() const { return m_privateKey; }
+  const std::string& seedPhrase() const { return m_seedPhrase; }
+  const std::string& generatedKeyUid() const { return m_generatedKeyUid; }
 
-  // The identity of a new address-details request: a process-wide counter, so that
-  // no two requests (of this popup or another) share one; and whether an answer's
-  // identity is the latest request's.
+  // The identity of a new address-details request (the current second, so requests
+  // within one second share it); and whether an answer's identity is the latest
+  // request's.
   std::string nextDetailsRequestId();
   bool isLatestDetailsRequest(const std::string& uniqueId) const;
 
@@ -61,9 +62,9 @@ class KeyEntry {
   vlog::Logger m_log;
   std::string m_keypairKeyUid;
   std::string m_privateKey;
-  std::string m_privateKeyUid;  // of the account made of m_privateKey
   std::string m_seedPhrase;
-  std::string m_seedPhraseUid;  // of the account made of m_seedPhrase
+  // Of the account made of the last key or phrase kept.
+  std::string m_generatedKeyUid;
   std::string m_detailsRequestId;
 };
 

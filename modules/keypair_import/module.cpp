@@ -63,7 +63,6 @@ void Module::destroy() {
 
 void Module::load(const QString& keyUid, ImportOption option) {
   m_controller->init();
-  m_openedForKeyUid = keyUid;
   if (option == ImportOption::SelectKeypair) {
     const auto keypairs = m_walletAccountService ? m_walletAccountService->getKnownKeypairs()
                                                  : std::vector<wallet_account::KeypairRef>{};
@@ -77,11 +76,8 @@ void Module::load(const QString& keyUid, ImportOption option) {
   if (m_walletAccountService && !keyUid.isEmpty()) keypair = m_walletAccountService->getKnownKeypairByKeyUid(ss(keyUid));
   if (keypair) m_view->selectedKeypair().setName(qs(keypair->name));
   if (option == ImportOption::ImportQr || option == ImportOption::ExportKeypair) {
-    // A transfer opened for one keypair covers that keypair alone: its key UID is
-    // selected with it.
-    if (keypair) {
-      if (const auto item = shared_models::makeKeyPairItem(*keypair)) selectKeypair(*item);
-    }
+    // Only the keypair's name is shown: with no key UID selected the transfer covers
+    // every keypair that may go.
     if (option == ImportOption::ImportQr) {
       m_view->setCurrentState(std::make_shared<ImportQrState>());
     } else {
@@ -140,7 +136,6 @@ void Module::onAuthenticationRequest() {
 std::vector<std::string> Module::transferKeyUids() const {
   const QString selected = m_view->selectedKeypair().getKeyUid();
   if (!selected.isEmpty()) return {ss(selected)};
-  if (!m_openedForKeyUid.isEmpty()) return {ss(m_openedForKeyUid)};
   return {};
 }
 
@@ -156,7 +151,7 @@ void Module::onUserAuthenticated(const QString& passwordText) {
     return;
   }
   std::string password = ss(passwordText);
-  const std::string keyUid = ss(m_view->selectedKeypair().getKeyUid());
+  const KeyEntry& entry = m_controller->keyEntry();
   std::string error;
   switch (current->stateType()) {
     case KeypairImportStateType::ExportKeypair:
@@ -169,22 +164,14 @@ void Module::onUserAuthenticated(const QString& passwordText) {
       error = m_controller->inputConnectionStringForImportingKeystore(
           transferKeyUids(), ss(m_view->getConnectionString()), password);
       break;
+    // The last secret entered goes as it is, for the keypair of the account made of it.
     case KeypairImportStateType::ImportPrivateKey:
-      // Only the selected keypair's own key is sent.
-      if (auto privateKey = m_controller->keyEntry().privateKeyToImport()) {
-        error = m_controller->makePrivateKeyKeypairFullyOperable(keyUid, *privateKey, password, doPasswordHashing());
-        platform::wipeSecret(*privateKey);
-      } else {
-        error = "the entered private key is not the selected keypair's";
-      }
+      error = m_controller->makePrivateKeyKeypairFullyOperable(entry.generatedKeyUid(), entry.privateKey(), password,
+                                                               doPasswordHashing());
       break;
     case KeypairImportStateType::ImportSeedPhrase:
-      if (auto seedPhrase = m_controller->keyEntry().seedPhraseToImport()) {
-        error = m_controller->makeSeedPhraseKeypairFullyOperable(keyUid, *seedPhrase, password, doPasswordHashing());
-        platform::wipeSecret(*seedPhrase);
-      } else {
-        error = "the entered recovery phrase is not the selected keypair's";
-      }
+      error = m_controller->makeSeedPhraseKeypairFullyOperable(entry.generatedKeyUid(), entry.seedPhrase(), password,
+                                                               doPasswordHashing());
       break;
     default:
       break;

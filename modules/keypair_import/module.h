@@ -71,8 +71,7 @@ class Module : public AccessInterface {
  private:
   void runAction(popup_state::Action action);
   void selectKeypair(const shared_models::KeyPairItem& item);
-  // The keypairs a transfer covers: the selected one, else the one the popup was opened
-  // for, else every one that may go.
+  // The keypairs a transfer covers: the selected one, else every one that may go.
   std::vector<std::string> transferKeyUids() const;
   std::string importError(const std::string& password);
 
@@ -84,8 +83,6 @@ class Module : public AccessInterface {
   std::unique_ptr<Controller> m_controller;
   // The password given with an export's authentication, for a later export from QML.
   std::string m_exportPassword;
-  // The key UID the popup was opened with.
-  QString m_openedForKeyUid;
   popup_state::CloseFlag m_closed;
 };
 

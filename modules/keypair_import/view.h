@@ -9,7 +9,6 @@
 #include <QVariant>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "modules/shared_models/derived_address_item.h"
@@ -96,10 +95,11 @@ class View : public bridge::BridgeObject {
   // Stored and announced every time, also when unchanged.
   void setConnectionString(const QString& connectionScreen);
   QString getConnectionStringError() const;
-  QString getImportError() const;
   void generateConnectionStringForExporting();
   // Empty when valid, else why not; the shown error is left as it is.
   QString validateConnectionString(const QString& connectionString);
+  // The popup's own addition, after the members its other screens know.
+  QString getImportError() const;
 
  private:
   AccessInterface* m_delegate;

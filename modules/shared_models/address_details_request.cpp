@@ -1,18 +1,12 @@
 #include "modules/shared_models/address_details_request.h"
 
-#include <atomic>
-#include <cstdint>
+#include <chrono>
 
 namespace shared_models {
 
-namespace {
-
-std::atomic<std::uint64_t> g_requests{0};
-
-}  // namespace
-
-std::string nextAddressDetailsRequestId(std::string_view prefix) {
-  return std::string(prefix) + std::to_string(++g_requests);
+std::string newAddressDetailsRequestId() {
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  return std::to_string(std::chrono::duration_cast<std::chrono::seconds>(now).count());
 }
 
 }  // namespace shared_models

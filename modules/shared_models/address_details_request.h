@@ -1,13 +1,12 @@
-// Identities of address-details requests ("walletAccount/addressDetailsFetched" answers
-// carry them back): a prefix naming the popup and a number from one process-wide
-// counter, so that two requests never share one, however close together they start.
+// The identity of an address-details request ("walletAccount/addressDetailsFetched"
+// answers carry it back, and every popup that asks hears every answer): the current
+// Unix time in whole seconds, in decimal. Two requests within one second share it.
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace shared_models {
 
-std::string nextAddressDetailsRequestId(std::string_view prefix);
+std::string newAddressDetailsRequestId();
 
 }  // namespace shared_models

@@ -40,6 +40,10 @@ void readFlag(const Json& object, const char* name, bool& into) {
   if (const Json* m = member(object, name); m && m->is_boolean()) into = m->get<bool>();
 }
 
+// A public key the card gave, with "0x" in front unless it starts with it already: an
+// empty one becomes the bare prefix.
+std::string publicKeyWithPrefix(const std::string& text) { return text.starts_with("0x") ? text : "0x" + text; }
+
 // The first of the two members that is present, or none.
 const Json* firstPresent(const Json& object, const char* first, const char* second) {
   if (const Json* m = member(object, first)) return m;
@@ -74,10 +78,10 @@ QuilletMetadataDto toQuilletMetadataDto(const Json& value) {
     QuilletWalletDto wallet;
     readText(element, "path", wallet.path);
     readText(element, "address", wallet.address);
-    // The card keeps the key without its prefix; one that has it keeps it as it is,
-    // and an empty one stays empty rather than becoming a bare "0x".
+    // The card keeps the key without its prefix; one that has it already keeps it as
+    // it is rather than getting a second one.
     if (const Json* key = member(element, "publicKey"); key && key->is_string())
-      wallet.publicKey = withHexPrefix(key->get<std::string>());
+      wallet.publicKey = publicKeyWithPrefix(key->get<std::string>());
     metadata.wallets.push_back(std::move(wallet));
   }
   return metadata;
@@ -87,10 +91,8 @@ QuilletKeyDto toQuilletKeyDto(const Json& value) {
   QuilletKeyDto key;
   readText(value, "address", key.address);
   readText(value, "privateKey", key.privateKey);
-  if (const Json* m = member(value, "publicKey"); m && m->is_string()) {
-    const std::string text = m->get<std::string>();
-    key.publicKey = !text.empty() && text.starts_with("0x") ? text : "0x" + text;
-  }
+  if (const Json* m = member(value, "publicKey"); m && m->is_string())
+    key.publicKey = publicKeyWithPrefix(m->get<std::string>());
   return key;
 }
 

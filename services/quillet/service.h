@@ -56,9 +56,6 @@ class Service : public bridge::BridgeObject {
   // CancelCurrentOperation go straight to the task pool, past the card worker, so
   // they reach the library while an operation is waiting there.
   void asyncCallQuilletRPC(QuilletAction action, const nlohmann::ordered_json& params, QuilletResponseCallback callback);
-  void callAsync(QuilletAction action, const nlohmann::ordered_json& params, QuilletResponseCallback callback) {
-    asyncCallQuilletRPC(action, params, std::move(callback));
-  }
   std::int64_t lastAsyncRequestId() const { return m_lastAsyncRequestId; }
   std::size_t pendingRequestCount() const { return m_pendingRequests.size(); }
   void setRequestTimeout(std::chrono::milliseconds timeout);
@@ -108,12 +105,12 @@ class Service : public bridge::BridgeObject {
   // A Stop's or cancel's reply {"requestId","response","error"}, posted by its pool
   // worker.
   void onAsyncResponse(const QString& response);
-  // The card worker's answers gathered since the last call, taken in the order they
-  // came: one posted call for every answer that finds none waiting. The argument is
-  // not read.
-  void onCardAnswers(const QString& unused);
   // The card library's signals, queued to the main thread by the card callback.
   void receiveQuilletSignalV2(const QString& signal);
+  // The card worker's answers gathered since the last call, taken in the order they
+  // came: one posted call for every answer that finds none waiting. The argument is
+  // not read. The service's own road, after the two slots the card library knows.
+  void onCardAnswers(const QString& unused);
 
  private:
   struct Answers;

@@ -138,13 +138,12 @@ class Service : public bridge::BridgeObject {
   void cleanKeystoreFiles(const std::string& password);
   // Marks what the backend names fully operable and announces each account.
   void makePartiallyOperableAccoutsFullyOperable(const std::string& password, bool hashPasswordFirst);
-  // --- making a keypair fully operable from its own secret ---
-  // The keypair of that key UID gets its keys from the phrase (or private key):
-  // the secret is sent ("accounts_make…KeypairFullyOperable", with the password
-  // hashed when doPasswordHashing) only when its own key UID is keyUid, so the keys
-  // of another keypair never go; then the keypair's accounts are marked fully
-  // operable and "importedKeypairs" announced. Empty on success, else the error;
-  // neither the secret nor the password is logged.
+  // --- making a keypair fully operable from its secret ---
+  // The phrase (or private key) is sent ("accounts_make…KeypairFullyOperable", with
+  // the password hashed when doPasswordHashing; the backend judges the secret); then
+  // the accounts of the keypair of that key UID are marked fully operable and
+  // "importedKeypairs" announced. Empty on success, else the error; neither the secret
+  // nor the password is logged.
   std::string makeSeedPhraseKeypairFullyOperable(const std::string& keyUid, const std::string& seedPhrase,
                                                  const std::string& password, bool doPasswordHashing);
   std::string makePrivateKeyKeypairFullyOperable(const std::string& keyUid, const std::string& privateKey,

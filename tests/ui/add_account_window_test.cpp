@@ -126,7 +126,8 @@ TEST_F(AddAccountWalk, NewKeypairsFromAPhraseAKeyAndANewPhraseAndAnEditStay) {
   click(waitFor("addAccountPhraseContinueButton"));
   ASSERT_NE(waitFor("addAccountMainPage"), nullptr);
   ASSERT_TRUE(showsText("addAccountPathField", "m/44'/60'/0'/0/0")) << text("addAccountPathField").toStdString();
-  ASSERT_TRUE(until([&] { return text("addAccountAddress").toLower().toStdString() == kTestPhraseAddress; }, 30000))
+  // Its address is derived with the password, and stored with it.
+  EXPECT_TRUE(showsText("addAccountAddress", "The address is derived once you give your password."))
       << text("addAccountAddress").toStdString();
   EXPECT_EQ(text("addAccountNameField"), "Imported 1");
   confirmWithPassword(ui_test::kPassword);
@@ -188,9 +189,6 @@ TEST_F(AddAccountWalk, NewKeypairsFromAPhraseAKeyAndANewPhraseAndAnEditStay) {
   auto freshRing = keykit::KeyRing::fromPhrase(phrase.join(' ').toStdString());
   ASSERT_TRUE(freshRing) << "the words shown make no phrase";
   const std::string freshAddress = freshRing->derive("m/44'/60'/0'/0/0")->address;
-  ASSERT_TRUE(until([&] { return text("addAccountAddress").toLower() == QString::fromStdString(freshAddress).toLower(); },
-                    30000))
-      << text("addAccountAddress").toStdString();
   typeInto("addAccountNameField", "Fresh 1");
   confirmWithPassword(ui_test::kPassword);
   ASSERT_TRUE(listsAccount(freshAddress, "Fresh 1")) << text("addAccountError").toStdString();

@@ -73,7 +73,9 @@ Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventE
                       });
   m_subscriptions->on<wallet_account::DerivedAddressesArgs>(
       wallet_account::kDerivedAddressesFetchedEvent,
-      [this](const wallet_account::DerivedAddressesArgs& args) { onDerivedAddressesFetched(args); });
+      [this](const wallet_account::DerivedAddressesArgs& args) {
+        onAddressesFetched(args.derivedAddresses, args.error, false);
+      });
   m_subscriptions->on<records::accounts::DerivedAddressesFromNotImportedMnemonicArgs>(
       records::accounts::kDerivedAddressesFetchedEvent,
       [this](const records::accounts::DerivedAddressesFromNotImportedMnemonicArgs& args) {
@@ -85,7 +87,7 @@ Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventE
           entry.path = path;
           addresses.push_back(std::move(entry));
         }
-        onAddressesFetched(addresses, args.error);
+        onAddressesFetched(addresses, args.error, true);
       });
 }
 
@@ -93,6 +95,7 @@ Module::~Module() { destroy(); }
 
 void Module::wipeSecrets() {
   platform::wipeSecret(m_password);
+  m_authenticatedKeyUid.clear();
   platform::wipeSecret(m_seedPhrase);
   platform::wipeSecret(m_generatedAccount.privateKey);
   platform::wipeSecret(m_generatedAccount.mnemonic);
@@ -207,16 +210,31 @@ void Module::changeSelectedOrigin(const QString& keyUid) {
 }
 
 void Module::setSelectedOriginItem(const shared_models::KeyPairItem& item) {
-  // Another origin's keys need their own password; an answer still on its way
-  // belongs to the origin left.
-  platform::wipeSecret(m_password);
-  m_fetching = false;
-  m_storeAccountAfterFetch = false;
-  m_view->setActionAuthenticated(false);
+  if (m_view->selectedOrigin().getKeyUid() != item.getKeyUid()) {
+    m_view->derivedAddressModel().clearItems();
+    m_view->setSelectedDerivedAddress(*shared_models::newDerivedAddressItem());
+    // An answer still on its way belongs to the origin left: at the same path it would
+    // show (and store) that keypair's address as this one's.
+    m_fetching = false;
+    m_storeAccountAfterFetch = false;
+  }
   m_view->setStoreError(QString());
-  m_view->derivedAddressModel().clearItems();
   m_view->setSelectedOrigin(item);
-  suggestPath();
+  if (item.getKeyUid() == QLatin1String(kLabelAddWatchOnlyAcc)) {
+    m_view->setWatchOnlyAccAddress(*shared_models::newDerivedAddressItem());
+    return;
+  }
+  const QString path =
+      QString::fromStdString(m_walletAccountService->resolveSuggestedPathForKeypair(item.getKeyUid().toStdString()));
+  m_view->setSuggestedDerivationPath(path);
+  m_view->setDerivationPath(path);
+  if (isAuthenticationNeeded()) {
+    platform::wipeSecret(m_password);
+    m_authenticatedKeyUid.clear();
+    m_view->setActionAuthenticated(false);
+    return;
+  }
+  fetchAddressesForSelectedOrigin();
 }
 
 }  // namespace add_account

@@ -2,9 +2,9 @@
 // account it offers the user's keypairs (private-key ones aside) and the options to
 // import, add a master key or watch an address; for editing it shows the account's
 // own keypair and values. For a keypair of the wallet it suggests the next path, asks
-// for the password, derives the address at the path (or the addresses of a path that
-// ends in "/") and stores the account; a watch-only address is stored as typed once it
-// is an address and the wallet has room for it. Its steps (the popup state base) lead
+// for the password where the keys need it, derives the address at the path (or the
+// addresses of a path that ends in "/") and stores the account; a watch-only address is
+// stored as typed once it is an address. Its steps (the popup state base) lead
 // to a new keypair: an imported phrase or private key, or a new phrase, stored with its
 // first account. A store or update the backend refuses keeps the popup open with the
 // error; any other end closes it through the section.
@@ -63,7 +63,8 @@ class Module : public AccessInterface {
   void onQuaternaryActionClicked() override;
   void onCancelActionClicked() override;
   QString getSeedPhrase() const override;
-  // False also for a phrase from which no account can be made.
+  // Whether the wallet lacks the keypair of the phrase's account; the words are not
+  // checked, so a phrase that makes no account (no key UID) answers true.
   bool validSeedPhrase(const QString& seedPhrase) override;
   void changeSeedPhrase(const QString& seedPhrase) override;
   void changePrivateKey(const QString& privateKey) override;
@@ -90,31 +91,33 @@ class Module : public AccessInterface {
 
   void startLoad(bool editMode);
   void runAction(popup_state::Action action);
-  // Copies the item into the selected origin: a new keypair's secrets stay, another
-  // origin's password goes.
+  // Copies the item into the selected origin (another origin's addresses go), suggests
+  // its path, and derives the path's address where no password is needed.
   void setSelectedOriginItem(const shared_models::KeyPairItem& item);
-  // The suggested path of the selected origin, when it is a keypair of the wallet;
-  // its address at once where no password is needed.
-  void suggestPath();
   bool keypairExists(const std::string& keyUid) const;
   bool keypairDerivesFromXpub(const std::string& keyUid) const;
-  // Whether the selected origin's addresses can be derived without the password: a
-  // keypair with its extended public key, or a phrase entered in the popup.
-  bool derivesWithoutPassword() const;
+  // Whether the password must be given before the selected origin's addresses are
+  // derived: not for the watched address, the keypair last authenticated, a keypair
+  // with its extended public key, nor, once the profile's password is given, for any
+  // keypair that is not on a card.
+  bool isAuthenticationNeeded() const;
   // The paths the current derivation path stands for: itself, or for a path ending
   // in "/" each index the backend suggests at which the origin has no account.
   std::vector<std::string> pathsToFetch() const;
-  // Derives the addresses of the path by the origin's road; with `store`, the answer
-  // stores the account. One fetch runs at a time: a path changed meanwhile is
-  // fetched when the running one answers.
-  void fetchSelectedAddress(bool store);
+  // Derives the addresses of the path by the origin's road. One fetch runs at a time:
+  // a path changed meanwhile is fetched when the running one answers.
+  void fetchAddressesForSelectedOrigin();
   void fetchFromExtendedPublicKey(const std::vector<std::string>& paths);
-  void onDerivedAddressesFetched(const wallet_account::DerivedAddressesArgs& args);
-  void onAddressesFetched(const std::vector<wallet_account::DerivedAddressDto>& addresses, const std::string& error);
+  // The answer of a derivation: from the wallet's keys or extended public key, or
+  // (fromMnemonic) from a phrase entered in the popup.
+  void onAddressesFetched(const std::vector<wallet_account::DerivedAddressDto>& addresses, const std::string& error,
+                          bool fromMnemonic);
+  // Fills the address list with the path's addresses; a single path's one is selected.
+  void setDerivedAddresses(const std::vector<wallet_account::DerivedAddressDto>& records);
   // Asks the password for the selected origin's keys; a card keypair whose extended
   // public key the wallet lacks is told to QML instead (none of its addresses can be
-  // derived here).
-  void requestAuthentication(AuthenticationReason reason);
+  // derived here), and one whose extended public key is known needs none.
+  void authenticateSelectedOrigin(AuthenticationReason reason);
   // The details of the addresses: whether each is an account already and whether it
   // has activity. Answers of an earlier request are not taken.
   void fetchDetailsForAddresses(const std::vector<std::string>& addresses);
@@ -135,9 +138,10 @@ class Module : public AccessInterface {
   std::shared_ptr<wallet_account::Service> m_walletAccountService;
   wallet_section::ShownView<View> m_view;
   std::unique_ptr<EventSubscriptions> m_subscriptions;
-  // The password typed for the selected origin; wiped with the module and on a
-  // change of origin.
+  // The password given at the last authentication and the key UID it was given for;
+  // wiped with the module and when a newly selected origin needs another.
   std::string m_password;
+  std::string m_authenticatedKeyUid;
   // Set by the close: the section deletes the module later, and nothing may act
   // for the popup meanwhile.
   popup_state::CloseFlag m_closed;

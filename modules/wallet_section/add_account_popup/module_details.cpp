@@ -32,7 +32,7 @@ void Module::startScanningForActivity() {
 }
 
 void Module::fetchDetailsForAddresses(const std::vector<std::string>& addresses) {
-  m_detailsRequestId = shared_models::nextAddressDetailsRequestId("add-account-");
+  m_detailsRequestId = shared_models::newAddressDetailsRequestId();
   m_walletAccountService->fetchDetailsForAddresses(m_detailsRequestId, addresses);
 }
 
@@ -46,13 +46,9 @@ void Module::updateDerivedAddresses(const std::vector<wallet_account::DerivedAdd
     kLog.error("waa_cannot resolve current state");
     return;
   }
-  // The service tells whether addresses exist with every address it has checked so
-  // far: only an answer about exactly one address is merged. The later answers of a
-  // scan over several addresses are dropped as they come, which is no error.
-  if (details.size() > 1 && !fromAddressDetails) {
-    kLog.debug("answer about several addresses dropped", {{"length", std::int64_t(details.size())}});
-    return;
-  }
+  // Only an answer about exactly one address is merged. The service tells whether
+  // addresses exist with every address it has checked so far, so each later answer of
+  // a scan over several addresses is refused here too.
   if (details.size() != 1) {
     kLog.error("unknown error, since the length of the response is not expected",
                {{"length", std::int64_t(details.size())}});

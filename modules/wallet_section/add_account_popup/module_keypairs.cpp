@@ -18,7 +18,7 @@ constexpr vlog::Logger kLog("wallet-section-module");
 constexpr vlog::Logger kStateLog("add-account-module-state-factory");
 
 records::accounts::GeneratedAccountDto accountOfPhrase(accounts::Service* service, const std::string& phrase) {
-  if (!service || phrase.empty()) return {};
+  if (!service) return {};
   return service->createAccountFromMnemonic(phrase, false);
 }
 
@@ -30,14 +30,14 @@ bool Module::validSeedPhrase(const QString& seedPhrase) {
   records::accounts::GeneratedAccountDto account = accountOfPhrase(m_accountsService.get(), seedPhrase.toStdString());
   platform::wipeSecret(account.privateKey);
   platform::wipeSecret(account.mnemonic);
-  // No account, no keypair to import.
-  if (account.keyUid.empty()) return false;
+  // The words are not checked here: a phrase that makes no account has no key UID,
+  // which no keypair of the wallet has either.
   return m_walletAccountService->getKnownKeypairByKeyUid(account.keyUid) == nullptr;
 }
 
 void Module::changeSeedPhrase(const QString& seedPhrase) {
   m_view->setSelectedDerivedAddress(*shared_models::newDerivedAddressItem());
-  std::string phrase = seedPhrase.simplified().toStdString();
+  std::string phrase = seedPhrase.toStdString();
   if (phrase.empty()) return;
   platform::wipeSecret(m_seedPhrase);
   m_seedPhrase = std::move(phrase);
@@ -49,7 +49,7 @@ void Module::changeSeedPhrase(const QString& seedPhrase) {
 void Module::changePrivateKey(const QString& privateKey) {
   m_view->setScanningForActivityIsOngoing(false);
   m_view->setPrivateKeyAccAddress(*shared_models::newDerivedAddressItem());
-  const std::string key = privateKey.trimmed().toStdString();
+  const std::string key = privateKey.toStdString();
   if (key.empty()) return;
   platform::wipeSecret(m_generatedAccount.privateKey);
   m_generatedAccount = m_accountsService ? m_accountsService->createAccountFromPrivateKey(key)
@@ -74,7 +74,7 @@ shared_models::KeyPairItemPtr newKeypairItem(const records::accounts::GeneratedA
                                              const QString& name, qlonglong pairType) {
   const bool privateKey = pairType == shared_models::PrivateKeyImport;
   return shared_models::newKeyPairItem(
-      QString::fromStdString(account.keyUid), QString::fromStdString(account.publicKey), name.trimmed(), {},
+      QString::fromStdString(account.keyUid), QString::fromStdString(account.publicKey), name, {},
       privateKey ? QStringLiteral("key_pair_private_key") : QStringLiteral("key_pair_seed_phrase"), pairType,
       privateKey ? QString() : QString::fromStdString(account.address), 0, false, false, {});
 }
@@ -88,12 +88,6 @@ void Module::buildNewSeedPhraseKeypairAndAddItToOrigin() {
 void Module::buildNewPrivateKeyKeypairAndAddItToOrigin() {
   setSelectedOriginItem(
       *newKeypairItem(m_generatedAccount, m_view->getNewKeyPairName(), shared_models::PrivateKeyImport));
-  if (!m_view->privateKeyAccAddress().getAddress().isEmpty()) {
-    const auto item = shared_models::newDerivedAddressItem();
-    item->setItem(m_view->privateKeyAccAddress());
-    item->setPath(QStringLiteral("m"));
-    m_view->setPrivateKeyAccAddress(*item);
-  }
 }
 
 bool Module::createNewMasterKey() {

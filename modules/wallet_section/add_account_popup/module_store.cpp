@@ -67,45 +67,33 @@ bool Module::keypairDerivesFromXpub(const std::string& keyUid) const {
   return keypair && !keypair->xpub.empty();
 }
 
-bool Module::derivesWithoutPassword() const {
+bool Module::isAuthenticationNeeded() const {
   const auto& origin = m_view->selectedOrigin();
-  if (!isWalletKeypair(origin)) return false;
+  if (origin.getPairType() == shared_models::Unset && origin.getKeyUid().isEmpty()) {
+    kLog.error("selected origin is not set");
+    return true;
+  }
+  if (isWatchOnly(origin)) return false;
   const std::string keyUid = ss(origin.getKeyUid());
-  return keypairDerivesFromXpub(keyUid) || (!keypairExists(keyUid) && !m_seedPhrase.empty());
-}
-
-void Module::suggestPath() {
-  const auto& origin = m_view->selectedOrigin();
-  m_view->setSelectedDerivedAddress(*shared_models::newDerivedAddressItem());
-  if (isPrivateKeyKeypair(origin)) {
-    m_view->setSuggestedDerivationPath(kPrivateKeyPath);
-    m_view->setDerivationPath(kPrivateKeyPath);
-    return;
-  }
-  if (!isWalletKeypair(origin)) {
-    m_view->setSuggestedDerivationPath(QString());
-    m_view->setDerivationPath(QString());
-    return;
-  }
-  const QString path = qs(m_walletAccountService->resolveSuggestedPathForKeypair(ss(origin.getKeyUid())));
-  m_view->setSuggestedDerivationPath(path);
-  m_view->setDerivationPath(path);
-  if (derivesWithoutPassword()) fetchSelectedAddress(false);
+  if (keyUid == m_authenticatedKeyUid) return false;
+  if (keypairDerivesFromXpub(keyUid)) return false;
+  // The profile's password opens every keypair of the profile that is not on a card.
+  const global::UserProfile* profile = global::getUserProfile();
+  return origin.getMigratedToColdWallet() || !profile || m_authenticatedKeyUid != ss(profile->getKeyUid()) ||
+         m_password.empty();
 }
 
 void Module::changeDerivationPath(const QString& path) {
-  m_view->setDerivationPath(path.trimmed());
-  m_view->setSelectedDerivedAddress(*shared_models::newDerivedAddressItem());
-  m_view->derivedAddressModel().clearItems();
+  m_view->setDerivationPath(path);
   m_view->setStoreError(QString());
-  // With the keys at hand the new path's addresses are shown at once; a fetch that
-  // runs meanwhile is followed by this path's when it answers.
-  if (!isWalletKeypair(m_view->selectedOrigin()) || (m_password.empty() && !derivesWithoutPassword())) return;
-  if (m_fetching) return;
-  fetchSelectedAddress(false);
+  // Without the password the path is only kept; its addresses come once it is given.
+  if (!isAuthenticationNeeded()) fetchAddressesForSelectedOrigin();
 }
 
-void Module::resetDerivationPath() { changeDerivationPath(m_view->getSuggestedDerivationPath()); }
+void Module::resetDerivationPath() {
+  changeDerivationPath(
+      qs(m_walletAccountService->resolveSuggestedPathForKeypair(ss(m_view->selectedOrigin().getKeyUid()))));
+}
 
 void Module::changeSelectedDerivedAddress(const QString& address) {
   if (const auto item = m_view->derivedAddressModel().getItemByAddress(address)) {
@@ -121,33 +109,34 @@ void Module::changeSelectedDerivedAddress(const QString& address) {
 
 void Module::changeWatchOnlyAccountAddress(const QString& address) {
   m_view->setScanningForActivityIsOngoing(false);
-  const QString typed = address.trimmed();
-  m_view->setWatchOnlyAccAddress(*shared_models::newDerivedAddressItem(0, typed));
+  m_view->setWatchOnlyAccAddress(*shared_models::newDerivedAddressItem(0, address));
   m_view->setStoreError(QString());
-  // Only an address is asked about: whether the wallet has it already and its activity.
-  if (!isAddress(typed.toStdString())) return;
+  if (address.isEmpty()) return;
   m_view->setScanningForActivityIsOngoing(true);
-  fetchDetailsForAddresses({typed.toStdString()});
+  m_view->setWatchOnlyAccAddress(*shared_models::newDerivedAddressItem(0, address));
+  fetchDetailsForAddresses({address.toStdString()});
 }
 
 void Module::authenticateForEditingDerivationPath() {
-  if (m_closed.isSet() || !isWalletKeypair(m_view->selectedOrigin())) return;
-  m_authenticationReason = AuthenticationReason::EditingDerivationPath;
-  if (derivesWithoutPassword() || !m_password.empty()) {
-    m_view->setActionAuthenticated(true);
-    fetchSelectedAddress(false);
-    return;
-  }
-  requestAuthentication(AuthenticationReason::EditingDerivationPath);
+  if (m_closed.isSet()) return;
+  authenticateSelectedOrigin(AuthenticationReason::EditingDerivationPath);
 }
 
-void Module::requestAuthentication(AuthenticationReason reason) {
+void Module::authenticateSelectedOrigin(AuthenticationReason reason) {
   const auto& origin = m_view->selectedOrigin();
-  if (origin.getMigratedToColdWallet() && !keypairDerivesFromXpub(ss(origin.getKeyUid()))) {
+  m_authenticationReason = reason;
+  const std::string keyUid = ss(origin.getKeyUid());
+  if (origin.getMigratedToColdWallet() && !keypairDerivesFromXpub(keyUid)) {
     m_view->sendXpubMissingForSelectedOrigin(origin.getName());
     return;
   }
-  m_authenticationReason = reason;
+  if (keypairDerivesFromXpub(keyUid)) {
+    m_authenticatedKeyUid = keyUid;
+    m_view->setActionAuthenticated(true);
+    if (reason == AuthenticationReason::AddingAccount) m_storeAccountAfterFetch = true;
+    fetchAddressesForSelectedOrigin();
+    return;
+  }
   emit m_view->authenticationRequested(QString());
 }
 
@@ -157,51 +146,37 @@ void Module::finalizeAction() {
     updateAccount();
     return;
   }
-  const auto& origin = m_view->selectedOrigin();
-  if (isWatchOnly(origin)) {
-    storeAccount();
+  if (isAuthenticationNeeded()) {
+    authenticateSelectedOrigin(AuthenticationReason::AddingAccount);
     return;
   }
-  if (!isWalletKeypair(origin) && !isPrivateKeyKeypair(origin)) return;
-  if (isListPath(m_view->getDerivationPath().toStdString())) {
-    keepOpenWithError("choose one of the path's addresses");
-    return;
-  }
-  // A keypair the wallet derives from its extended public key stores without a password.
-  if (isWalletKeypair(origin) && keypairDerivesFromXpub(ss(origin.getKeyUid()))) {
-    fetchSelectedAddress(true);
-    return;
-  }
-  if (m_password.empty()) {
-    requestAuthentication(AuthenticationReason::AddingAccount);
-    return;
-  }
-  if (isPrivateKeyKeypair(origin))
-    storeAccount();
-  else
-    fetchSelectedAddress(true);
+  storeAccount();
 }
 
-void Module::onUserAuthenticated(const QString& password, const QString&, const QString&) {
+void Module::onUserAuthenticated(const QString& password, const QString&, const QString& keyUid) {
   if (m_closed.isSet()) return;
   if (password.isEmpty()) {
     kLog.info("unsuccessful authentication");
     return;
   }
-  const auto& origin = m_view->selectedOrigin();
-  if (!isWalletKeypair(origin) && !isPrivateKeyKeypair(origin)) return;
+  platform::wipeSecret(m_password);
   m_password = password.toStdString();
-  if (m_authenticationReason == AuthenticationReason::EditingDerivationPath) {
-    m_authenticationReason = AuthenticationReason::AddingAccount;
-    m_view->setActionAuthenticated(true);
-    if (isWalletKeypair(origin)) fetchSelectedAddress(false);
+  // The request names no keypair: the password given is the profile's.
+  const global::UserProfile* profile = global::getUserProfile();
+  m_authenticatedKeyUid = !keyUid.isEmpty() ? ss(keyUid) : profile ? ss(profile->getKeyUid()) : std::string();
+  const auto& origin = m_view->selectedOrigin();
+  if (m_authenticationReason == AuthenticationReason::AddingAccount) {
+    m_view->setDisablePopup(true);
+    if (isPrivateKeyKeypair(origin)) {
+      storeAccount();
+      return;
+    }
+    m_storeAccountAfterFetch = true;
+    fetchAddressesForSelectedOrigin();
     return;
   }
-  if (isPrivateKeyKeypair(origin)) {
-    storeAccount();
-    return;
-  }
-  fetchSelectedAddress(true);
+  m_view->setActionAuthenticated(true);
+  fetchAddressesForSelectedOrigin();
 }
 
 std::vector<std::string> Module::pathsToFetch() const {
@@ -217,21 +192,27 @@ std::vector<std::string> Module::pathsToFetch() const {
   return paths;
 }
 
-void Module::fetchSelectedAddress(bool store) {
-  const auto& origin = m_view->selectedOrigin();
-  if (!isWalletKeypair(origin)) return;
-  m_storeAccountAfterFetch = store;
-  if (store) m_view->setDisablePopup(true);
-  m_view->setStoreError(QString());
+void Module::fetchAddressesForSelectedOrigin() {
+  const auto& selected = m_view->selectedDerivedAddress();
+  // The selection belongs to the path already.
+  if (m_view->getDerivationPath() == selected.getPath() && !selected.getAddress().isEmpty()) return;
+  if (m_fetching) return;
   m_view->setScanningForActivityIsOngoing(false);
+  m_view->derivedAddressModel().clearItems();
+  m_view->setSelectedDerivedAddress(*shared_models::newDerivedAddressItem());
+  const std::vector<std::string> paths = pathsToFetch();
+  const auto& origin = m_view->selectedOrigin();
+  if (!isWalletKeypair(origin)) {
+    kLog.error("derivation is not supported for other than profile and seed imported keypairs for origin");
+    return;
+  }
   m_fetching = true;
   m_fetchingPath = m_view->getDerivationPath().toStdString();
-  const std::vector<std::string> paths = pathsToFetch();
   const std::string keyUid = ss(origin.getKeyUid());
   if (!keypairExists(keyUid)) {
-    // A phrase entered or made in the popup: its keys are at hand, no password needed.
+    // A phrase entered or made in the popup: its keys are at hand.
     if (!m_accountsService) {
-      onAddressesFetched({}, "no accounts service to derive the phrase's addresses");
+      onAddressesFetched({}, "no accounts service to derive the phrase's addresses", true);
       return;
     }
     m_accountsService->fetchAddressesFromNotImportedMnemonic(m_seedPhrase, paths);
@@ -247,7 +228,7 @@ void Module::fetchFromExtendedPublicKey(const std::vector<std::string>& paths) {
   const auto& origin = m_view->selectedOrigin();
   const auto keypair = m_walletAccountService->getKnownKeypairByKeyUid(ss(origin.getKeyUid()));
   if (!keypair || keypair->xpub.empty() || !m_accountsService) {
-    onAddressesFetched({}, "cannot resolve the extended public key for the selected keypair");
+    onAddressesFetched({}, "cannot resolve the extended public key for the selected keypair", false);
     return;
   }
   std::vector<std::string> relative;
@@ -266,75 +247,83 @@ void Module::fetchFromExtendedPublicKey(const std::vector<std::string>& paths) {
     entry.path = path;
     addresses.push_back(std::move(entry));
   }
-  onAddressesFetched(addresses, "");
-}
-
-void Module::onDerivedAddressesFetched(const wallet_account::DerivedAddressesArgs& args) {
-  onAddressesFetched(args.derivedAddresses, args.error);
+  onAddressesFetched(addresses, "", false);
 }
 
 void Module::onAddressesFetched(const std::vector<wallet_account::DerivedAddressDto>& addresses,
-                                const std::string& error) {
+                                const std::string& error, bool fromMnemonic) {
   if (m_closed.isSet() || !m_fetching) return;
   m_fetching = false;
-  const bool store = m_storeAccountAfterFetch;
-  m_storeAccountAfterFetch = false;
   if (!error.empty()) {
-    kLog.error("fetching derived addresses error", {{"err", error}});
+    kLog.error(fromMnemonic ? "fetching derived addresses from not imported mnemonic error"
+                            : "fetching derived addresses error",
+               {{"err", error}});
     // A refused password is asked for again.
-    platform::wipeSecret(m_password);
-    m_view->setActionAuthenticated(false);
-    if (store) keepOpenWithError(error);
+    if (!fromMnemonic) {
+      platform::wipeSecret(m_password);
+      m_authenticatedKeyUid.clear();
+      m_view->setActionAuthenticated(false);
+    }
+    if (m_storeAccountAfterFetch) {
+      m_storeAccountAfterFetch = false;
+      keepOpenWithError(error);
+    }
     return;
   }
-  if (!isWalletKeypair(m_view->selectedOrigin())) {
-    kLog.error("received derived addresses reffer to profile or seed imported origin, but that's not the selected origin");
-    if (store) m_view->setDisablePopup(false);
+  const auto& origin = m_view->selectedOrigin();
+  if (fromMnemonic ? origin.getPairType() != shared_models::SeedImport : !isWalletKeypair(origin)) {
+    kLog.error(fromMnemonic ? "received derived addresses from not imported mnemonic reffer to seed imported origin, "
+                              "but that's not the selected origin"
+                            : "received derived addresses reffer to profile or seed imported origin, but that's not "
+                              "the selected origin");
+    if (m_storeAccountAfterFetch) {
+      m_storeAccountAfterFetch = false;
+      m_view->setDisablePopup(false);
+    }
     return;
   }
-  const std::string path = m_view->getDerivationPath().toStdString();
   // The path changed while this answer was on its way: it is the new path's turn.
-  if (path != m_fetchingPath) {
-    fetchSelectedAddress(store);
+  if (m_view->getDerivationPath().toStdString() != m_fetchingPath) {
+    fetchAddressesForSelectedOrigin();
     return;
   }
+  setDerivedAddresses(addresses);
+  if (m_storeAccountAfterFetch) {
+    m_storeAccountAfterFetch = false;
+    storeAccount();
+  }
+}
+
+void Module::setDerivedAddresses(const std::vector<wallet_account::DerivedAddressDto>& records) {
+  const std::string path = m_view->getDerivationPath().toStdString();
+  auto recordAt = [&](const std::string& wanted) {
+    return std::find_if(records.begin(), records.end(),
+                        [&](const wallet_account::DerivedAddressDto& entry) { return entry.path == wanted; });
+  };
   auto itemOf = [](const wallet_account::DerivedAddressDto& entry, std::int64_t order) {
     return shared_models::newDerivedAddressItem(order, qs(entry.address), qs(entry.publicKey), qs(entry.path),
-                                                entry.alreadyCreated, entry.hasActivity, true, false, false);
+                                                entry.alreadyCreated, false, false, false, false);
   };
+  std::vector<shared_models::DerivedAddressItemPtr> items;
   if (isListPath(path)) {
-    std::vector<shared_models::DerivedAddressItemPtr> items;
     const std::int64_t count =
         m_walletAccountService->getNumOfAddressesToGenerateForKeypair(ss(m_view->selectedOrigin().getKeyUid()));
     for (std::int64_t i = 0; i < count; ++i) {
-      const std::string indexed = path + std::to_string(i);
-      const auto found = std::find_if(addresses.begin(), addresses.end(),
-                                      [&](const wallet_account::DerivedAddressDto& entry) { return entry.path == indexed; });
-      if (found != addresses.end()) items.push_back(itemOf(*found, i));
+      const auto found = recordAt(path + std::to_string(i));
+      if (found != records.end()) items.push_back(itemOf(*found, i));
     }
     m_view->derivedAddressModel().setItems(items);
-    if (store) m_view->setDisablePopup(false);
+    m_fetching = false;
     return;
   }
-  const auto found = std::find_if(addresses.begin(), addresses.end(),
-                                  [&](const wallet_account::DerivedAddressDto& entry) { return entry.path == path; });
-  if (found == addresses.end()) {
+  const auto found = recordAt(path);
+  if (found != records.end()) items.push_back(itemOf(*found, 0));
+  m_view->derivedAddressModel().setItems(items);
+  if (items.empty())
     kLog.info("couldn't resolve an address for the set path");
-    if (store) keepOpenWithError(std::string("no address at the path ") + path);
-    return;
-  }
-  m_view->setSelectedDerivedAddress(*itemOf(*found, 0));
-  if (!store) {
-    // The one address of the path is shown with its activity once it is known.
-    m_view->setScanningForActivityIsOngoing(true);
-    fetchDetailsForAddresses({found->address});
-    return;
-  }
-  if (found->alreadyCreated) {
-    keepOpenWithError("the wallet holds the address at this path already");
-    return;
-  }
-  storeAccount();
+  else
+    changeSelectedDerivedAddress(items.front()->getAddress());
+  m_fetching = false;
 }
 
 void Module::keepOpenWithError(const std::string& error) {
@@ -349,62 +338,74 @@ void Module::storeAccount() {
   const std::string colorId = m_view->getSelectedColorId().toStdString();
   const std::string emoji = m_view->getSelectedEmoji().toStdString();
   const auto& selected = m_view->selectedDerivedAddress();
+  const std::string selectedAddress = selected.getAddress().toStdString();
   const std::string derivedPath = selected.getPath().toStdString();
+  const std::string keypairName = ss(origin.getName());
   const bool hashing = doPasswordHashing();
+  // A keypair the wallet derives from its extended public key has no keystore file.
+  const bool createKeystoreFile = !keypairDerivesFromXpub(ss(origin.getKeyUid()));
   std::string error;
-  std::string address = selected.getAddress().toStdString();
   const char* failure = "failed to store account";
-  if (isWatchOnly(origin)) {
-    address = m_view->watchOnlyAccAddress().getAddress().toStdString();
-    // Only an address is watched: any other text sends nothing; nor does one over
-    // the wallet's capacity.
-    if (!isAddress(address))
-      error = "not an address: \"0x\" and 40 hexadecimal digits";
-    else if (m_walletAccountService->remainingWatchOnlyAccountCapacity() <= 0)
-      error = "the wallet watches as many addresses as it can";
-    else
-      error = m_walletAccountService->addWalletAccount("", false, name, address, "", "", "", "watch", colorId, emoji,
-                                                       true);
-  } else if (isPrivateKeyKeypair(origin)) {
-    address = m_generatedAccount.address;
-    if (m_password.empty()) {
-      kControllerLog.info("cannot create keystore file if provided password is empty",
-                          {{"keypairName", ss(origin.getName())}});
-      error = "the password is needed to add this account";
-    } else if (keypairExists(m_generatedAccount.keyUid)) {
-      error = m_walletAccountService->addWalletAccount(m_password, hashing, name, address, kPrivateKeyPath,
-                                                       m_generatedAccount.publicKey, m_generatedAccount.keyUid, "key",
-                                                       colorId, emoji, false);
-    } else {
-      failure = "failed to store new private key account";
-      error = m_walletAccountService->addNewPrivateKeyKeypair(m_generatedAccount.privateKey, m_password, hashing,
-                                                              ss(origin.getName()),
-                                                              {name, kPrivateKeyPath, emoji, colorId});
-    }
-  } else if (isWalletKeypair(origin)) {
-    const std::string keyUid = ss(origin.getKeyUid());
-    // A keypair the wallet derives from its extended public key has no keystore file.
-    const bool createKeystoreFile = !keypairDerivesFromXpub(keyUid);
-    if (createKeystoreFile && m_password.empty()) {
+  // An account of a keypair the wallet knows, or a watched address.
+  auto addWalletAccount = [&](bool keystore, const std::string& address, const std::string& path,
+                              const std::string& publicKey, const std::string& keyUid, const char* accountType,
+                              bool hide) {
+    if (keystore && m_password.empty()) {
       kControllerLog.info("cannot create keystore file if provided password is empty",
                           {{"name", name}, {"address", address}});
       error = "the password is needed to add this account";
-    } else if (origin.getPairType() == shared_models::SeedImport && !keypairExists(keyUid)) {
-      failure = "failed to store new seed phrase account";
-      error = m_walletAccountService->addNewSeedPhraseKeypair(m_seedPhrase, m_password, hashing, ss(origin.getName()),
-                                                              {name, derivedPath, emoji, colorId});
-    } else {
-      error = m_walletAccountService->addWalletAccount(
-          createKeystoreFile ? m_password : std::string(), hashing, name, address, derivedPath,
-          selected.getPublicKey().toStdString(), keyUid,
-          origin.getPairType() == shared_models::Profile ? "generated" : "seed", colorId, emoji, false);
+      return;
     }
+    error = m_walletAccountService->addWalletAccount(keystore ? m_password : std::string(), hashing, name, address,
+                                                     path, publicKey, keyUid, accountType, colorId, emoji, hide);
+    if (!error.empty()) kControllerLog.info("adding wallet account failed", {{"name", name}, {"address", address}});
+  };
+  // A new keypair with its first account, from the phrase or the private key entered.
+  auto addNewKeypair = [&](bool fromPhrase, const std::string& path) {
+    failure = fromPhrase ? "failed to store new seed phrase account" : "failed to store new private key account";
+    if (m_password.empty()) {
+      kControllerLog.info("cannot create keystore file if provided password is empty", {{"keypairName", keypairName}});
+      error = "the password is needed to add this account";
+      return;
+    }
+    const records::accounts::NewWalletAccount account{name, path, emoji, colorId};
+    error = fromPhrase
+                ? m_walletAccountService->addNewSeedPhraseKeypair(m_seedPhrase, m_password, hashing, keypairName, account)
+                : m_walletAccountService->addNewPrivateKeyKeypair(m_generatedAccount.privateKey, m_password, hashing,
+                                                                  keypairName, account);
+    if (!error.empty())
+      kControllerLog.info(fromPhrase ? "adding new keypair from seed phrase failed"
+                                     : "adding new keypair from private key failed",
+                          {{"keypairName", keypairName}});
+  };
+  if (isWalletKeypair(origin)) {
+    const std::string keyUid = ss(origin.getKeyUid());
+    // Nothing is stored without an address: a path's list asks for one to be picked.
+    if (selectedAddress.empty())
+      error = isListPath(m_view->getDerivationPath().toStdString())
+                  ? "choose one of the path's addresses"
+                  : "no address at the path " + m_view->getDerivationPath().toStdString();
+    else if (origin.getPairType() == shared_models::SeedImport && !keypairExists(keyUid))
+      addNewKeypair(true, derivedPath);
+    else
+      addWalletAccount(createKeystoreFile, selectedAddress, derivedPath, selected.getPublicKey().toStdString(), keyUid,
+                       origin.getPairType() == shared_models::Profile ? "generated" : "seed", false);
+  } else if (isPrivateKeyKeypair(origin)) {
+    if (keypairExists(m_generatedAccount.keyUid))
+      addWalletAccount(createKeystoreFile, m_generatedAccount.address, kPrivateKeyPath, m_generatedAccount.publicKey,
+                       m_generatedAccount.keyUid, "key", false);
+    else
+      addNewKeypair(false, kPrivateKeyPath);
   } else {
-    error = "choose where the account comes from";
+    const std::string address = m_view->watchOnlyAccAddress().getAddress().toStdString();
+    // Only an address is watched: any other text sends nothing.
+    if (!isAddress(address))
+      error = "not an address: \"0x\" and 40 hexadecimal digits";
+    else
+      addWalletAccount(false, address, "", "", "", "watch", true);
   }
   if (!error.empty()) {
-    kControllerLog.info("adding wallet account failed", {{"name", name}, {"address", address}});
-    kLog.error(failure, {{"address", address}, {"err", error}});
+    kLog.error(failure, {{"address", selectedAddress}});
     keepOpenWithError(error);
     return;
   }

@@ -100,17 +100,17 @@ void View::setWatchOnlyAccAddress(const shared_models::DerivedAddressItem& item)
   emit watchOnlyAccAddressChanged();
 }
 
-void View::setDerivationPath(const QString& path) {
-  BRIDGE_SLOT { bridge::setIfChanged(*this, m_derivationPath, path, &View::derivationPathChanged); };
+void View::setDerivationPath(const QString& value) {
+  BRIDGE_SLOT { bridge::setIfChanged(*this, m_derivationPath, value, &View::derivationPathChanged); };
 }
-void View::setAccountName(const QString& name) {
-  BRIDGE_SLOT { bridge::setIfChanged(*this, m_accountName, name, &View::accountNameChanged); };
+void View::setAccountName(const QString& value) {
+  BRIDGE_SLOT { bridge::setIfChanged(*this, m_accountName, value, &View::accountNameChanged); };
 }
-void View::setSelectedColorId(const QString& colorId) {
-  BRIDGE_SLOT { bridge::setIfChanged(*this, m_selectedColorId, colorId, &View::selectedColorIdChanged); };
+void View::setSelectedColorId(const QString& value) {
+  BRIDGE_SLOT { bridge::setIfChanged(*this, m_selectedColorId, value, &View::selectedColorIdChanged); };
 }
-void View::setSelectedEmoji(const QString& emoji) {
-  BRIDGE_SLOT { bridge::setIfChanged(*this, m_selectedEmoji, emoji, &View::selectedEmojiChanged); };
+void View::setSelectedEmoji(const QString& value) {
+  BRIDGE_SLOT { bridge::setIfChanged(*this, m_selectedEmoji, value, &View::selectedEmojiChanged); };
 }
 
 void View::setStoredValues(const QString& name, const QString& colorId, const QString& emoji) {
@@ -119,13 +119,13 @@ void View::setStoredValues(const QString& name, const QString& colorId, const QS
   m_storedEmoji = emoji;
 }
 
-void View::setNewKeyPairName(const QString& name) {
-  BRIDGE_SLOT { bridge::setIfChanged(*this, m_newKeyPairName, name, &View::newKeyPairNameChanged); };
+void View::setNewKeyPairName(const QString& value) {
+  BRIDGE_SLOT { bridge::setIfChanged(*this, m_newKeyPairName, value, &View::newKeyPairNameChanged); };
 }
 
-void View::setActionAuthenticated(bool authenticated) {
+void View::setActionAuthenticated(bool value) {
   BRIDGE_SLOT {
-    m_actionAuthenticated = authenticated;
+    m_actionAuthenticated = value;
     emit actionAuthenticatedChanged();
   };
 }
@@ -161,7 +161,8 @@ QString View::getStoredSelectedEmoji() const {
 }
 
 void View::setSuggestedDerivationPath(const QString& path) {
-  bridge::setIfChanged(*this, m_suggestedDerivationPath, path, &View::suggestedDerivationPathChanged);
+  m_suggestedDerivationPath = path;
+  emit suggestedDerivationPathChanged();
 }
 void View::setStoreError(const QString& error) {
   bridge::setIfChanged(*this, m_storeError, error, &View::storeErrorChanged);
@@ -203,9 +204,9 @@ bool View::getActionAuthenticated() const {
 bool View::getScanningForActivityIsOngoing() const {
   BRIDGE_SLOT { return m_scanningForActivityIsOngoing; };
 }
-void View::setScanningForActivityIsOngoing(bool ongoing) {
+void View::setScanningForActivityIsOngoing(bool value) {
   BRIDGE_SLOT {
-    m_scanningForActivityIsOngoing = ongoing;
+    m_scanningForActivityIsOngoing = value;
     emit scanningForActivityChanged();
   };
 }

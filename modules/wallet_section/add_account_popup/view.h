@@ -70,6 +70,7 @@ class View : public bridge::BridgeObject {
   StatePtr currentState() const { return m_stateWrapper->state(); }
   // The module the popup's actions go to; none until the module sets itself.
   void setDelegate(AccessInterface* delegate) { m_delegate = delegate; }
+  // Announced every time, also when unchanged.
   void setSuggestedDerivationPath(const QString& path);
   // Why the last confirmation failed, for the popup to show; empty clears it.
   void setStoreError(const QString& error);
@@ -145,24 +146,24 @@ class View : public bridge::BridgeObject {
   QVariant getPrivateKeyAccAddressVariant() const;
   bool getActionAuthenticated() const;
   // Announced every time, also when unchanged.
-  void setActionAuthenticated(bool authenticated);
+  void setActionAuthenticated(bool value);
   bool getScanningForActivityIsOngoing() const;
   // Announced every time, also when unchanged.
-  void setScanningForActivityIsOngoing(bool ongoing);
+  void setScanningForActivityIsOngoing(bool value);
   // These setters announce only a change.
-  void setAccountName(const QString& name);
+  void setAccountName(const QString& value);
   QString getAccountName() const;
-  void setNewKeyPairName(const QString& name);
+  void setNewKeyPairName(const QString& value);
   QString getNewKeyPairName() const;
-  void setSelectedEmoji(const QString& emoji);
+  void setSelectedEmoji(const QString& value);
   QString getSelectedEmoji() const;
-  void setSelectedColorId(const QString& colorId);
+  void setSelectedColorId(const QString& value);
   QString getSelectedColorId() const;
   QString getStoredAccountName() const;
   QString getStoredSelectedEmoji() const;
   QString getStoredSelectedColorId() const;
   QString getDerivationPath() const;
-  void setDerivationPath(const QString& path);
+  void setDerivationPath(const QString& value);
   QString getSuggestedDerivationPath() const;
 
   // The popup's actions, handed to the module.
@@ -173,7 +174,8 @@ class View : public bridge::BridgeObject {
   void changeWatchOnlyAccountAddress(const QString& address);
   void changePrivateKey(const QString& privateKey);
   void changeSeedPhrase(const QString& seedPhrase);
-  // Whether the phrase makes an account and the wallet has not its keypair yet.
+  // Whether the wallet lacks the keypair of the phrase's account (the words are not
+  // checked).
   bool validSeedPhrase(const QString& seedPhrase) const;
   void resetDerivationPath();
   // Asks for the password so that the path's addresses can be derived before confirming.

@@ -1,9 +1,11 @@
 // The keypair import's key entry through the fake backend: a typed private key or
-// phrase is checked against the keypair by the key UID of its account; only the
-// keypair's own secret is offered to the authenticated step, checking a phrase keeps
-// the one to import, and address-details requests never share an identity.
+// phrase is checked against the keypair by the key UID of its account; the last key
+// and phrase entered or checked are kept as typed, with the key UID of the account of
+// the last of them, and address-details requests are named by their second.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -88,56 +90,60 @@ TEST_F(KeyEntryTest, APrivateKeyIsMarkedByWhetherItIsTheKeypairs) {
     EXPECT_EQ(check.publicKey, c.matches ? "0x04mine" : "") << c.key;
     if (c.log) EXPECT_NE(console().find(c.log), std::string::npos) << c.log;
   }
-  ASSERT_TRUE(entry.privateKeyToImport().has_value());
-  EXPECT_EQ(*entry.privateKeyToImport(), kKey);
+  EXPECT_EQ(entry.privateKey(), kKey);
+  EXPECT_EQ(entry.generatedKeyUid(), kKeypair);
   expectNoSecretLogged();
 }
 
-// The keys of another keypair are never offered for sending, whatever was typed last.
-TEST_F(KeyEntryTest, OnlyTheKeypairsOwnSecretIsOfferedToImport) {
-  EXPECT_FALSE(entry.seedPhraseToImport());
-  EXPECT_FALSE(entry.privateKeyToImport());
-  entry.changeSeedPhrase(kOtherPhrase);
-  entry.changePrivateKey(kOtherKey);
-  EXPECT_FALSE(entry.seedPhraseToImport());
-  EXPECT_FALSE(entry.privateKeyToImport());
-  entry.changeSeedPhrase(kPhrase);
-  ASSERT_TRUE(entry.seedPhraseToImport());
-  EXPECT_EQ(*entry.seedPhraseToImport(), kPhrase);
-  // An empty phrase keeps the one entered; another keypair's replaces it and is refused.
-  entry.changeSeedPhrase("");
-  EXPECT_TRUE(entry.seedPhraseToImport());
-  entry.changeSeedPhrase(kOtherPhrase);
-  EXPECT_FALSE(entry.seedPhraseToImport());
-  // The same secret for another selected keypair is not that keypair's.
-  entry.changeSeedPhrase(kPhrase);
-  entry.setKeypairKeyUid("0xanother-selected");
-  EXPECT_FALSE(entry.seedPhraseToImport());
+// What is kept for the authenticated step is the last entered, whoever's it is: the key
+// and the phrase each in its own place, the key UID of the account of the last secret
+// in one. An empty phrase or key keeps what was there; checking a phrase keeps it.
+TEST_F(KeyEntryTest, TheLastSecretEnteredIsKeptWithItsAccountsKeyUid) {
+  struct Case {
+    const char* name;
+    std::function<void()> enter;
+    std::string phrase;
+    std::string key;
+    std::string keyUid;
+  } cases[] = {
+      {"another keypair's phrase", [&] { entry.changeSeedPhrase(kOtherPhrase); }, kOtherPhrase, "", "0xanother"},
+      {"the keypair's key", [&] { entry.changePrivateKey(kKey); }, kOtherPhrase, kKey, kKeypair},
+      {"an empty phrase", [&] { entry.changeSeedPhrase(""); }, kOtherPhrase, kKey, kKeypair},
+      {"the keypair's phrase checked", [&] { EXPECT_TRUE(entry.validSeedPhrase(kPhrase)); }, kPhrase, kKey, kKeypair},
+      {"another keypair's phrase checked", [&] { EXPECT_FALSE(entry.validSeedPhrase(kOtherPhrase)); }, kOtherPhrase,
+       kKey, "0xanother"},
+      {"a key no account comes of", [&] { entry.changePrivateKey(kNoAccountKey); }, kOtherPhrase, kNoAccountKey, ""},
+      {"an empty phrase checked", [&] { EXPECT_FALSE(entry.validSeedPhrase("")); }, "", kNoAccountKey, ""},
+      {"an empty key", [&] { entry.changePrivateKey(""); }, "", kNoAccountKey, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.enter();
+    EXPECT_EQ(entry.seedPhrase(), c.phrase);
+    EXPECT_EQ(entry.privateKey(), c.key);
+    EXPECT_EQ(entry.generatedKeyUid(), c.keyUid);
+  }
   expectNoSecretLogged();
 }
 
-TEST_F(KeyEntryTest, CheckingAPhraseKeepsTheOneToImport) {
-  entry.changeSeedPhrase(kPhrase);
-  EXPECT_FALSE(entry.validSeedPhrase(kOtherPhrase));
-  EXPECT_FALSE(entry.validSeedPhrase(""));
-  ASSERT_TRUE(entry.seedPhraseToImport());
-  EXPECT_EQ(*entry.seedPhraseToImport(), kPhrase);
-  EXPECT_TRUE(entry.validSeedPhrase(kPhrase));
-  expectNoSecretLogged();
-}
-
-TEST_F(KeyEntryTest, DetailsRequestsNeverShareAnIdentity) {
-  keypair_import::KeyEntry other{accounts, "profile-section-wallet-module"};
-  const std::string first = entry.nextDetailsRequestId();
-  const std::string second = entry.nextDetailsRequestId();
-  const std::string elsewhere = other.nextDetailsRequestId();
-  EXPECT_NE(first, second);
-  EXPECT_NE(second, elsewhere);
-  EXPECT_NE(first, elsewhere);
-  EXPECT_FALSE(entry.isLatestDetailsRequest(first));
-  EXPECT_TRUE(entry.isLatestDetailsRequest(second));
-  EXPECT_FALSE(entry.isLatestDetailsRequest(elsewhere));
-  EXPECT_FALSE(other.isLatestDetailsRequest(second));
+// A details request is named by the second it starts in, in decimal: the answers the
+// popup takes are those of its latest request's second.
+TEST_F(KeyEntryTest, ADetailsRequestIsNamedByItsSecond) {
+  const auto seconds = [] {
+    return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  EXPECT_FALSE(entry.isLatestDetailsRequest(""));
+  const auto before = seconds();
+  const std::string id = entry.nextDetailsRequestId();
+  const auto after = seconds();
+  ASSERT_FALSE(id.empty());
+  EXPECT_EQ(id.find_first_not_of("0123456789"), std::string::npos) << id;
+  EXPECT_GE(std::stoll(id), before);
+  EXPECT_LE(std::stoll(id), after);
+  EXPECT_TRUE(entry.isLatestDetailsRequest(id));
+  EXPECT_FALSE(entry.isLatestDetailsRequest(std::to_string(before - 1)));
+  EXPECT_FALSE(entry.isLatestDetailsRequest("someone-else"));
 }
 
 }  // namespace

@@ -1,19 +1,21 @@
 // The keypair import popup's module over the wallet account and devices services on the
 // fake backend: the step each option opens in and where each button leads from every
 // step, pressed as the popup's buttons press them; an import by connection string
-// opened for one keypair covers that keypair alone, one opened for none covers every
-// keypair that may come; the keypair's own recovery phrase or private key makes it
-// fully operable and another keypair's is never sent; a done import closes the popup
-// once, a refused one keeps it open and tells the popup why; an unknown keypair shows
-// no popup.
+// opened directly covers every keypair that may come, whichever keypair it names; the
+// last recovery phrase or private key entered goes to the backend as it is, and the
+// keypair of its account becomes fully operable; a done import closes the popup once,
+// a refused one keeps it open and tells the popup why; an unknown keypair shows no
+// popup.
 #include "tests/services/wallet_account/wallet_account_fixture.h"
 
+#include <QMetaMethod>
 #include <QSignalSpy>
 #include <QVariant>
 
 #include "core/utils/keccak.h"
 #include "modules/keypair_import/module.h"
 #include "modules/keypair_import/view.h"
+#include "records/wallet/wallet_event_args.h"
 #include "services/accounts/service.h"
 #include "services/devices/service.h"
 #include "services/global/process_objects.h"
@@ -141,28 +143,80 @@ class KeypairImportModuleTest : public WalletAccountTest {
   std::unique_ptr<keypair_import::Module> module;
 };
 
-// Opened for one keypair, the import asks for that keypair's keys only; opened for
-// none, for every keypair whose keys this device lacks. Each done import closes once.
-TEST_F(KeypairImportModuleTest, AnImportOpenedForOneKeypairCoversThatKeypairAlone) {
+// The view's meta object in the order QML's tools know it: the popup's own import
+// error comes after every other property, signal and slot.
+TEST(KeypairImportView, ItsMembersKeepTheirOrder) {
+  const QMetaObject& meta = keypair_import::View::staticMetaObject;
+  QStringList properties;
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) properties << meta.property(i).name();
+  EXPECT_EQ(properties.join(' ').toStdString(),
+            "currentState selectedKeypair privateKeyAccAddress enteredPrivateKeyMatchTheKeypair keypairModel "
+            "connectionString connectionStringError importError");
+  QStringList signalNames;
+  QStringList slotNames;
+  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+    const QMetaMethod method = meta.method(i);
+    const QString text = QString::fromLatin1(method.typeName()) + " " + QString::fromLatin1(method.methodSignature());
+    if (method.methodType() == QMetaMethod::Signal) signalNames << text;
+    if (method.methodType() == QMetaMethod::Slot) slotNames << text;
+  }
+  EXPECT_EQ(signalNames.join('\n').toStdString(),
+            QStringList({"void authenticationRequested(QString)", "void privateKeyAccAddressChanged()",
+                         "void enteredPrivateKeyMatchTheKeypairChanged()", "void keypairModelChanged()",
+                         "void connectionStringChanged()", "void connectionStringErrorChanged()",
+                         "void importErrorChanged()"})
+                .join('\n')
+                .toStdString());
+  EXPECT_EQ(slotNames.join('\n').toStdString(),
+            QStringList({"void onBackActionClicked()",
+                         "void onCancelActionClicked()",
+                         "void onPrimaryActionClicked()",
+                         "void onSecondaryActionClicked()",
+                         "QVariant getCurrentState()",
+                         "void authenticationCompleted(QString,QString,QString)",
+                         "QVariant getSelectedKeypairAsVariant()",
+                         "void setSelectedKeyPair(QString)",
+                         "QVariant getPrivateKeyAccAddressVariant()",
+                         "void changePrivateKey(QString)",
+                         "void changeSeedPhrase(QString)",
+                         "bool validSeedPhrase(QString)",
+                         "bool getEnteredPrivateKeyMatchTheKeypair()",
+                         "QVariant getKeypairModel()",
+                         "QString getConnectionString()",
+                         "void setConnectionString(QString)",
+                         "QString getConnectionStringError()",
+                         "void generateConnectionStringForExporting()",
+                         "QString validateConnectionString(QString)",
+                         "QString getImportError()"})
+                .join('\n')
+                .toStdString());
+  const QMetaMethod setter = meta.method(meta.indexOfSlot("setConnectionString(QString)"));
+  EXPECT_EQ(setter.parameterNames(), QList<QByteArray>{"connectionScreen"});
+}
+
+// Opened directly on the connection string, the import shows the name of the keypair
+// it was opened for but selects none, so it asks for the keys of every keypair this
+// device lacks. Each done import closes once.
+TEST_F(KeypairImportModuleTest, AnImportOpenedDirectlyCoversEveryKeypairThatMayCome) {
   struct Case {
     std::string openedFor;
-    Json asked;
+    const char* name;
   };
-  const Case cases[] = {{kLackingUid, Json::array({kLackingUid})},
-                        {"", Json::array({kLackingUid, kOtherLackingUid})}};
+  const Case cases[] = {{kLackingUid, "Lacking"}, {"", ""}};
   int done = 0;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.openedFor);
     open(c.openedFor, keypair_import::ImportOption::ImportQr);
     EXPECT_EQ(owner.loaded, done + 1);
     ASSERT_NE(module->getModuleAsVariant().value<QObject*>(), nullptr);
-    EXPECT_EQ(view().selectedKeypair().getKeyUid().toStdString(), c.openedFor);
+    EXPECT_TRUE(view().selectedKeypair().getKeyUid().isEmpty());
+    EXPECT_EQ(view().selectedKeypair().getName().toStdString(), c.name);
     view().setConnectionString("vxp1:abc");
     view().authenticationCompleted("secret", "", "");
     ++done;
     // The transfer runs on a worker.
     ASSERT_TRUE(runEventsUntil([&] { return imports().size() == std::size_t(done); })) << imports().size();
-    EXPECT_EQ(imports().back(), c.asked);
+    EXPECT_EQ(imports().back(), Json::array({kLackingUid, kOtherLackingUid}));
     EXPECT_EQ(owner.destroyed, done) << "a done import closes the popup once";
     EXPECT_TRUE(view().getImportError().isEmpty());
     const auto call = fake_backend::calls("InputConnectionStringForImportingKeypairsKeystores").back();
@@ -195,7 +249,8 @@ TEST_F(KeypairImportModuleTest, AnUnknownKeypairClosesInsteadOfShowing) {
 }
 
 // Each option opens its own step, without a way back; the keypair list is filled for
-// the choice of a keypair, and every other option selects the keypair it was opened for.
+// the choice of a keypair, the options of the keypair's own secret select the keypair
+// they were opened for, and those of a transfer select none.
 TEST_F(KeypairImportModuleTest, EachOptionOpensItsOwnStep) {
   struct Case {
     ImportOption option;
@@ -208,8 +263,8 @@ TEST_F(KeypairImportModuleTest, EachOptionOpensItsOwnStep) {
       {ImportOption::SelectImportMethod, kLackingUid, "SelectImportMethod", kLackingUid},
       {ImportOption::ImportSeedPhrase, kLackingUid, "ImportSeedPhrase", kLackingUid},
       {ImportOption::ImportPrivateKey, kOtherLackingUid, "ImportPrivateKey", kOtherLackingUid},
-      {ImportOption::ImportQr, kLackingUid, "ImportQr", kLackingUid},
-      {ImportOption::ExportKeypair, kSeedUid, "ExportKeypair", kSeedUid},
+      {ImportOption::ImportQr, kLackingUid, "ImportQr", ""},
+      {ImportOption::ExportKeypair, kSeedUid, "ExportKeypair", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);
@@ -316,7 +371,7 @@ TEST_F(KeypairImportModuleTest, EachButtonLeadsToItsStep) {
 
     view().setConnectionString("vxp1:abc");
     const QString selected = view().selectedKeypair().getKeyUid();
-    ASSERT_FALSE(selected.isEmpty());
+    if (row.effects & kClearsSelection) ASSERT_FALSE(selected.isEmpty());
     QSignalSpy asked(&view(), &keypair_import::View::authenticationRequested);
     ASSERT_TRUE(press(row.button));
 
@@ -334,34 +389,34 @@ TEST_F(KeypairImportModuleTest, EachButtonLeadsToItsStep) {
   }
 }
 
-// The keypair's own recovery phrase or private key goes to the backend with the hashed
-// password and the popup closes, once; another keypair's is never sent, and the popup
-// stays open saying why. No secret and no password reaches the log.
-TEST_F(KeypairImportModuleTest, OnlyTheKeypairsOwnSecretMakesItFullyOperable) {
+// The recovery phrase or private key entered goes to the backend as it is, with the
+// hashed password, and the popup closes, once; the keypair marked fully operable is
+// the one of the secret's account, another keypair's too (the backend judges the
+// secret). No secret and no password reaches the log.
+TEST_F(KeypairImportModuleTest, TheSecretEnteredMakesItsKeypairFullyOperable) {
   struct Case {
     const char* name;
     ImportOption option;
     std::string keyUid;
     std::string secret;
     const char* method;
-    const char* refusal;  // none: the secret is the keypair's own
+    std::string marked;  // the keypair announced as fully operable
   };
   const Case cases[] = {
-      {"its own phrase", ImportOption::ImportSeedPhrase, kLackingUid, kLackingPhrase, kSeedMethod, nullptr},
-      {"its own key", ImportOption::ImportPrivateKey, kOtherLackingUid, kOtherLackingKey, kKeyMethod, nullptr},
-      {"the seed keypair's phrase", ImportOption::ImportSeedPhrase, kLackingUid, kSeedPhrase, kSeedMethod,
-       "the entered recovery phrase is not the selected keypair's"},
-      {"the key keypair's key", ImportOption::ImportPrivateKey, kOtherLackingUid, kKeyKeypairKey, kKeyMethod,
-       "the entered private key is not the selected keypair's"},
+      {"its own phrase", ImportOption::ImportSeedPhrase, kLackingUid, kLackingPhrase, kSeedMethod, kLackingUid},
+      {"its own key", ImportOption::ImportPrivateKey, kOtherLackingUid, kOtherLackingKey, kKeyMethod, kOtherLackingUid},
+      {"the seed keypair's phrase", ImportOption::ImportSeedPhrase, kLackingUid, kSeedPhrase, kSeedMethod, kSeedUid},
+      {"the key keypair's key", ImportOption::ImportPrivateKey, kOtherLackingUid, kKeyKeypairKey, kKeyMethod, kKeyUid},
   };
+  auto marked = std::make_shared<std::vector<std::string>>();
+  events->on(records::wallet::kImportedKeypairsEvent, [marked](const records::wallet::KeypairsArgs& args) {
+    for (const auto& keypair : args.keypairs) marked->push_back(keypair->keyUid);
+  });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     reopen(c.keyUid, c.option);
-    const bool own = c.refusal == nullptr;
-    const auto sentInAll = [] {
-      return fake_backend::requests(kSeedMethod).size() + fake_backend::requests(kKeyMethod).size();
-    };
-    const std::size_t sentBefore = sentInAll();
+    marked->clear();
+    const bool own = c.marked == c.keyUid;
     const std::size_t sentByMethodBefore = fake_backend::requests(c.method).size();
     // As the popup enters them: a phrase checked and then kept on continue, a key on
     // every change of the field.
@@ -377,23 +432,16 @@ TEST_F(KeypairImportModuleTest, OnlyTheKeypairsOwnSecretMakesItFullyOperable) {
     ASSERT_EQ(asked.count(), 1);
     view().authenticationCompleted(QString::fromStdString(kPassword), "", QString::fromStdString(kProfileUid));
 
-    if (own) {
-      ASSERT_EQ(sentInAll(), sentBefore + 1);
-      const auto sent = fake_backend::requests(c.method);
-      ASSERT_EQ(sent.size(), sentByMethodBefore + 1);
-      EXPECT_EQ(params(sent.back()), Json::array({c.secret, hashPassword(kPassword)}));
-      EXPECT_EQ(owner.destroyed, 1);
-      EXPECT_TRUE(view().getImportError().isEmpty());
-      // A closed popup does no job: a second answer sends nothing and closes nothing.
-      view().authenticationCompleted(QString::fromStdString(kPassword), "", QString::fromStdString(kProfileUid));
-      EXPECT_EQ(fake_backend::requests(c.method).size(), sent.size());
-      EXPECT_EQ(owner.destroyed, 1);
-    } else {
-      EXPECT_EQ(sentInAll(), sentBefore);
-      EXPECT_EQ(view().getImportError().toStdString(), c.refusal);
-      EXPECT_EQ(owner.destroyed, 0);
-      EXPECT_EQ(stepType(), c.option == ImportOption::ImportSeedPhrase ? "ImportSeedPhrase" : "ImportPrivateKey");
-    }
+    const auto sent = fake_backend::requests(c.method);
+    ASSERT_EQ(sent.size(), sentByMethodBefore + 1);
+    EXPECT_EQ(params(sent.back()), Json::array({c.secret, hashPassword(kPassword)}));
+    EXPECT_EQ(*marked, std::vector<std::string>{c.marked});
+    EXPECT_EQ(owner.destroyed, 1);
+    EXPECT_TRUE(view().getImportError().isEmpty());
+    // A closed popup does no job: a second answer sends nothing and closes nothing.
+    view().authenticationCompleted(QString::fromStdString(kPassword), "", QString::fromStdString(kProfileUid));
+    EXPECT_EQ(fake_backend::requests(c.method).size(), sent.size());
+    EXPECT_EQ(owner.destroyed, 1);
   }
   expectNoSecretLogged();
 }

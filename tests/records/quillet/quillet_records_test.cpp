@@ -47,8 +47,7 @@ TEST(QuilletRecords, StatusReadsEachMemberOfItsKindOnly) {
   ASSERT_EQ(status.metadata.wallets.size(), 4u);
   EXPECT_EQ(status.metadata.wallets[0].publicKey, "0x04bb");
   EXPECT_EQ(status.metadata.wallets[1].address, "");
-  // An empty key stays empty rather than becoming a bare prefix.
-  EXPECT_EQ(status.metadata.wallets[2].publicKey, "");
+  EXPECT_EQ(status.metadata.wallets[2].publicKey, "0x") << "an empty key becomes the bare prefix";
   EXPECT_EQ(status.metadata.wallets[3].publicKey, "");
   for (const char* odd : {"[]", "\"ready\"", "null", "5"})
     EXPECT_EQ(toQuilletStatusDto(ordered_json::parse(odd)).metadata.wallets.size(), 0u) << odd;
@@ -75,12 +74,12 @@ TEST(QuilletRecords, ExportedKeysTakeTheFirstMemberPresent) {
 }
 
 // The card keeps its metadata keys without the prefix, but a key that already has
-// it must not get a second one.
+// it must not get a second one; an empty key gets the bare prefix.
 TEST(QuilletRecords, MetadataKeysGetThePrefixOnlyWhenTheyLackIt) {
   const struct {
     const char* key;
     const char* expected;
-  } cases[] = {{"04bb", "0x04bb"}, {"0x04bb", "0x04bb"}, {"", ""}, {"0", "0x0"}};
+  } cases[] = {{"04bb", "0x04bb"}, {"0x04bb", "0x04bb"}, {"", "0x"}, {"0", "0x0"}};
   for (const auto& c : cases) {
     const auto metadata = toQuilletMetadataDto(ordered_json{{"wallets", ordered_json::array({{{"publicKey", c.key}}})}});
     ASSERT_EQ(metadata.wallets.size(), 1u);

@@ -1,8 +1,12 @@
 // The card service reads the card library's signals: the channel state goes onto the
 // event bus; a signal past the depth limit every outside text has is not read at all.
+// Its meta object offers the two slots the card's replies and signals are posted to
+// first.
 #include "services/quillet/service.h"
 
 #include <gtest/gtest.h>
+
+#include <QMetaMethod>
 
 #include <memory>
 #include <string>
@@ -41,6 +45,20 @@ TEST(QuilletService, ChannelStatesReachTheBusWithinTheDepthLimit) {
     EXPECT_EQ(states, c.read ? std::vector<std::string>{"busy"} : std::vector<std::string>{})
         << c.text.substr(0, 60);
   }
+}
+
+TEST(QuilletService, ItsSlotsKeepTheirOrder) {
+  const QMetaObject& meta = quillet::Service::staticMetaObject;
+  QStringList slotNames;
+  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+    const QMetaMethod method = meta.method(i);
+    EXPECT_NE(method.methodType(), QMetaMethod::Signal) << method.methodSignature().toStdString();
+    if (method.methodType() == QMetaMethod::Slot)
+      slotNames << QString::fromLatin1(method.methodSignature() + " " + method.parameterNames().join(','));
+  }
+  EXPECT_EQ(slotNames.join('\n').toStdString(),
+            "onAsyncResponse(QString) response\nreceiveQuilletSignalV2(QString) signal\nonCardAnswers(QString) unused");
+  EXPECT_EQ(meta.propertyCount(), meta.propertyOffset());
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-// Making a keypair fully operable from its own phrase or private key through the fake
-// backend: the secret goes with the password in its backend form only when it is
-// the keypair's own (the key UID the accounts service makes of it), the keypair's
-// accounts become fully operable and "importedKeypairs" is announced; a refusal is
-// the backend's error text. Neither secret nor password is logged.
+// Making a keypair fully operable from its phrase or private key through the fake
+// backend: the secret goes as given with the password in its backend form (the backend
+// judges it), the accounts of the keypair of the key UID given become fully operable
+// and "importedKeypairs" is announced; a refusal is the backend's error text. Neither
+// secret nor password is logged.
 #include "tests/services/wallet_account/wallet_account_fixture.h"
 
 #include "core/utils/keccak.h"
@@ -70,25 +70,33 @@ TEST_F(FullOperabilityTest, TheKeypairsOwnPhraseMakesItFullyOperable) {
   EXPECT_EQ(console().find(hashPassword("secret")), std::string::npos);
 }
 
-// The keys of another keypair never leave for the backend, whichever kind they are.
-TEST_F(FullOperabilityTest, ASecretOfAnotherKeypairIsRefusedBeforeSending) {
+// The secret is not weighed here: it goes as given, and the keypair marked is the one of
+// the key UID given; one the wallet does not know is logged and nothing is announced.
+TEST_F(FullOperabilityTest, TheSecretGoesAsGivenAndTheGivenKeypairIsMarked) {
   start();
   const auto imported = record<KeypairsArgs>(records::wallet::kImportedKeypairsEvent);
-  EXPECT_EQ(service->makeSeedPhraseKeypairFullyOperable(kSeedUid, kOtherPhrase, "secret", true),
-            "the entered keys do not belong to the keypair");
-  EXPECT_EQ(service->makePrivateKeyKeypairFullyOperable(kKeyUid, kOtherKey, "secret", true),
-            "the entered keys do not belong to the keypair");
-  // A phrase whose keypair is the key keypair is not the seed keypair's.
-  EXPECT_EQ(service->makeSeedPhraseKeypairFullyOperable(kKeyUid, kPhrase, "secret", true),
-            "the entered keys do not belong to the keypair");
-  EXPECT_EQ(service->makeSeedPhraseKeypairFullyOperable(kSeedUid, "", "secret", true),
-            "the entered keys do not belong to the keypair");
-  EXPECT_TRUE(sent("accounts_makeSeedPhraseKeypairFullyOperable").empty());
-  EXPECT_TRUE(sent("accounts_makePrivateKeyKeypairFullyOperable").empty());
-  EXPECT_TRUE(imported->empty());
-  EXPECT_EQ(service->getAccountByAddress(kSeedA)->operable, "no");
-  EXPECT_EQ(console().find(kOtherPhrase), std::string::npos);
-  EXPECT_EQ(console().find(kOtherKey), std::string::npos);
+  struct Case {
+    std::string keyUid;
+    std::string phrase;
+    std::vector<std::string> marked;
+  } cases[] = {{kSeedUid, kOtherPhrase, {kSeedUid}}, {"0xnobody", kPhrase, {}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.keyUid);
+    imported->clear();
+    clearConsole();
+    const auto before = sent("accounts_makeSeedPhraseKeypairFullyOperable").size();
+    EXPECT_EQ(service->makeSeedPhraseKeypairFullyOperable(c.keyUid, c.phrase, "secret", true), "");
+    const auto requests = sent("accounts_makeSeedPhraseKeypairFullyOperable");
+    ASSERT_EQ(requests.size(), before + 1);
+    EXPECT_EQ(params(requests.back()), Json::array({c.phrase, hashPassword("secret")}));
+    std::vector<std::string> marked;
+    for (const auto& args : *imported)
+      for (const auto& keypair : args.keypairs) marked.push_back(keypair->keyUid);
+    EXPECT_EQ(marked, c.marked);
+    EXPECT_EQ(console().find("there is no known keypair") != std::string::npos, c.marked.empty()) << console();
+    EXPECT_EQ(console().find(c.phrase), std::string::npos);
+  }
+  EXPECT_EQ(service->getAccountByAddress(kSeedA)->operable, "fully");
 }
 
 TEST_F(FullOperabilityTest, APrivateKeyGoesWithThePasswordAsGivenWhenNotHashing) {

@@ -34,7 +34,7 @@ Column {
         secret: true
         label: qsTr("Private key")
         placeholderText: qsTr("Private key")
-        onTextChanged: if (page.module) page.module.changePrivateKey(text)
+        onTextChanged: if (page.module) page.module.changePrivateKey(text.trim())
         onAccepted: page.submitKey()
     }
     VLabel {

@@ -1,5 +1,5 @@
-// Importing a recovery phrase: the words, whether they make a keypair the wallet does not
-// have yet, and the new keypair's name.
+// Importing a recovery phrase: the words, whether the wallet holds their keypair already,
+// and the new keypair's name.
 import QtQuick
 import "../../controls"
 
@@ -11,15 +11,19 @@ Column {
     required property var module
     required property var step
 
-    readonly property bool phraseAccepted: phraseField.text.trim() !== "" && phraseNameField.text.trim() !== ""
-                                           && !!module && module.validSeedPhrase(phraseField.text)
+    // The words as the module takes them: one space between each.
+    readonly property string phrase: phraseField.text.trim().split(/\s+/).join(" ")
+    // Whether the wallet lacks the phrase's keypair; the words themselves are checked
+    // when the keypair's first address is derived.
+    readonly property bool newKeypair: phrase !== "" && !!module && module.validSeedPhrase(phrase)
+    readonly property bool phraseAccepted: newKeypair && phraseNameField.text.trim() !== ""
     function reset() {
         phraseField.text = ""
         phraseNameField.text = ""
     }
     function submitPhrase() {
         if (!phraseAccepted) return
-        module.changeSeedPhrase(phraseField.text)
+        module.changeSeedPhrase(page.phrase)
         module.setNewKeyPairName(phraseNameField.text.trim())
         phraseField.text = ""
         step.doPrimaryAction()
@@ -38,12 +42,11 @@ Column {
     }
     VLabel {
         objectName: "addAccountPhraseMark"
-        visible: phraseField.text.trim() !== ""
+        visible: page.phrase !== ""
         width: parent.width
         wrapMode: Text.Wrap
-        text: page.module && page.module.validSeedPhrase(phraseField.text)
-              ? qsTr("A keypair the wallet does not have yet")
-              : qsTr("Not a recovery phrase of a new keypair")
+        text: page.newKeypair ? qsTr("The wallet does not hold this keypair yet")
+                              : qsTr("The wallet holds this keypair already")
     }
     VTextField {
         id: phraseNameField

@@ -6,6 +6,7 @@ import QtQuick
 import Veltrix.Chat
 import "../../controls"
 import ".." as Wallet
+import "../addresses.js" as Addresses
 
 Column {
     id: main
@@ -194,8 +195,12 @@ Column {
         width: parent.width
         label: qsTr("Address to watch")
         placeholderText: "0x…"
-        // A whole address is asked about as it is typed: whether the wallet has it.
-        onTextChanged: if (main.module && main.watching) main.module.changeWatchOnlyAccountAddress(text.trim())
+        // A whole address is asked about as it is typed: whether the wallet has it; any
+        // other text leaves nothing to ask about.
+        onTextChanged: {
+            if (!main.module || !main.watching) return
+            main.module.changeWatchOnlyAccountAddress(Addresses.isAddress(text.trim()) ? text.trim() : "")
+        }
         onAccepted: main.confirm()
     }
     VLabel {

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <functional>
 #include <stdexcept>
 
 #include "core/utils/ascii_case.h"
@@ -21,6 +22,7 @@
 #include "modules/wallet_section/sub_module_factory.h"
 #include "modules/wallet_section/view.h"
 #include "modules/shared_models/key_pair_account_model.h"
+#include "records/accounts/account_events.h"
 #include "services/accounts/service.h"
 #include "services/global/process_objects.h"
 #include "services/global/qml_engine.h"
@@ -244,6 +246,14 @@ TEST(AddAccountView, TheSlotsAndTheWritablePropertiesAreThoseQmlCalls) {
   EXPECT_EQ(writable.join(' ').toStdString(),
             "actionAuthenticated scanningForActivityIsOngoing accountName newKeyPairName selectedEmoji selectedColorId "
             "derivationPath");
+  // Their setters take the written value under one name, "value".
+  for (const char* setter : {"setActionAuthenticated(bool)", "setScanningForActivityIsOngoing(bool)",
+                             "setAccountName(QString)", "setNewKeyPairName(QString)", "setSelectedEmoji(QString)",
+                             "setSelectedColorId(QString)", "setDerivationPath(QString)"}) {
+    const int index = meta.indexOfSlot(setter);
+    ASSERT_GE(index, 0) << setter;
+    EXPECT_EQ(meta.method(index).parameterNames(), QList<QByteArray>{"value"}) << setter;
+  }
 
   // Written as QML writes them: the texts announce a change only, the two flags every
   // write; a path set so fetches nothing.
@@ -514,12 +524,15 @@ TEST_F(AddAccountStoreTest, ARefusalKeepsThePopupOpenWithTheError) {
   EXPECT_EQ(fake_backend::requests("accounts_addAccount").size(), 1u);
 }
 
-// Only "0x" and 40 hexadecimal digits are watched; any other text sends nothing.
+// Only "0x" and 40 hexadecimal digits are watched; any other text sends nothing. The
+// text is taken as typed: the form trims it before.
 TEST_F(AddAccountStoreTest, AWatchOnlyAddressIsStoredOnlyAsAnAddress) {
   open(true);
   fake_backend::script("accounts_addAccount", "null");
+  const std::string padded = " " + kNewAddress + " ";
   for (const char* text : {"", "0x123", "hello", "0x0e0e00000000000000000000000000000000000g",
-                           "0e0e000000000000000000000000000000000000aa", "0x0e0e0000000000000000000000000000000000011"}) {
+                           "0e0e000000000000000000000000000000000000aa", "0x0e0e0000000000000000000000000000000000011",
+                           padded.c_str()}) {
     SCOPED_TRACE(text);
     popup().changeWatchOnlyAccountAddress(text);
     popup().onPrimaryActionClicked();
@@ -530,7 +543,7 @@ TEST_F(AddAccountStoreTest, AWatchOnlyAddressIsStoredOnlyAsAnAddress) {
   }
   EXPECT_TRUE(fake_backend::requests("accounts_addAccount").empty());
   EXPECT_EQ(destroyed->count(), 0);
-  popup().changeWatchOnlyAccountAddress(QString::fromStdString(" " + kNewAddress + " "));
+  popup().changeWatchOnlyAccountAddress(QString::fromStdString(kNewAddress));
   popup().onPrimaryActionClicked();
   const auto added = fake_backend::requests("accounts_addAccount");
   ASSERT_EQ(added.size(), 1u);
@@ -600,6 +613,57 @@ TEST_F(AddAccountStoreTest, APathChangedWhileAFetchRanIsFetchedWhenTheAnswerArri
   EXPECT_EQ(params(asked[2])[2], Json::array({"m/44'/60'/0'/0/7"}));
 }
 
+// Choosing the origin that is chosen already leaves the popup as it was: the address of
+// its path stays selected, the password given stays, and nothing is derived again.
+TEST_F(AddAccountStoreTest, ChoosingTheChosenOriginAgainKeepsItsAddressAndPassword) {
+  open();
+  answerEveryPath();
+  popup().authenticateForEditingDerivationPath();
+  popup().authenticationCompleted("pw", "", "");
+  ASSERT_TRUE(runEventsUntil([&] { return popup().selectedDerivedAddress().getAddress().toStdString() == addressAt("/1"); }));
+  QSignalSpy authenticated(&popup(), &add_account::View::actionAuthenticatedChanged);
+  QSignalSpy selectedChanged(&popup(), &add_account::View::selectedDerivedAddressChanged);
+  QSignalSpy suggested(&popup(), &add_account::View::suggestedDerivationPathChanged);
+  const auto derivations = fake_backend::requests("wallet_getDerivedAddresses").size();
+  popup().changeSelectedOrigin(QString::fromStdString(kProfileUid));
+  EXPECT_EQ(suggested.count(), 1) << "the suggestion is announced also when it is the same";
+  EXPECT_EQ(popup().selectedDerivedAddress().getAddress().toStdString(), addressAt("/1"));
+  EXPECT_EQ(popup().derivedAddressModel().getCount(), 1);
+  EXPECT_EQ(selectedChanged.count(), 0);
+  EXPECT_TRUE(popup().getActionAuthenticated());
+  EXPECT_EQ(authenticated.count(), 0);
+  EXPECT_EQ(fake_backend::requests("wallet_getDerivedAddresses").size(), derivations);
+  // The password given still opens the path's neighbours.
+  popup().changeDerivationPath("m/44'/60'/0'/0/6");
+  ASSERT_TRUE(runEventsUntil([&] { return popup().selectedDerivedAddress().getAddress().toStdString() == addressAt("/6"); }));
+  EXPECT_EQ(params(fake_backend::requests("wallet_getDerivedAddresses").back())[0], hashPassword("pw"));
+  // Reset asks the backend for its suggestion again; showing the path's addresses asks
+  // for the password again.
+  const auto suggestions = fake_backend::requests("accounts_resolveSuggestedPathForKeypair").size();
+  popup().resetDerivationPath();
+  EXPECT_EQ(fake_backend::requests("accounts_resolveSuggestedPathForKeypair").size(), suggestions + 1);
+  EXPECT_EQ(popup().getDerivationPath().toStdString(), kSecondPath);
+  QSignalSpy asked(&popup(), &add_account::View::authenticationRequested);
+  popup().authenticateForEditingDerivationPath();
+  EXPECT_EQ(asked.count(), 1);
+}
+
+// Without the password a new path is only kept: what the popup shows of the last one
+// stays until the password is given. An edited account keeps its address.
+TEST_F(AddAccountPopupTest, ANewPathWithoutThePasswordIsOnlyKept) {
+  makeSection();
+  section->view()->runEditAccountPopup(QString::fromStdString(kDefault));
+  ASSERT_EQ(shown->count(), 1);
+  QSignalSpy selectedChanged(&popup(), &add_account::View::selectedDerivedAddressChanged);
+  QSignalSpy modelReset(&popup().derivedAddressModel(), &QAbstractItemModel::modelReset);
+  popup().changeDerivationPath("m/44'/60'/0'/0/9");
+  EXPECT_EQ(popup().getDerivationPath(), "m/44'/60'/0'/0/9");
+  EXPECT_EQ(popup().selectedDerivedAddress().getAddress().toStdString(), kDefault);
+  EXPECT_EQ(selectedChanged.count(), 0);
+  EXPECT_EQ(modelReset.count(), 0);
+  EXPECT_TRUE(fake_backend::requests("wallet_getDerivedAddresses").empty());
+}
+
 // A path that ends in "/" lists an address per suggested index at which the keypair
 // has no account yet, each marked as added or active; the one picked is stored.
 TEST_F(AddAccountStoreTest, APathEndingInASlashListsTheAddressesToPickFrom) {
@@ -623,8 +687,9 @@ TEST_F(AddAccountStoreTest, APathEndingInASlashListsTheAddressesToPickFrom) {
   EXPECT_EQ(listed[1]->getPath(), "m/44'/60'/0'/0/3");
   EXPECT_TRUE(listed[1]->getAlreadyCreated());
   EXPECT_FALSE(listed[0]->getAlreadyCreated());
-  EXPECT_TRUE(listed[2]->getHasActivity());
-  EXPECT_TRUE(listed[2]->getAlreadyCreatedChecked());
+  // Activity and the existence check come with the details, not with the derivation.
+  EXPECT_FALSE(listed[2]->getHasActivity());
+  EXPECT_FALSE(listed[2]->getAlreadyCreatedChecked());
   EXPECT_TRUE(popup().selectedDerivedAddress().getAddress().isEmpty());
   // Nothing is stored before an address is picked.
   popup().onPrimaryActionClicked();
@@ -669,20 +734,22 @@ TEST_F(AddAccountPopupTest, ARefusedEditKeepsThePopupOpenWithTheError) {
   EXPECT_EQ(params(fake_backend::requests("accounts_updateAccount").back())[0]["name"], "Renamed");
 }
 
-TEST_F(AddAccountStoreTest, AWatchOnlyAddressBeyondTheCapacityIsNotStored) {
+// The wallet's room for watched addresses is only forwarded, as the backend gives it,
+// to the form, which offers no confirmation without room; the store does not ask for
+// it again nor weigh the address against it.
+TEST_F(AddAccountStoreTest, TheWatchOnlyCapacityIsOnlyForwarded) {
   open(true);
-  fake_backend::script("accounts_remainingWatchOnlyAccountCapacity", "0");
   fake_backend::script("accounts_addAccount", "null");
-  EXPECT_EQ(popup().remainingWatchOnlyAccountCapacity(), 0);
+  for (const auto& [answer, capacity] : {std::pair{"3", 3}, std::pair{"\"many\"", 0}, std::pair{"0", 0}}) {
+    SCOPED_TRACE(answer);
+    fake_backend::script("accounts_remainingWatchOnlyAccountCapacity", answer);
+    EXPECT_EQ(popup().remainingWatchOnlyAccountCapacity(), capacity);
+  }
+  const auto asked = fake_backend::requests("accounts_remainingWatchOnlyAccountCapacity").size();
   popup().changeWatchOnlyAccountAddress(QString::fromStdString(kNewAddress));
   popup().onPrimaryActionClicked();
-  EXPECT_FALSE(popup().getStoreError().isEmpty());
-  EXPECT_FALSE(popup().getDisablePopup());
-  EXPECT_TRUE(fake_backend::requests("accounts_addAccount").empty());
-  fake_backend::script("accounts_remainingWatchOnlyAccountCapacity", "1");
-  EXPECT_EQ(popup().remainingWatchOnlyAccountCapacity(), 1);
-  popup().onPrimaryActionClicked();
-  EXPECT_EQ(fake_backend::requests("accounts_addAccount").size(), 1u);
+  EXPECT_EQ(fake_backend::requests("accounts_remainingWatchOnlyAccountCapacity").size(), asked);
+  EXPECT_EQ(fake_backend::requests("accounts_addAccount").size(), 1u) << popup().getStoreError().toStdString();
   EXPECT_EQ(destroyed->count(), 1);
 }
 
@@ -783,10 +850,10 @@ TEST_F(AddAccountDetailsTest, ScanningTheListMarksEachAddressAndMovesTheAnswered
 }
 
 // A scan over several addresses hears the running answer of the check after each
-// address: only the first, about one address, is merged; the later ones are dropped
-// without an error line. An answer about no address, or details about several, is
-// still an error.
-TEST_F(AddAccountDetailsTest, TheRunningAnswersOfAScanAreDroppedQuietly) {
+// address: only the first, about one address, is merged; each later one, like an
+// answer about no address or details about several, is refused as an answer of an
+// unexpected length.
+TEST_F(AddAccountDetailsTest, TheRunningAnswersOfAScanAreNotMerged) {
   listAddresses();
   // The scan's own request, which its details answers name.
   auto requestId = std::make_shared<std::string>();
@@ -796,8 +863,10 @@ TEST_F(AddAccountDetailsTest, TheRunningAnswersOfAScanAreDroppedQuietly) {
   popup().startScanningForActivity();
   ASSERT_EQ(askedExists().size(), 3u);
   ASSERT_TRUE(runEventsUntil([&] { return popup().derivedAddressModel().getLoadedCount() == 2; }));
-  for (const std::string& line : consoleLines()) EXPECT_NE(line.rfind("ERR", 0), 0u) << line;
-  EXPECT_EQ(consoleLinesWith("answer about several addresses dropped").size(), 2u) << console();
+  const auto refused = consoleLinesWith("unknown error, since the length of the response is not expected");
+  ASSERT_EQ(refused.size(), 2u) << console();
+  EXPECT_NE(refused[0].find("length=2"), std::string::npos) << refused[0];
+  EXPECT_NE(refused[1].find("length=3"), std::string::npos) << refused[1];
 
   struct Case {
     const char* name;
@@ -841,20 +910,40 @@ TEST_F(AddAccountDetailsTest, ThePickedAddressTakesItsActivityAndKeepsItsPath) {
   EXPECT_FALSE(popup().getScanningForActivityIsOngoing());
 }
 
-// A watched address is asked about as soon as it is one: an address the wallet holds
-// is marked as such and needs no details; other text asks nothing.
+// A watched address is asked about as it is typed, once per change: the item is
+// emptied first and then shows the text, each announced; an empty text asks nothing.
+// An address the wallet holds is marked as such and needs no details.
 TEST_F(AddAccountDetailsTest, AWatchedAddressTellsWhetherTheWalletHoldsItAlready) {
   open(true);
-  popup().changeWatchOnlyAccountAddress("0x12");
-  EXPECT_FALSE(popup().getScanningForActivityIsOngoing());
-  EXPECT_TRUE(askedExists().empty());
-  popup().changeWatchOnlyAccountAddress(QString::fromStdString(addressAt("/3")));
-  EXPECT_EQ(askedExists(), std::vector<std::string>{addressAt("/3")});
+  QSignalSpy scanning(&popup(), &add_account::View::scanningForActivityChanged);
+  QSignalSpy watchedChanged(&popup(), &add_account::View::watchOnlyAccAddressChanged);
+  // The watched item changes once more when the wallet's answer whether it holds the
+  // address, which comes within the call, is merged into it.
+  struct Case {
+    std::string text;
+    int announced;
+    int watchedChanges;
+    std::vector<std::string> asked;
+  } cases[] = {{"", 1, 1, {}}, {"0x12", 2, 3, {"0x12"}}, {addressAt("/3"), 2, 3, {addressAt("/3")}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    scanning.clear();
+    watchedChanged.clear();
+    const std::size_t before = askedExists().size();
+    popup().changeWatchOnlyAccountAddress(QString::fromStdString(c.text));
+    EXPECT_EQ(scanning.count(), c.announced);
+    EXPECT_EQ(watchedChanged.count(), c.watchedChanges);
+    EXPECT_EQ(popup().getScanningForActivityIsOngoing(), !c.text.empty());
+    EXPECT_EQ(popup().watchOnlyAccAddress().getAddress().toStdString(), c.text);
+    const auto asked = askedExists();
+    EXPECT_EQ(std::vector<std::string>(asked.begin() + std::ptrdiff_t(before), asked.end()), c.asked);
+  }
   const auto& watched = popup().watchOnlyAccAddress();
   EXPECT_TRUE(watched.getAlreadyCreated());
   EXPECT_TRUE(watched.getAlreadyCreatedChecked());
   EXPECT_FALSE(watched.getDetailsLoaded());
-  EXPECT_TRUE(fake_backend::requests("wallet_addressDetails").empty());
+  for (const auto& request : fake_backend::requests("wallet_addressDetails"))
+    EXPECT_NE(params(request)[0]["address"], addressAt("/3")) << "the wallet's own address needs no details";
 }
 
 // A card keypair whose extended public key the wallet lacks derives nothing here:
@@ -931,14 +1020,15 @@ class AddAccountKeypairTest : public AddAccountStoreTest {
   }
 };
 
-// A phrase that makes no account, or the account of a keypair the wallet has, is no
-// phrase to import; an unknown keypair's is.
+// The account of a keypair the wallet has is no phrase to import; an unknown keypair's
+// is. The words are not checked: a phrase that makes no account (no key UID) matches
+// no keypair of the wallet either.
 TEST_F(AddAccountKeypairTest, APhraseIsValidOnlyForAKeypairTheWalletLacks) {
   open();
   EXPECT_TRUE(popup().validSeedPhrase(QString::fromStdString(kPhrase)));
   EXPECT_FALSE(popup().validSeedPhrase(QString::fromStdString(kProfilePhrase)));
-  EXPECT_FALSE(popup().validSeedPhrase(QString::fromStdString(kNoAccountPhrase)));
-  EXPECT_FALSE(popup().validSeedPhrase(""));
+  EXPECT_TRUE(popup().validSeedPhrase(QString::fromStdString(kNoAccountPhrase)));
+  EXPECT_TRUE(popup().validSeedPhrase(""));
   // Checking keeps the phrase entered.
   popup().changeSeedPhrase(QString::fromStdString(kPhrase));
   popup().validSeedPhrase(QString::fromStdString(kProfilePhrase));
@@ -950,7 +1040,7 @@ TEST_F(AddAccountKeypairTest, APhraseIsValidOnlyForAKeypairTheWalletLacks) {
 
 TEST_F(AddAccountKeypairTest, AnImportedPhraseBecomesAKeypairWithItsFirstAccount) {
   open();
-  popup().changeSeedPhrase(QString::fromStdString("  " + kPhrase + " "));
+  popup().changeSeedPhrase(QString::fromStdString(kPhrase));
   popup().setNewKeyPairName("Imported");
   section->addAccountModule()->buildNewSeedPhraseKeypairAndAddItToOrigin();
   EXPECT_EQ(selectedKeyUid(), kPhraseUid);
@@ -960,8 +1050,8 @@ TEST_F(AddAccountKeypairTest, AnImportedPhraseBecomesAKeypairWithItsFirstAccount
   // It only becomes the selected origin: the origins offered stay as they were.
   EXPECT_EQ(popup().originModel().findItemByKeyUid(QString::fromStdString(kPhraseUid)), nullptr);
   EXPECT_EQ(popup().getDerivationPath(), "m/44'/60'/0'/0/0");
-  // The phrase's keys are at hand: its address shows before any password.
-  ASSERT_TRUE(runEventsUntil([&] { return popup().selectedDerivedAddress().getAddress().toStdString() == addressAt("/0"); }));
+  // Its first address comes once the password is given, and is stored with it.
+  EXPECT_TRUE(popup().selectedDerivedAddress().getAddress().isEmpty());
   fake_backend::script("accounts_addKeypairViaSeedPhrase", "null");
   confirmWith("pw");
   ASSERT_TRUE(runEventsUntil([&] { return destroyed->count() == 1; })) << popup().getStoreError().toStdString();
@@ -975,16 +1065,159 @@ TEST_F(AddAccountKeypairTest, AnImportedPhraseBecomesAKeypairWithItsFirstAccount
   expectNoSecretLogged();
 }
 
+// Which origins derive their address as soon as they are chosen: the profile's password,
+// once given, opens every keypair that is not on a card, the wallet's own and one
+// entered here alike; before it, a keypair entered here waits for it as the profile's
+// does. A derivation starting shows as the activity flag being lowered.
+TEST_F(AddAccountKeypairTest, TheProfilesPasswordOpensTheOtherKeypairs) {
+  makeSection();
+  answerEveryPath();
+  section->view()->runAddAccountPopup(false);
+  QSignalSpy scanning(&popup(), &add_account::View::scanningForActivityChanged);
+  popup().changeSeedPhrase(QString::fromStdString(kPhrase));
+  popup().setNewKeyPairName("Imported");
+  section->addAccountModule()->buildNewSeedPhraseKeypairAndAddItToOrigin();
+  EXPECT_EQ(scanning.count(), 0) << "derived before the password";
+  EXPECT_FALSE(popup().getActionAuthenticated());
+
+  popup().changeSelectedOrigin(QString::fromStdString(kProfileUid));
+  popup().authenticateForEditingDerivationPath();
+  popup().authenticationCompleted("pw", "", "");
+  ASSERT_TRUE(runEventsUntil([&] { return !popup().selectedDerivedAddress().getAddress().isEmpty(); }));
+  struct Case {
+    const char* origin;
+    std::function<void()> choose;
+  } cases[] = {
+      {"the wallet's seed keypair", [&] { popup().changeSelectedOrigin(QString::fromStdString(kSeedUid)); }},
+      {"a keypair entered here", [&] { section->addAccountModule()->buildNewSeedPhraseKeypairAndAddItToOrigin(); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.origin);
+    scanning.clear();
+    c.choose();
+    EXPECT_GE(scanning.count(), 1) << "not derived at once";
+    EXPECT_TRUE(popup().getActionAuthenticated());
+    ASSERT_TRUE(runEventsUntil([&] { return popup().selectedDerivedAddress().getAddress().toStdString() == addressAt("/0"); }))
+        << popup().selectedDerivedAddress().getAddress().toStdString();
+  }
+  EXPECT_EQ(params(fake_backend::requests("wallet_getDerivedAddresses").back())[0], hashPassword("pw"));
+  expectNoSecretLogged();
+}
+
+// The answer of a phrase's derivation is told apart from the wallet's in the log: a
+// failed one, and one that reaches the popup while the profile keypair is chosen. Each
+// arrives while the popup's own derivation runs.
+TEST_F(AddAccountKeypairTest, APhrasesDerivationAnswerIsLoggedAsSuch) {
+  open();
+  answerEveryPath();
+  popup().authenticateForEditingDerivationPath();
+  popup().authenticationCompleted("pw", "", "");
+  ASSERT_TRUE(runEventsUntil([&] { return !popup().selectedDerivedAddress().getAddress().isEmpty(); }));
+  popup().changeSeedPhrase(QString::fromStdString(kPhrase));
+  struct Case {
+    const char* name;
+    std::function<void()> startDerivation;
+    std::string error;
+    std::string logged;
+  } cases[] = {
+      {"a failed answer for the phrase's keypair",
+       [&] { section->addAccountModule()->buildNewSeedPhraseKeypairAndAddItToOrigin(); }, "no such phrase",
+       "fetching derived addresses from not imported mnemonic error"},
+      {"an answer while the profile keypair is chosen",
+       [&] {
+         popup().changeSelectedOrigin(QString::fromStdString(kProfileUid));
+         popup().changeDerivationPath("m/44'/60'/0'/0/8");
+       },
+       "",
+       "received derived addresses from not imported mnemonic reffer to seed imported origin, but that's not the "
+       "selected origin"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.startDerivation();
+    clearConsole();
+    records::accounts::DerivedAddressesFromNotImportedMnemonicArgs answer;
+    answer.error = c.error;
+    events->emitEvent(records::accounts::kDerivedAddressesFetchedEvent, answer);
+    EXPECT_EQ(consoleLinesWith(c.logged).size(), 1u) << console();
+    EXPECT_EQ(console().find("fetching derived addresses error"), std::string::npos) << console();
+  }
+}
+
+// A store the backend refuses is logged by the operation that failed, and the popup's
+// own line names the selected derived address (none for a new private key's account).
+// The backend judges an address the wallet holds already.
+TEST_F(AddAccountKeypairTest, ARefusedStoreIsLoggedByItsOperation) {
+  open();
+  answerEveryPath();
+  answerAddressDetails();
+  fake_backend::scriptError("accounts_addAccount", -32000, "account already exists");
+  fake_backend::scriptError("accounts_addKeypairViaSeedPhrase", -32000, "locked");
+  fake_backend::scriptError("accounts_addKeypairViaPrivateKey", -32000, "locked");
+  struct Case {
+    const char* name;
+    std::function<void()> choose;
+    const char* controllerLine;
+    const char* moduleLine;
+    std::string address;
+  } cases[] = {
+      {"the profile keypair's account at an address the wallet holds",
+       [&] { popup().changeDerivationPath("m/44'/60'/0'/0/3"); }, "adding wallet account failed",
+       "failed to store account", addressAt("/3")},
+      {"a new phrase's keypair",
+       [&] {
+         popup().changeSeedPhrase(QString::fromStdString(kPhrase));
+         section->addAccountModule()->buildNewSeedPhraseKeypairAndAddItToOrigin();
+         ASSERT_TRUE(runEventsUntil([&] { return !popup().selectedDerivedAddress().getAddress().isEmpty(); }));
+       },
+       "adding new keypair from seed phrase failed", "failed to store new seed phrase account", addressAt("/0")},
+      {"a new private key's keypair",
+       [&] {
+         popup().changePrivateKey(QString::fromStdString(kKey));
+         section->addAccountModule()->buildNewPrivateKeyKeypairAndAddItToOrigin();
+       },
+       "adding new keypair from private key failed", "failed to store new private key account", ""},
+  };
+  bool authenticated = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.choose();
+    clearConsole();
+    if (authenticated) {
+      popup().onPrimaryActionClicked();
+    } else {
+      confirmWith("pw");
+      authenticated = true;
+    }
+    ASSERT_TRUE(runEventsUntil([&] { return !popup().getDisablePopup() && !consoleLinesWith(c.moduleLine).empty(); }))
+        << console();
+    EXPECT_EQ(consoleLinesWith(c.controllerLine).size(), 1u) << console();
+    const auto moduleLines = consoleLinesWith(c.moduleLine);
+    ASSERT_EQ(moduleLines.size(), 1u) << console();
+    EXPECT_NE(moduleLines[0].find("address=" + c.address), std::string::npos) << moduleLines[0];
+    EXPECT_FALSE(popup().getStoreError().isEmpty());
+    EXPECT_EQ(destroyed->count(), 0);
+  }
+  EXPECT_EQ(fake_backend::requests("accounts_addAccount").size(), 1u);
+  expectNoSecretLogged();
+}
+
 TEST_F(AddAccountKeypairTest, AnImportedPrivateKeyBecomesAKeypairAtPathM) {
   open();
-  popup().changePrivateKey("0xnot a key");
-  EXPECT_TRUE(popup().privateKeyAccAddress().getAddress().isEmpty());
+  // The key is taken as typed: the form trims it before.
+  for (const std::string& text : {std::string("0xnot a key"), " " + kKey}) {
+    popup().changePrivateKey(QString::fromStdString(text));
+    EXPECT_TRUE(popup().privateKeyAccAddress().getAddress().isEmpty()) << text;
+  }
   popup().changePrivateKey(QString::fromStdString(kKey));
   EXPECT_EQ(popup().privateKeyAccAddress().getAddress().toStdString(), kKeyAddress);
   popup().setNewKeyPairName("Key");
   section->addAccountModule()->buildNewPrivateKeyKeypairAndAddItToOrigin();
   EXPECT_EQ(popup().selectedOrigin().getPairType(), shared_models::PrivateKeyImport);
-  EXPECT_EQ(popup().getDerivationPath(), "m");
+  // The backend suggests a path for the new keypair too; its account goes to "m".
+  EXPECT_EQ(popup().getDerivationPath(), "m/44'/60'/0'/0/0");
+  EXPECT_EQ(popup().privateKeyAccAddress().getAddress().toStdString(), kKeyAddress);
+  EXPECT_TRUE(popup().privateKeyAccAddress().getPath().isEmpty());
   fake_backend::script("accounts_addKeypairViaPrivateKey", "null");
   confirmWith("pw");
   ASSERT_EQ(destroyed->count(), 1) << popup().getStoreError().toStdString();
@@ -1162,7 +1395,6 @@ TEST_F(AddAccountStepsTest, ANewPhraseWalksSixStepsToItsKeypair) {
   ASSERT_EQ(wrapper().getStateType(), "Main");
   EXPECT_EQ(selectedKeyUid(), kPhraseUid);
   EXPECT_EQ(popup().selectedOrigin().getName(), "Fresh");
-  ASSERT_TRUE(runEventsUntil([&] { return popup().selectedDerivedAddress().getAddress().toStdString() == addressAt("/0"); }));
   QSignalSpy asked(&popup(), &add_account::View::authenticationRequested);
   press(Press::Primary);
   ASSERT_EQ(asked.count(), 1);

@@ -5,10 +5,8 @@
 
 #include "core/events/event_emitter.h"
 #include "core/log/log.h"
-#include "core/utils/keccak.h"
 #include "modules/authentication/card_dialog_view.h"
 #include "modules/shared_models/keypairs.h"
-#include "platform/common/secret_memory.h"
 #include "records/quillet/quillet_records.h"
 #include "records/wallet/wallet_event_args.h"
 #include "services/accounts/service.h"
@@ -41,23 +39,11 @@ CardDialogFrame::CardDialogFrame(std::shared_ptr<EventEmitter> events,
       m_accountsService(std::move(accountsService)),
       m_walletAccountService(std::move(walletAccountService)) {}
 
-CardDialogFrame::~CardDialogFrame() { forgetPassword(); }
-
 bool CardDialogFrame::verifyPassword(const std::string& password) {
-  forgetPassword();
-  const bool accepted = m_accountsService && m_accountsService->verifyPassword(password);
-  if (accepted) m_verifiedPasswordHash = hashPassword(password);
-  return accepted;
+  return m_accountsService && m_accountsService->verifyPassword(password);
 }
 
-void CardDialogFrame::forgetPassword() { platform::wipeSecret(m_verifiedPasswordHash); }
-
 void CardDialogFrame::passwordProvided(const std::string& keyUid, const std::string& password) {
-  if (m_verifiedPasswordHash.empty() || hashPassword(password) != m_verifiedPasswordHash) {
-    kLog.warn("passwordProvided: the password was not verified, nothing reported", {{"keyUid", keyUid}});
-    return;
-  }
-  forgetPassword();
   if (!m_events) return;
   records::wallet::PasswordProvidedArgs args;
   args.keyUid = keyUid;

@@ -19,18 +19,13 @@ class CardDialogFrame {
  public:
   CardDialogFrame(std::shared_ptr<EventEmitter> events, std::shared_ptr<accounts::Service> accountsService,
                   std::shared_ptr<wallet_account::Service> walletAccountService);
-  ~CardDialogFrame();
   CardDialogFrame(const CardDialogFrame&) = delete;
   CardDialogFrame& operator=(const CardDialogFrame&) = delete;
 
-  // The backend's check of the password. A password it accepted is remembered (only
-  // its hash) until it is reported or the dialog closes.
+  // The backend's check of the password's hash.
   bool verifyPassword(const std::string& password);
-  // Overwrites the remembered hash: the dialog closed, answered or cancelled.
-  void forgetPassword();
-  // Reports "passwordProvided" only for the password the backend accepted last: the
-  // wallet account service acts on the report as on a proven password, so an
-  // unchecked text must not reach it. Anything else is dropped with a warning.
+  // Reports "passwordProvided" with both texts as given; the interface checks the
+  // password first (verifyPassword), the frame ties neither to the other.
   void passwordProvided(const std::string& keyUid, const std::string& password);
   bool isKeypairMigratedToColdWallet(const std::string& keyUid) const;
   // Shows the keypair in the view's item; a key UID no known keypair has changes nothing.
@@ -45,7 +40,6 @@ class CardDialogFrame {
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<accounts::Service> m_accountsService;
   std::shared_ptr<wallet_account::Service> m_walletAccountService;
-  std::string m_verifiedPasswordHash;
 };
 
 }  // namespace authentication

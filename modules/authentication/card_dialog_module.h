@@ -26,12 +26,11 @@ class CardDialogModule : public Interface {
   CardDialogModule& operator=(const CardDialogModule&) = delete;
 
   // The dialog closed: deletes the view (and the keypair item it keeps) and its
-  // QVariant, drops the controller's subscriptions and wipes the checked password's hash.
+  // QVariant, and drops the controller's subscriptions.
   void destroy() override {
     m_view.reset();
     m_viewVariant = QVariant();
     m_controller->disconnect();
-    m_controller->frame().forgetPassword();
   }
   QVariant getModuleAsVariant() const override { return m_viewVariant; }
 

@@ -12,19 +12,19 @@ CardDialogView::~CardDialogView() = default;
 void CardDialogView::setQuilletState(const QString& value) {
   if (value == m_quilletState) return;
   m_quilletState = value;
-  emit quilletStateChanged();
+  announceQuilletState();
 }
 
 void CardDialogView::setQuilletUid(const QString& value) {
   if (value == m_quilletUid) return;
   m_quilletUid = value;
-  emit quilletUidChanged();
+  announceQuilletUid();
 }
 
 void CardDialogView::setRemainingPinAttempts(qlonglong value) {
   if (value == m_remainingPinAttempts) return;
   m_remainingPinAttempts = value;
-  emit remainingPinAttemptsChanged();
+  announceRemainingPinAttempts();
 }
 
 void CardDialogView::showKeyPairForProcessing(const shared_models::KeyPairItem& item) {
@@ -33,7 +33,7 @@ void CardDialogView::showKeyPairForProcessing(const shared_models::KeyPairItem& 
     m_keyPairForProcessingVariant = QVariant::fromValue(static_cast<QObject*>(m_keyPairForProcessing.get()));
   }
   m_keyPairForProcessing->setItem(item);
-  emit keyPairForProcessingChanged();
+  announceKeyPairForProcessing();
 }
 
 void CardDialogView::passwordProvided(const QString& keyUid, const QString& password) {

@@ -1,11 +1,13 @@
 // What both card dialogs (authentication and signing) show of the Quillet card: its
 // state, its id, the PIN attempts left and the keypair being processed. The module
-// mirrors the card's reports in; the shared slots go to the module.
+// mirrors the card's reports in. The two views declare their own signals, slots and
+// properties, each in the order QML reads them (the dialog's own result signals and
+// card slots stand among the shared ones), so this base holds the fields and the shared
+// slots' bodies and announces a change through the view's own signal.
 #pragma once
 
 #include <QString>
 #include <QVariant>
-
 #include <memory>
 
 #include "qml_bridge/bridge_object.h"
@@ -17,12 +19,6 @@ namespace authentication {
 class CardDialogDelegate;
 
 class CardDialogView : public bridge::BridgeObject {
-  Q_OBJECT
-  Q_PROPERTY(QString quilletState READ getQuilletState NOTIFY quilletStateChanged FINAL)
-  Q_PROPERTY(QString quilletUid READ getQuilletUid NOTIFY quilletUidChanged FINAL)
-  Q_PROPERTY(qlonglong remainingPinAttempts READ getRemainingPinAttempts NOTIFY remainingPinAttemptsChanged FINAL)
-  Q_PROPERTY(QVariant keyPairForProcessing READ getKeyPairForProcessingVariant NOTIFY keyPairForProcessingChanged FINAL)
-
  public:
   explicit CardDialogView(CardDialogDelegate& delegate);
   ~CardDialogView() override;
@@ -34,15 +30,17 @@ class CardDialogView : public bridge::BridgeObject {
   // Copies the item into the one item this view keeps for its whole life (made on the
   // first call), so that QML's reference stays valid, then announces it.
   void showKeyPairForProcessing(const shared_models::KeyPairItem& item);
+
   shared_models::KeyPairItem* keyPairForProcessing() const { return m_keyPairForProcessing.get(); }
 
- signals:
-  void quilletStateChanged();
-  void quilletUidChanged();
-  void remainingPinAttemptsChanged();
-  void keyPairForProcessingChanged();
+ protected:
+  // The view's own change signals.
+  virtual void announceQuilletState() = 0;
+  virtual void announceQuilletUid() = 0;
+  virtual void announceRemainingPinAttempts() = 0;
+  virtual void announceKeyPairForProcessing() = 0;
 
- public slots:
+  // The bodies of the slots both views share, under the bridge's guard.
   void passwordProvided(const QString& keyUid, const QString& password);
   bool verifyPassword(const QString& password);
   bool isKeypairMigratedToColdWallet(const QString& keyUid);

@@ -6,7 +6,6 @@
 
 #include "core/json/json_tree.h"
 #include "core/log/log.h"
-#include "core/rpc/rpc_core.h"
 #include "modules/quillet_management/controller.h"
 #include "modules/quillet_management/view.h"
 #include "modules/shared_models/keypairs.h"
@@ -20,10 +19,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 const vlog::Logger kLog{"app-controller"};
-
-// Told to the user when a flow ends while every backend call is refused: only a
-// restart opens the profile's database again.
-constexpr const char* kRestartRequired = " (restart the app: its data stays closed until then)";
 
 }  // namespace
 
@@ -88,7 +83,7 @@ void Module::emitError(const std::string& error) {
   forgetFlowSecrets();
   if (!m_view) return;
   refreshCardKeypair();
-  const QString text = QString::fromStdString(dbBlockedByMigration() ? error + kRestartRequired : error);
+  const QString text = QString::fromStdString(error);
   switch (m_flow) {
     case Flow::ImportingKeyPair: emit m_view->quilletImportKeyPairError(text); return;
     case Flow::MigratingNonProfileKeypairToQuillet: emit m_view->quilletMoveKeyPairError(text); return;

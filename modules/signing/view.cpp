@@ -6,6 +6,15 @@ namespace signing {
 
 View::View(AccessInterface& delegate) : CardDialogView(delegate), m_module(delegate) {}
 
+void View::passwordProvided(const QString& keyUid, const QString& password) {
+  CardDialogView::passwordProvided(keyUid, password);
+}
+bool View::verifyPassword(const QString& password) { return CardDialogView::verifyPassword(password); }
+bool View::isKeypairMigratedToColdWallet(const QString& keyUid) {
+  return CardDialogView::isKeypairMigratedToColdWallet(keyUid);
+}
+void View::buildKeyPairForProcessing(const QString& keyUid) { CardDialogView::buildKeyPairForProcessing(keyUid); }
+
 QString View::signMessage(const QString& address, const QString& password, const QString& txHash) {
   BRIDGE_SLOT {
     return QString::fromStdString(
@@ -25,5 +34,10 @@ void View::startQuilletSigning(const QString& keyUid, const QString& pin, const 
 void View::stopQuilletSigning() {
   BRIDGE_SLOT { m_module.stopQuilletSigning(); };
 }
+
+QString View::getQuilletState() const { return CardDialogView::getQuilletState(); }
+QString View::getQuilletUid() const { return CardDialogView::getQuilletUid(); }
+qlonglong View::getRemainingPinAttempts() const { return CardDialogView::getRemainingPinAttempts(); }
+QVariant View::getKeyPairForProcessingVariant() const { return CardDialogView::getKeyPairForProcessingVariant(); }
 
 }  // namespace signing

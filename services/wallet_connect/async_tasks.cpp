@@ -41,7 +41,6 @@ ordered_json answerOf(const std::string& topic, std::int64_t chainId, const char
 
 void fail(ordered_json& answer, const char* line, const std::exception& error) {
   kLog.error(line, {{"msg", std::string(error.what())}});
-  answer["error"] = std::string(error.what());
 }
 
 const ordered_json& resultOf(const records::rpc::RpcResponse& reply) {

@@ -483,10 +483,10 @@ TEST_F(CardChainTest, StoppingACardForTheProfileNeedsItsEncryptionKey) {
   EXPECT_TRUE(fake_backend::calls("ConvertToRegularAccount").empty());
 }
 
-// Once every backend call is refused, whatever fails next can only be mended by a
-// restart, and the user is told so. The flag holds for the whole process: the check
-// runs in a child.
-TEST_F(CardChainTest, AFlowThatEndsWhileTheDataIsClosedAsksForARestart) {
+// While every backend call is refused the error still reaches the view as the flow
+// says it, nothing added. The flag holds for the whole process: the check runs in a
+// child.
+TEST_F(CardChainTest, AFlowThatEndsWhileTheDataIsClosedSaysItsOwnError) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(
       {
@@ -494,7 +494,10 @@ TEST_F(CardChainTest, AFlowThatEndsWhileTheDataIsClosedAsksForARestart) {
         blockDbForMigration();
         view().startRenameQuillet("1", "Name", "[", "");
         const auto emitted = results->emitted();
-        std::exit(emitted.size() == 1 && emitted[0].find("restart the app") != std::string::npos ? 0 : 1);
+        const std::string expected = "quilletRenameError: failed to parse quillet metadata accounts json: ";
+        const bool asSaid = emitted.size() == 1 && emitted[0].starts_with(expected) &&
+                            emitted[0].find("restart") == std::string::npos;
+        std::exit(asSaid ? 0 : 1);
       },
       testing::ExitedWithCode(0), "");
   EXPECT_FALSE(dbBlockedByMigration());

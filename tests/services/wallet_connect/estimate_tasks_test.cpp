@@ -70,25 +70,28 @@ TEST_F(EstimateTasks, EstimatedTimeFeeChoice) {
   }
 }
 
-TEST_F(EstimateTasks, EstimatedTimeFailuresCarryTheirMessage) {
+// A failure is told by its log line; the answer stays as it stood, with no member of its own.
+TEST_F(EstimateTasks, EstimatedTimeFailuresAreLoggedAndAnswerClassZero) {
   for (const std::string bad : {"1234", "0xzz", "0x"}) {
     clearConsole();
     auto arg = argFor<AsyncGetEstimatedTimeArgs>(wallet_connect::asyncGetEstimatedTimeTask);
     arg.maxFeePerGasHex = bad;
     const Json answer = run(wallet_connect::asyncGetEstimatedTimeTask, arg);
-    EXPECT_EQ(answer["estimatedTime"], 0) << bad;
-    EXPECT_EQ(answer["error"], "failed to parse maxFeePerGasHex " + bad) << bad;
+    EXPECT_EQ(answer, Json::parse(R"({"topic":"topic-1","chainId":10,"estimatedTime":0})")) << bad;
     const auto lines = consoleLinesWith("asyncGetEstimatedTime failed: ");
     ASSERT_EQ(lines.size(), 1u) << bad;
-    EXPECT_NE(lines[0].find("failed to parse maxFeePerGasHex"), std::string::npos);
+    EXPECT_NE(lines[0].find("failed to parse maxFeePerGasHex " + bad), std::string::npos) << lines[0];
   }
   EXPECT_TRUE(fake_backend::requests("wallet_getTransactionEstimatedTimeV2").empty());
   // A reply without a result value cannot be read as fees.
   fake_backend::scriptReply("wallet_getSuggestedFees", R"({"jsonrpc":"2.0","id":1})");
   auto arg = argFor<AsyncGetEstimatedTimeArgs>(wallet_connect::asyncGetEstimatedTimeTask);
+  clearConsole();
   const Json answer = run(wallet_connect::asyncGetEstimatedTimeTask, arg);
-  EXPECT_EQ(answer["estimatedTime"], 0);
-  EXPECT_EQ(answer["error"], "no result");
+  EXPECT_EQ(answer, Json::parse(R"({"topic":"topic-1","chainId":10,"estimatedTime":0})"));
+  const auto lines = consoleLinesWith("asyncGetEstimatedTime failed: ");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("no result"), std::string::npos) << lines[0];
 }
 
 TEST_F(EstimateTasks, EstimatedSecondsToClasses) {
@@ -112,9 +115,10 @@ TEST_F(EstimateTasks, SuggestedFeesAnswers) {
 
   fake_backend::scriptError("wallet_getSuggestedFees", -32000, "fees down");
   const Json failed = run(wallet_connect::asyncSuggestedFeesTask, arg);
-  EXPECT_EQ(failed["suggestedFees"], Json::object());
-  EXPECT_NE(failed["error"].get<std::string>().find("fees down"), std::string::npos);
-  EXPECT_EQ(consoleLinesWith("asyncSuggestedFees failed: ").size(), 1u);
+  EXPECT_EQ(failed.dump(), R"({"topic":"topic-1","chainId":10,"suggestedFees":{}})");
+  const auto lines = consoleLinesWith("asyncSuggestedFees failed: ");
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_NE(lines[0].find("fees down"), std::string::npos) << lines[0];
 }
 
 TEST_F(EstimateTasks, GasLimitCallObject) {
@@ -132,8 +136,7 @@ TEST_F(EstimateTasks, GasLimitCallObject) {
   for (const char* tx : {R"({"from":"0xa"})", R"([1])", "null"}) {
     arg.txJson = Json::parse(tx);
     const Json failed = run(wallet_connect::asyncGasLimitTask, arg);
-    EXPECT_EQ(failed["estimatedGas"], "") << tx;
-    EXPECT_TRUE(failed.contains("error")) << tx;
+    EXPECT_EQ(failed, Json::parse(R"({"topic":"topic-1","chainId":10,"estimatedGas":""})")) << tx;
   }
   EXPECT_EQ(fake_backend::requests("eth_estimateGas").size(), 2u);
   EXPECT_EQ(consoleLinesWith("asyncGasLimit failed: ").size(), 3u);

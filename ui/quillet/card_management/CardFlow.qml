@@ -68,15 +68,7 @@ QtObject {
         return true
     }
     // The card's refusals as the user reads them; the card's own text otherwise.
-    // A flow that closed the profile's data on its way adds a note to restart the app,
-    // which stays beside the refusal in plain words.
     function plainError(error) {
-        const said = plainReason(error)
-        const restart = String(error).toLowerCase().indexOf("restart the app") >= 0
-        return restart && said.toLowerCase().indexOf("restart the app") < 0
-               ? said + " " + qsTr("Restart the app: its data stays closed until then.") : said
-    }
-    function plainReason(error) {
         const e = String(error).toLowerCase()
         if (e.indexOf("wrong pin") >= 0) return qsTr("The current PIN is wrong.")
         if (e.indexOf("wrong puk") >= 0) return qsTr("The PUK is wrong.")

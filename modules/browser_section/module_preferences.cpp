@@ -1,5 +1,5 @@
 // The browser preferences of the section module: blank names refused before any call,
-// a purge that never empties a category by accident, and backend failures logged.
+// a purge that never empties a category by accident and logs its failures.
 #include <exception>
 
 #include <nlohmann/json.hpp>
@@ -31,23 +31,15 @@ std::optional<std::vector<std::string>> keysToKeep(const std::string& validKeysJ
   return keys;
 }
 
+// A failed call leaves with its error: the slot's guard reports it.
 void Module::putPreference(const std::string& category, const std::string& prefKey, const std::string& value) {
   if (isBlank(category) || isBlank(prefKey)) return;
-  try {
-    backend_calls::setPreference(category, prefKey, value);
-  } catch (const std::exception& e) {
-    kLog.error("storing a browser preference failed", {{"category", category}, {"key", prefKey}, {"error", std::string(e.what())}});
-  }
+  backend_calls::setPreference(category, prefKey, value);
 }
 
 std::string Module::getPreference(const std::string& category, const std::string& prefKey) {
   if (isBlank(category) || isBlank(prefKey)) return "";
-  try {
-    return backend_calls::getPreference(category, prefKey).value_or("");
-  } catch (const std::exception& e) {
-    kLog.error("reading a browser preference failed", {{"category", category}, {"key", prefKey}, {"error", std::string(e.what())}});
-    return "";
-  }
+  return backend_calls::getPreference(category, prefKey).value_or("");
 }
 
 void Module::purgePreferenceCategory(const std::string& category, const std::string& validKeysJson) {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <utility>
 
-#include "core/log/log.h"
+#include "core/errors.h"
 #include "modules/gifs/gif_column_model.h"
 #include "modules/gifs/io_interface.h"
 
@@ -12,8 +12,6 @@ namespace gifs {
 namespace {
 
 using records::gif::GifDto;
-
-constexpr vlog::Logger kLog("gif-service");
 
 QVariant variantOf(GifColumnModel* model) { return QVariant::fromValue(static_cast<QObject*>(model)); }
 
@@ -71,11 +69,11 @@ void View::setGifError(const QString& error) {
   emit gifErrorChanged();
 }
 
-std::optional<GifDto> View::findGifDto(const std::string& id) const {
+GifDto View::findGifDto(const std::string& id) const {
   for (const GifColumnModel* column : {m_columnA, m_columnB, m_columnC})
     for (const auto& gif : column->items())
       if (gif.id == id) return gif;
-  return std::nullopt;
+  throw ValueError("Invalid id " + id);
 }
 
 QVariant View::getGifColumnA() {
@@ -128,31 +126,21 @@ void View::getFavoritesGifs() {
 
 void View::toggleFavoriteGif(const QString& id, bool reload) {
   BRIDGE_SLOT {
-    const auto gif = findGifDto(id.toStdString());
-    if (!gif) {
-      kLog.warn("toggleFavoriteGif: no GIF shown under the id", {{"id", id.toStdString()}});
-      return;
-    }
-    m_delegate.toggleFavoriteGif(*gif);
+    // An id no column shows leaves with the error, before the delegate and the reload.
+    m_delegate.toggleFavoriteGif(findGifDto(id.toStdString()));
     if (reload) getFavoritesGifs();
   };
 }
 
 void View::addToRecentsGif(const QString& id) {
   BRIDGE_SLOT {
-    const auto gif = findGifDto(id.toStdString());
-    if (!gif) {
-      kLog.warn("addToRecentsGif: no GIF shown under the id", {{"id", id.toStdString()}});
-      return;
-    }
-    m_delegate.addToRecentsGif(*gif);
+    m_delegate.addToRecentsGif(findGifDto(id.toStdString()));
   };
 }
 
 bool View::isFavorite(const QString& id) {
   BRIDGE_SLOT -> bool {
-    const auto gif = findGifDto(id.toStdString());
-    return gif && m_delegate.isFavorite(*gif);
+    return m_delegate.isFavorite(findGifDto(id.toStdString()));
   };
 }
 

@@ -6,7 +6,6 @@
 #include <QString>
 #include <QVariant>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,7 +38,8 @@ class View : public bridge::BridgeObject {
   void setGifLoading(bool value);
   void setGifError(const QString& error);
   // The record shown under the id, A before B before C; none when no column shows it.
-  std::optional<records::gif::GifDto> findGifDto(const std::string& id) const;
+  // The GIF shown under the id, column A first; a ValueError when no column shows it.
+  records::gif::GifDto findGifDto(const std::string& id) const;
 
   GifColumnModel& columnA() const { return *m_columnA; }
   GifColumnModel& columnB() const { return *m_columnB; }

@@ -38,11 +38,6 @@ bool StickerList::removeFirstOfPack(const QString& packId) {
   return true;
 }
 
-void StickerList::removeAllOfPack(const QString& packId) {
-  while (removeFirstOfPack(packId)) {
-  }
-}
-
 void StickerList::clear() {
   notifyBeginReset();
   m_stickers.clear();

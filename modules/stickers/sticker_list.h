@@ -31,7 +31,6 @@ class StickerList : public bridge::BridgeListModel {
   // Removes the topmost sticker of the pack; whether there was one.
   bool removeFirstOfPack(const QString& packId);
   // Removes every sticker of the pack.
-  void removeAllOfPack(const QString& packId);
   void clear();
   const std::vector<StickerItem>& stickers() const { return m_stickers; }
 

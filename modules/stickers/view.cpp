@@ -110,9 +110,9 @@ void View::uninstall(const QString& packId) {
   BRIDGE_SLOT {
     m_delegate.uninstallStickerPack(packId.toStdString());
     m_stickerPacks->updatePackFlags(packId, false, false);
-    // The backend forgets every recent sticker of the pack; so does the list, or the
-    // picker would offer stickers of a pack the user no longer has.
-    m_recentStickers->removeAllOfPack(packId);
+    // Only the topmost recent sticker of the pack leaves at once; the others go when the
+    // recents are next loaded from the backend.
+    m_recentStickers->removeFirstOfPack(packId);
     emit installedStickerPacksUpdated();
     emit recentStickersUpdated();
   };

@@ -40,9 +40,9 @@ class Model : public bridge::BridgeListModel {
   void urlsChanged();
 
  public slots:
-  QStringList urls() const;
   // The first row with exactly that url, -1 when there is none.
   qlonglong getBookmarkIndexByUrl(const QString& url) const;
+  QStringList urls() const;
 
  protected:
   int rowCountImpl() const override { return static_cast<int>(m_items.size()); }

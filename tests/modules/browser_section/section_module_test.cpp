@@ -135,11 +135,20 @@ TEST_F(BrowserSectionTest, GetPreferenceReadsOnlyAFoundText) {
     fake_backend::script("preferences_get", c.result);
     EXPECT_EQ(view().getPreference("ui", "theme"), c.expected) << c.result;
   }
-  // A failed call is an empty answer, not an error thrown at QML.
+  // A failed call leaves the slot with its error, which the bridge reports; QML gets an
+  // empty answer.
+  ::testing::internal::CaptureStderr();
   fake_backend::scriptError("preferences_get", -32000, "db closed");
   EXPECT_EQ(view().getPreference("ui", "theme"), "");
   fake_backend::scriptError("preferences_set", -32000, "db closed");
   view().putPreference("ui", "theme", "light");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  std::size_t lines = 0;
+  for (std::size_t at = err.find("escaped a Qt callback"); at != std::string::npos;
+       at = err.find("escaped a Qt callback", at + 1))
+    ++lines;
+  EXPECT_EQ(lines, 2u) << err;
+  EXPECT_NE(err.find("db closed"), std::string::npos) << err;
 }
 
 TEST_F(BrowserSectionTest, PurgeKeepsTheNamedKeysAndNeverEmptiesByAccident) {

@@ -19,6 +19,7 @@
 
 #include "core/config/environment.h"
 #include "core/config/process_state.h"
+#include "core/errors.h"
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
 #include "modules/gifs/gif_column_model.h"
@@ -234,16 +235,24 @@ TEST_F(GifsModuleTest, IdsNoColumnShowsChangeNothing) {
   module->load();
   view().fillGifColumns({gif("1", 1)});
   service->toggleFavoriteGif(gif("2", 1));
+  EXPECT_THROW(view().findGifDto("2"), ValueError);
+  // Each slot leaves with the value error, which the bridge reports and turns into the
+  // slot's default; no delegate call and no reload happen.
+  ::testing::internal::CaptureStderr();
   EXPECT_FALSE(view().isFavorite("2"));
   view().toggleFavoriteGif("3", true);
-  view().addToRecentsGif("3");
+  view().addToRecentsGif("4");
+  const std::string err = ::testing::internal::GetCapturedStderr();
+  for (const char* id : {"2", "3", "4"})
+    EXPECT_NE(err.find(std::string("Exception escaped a Qt callback and was suppressed at the boundary: Invalid id ") +
+                       id + "\n"),
+              std::string::npos)
+        << err;
   EXPECT_EQ(service->getFavorites().size(), 1u);
   EXPECT_TRUE(service->getRecents().empty());
   EXPECT_EQ(fake_backend::requests("gif_updateFavoriteGifs").size(), 1u);
   EXPECT_TRUE(fake_backend::requests("gif_updateRecentGifs").empty());
-  EXPECT_NE(console().find("WRN"), std::string::npos) << console();
-  EXPECT_NE(console().find("toggleFavoriteGif: no GIF shown under the id"), std::string::npos) << console();
-  EXPECT_NE(console().find("addToRecentsGif: no GIF shown under the id"), std::string::npos) << console();
+  EXPECT_EQ(columns(), (std::vector<std::vector<std::string>>{{"1"}, {}, {}}));
 }
 
 // The user opens trending, then goes to the recents before trending has come: the

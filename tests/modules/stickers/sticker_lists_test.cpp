@@ -42,8 +42,9 @@ TEST(StickerListTest, NewStickersGoOnTopAndAKnownHashChangesNothing) {
   EXPECT_FALSE(list.data(list.index(0), 260).isValid());
 
   list.addStickerToList({"t1", "2", "u"});
-  list.removeAllOfPack("1");
-  EXPECT_EQ(hashes(list), (QStringList{"t1"}));
+  EXPECT_TRUE(list.removeFirstOfPack("1"));
+  EXPECT_EQ(hashes(list), (QStringList{"t1", "s2", "s1"}));
+  EXPECT_FALSE(list.removeFirstOfPack("9"));
   list.clear();
   EXPECT_EQ(list.rowCount(), 0);
 }

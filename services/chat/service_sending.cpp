@@ -90,6 +90,9 @@ bool isImageSubtype(const QString& subtype) {
   return pattern.match(subtype).hasMatch();
 }
 
+// The warnings of the image files go out without a topic.
+const vlog::Logger kImageFileLog{""};
+
 // The image written to a temporary file only its owner can read; "" when it cannot
 // be loaded or saved. A payload that is not strict base64 raises.
 std::string saveByteImageToFile(const std::string& image) {
@@ -108,19 +111,19 @@ std::string saveByteImageToFile(const std::string& image) {
     loaded.load(text);
   }
   if (loaded.isNull()) {
-    kLog.warn("save_byte_image_to_file: failed to load image", {{"path", image.substr(0, 64)}});
+    kImageFileLog.warn("save_byte_image_to_file: failed to load image", {{"path", image.substr(0, 64)}});
     return {};
   }
   const std::string folder = temporaryImageFolder();
   if (!makeOwnerOnlyFolder(folder)) {
-    kLog.warn("save_byte_image_to_file: failed to create temporary directory", {{"dir", folder}, {"error", "not created"}});
+    kImageFileLog.warn("save_byte_image_to_file: failed to create temporary directory", {{"dir", folder}, {"error", "not created"}});
     return {};
   }
   const std::string path =
       config::joinPath(folder, QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString() + "." + format.toStdString());
   // The subtype becomes part of a file name: only plain names are taken.
   if (!isImageSubtype(format)) {
-    kLog.warn("save_byte_image_to_file: failed to save image", {{"destPath", path}});
+    kImageFileLog.warn("save_byte_image_to_file: failed to save image", {{"destPath", path}});
     return {};
   }
   QFile file(QString::fromStdString(path));
@@ -128,7 +131,7 @@ std::string saveByteImageToFile(const std::string& image) {
       !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
       !loaded.save(&file, format.toLatin1().constData())) {
     file.remove();
-    kLog.warn("save_byte_image_to_file: failed to save image", {{"destPath", path}});
+    kImageFileLog.warn("save_byte_image_to_file: failed to save image", {{"destPath", path}});
     return {};
   }
   return path;

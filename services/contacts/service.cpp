@@ -584,7 +584,13 @@ void Service::asyncContactInfoLoaded(const QString& pubkeyAndRpcResponse) {
         emitShared(*m_events, kContactInfoRequestFinished, args);
         return;
       }
-      updateContact(toContactsDto(result.at("response").at("result")));
+      ContactsDto dto = toContactsDto(result.at("response").at("result"));
+      // The nickname is the user's own and changes here only through setContactLocalNickname
+      // and the backend's signals; an answer that was under way while the user set one carries
+      // the nickname of before, so the cached one stays.
+      if (auto cached = m_contacts.find(dto.id); cached != m_contacts.end())
+        dto.localNickname = cached->second.dto.localNickname;
+      updateContact(dto);
       args->ok = true;
       emitShared(*m_events, kContactInfoRequestFinished, args);
     } catch (const std::exception& error) {
@@ -621,15 +627,15 @@ void Service::asyncProfileShowcaseForContactLoaded(const QString& rpcResponse) {
       args->profileShowcase = toProfileShowcaseDto(result.at("response").at("result"));
       const Json& validated = result.at("validated");
       args->validated = validated.is_boolean() && validated.get<bool>();
+      // A handler that fails is this answer's failure too, logged as one.
+      emitShared(*m_events, kContactProfileShowcaseLoaded, args);
     } catch (const std::exception& error) {
       kLog.error("Error requesting profile showcase for a contact", {{"msg", error.what()}});
       // Whoever waits for this showcase learns that it will not come.
       auto failed = std::make_shared<ProfileShowcaseContactIdArgs>();
       failed->contactId = publicKey;
       emitShared(*m_events, kContactProfileShowcaseLoadFailed, failed);
-      return;
     }
-    emitShared(*m_events, kContactProfileShowcaseLoaded, args);
   };
 }
 

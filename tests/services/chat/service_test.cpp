@@ -687,8 +687,13 @@ TEST_F(ChatServiceTest, ImagesGoThroughOwnerOnlyTemporaryFiles) {
   const std::string png = pngDataUrl();
   // A subtype that is no plain name is dropped; the plain path goes as it is.
   const std::string odd = "data:image/../../x" + png.substr(png.find(';'));
+  ConsoleCapture console;
   service->sendImages(kChatC, Json::array({png, odd, "/no/such.jpg"}).dump(), "look", "", "", {}, {});
   ASSERT_TRUE(runEventsUntil([&] { return done == 1; }));
+  // The dropped image's warning carries no topic.
+  const auto dropped = console.linesWith("save_byte_image_to_file: failed to save image");
+  ASSERT_EQ(dropped.size(), 1u) << console.text();
+  EXPECT_EQ(dropped[0].find("chat-service"), std::string::npos) << dropped[0];
   {
     std::lock_guard guard(seen->lock);
     ASSERT_EQ(seen->paths.size(), 2u);

@@ -144,6 +144,23 @@ TEST_F(ContactOperations, OnlyTheNicknameTurnsACompressedKeyIntoTheFullKey) {
   EXPECT_EQ(service->getContactDetails(kNova).defaultDisplayName, "Nova");
 }
 
+// A contact info answer that was under way while the user set a nickname brings the
+// contact's other news, but the nickname the user set meanwhile stays.
+TEST_F(ContactOperations, AContactInfoAnswerKeepsTheNicknameSetMeanwhile) {
+  load("[" + contactJson(kNova, R"("displayName":"Nova","added":true,"hasAddedUs":true)") + "]");
+  fake_backend::script("zephelext_setContactLocalNickname", "null");
+  service->setContactLocalNickname(kNova, "Pal");
+  service->asyncContactInfoLoaded(QString::fromStdString(
+      Json{{"publicKey", kNova},
+           {"response", {{"jsonrpc", "2.0"}, {"result", Json::parse(contactJson(kNova, R"("displayName":"Nova Two","added":true)"))}, {"id", 1}}},
+           {"error", ""}}
+          .dump()));
+  const auto details = service->getContactDetails(kNova);
+  EXPECT_EQ(details.dto.localNickname, "Pal");
+  EXPECT_EQ(details.defaultDisplayName, "Pal");
+  EXPECT_EQ(details.optionalName, "Nova Two");
+}
+
 // The operations whose errors go on to the caller change nothing when their call fails;
 // the others log their own line and answer false (the links: the empty text).
 TEST_F(ContactOperations, AFailedCallChangesNothingAndIsEitherRaisedOrLogged) {

@@ -329,6 +329,15 @@ TEST_F(ContactsServiceTest, ProfileShowcasesArriveAsEvents) {
   service->fetchProfileShowcaseAccountsByAddress("0xa");
   ASSERT_TRUE(runEventsUntil([&] { return accounts.size() == 2; }));
   EXPECT_EQ(accounts[1], 0u);
+  // A handler of the showcase that fails is logged as the answer's failure.
+  events->on(records::contacts::kContactProfileShowcaseLoaded, [](const Args&) { throw VeltrixError("handler down"); });
+  ConsoleCapture console;
+  service->asyncProfileShowcaseForContactLoaded(QString::fromStdString(
+      R"({"publicKey":"k","validated":false,"response":{"jsonrpc":"2.0","result":{"contactId":"k","communities":null,)"
+      R"("accounts":null,"collectibles":null,"verifiedTokens":null,"unverifiedTokens":null,"socialLinks":null},"id":1},"error":""})"));
+  const auto lines = console.linesWith("Error requesting profile showcase for a contact");
+  ASSERT_EQ(lines.size(), 1u) << console.text();
+  EXPECT_NE(lines[0].find("handler down"), std::string::npos) << lines[0];
 }
 
 }  // namespace

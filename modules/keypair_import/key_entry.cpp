@@ -1,6 +1,5 @@
 #include "modules/keypair_import/key_entry.h"
 
-
 #include "modules/shared_models/address_details_request.h"
 #include "platform/common/secret_memory.h"
 #include "records/accounts/generated_account_dto.h"

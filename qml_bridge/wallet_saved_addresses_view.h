@@ -50,10 +50,10 @@ class WalletSavedAddressesView : public bridge::BridgeObject {
 
  signals:
   void modelChanged();
-  void savedNamesChanged();
   void savedAddressAddedOrUpdated(bool added, const QString& name, const QString& address,
                                   const QString& errorMsg);
   void savedAddressDeleted(const QString& name, const QString& address, const QString& errorMsg);
+  void savedNamesChanged();
 
  public slots:
   QVariant getModelVariant();

@@ -239,13 +239,11 @@ void Service::createOrUpdateSavedAddress(const std::string& name, const std::str
   m_threadpool->start(arg);
 }
 
-void Service::deleteSavedAddress(const std::string& address) { deleteSavedAddress(address, areTestNetworksEnabled()); }
-
-void Service::deleteSavedAddress(const std::string& address, bool isTestAddress) {
+void Service::deleteSavedAddress(const std::string& address) {
   if (!m_threadpool) return;
   auto arg = taskArgFor<SavedAddressTaskArg>(this, deleteSavedAddressTask, "onDeleteSavedAddress");
   arg.address = address;
-  arg.isTestAddress = isTestAddress;
+  arg.isTestAddress = areTestNetworksEnabled();
   m_threadpool->start(arg);
 }
 

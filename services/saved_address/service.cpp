@@ -60,7 +60,14 @@ std::optional<std::string> lookUpEnsName(std::int64_t chainId, const SavedAddres
   }
 }
 
-void storeEntry(const SavedAddressDto& entry) { backend_calls::rpcUpsertSavedAddress(savedAddressDtoToJson(entry)); }
+// The upsert takes the record with "removed" before "createdAt", unlike the record's
+// own written form.
+void storeEntry(const SavedAddressDto& entry) {
+  Json param = savedAddressDtoToJson(entry);
+  param.erase("createdAt");
+  param["createdAt"] = entry.createdAt;
+  backend_calls::rpcUpsertSavedAddress(param);
+}
 
 }  // namespace
 

@@ -60,7 +60,14 @@ std::optional<std::string> lookUpEnsName(std::int64_t chainId, const SavedAddres
   }
 }
 
-void storeEntry(const SavedAddressDto& entry) { backend_calls::rpcUpsertSavedAddress(savedAddressDtoToJson(entry)); }
+// The upsert takes the record with "removed" before "createdAt", unlike the record's
+// own written form.
+void storeEntry(const SavedAddressDto& entry) {
+  Json param = savedAddressDtoToJson(entry);
+  param.erase("createdAt");
+  param["createdAt"] = entry.createdAt;
+  backend_calls::rpcUpsertSavedAddress(param);
+}
 
 }  // namespace
 
@@ -239,13 +246,11 @@ void Service::createOrUpdateSavedAddress(const std::string& name, const std::str
   m_threadpool->start(arg);
 }
 
-void Service::deleteSavedAddress(const std::string& address) { deleteSavedAddress(address, areTestNetworksEnabled()); }
-
-void Service::deleteSavedAddress(const std::string& address, bool isTestAddress) {
+void Service::deleteSavedAddress(const std::string& address) {
   if (!m_threadpool) return;
   auto arg = taskArgFor<SavedAddressTaskArg>(this, deleteSavedAddressTask, "onDeleteSavedAddress");
   arg.address = address;
-  arg.isTestAddress = isTestAddress;
+  arg.isTestAddress = areTestNetworksEnabled();
   m_threadpool->start(arg);
 }
 

@@ -55,10 +55,9 @@ class Service : public bridge::BridgeObject {
   // address has on the app network; "savedAddressUpdated" tells the outcome.
   void createOrUpdateSavedAddress(const std::string& name, const std::string& address, const std::string& ens,
                                   const std::string& colorId);
-  // Deletes the entry of the kind in use, or of the kind given, in the background;
-  // "savedAddressDeleted" tells the outcome. Returns at once.
+  // Deletes the entry of the kind in use in the background; "savedAddressDeleted"
+  // tells the outcome. Returns at once.
   void deleteSavedAddress(const std::string& address);
-  void deleteSavedAddress(const std::string& address, bool isTestAddress);
   // How many more entries of the kind in use the backend takes; 0 on any failure.
   std::int64_t remainingCapacityForSavedAddresses() const;
 

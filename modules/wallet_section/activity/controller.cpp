@@ -15,7 +15,6 @@
 #include "modules/wallet_section/activity/filter_status.h"
 #include "modules/wallet_section/activity/model.h"
 #include "modules/wallet_section/activity/recipients_model.h"
-#include "records/accounts/account_events.h"
 #include "records/activity/activity_entry.h"
 #include "records/activity/filter_response.h"
 #include "records/saved_addresses/saved_address_dto.h"
@@ -64,12 +63,6 @@ Controller::Controller(std::shared_ptr<currency::Service> currencyService,
     m_subscriptions.on(token::kTokensListUpdated, [this](const Args&) {
       if (m_currencyService) m_model->refreshEntryAmounts(*m_currencyService);
     });
-    // The logout ended the session in the backend: nothing is left to stop, also not
-    // when the controller is deleted after it at the program's end.
-    m_subscriptions.on(records::accounts::kLoggedOutEvent, [this](const Args&) {
-      m_eventsHandler->sessionId.reset();
-      m_sessionState = SessionState::NoSession;
-    });
   }
   m_eventsHandler->registerFilteringDoneHandler([this](const Json& response) { onFilteringDone(response); });
   m_eventsHandler->registerEntriesUpdatedHandler([this](const Json& payload) { onEntriesUpdated(payload); });
@@ -79,16 +72,11 @@ Controller::Controller(std::shared_ptr<currency::Service> currencyService,
   m_eventsHandler->registerCollectiblesResultHandler([this](const Json& result) { onCollectiblesResult(result); });
 }
 
+// The session is left to the backend: the controller's handlers go with it, so
+// nothing of the session reaches it any more.
 Controller::~Controller() {
   m_subscriptions.disconnectAll();
   m_eventsHandler->disconnect();
-  if (!m_eventsHandler->sessionId) return;
-  try {
-    callPrivateRPC("wallet_stopActivityFilterSession", Json::array({*m_eventsHandler->sessionId}));
-  } catch (const std::exception& error) {
-    kActivityLog.error("error stopping the activity filter session of a deleted controller",
-                       {{"error", std::string(error.what())}});
-  }
 }
 
 void Controller::setFilterAddressesAndChains(const std::vector<std::string>& addresses,

@@ -65,7 +65,7 @@ class Controller : public bridge::BridgeObject {
              std::shared_ptr<saved_address::Service> savedAddressService,
              std::shared_ptr<network::Service> networkService, std::shared_ptr<EventEmitter> events,
              std::shared_ptr<ThreadPool> threadpool = nullptr, QObject* parent = nullptr);
-  // Stops the held session (best effort, logged) and drops every subscription.
+  // Drops every subscription; the held session is not stopped.
   ~Controller() override;
 
   // The same lists (texts compared exactly) change nothing. Otherwise both are kept,

@@ -78,14 +78,7 @@ void Module::createOrUpdateSavedAddress(const QString& name, const QString& addr
 }
 
 void Module::deleteSavedAddress(const QString& address) {
-  const std::string text = address.toStdString();
-  bool isTest = m_savedAddressService->areTestNetworksEnabled();
-  for (const auto& row : m_model->items())
-    if (equalsIgnoringAsciiCase(row.address.toStdString(), text)) {
-      isTest = row.isTest;
-      break;
-    }
-  m_savedAddressService->deleteSavedAddress(text, isTest);
+  m_savedAddressService->deleteSavedAddress(address.toStdString());
 }
 
 void Module::savedAddressUpdated(const records::saved_addresses::SavedAddressArgs& args) {

@@ -96,7 +96,7 @@ TEST_F(SavedAddressServiceTest, TheFirstFetchNamesTheEntriesOfTheKindInUse) {
   EXPECT_EQ(paramsOf("ens_getName"), std::vector<std::string>{R"([11155111,")" + kLab + R"("])"});
   EXPECT_EQ(paramsOf("zephelext_upsertSavedAddress"),
             std::vector<std::string>{R"([{"name":"lab","address":")" + kLab + R"(","mixedcaseAddress":")" + kLab +
-                                     R"(","ens":"lab.eth","colorId":"SKY","isTest":true,"createdAt":1700000000,"removed":false}])"});
+                                     R"(","ens":"lab.eth","colorId":"SKY","isTest":true,"removed":false,"createdAt":1700000000}])"});
   EXPECT_EQ(listed(), (std::vector<std::string>{"home@" + kHome + ":home.eth", "lab@" + kLab + ":lab.eth"}));
   ASSERT_NE(saved->getSavedAddress("0xBB00000000000000000000000000000000000002"), nullptr);
   EXPECT_EQ(saved->getSavedAddress(kHome), nullptr) << "an entry of the other kind";
@@ -132,7 +132,7 @@ TEST_F(SavedAddressServiceTest, AnUpsertStoresTheLookedUpNameAndTellsTheEntry) {
   EXPECT_EQ(log, std::vector<std::string>{"saved Alice|" + kLab + "|main|"});
   EXPECT_EQ(paramsOf("zephelext_upsertSavedAddress"),
             std::vector<std::string>{R"([{"name":"Alice","address":")" + kLab +
-                                     R"(","mixedcaseAddress":"","ens":"alice.eth","colorId":"#4360df","isTest":false,"createdAt":0,"removed":false}])"});
+                                     R"(","mixedcaseAddress":"","ens":"alice.eth","colorId":"#4360df","isTest":false,"removed":false,"createdAt":0}])"});
   EXPECT_EQ(listed().size(), 2u);
 }
 
@@ -154,7 +154,7 @@ TEST_F(SavedAddressServiceTest, AChainOfTheOtherKindStillStoresTheEntry) {
   for (const auto& asked : paramsOf("ens_getName")) EXPECT_EQ(asked.find(kLab), std::string::npos) << asked;
   EXPECT_EQ(paramsOf("zephelext_upsertSavedAddress"),
             std::vector<std::string>{R"([{"name":"lab","address":")" + kLab +
-                                     R"(","mixedcaseAddress":"","ens":"lab.eth","colorId":"#26a69a","isTest":true,"createdAt":0,"removed":false}])"});
+                                     R"(","mixedcaseAddress":"","ens":"lab.eth","colorId":"#26a69a","isTest":true,"removed":false,"createdAt":0}])"});
 }
 
 // A failure still names the entry and its kind, so that the view of that kind hears

@@ -13,7 +13,6 @@
 #include "modules/wallet_section/activity/model.h"
 #include "records/signals/wallet_signal.h"
 #include "services/currency/service.h"
-#include "services/general/service.h"
 #include "services/saved_address/service.h"
 #include "services/token/service.h"
 #include "services/token/token_events.h"
@@ -271,43 +270,16 @@ TEST_F(ActivitySessionTest, AFailingHandlerDoesNotBlockTheSignal) {
   EXPECT_EQ(console().find("secret-text"), std::string::npos) << console();
 }
 
-// A deleted controller stops its session and hears nothing more.
-TEST_F(ActivitySessionTest, ADeletedControllerStopsItsSession) {
+// A deleted controller asks nothing of the backend, its session left as it was, and
+// hears nothing more.
+TEST_F(ActivitySessionTest, ADeletedControllerStopsNothingAndHearsNothing) {
   open();
   tester.reset();
+  const std::size_t stops = fake_backend::requests("wallet_stopActivityFilterSession").size();
   controller.reset();
-  ASSERT_EQ(fake_backend::requests("wallet_stopActivityFilterSession").size(), 1u);
-  EXPECT_EQ(paramsText(fake_backend::requests("wallet_stopActivityFilterSession")[0]), "[1]}");
+  EXPECT_EQ(fake_backend::requests("wallet_stopActivityFilterSession").size(), stops);
   EXPECT_NO_THROW(page(entries(0, 2), 0, false));
   EXPECT_NO_THROW(events->emitEvent(records::saved_addresses::kSavedAddressUpdated, saved_address::SavedAddressArgs{}));
-}
-
-// A logout ends the session in the backend, which then refuses every call: the
-// controller deleted after it (as at the program's end) asks nothing and logs no
-// error. A logout that failed leaves the session, which the deletion still stops.
-TEST_F(ActivitySessionTest, AfterALogoutADeletedControllerStopsNothing) {
-  struct Case {
-    const char* name;
-    const char* logoutReply;
-    std::size_t stops;
-  };
-  const Case cases[] = {{"logged out", R"({"error":""})", 0}, {"logout refused", R"({"error":"busy"})", 1}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    fake_backend::script("wallet_stopActivityFilterSession", "null");
-    if (!controller) controller = std::make_unique<Controller>(nullptr, nullptr, nullptr, networks, events);
-    open();
-    fake_backend::scriptExport("Logout", c.logoutReply);
-    general::Service general(events, pool);
-    general.logout();
-    if (c.stops == 0) fake_backend::scriptError("wallet_stopActivityFilterSession", -32000, "not logged in");
-    const std::size_t before = fake_backend::requests("wallet_stopActivityFilterSession").size();
-    clearConsole();
-    tester.reset();
-    controller.reset();
-    EXPECT_EQ(fake_backend::requests("wallet_stopActivityFilterSession").size() - before, c.stops);
-    for (const std::string& line : consoleLines()) EXPECT_NE(line.rfind("ERR", 0), 0u) << line;
-  }
 }
 
 TEST_F(ActivitySessionTest, TheFilterSlotsListsLenientAndStrict) {

@@ -2,6 +2,7 @@
 // loading and its report, the model's rows and signals, deleting with the row's own
 // test flag, and the saved-address events of the test flag in use.
 #include <QAbstractItemModelTester>
+#include <QMetaMethod>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QSignalSpy>
@@ -164,11 +165,12 @@ TEST_F(SavedAddressesModuleTest, EveryLoadResetsCountsAndNamesEachRow) {
   }
 }
 
-// The list holds entries of the main and the test networks alike; with test networks
-// on, a main-network row is deleted as one, found ignoring ASCII case. An address
-// without a row takes the setting.
-TEST_F(SavedAddressesModuleTest, DeleteSendsTheRowsOwnTestFlag) {
-  savedAddresses->setSavedAddresses({saved("home", "0xAbCd01", false), saved("lab", "0xbb02", true)});
+// The list holds entries of the main and the test networks alike, and the window shows
+// those of the kind in use: a deletion is of that kind, also where the same address is
+// saved for the other kind too (its row coming first), and for an address without a row.
+TEST_F(SavedAddressesModuleTest, DeleteSendsTheKindInUse) {
+  savedAddresses->setSavedAddresses({saved("home", "0xAbCd01", false), saved("lab", "0xabcd01", true),
+                                     saved("desk", "0xbb02", true)});
   makeModule();
   module->load();
   module->view()->deleteSavedAddress("0xabcd01");
@@ -178,7 +180,7 @@ TEST_F(SavedAddressesModuleTest, DeleteSendsTheRowsOwnTestFlag) {
   const auto sent = deletions();
   std::multiset<std::string> texts;
   for (const auto& p : sent) texts.insert(p.dump());
-  EXPECT_EQ(texts, (std::multiset<std::string>{R"(["0xabcd01",false])", R"(["0xbb02",true])", R"(["0xcc03",true])"}));
+  EXPECT_EQ(texts, (std::multiset<std::string>{R"(["0xabcd01",true])", R"(["0xbb02",true])", R"(["0xcc03",true])"}));
 
   setTestNetworks(false);
   module->view()->deleteSavedAddress("0xdd04");
@@ -329,6 +331,28 @@ TEST_F(SavedAddressesModuleTest, TheSavedNamesFollowEachReload) {
   events->emitEvent(records::wallet::kNetworkEnabledUpdated, Args{});
   EXPECT_EQ(names.count(), 2);
   EXPECT_EQ(view->getSavedNames(), (QVariantMap{{"0xaa01", "home"}}));
+}
+
+// The view's meta object as QML's tools list it: the outcome signals and the slots
+// in their order, the names the window reads following them.
+TEST(SavedAddressesViewMetaTest, SignalsSlotsAndPropertiesKeepTheirOrder) {
+  const QMetaObject& meta = bridge::WalletSavedAddressesView::staticMetaObject;
+  QStringList signalList;
+  QStringList slotList;
+  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+    const QMetaMethod method = meta.method(i);
+    if (method.methodType() == QMetaMethod::Signal) signalList << QString::fromLatin1(method.methodSignature());
+    if (method.methodType() == QMetaMethod::Slot) slotList << QString::fromLatin1(method.methodSignature());
+  }
+  EXPECT_EQ(signalList, (QStringList{"modelChanged()", "savedAddressAddedOrUpdated(bool,QString,QString,QString)",
+                                     "savedAddressDeleted(QString,QString,QString)", "savedNamesChanged()"}));
+  EXPECT_EQ(slotList, (QStringList{"getModelVariant()", "createOrUpdateSavedAddress(QString,QString,QString,QString)",
+                                   "deleteSavedAddress(QString)", "savedAddressNameExists(QString)",
+                                   "getSavedAddressAsJson(QString)", "remainingCapacityForSavedAddresses()",
+                                   "getSavedNames()"}));
+  QStringList properties;
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) properties << meta.property(i).name();
+  EXPECT_EQ(properties, (QStringList{"model", "savedNames"}));
 }
 
 // A deleted module hears no more of the saved address events: its list stays as it

@@ -1,6 +1,7 @@
 #include "modules/onboarding/generated_name.h"
 
 #include "core/errors.h"
+#include "platform/common/secret_memory.h"
 #include "platform/keykit/byte_codec.h"
 #include "platform/keykit/curve.h"
 #include "platform/keykit/key_texts.h"
@@ -16,7 +17,7 @@ std::string generatedDisplayName() {
   for (int attempt = 0; attempt < 2; ++attempt) {
     keykit::Bytes secret = keykit::randomBytes(32);
     const auto point = keykit::publicKeyOf(secret);
-    keykit::wipe(secret);
+    platform::wipeSecret(secret);
     if (point) return global::aliasOf(keykit::publicKeyText(*point));
   }
   throw ValueError("no key to draw a name from");

@@ -7,9 +7,9 @@
 //
 // Then the Activity tab's recipients, as the client asks for them (the backend's method,
 // under its store lock, chains 1 and 10, the first 2,000): an account whose 100,000
-// transfers go to 90,000 counterparties beside ones whose 100,000 go to 2,000 and to 500,
-// the three alternating round by round. Target: at most 2 times the 2,000's, whose page
-// is as long; the 500's, a page a quarter as long, is a figure beside it.
+// transfers go to 90,000 counterparties beside ones whose 100,000 go to 500 and to 2,000,
+// the three alternating round by round. Target: at most 2 times the 500's; the 2,000's,
+// whose page is as long as the 90,000's, is a figure beside it.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -97,16 +97,16 @@ void recipientsVerdicts(local_backend::ProfileDb& db) {
        bench::repeated([&] { benchmark::DoNotOptimize(askRecipients(kPageOfParties)); }),
        bench::repeated([&] { benchmark::DoNotOptimize(askRecipients(kFewParties)); })},
       kRounds);
+  // A history of 90,000 parties against one of 500: the page of the first holds 2,000 of
+  // them, that of the second all 500.
+  bench::ratioVerdict("the recipients of 100,000 transfers to 90,000 counterparties: at most 2x those of 100,000 to "
+                      "500",
+                      "90,000 counterparties", medians[0], "500", medians[2], 2.0);
   // The same page of 2,000 parties from a history of 90,000 and from one of 2,000: what
   // the number of parties costs, apart from the page's size.
-  bench::ratioVerdict("the recipients of 100,000 transfers to 90,000 counterparties: at most 2x those of 100,000 to "
-                      "2,000 (the same page of 2,000)",
-                      "90,000 counterparties", medians[0], "2,000", medians[1], 2.0);
-  // The page of all 500 holds a quarter of the addresses: each costs about the same to
-  // read and to send.
-  bench::ratioFigure("the recipients of 100,000 transfers to 90,000 counterparties against 100,000 to 500 (a page "
-                     "of 500)",
-                     "90,000 counterparties", medians[0], "500", medians[2]);
+  bench::ratioFigure("the recipients of 100,000 transfers to 90,000 counterparties against 100,000 to 2,000 (the "
+                     "same page of 2,000)",
+                     "90,000 counterparties", medians[0], "2,000", medians[1]);
 }
 
 void verdicts() {

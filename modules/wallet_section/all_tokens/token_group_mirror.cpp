@@ -31,7 +31,7 @@ void TokenGroupMirror::update(const std::vector<token::TokenGroup>& groups) {
     bridge::SharedTokenGroup kept;
     if (place < m_groups.size() && m_groups[place]->key.equals(group->key())) {
       kept = m_groups[place];
-    } else {
+    } else if (!m_groups.empty()) {
       if (!previous) {
         previous.emplace();
         previous->reserve(qsizetype(m_groups.size()));

@@ -1,5 +1,8 @@
 // Missing tokens, swap support and the market data of the token service through the
 // fake backend.
+#include <algorithm>
+#include <string_view>
+
 #include "core/signals/signal.h"
 #include "records/signals/wallet_signal.h"
 #include "tests/services/token/token_fixture.h"
@@ -48,6 +51,20 @@ TEST_F(TokenServiceStarted, LookupsOfUnknownKeysAreFetchedTogetherOnce) {
   ASSERT_EVENTUALLY(fake_backend::requests("wallet_getTokensByKeys").size() == 2);
   const auto again = paramsOf("wallet_getTokensByKeys");
   EXPECT_EQ(again[1].find(kKeyC), std::string::npos);
+  // A later fetch's group joins the list by key among the groups there before.
+  const std::string early = "1-0x0001000000000000000000000000000000000001";
+  fake_backend::script("wallet_getTokensByKeys",
+                       R"([{"address":"0x0001000000000000000000000000000000000001","chainId":1,"symbol":"E"}])");
+  EXPECT_FALSE(service->getTokenByKey(early));
+  ASSERT_EVENTUALLY(service->getTokenByKey(early) != nullptr);
+  const auto& groups = service->tokenGroups();
+  for (std::size_t i = 1; i < groups.size(); ++i) EXPECT_LT(groups[i - 1]->key(), groups[i]->key()) << i;
+  for (const std::string& key : {std::string(kKeyA), std::string(kKeyB), early}) {
+    const auto token = service->getTokenByKey(key);
+    ASSERT_TRUE(token) << key;
+    const std::string_view group = token->groupKey();
+    EXPECT_EQ(std::count_if(groups.begin(), groups.end(), [&](const auto& g) { return g->key() == group; }), 1) << key;
+  }
 }
 
 TEST_F(TokenServiceStarted, AKeyInOtherLetterCaseIsNotFoundAndAFailedFetchIsAskedAgain) {

@@ -408,7 +408,7 @@ TEST(CollectiblesSelector, FlatKeysAndComparedFields) {
   // Fields that are not compared: nothing is announced and the row keeps its old values.
   rows[0].tokenId = "7";
   rows[0].collectionName = "c";
-  rows[0].searchText = "hidden";
+  rows[0].groupingKey = "hidden";
   model.syncRows(rows);
   EXPECT_EQ(log.take(), QStringList());
   EXPECT_EQ(model.data(model.index(0), 262).toString(), "");
@@ -417,7 +417,7 @@ TEST(CollectiblesSelector, FlatKeysAndComparedFields) {
   model.syncRows(rows);
   EXPECT_EQ(log.take(), (QStringList{"flat changed 0-0 [264]"}));
   EXPECT_EQ(model.data(model.index(0), 262).toString(), "7");
-  rows[1].searchText = "shown by no role";
+  rows[1].groupingKey = "shown by no role";
   model.syncRows(rows);
   EXPECT_EQ(log.take(), QStringList());
 }

@@ -107,8 +107,8 @@ TEST_P(SendingStopsTest, EachStopIsOneErrorAndClearsThePreparedTransaction) {
   storeCommunity("Climbers", true);
   // The error is told while the transaction is still there; it is cleared after.
   std::vector<community_tokens::ContractAction> actionsAtError;
-  events->on("communityTokens-transactionError",
-             [&](const Args&) { actionsAtError.push_back(tokens->tempValues().contractAction); });
+  events->on(community_tokens::kTransactionErrorEvent,
+             [&](const community_tokens::TransactionErrorArgs&) { actionsAtError.push_back(tokens->tempValues().contractAction); });
   GetParam().run(*this);
   EXPECT_EQ(transactionErrors(), std::vector<std::string>{GetParam().error});
   EXPECT_EQ(actionsAtError, std::vector<community_tokens::ContractAction>{

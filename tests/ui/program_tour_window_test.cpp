@@ -1,9 +1,9 @@
 // The whole program toured as a new user would: the welcome and password screens, then
 // every section of the bar, an open chat, each page of Settings and the login screen
 // after a restart (the window frame's test pictures the dialogs). Each screen must come
-// up without a QML warning and, in light and dark at 1920x1080, 1280x800 and 1024x720,
-// show nothing the layout walk finds wrong: no control over another, past the window or
-// cut, no label cut short. With VELTRIX_UI_SHOT_DIR set, each is kept as a picture
+// up without a QML warning and, in light and dark at 1920x1080, 1280x800, 1024x720 and
+// 800x600, show nothing the layout walk finds wrong: no control over another, past the
+// window or cut, no label cut short. With VELTRIX_UI_SHOT_DIR set, each is kept as a picture
 // (<screen>_<size>_<theme>.png) for a person to look at.
 #include <QQmlComponent>
 
@@ -33,7 +33,7 @@ class ProgramTour : public ui_test::ProgramWindow {
   void check(const char* screen, const QString& shownItem) {
     const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
     const QSize before = window()->size();
-    for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1024, 720)}) {
+    for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1024, 720), QSize(800, 600)}) {
       for (const char* appearance : {"light", "dark"}) {
         setAppearance(appearance);
         window()->resize(size);

@@ -25,6 +25,9 @@ RowLayout {
     }
     VLabel {
         objectName: "currentAccountAddress"
+        // An address cut in its middle to the room a narrow window leaves; the account's
+        // menu shows it whole.
+        property bool elideOk: true
         text: root.currentAccount && root.currentAccount.address ? String(root.currentAccount.address) : ""
         color: Theme.mutedText
         Layout.fillWidth: true

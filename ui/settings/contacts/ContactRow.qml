@@ -100,6 +100,8 @@ ItemDelegate {
             }
             Text {
                 width: parent.width
+                // A chat key cut in its middle to a narrow row; the contact's page shows it whole.
+                property bool elideOk: true
                 text: row.tab === ContactTab.Received ? qsTr("Wants to be your contact")
                     : row.tab === ContactTab.Sent ? qsTr("Waiting for an answer")
                     : row.compressedPubKey

@@ -218,8 +218,9 @@ void Module::updateTokenPermissionModel(
   bridge::TokenPermissionsModel& model = m_view->spectatedPermissionModel();
   for (const auto& [permissionId, result] : permissions) {
     const auto community = m_services.community ? m_services.community->getCommunityById(ss(communityId)) : nullptr;
+    const std::string& id = permissionId;  // a lambda takes no structured binding in C++20
     const bool known = community && std::any_of(community->tokenPermissions.begin(), community->tokenPermissions.end(),
-                                                [&](const auto& entry) { return entry.first == permissionId; });
+                                                [&id](const auto& entry) { return entry.first == id; });
     if (!known) {
       kLog.warn("unknown permission", {{"id", permissionId}});
       continue;

@@ -95,7 +95,19 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
 
   // --- message, badge, channel and permission events ---
   // The main window's active section, for the message notification's "section active".
+  // Shown again with its list built, the section checks its community's join
+  // requirements and tells the main module its open chat.
   void onActiveSectionChange(const QString& sectionId);
+  // The first build of a section shown for the first time: its chats, its first chat
+  // when none was opened, and its join requirements. A build that fails is logged and
+  // leaves the section usable.
+  void runInitialBuild();
+  // Opens the first chat of the list (categories skipped); an empty list opens none.
+  void setFirstChannelAsActive();
+  // A community section the user may join has its join requirements checked (met for a
+  // member; none for its owner, admins and token masters); the main module learns the
+  // section's open chat.
+  void updatePermissionsAndNotifyActiveChat();
   // Tells the main module a section's badge: (section id, has unread messages, mentions).
   void setSectionBadgeListener(std::function<void(const QString&, bool, std::int64_t)> listener);
   // Tells the main module the active chat of this section while it is the one shown:

@@ -92,9 +92,33 @@ std::string metricsText(const records::communities::CommunityMetricsDto& metrics
 
 void Module::onActiveSectionChange(const QString& sectionId) {
   m_mainActiveSectionId = sectionId;
-  // Shown again with its list built, the section's remembered chat is the open one; a
-  // list still to be built reports its chat once the build made it active.
-  if (sectionId == getMySectionId() && m_view && m_view->getChatsLoaded()) reportActiveChat();
+  // A list still to be built does this once the build made its chat active. The open
+  // chat stays as it was left: opened again, its list would start over at its newest page.
+  if (sectionId == getMySectionId() && m_view && m_view->getChatsLoaded()) updatePermissionsAndNotifyActiveChat();
+}
+
+void Module::runInitialBuild() {
+  if (!m_view || m_view->getChatsLoaded()) return;
+  try {
+    onChatsLoaded();
+    if (m_controller->activeChatId().empty()) setFirstChannelAsActive();
+    updatePermissionsAndNotifyActiveChat();
+  } catch (const std::exception& error) {
+    kLog.error("initial chats build failed", {{"error", error.what()}});
+  }
+}
+
+void Module::setFirstChannelAsActive() {
+  const auto& items = m_view->chatsModel().items();
+  if (items.empty()) {
+    setActiveItem(QString());
+    return;
+  }
+  for (const ChatItemPtr& item : items)
+    if (!item->isCategory()) {
+      setActiveItem(item->id);
+      return;
+    }
 }
 
 void Module::setActiveChatListener(std::function<void(const QString&, const QString&)> listener) {

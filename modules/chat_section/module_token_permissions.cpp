@@ -170,4 +170,24 @@ void Module::onCommunityCheckChannelPermissionsResponse(
 
 void Module::setPermissionsToJoinCheckOngoing(bool value) { m_view->setPermissionsCheckOngoing(value); }
 
+void Module::updatePermissionsAndNotifyActiveChat() {
+  if (m_controller->isCommunitySection()) {
+    const CommunityDto community = m_controller->getMySectionCommunity();
+    if (!community.isControlNode && !chat_content::hasPrivilegedRole(community.memberRole)) {
+      if (community.joined) {
+        // A member's requirements are met without asking the backend.
+        records::communities::CheckPermissionsToJoinResponseDto met;
+        met.satisfied = true;
+        onCommunityCheckPermissionsToJoinResponse(met);
+      } else if (!m_view->getPermissionsCheckOngoing()) {
+        // One check at a time: its answer or failure ends it.
+        if (community::Service* service = communityOfSection())
+          service->asyncCheckPermissionsToJoin(m_controller->sectionId(), {});
+        setPermissionsToJoinCheckOngoing(true);
+      }
+    }
+  }
+  reportActiveChat();
+}
+
 }  // namespace chat_section

@@ -37,14 +37,16 @@ void ChatSectionAdapter::onActiveSectionChange(const QString& sectionId) {
     m_buildTimer->setSingleShot(true);
     m_buildTimer->setInterval(700);
     QObject::connect(m_buildTimer.get(), &QTimer::timeout, [this] {
-      if (m_active) buildChats();
+      if (m_active) m_module->runInitialBuild();
     });
   }
   m_buildTimer->start();
 }
 
 void ChatSectionAdapter::onSectionTransitionSettled() {
-  if (m_active && m_buildTimer && m_buildTimer->isActive()) buildChats();
+  if (!m_active || !m_buildTimer || !m_buildTimer->isActive()) return;
+  m_buildTimer->stop();
+  m_module->runInitialBuild();
 }
 
 void ChatSectionAdapter::onDeactivateChatLoader(const QString& chatId) { m_module->onDeactivateChatLoader(chatId); }

@@ -824,6 +824,50 @@ TEST_F(SectionPermissions, ARenamedChannelIsRenamedInThePermissionsChannelListsT
   EXPECT_TRUE(log.take().isEmpty());
 }
 
+// Shown, a community section the user may join checks the join requirements once at a
+// time; a member's are met without asking, and its owner's, admins' and token masters'
+// are not checked. Its first build opens its first channel.
+TEST_F(SectionPermissions, ShowingTheSectionChecksItsJoinRequirementsAndItsFirstBuildOpensAChannel) {
+  struct Case {
+    const char* label;
+    const char* standing;  // the community's fields beside its id
+    std::size_t checks;    // join checks asked of the backend by the build and two showings
+    bool ongoing;  // right after them
+  };
+  const Case cases[] = {
+      {"not joined", R"("joined":false)", 1, true},
+      {"a member", R"("joined":true,"isMember":true)", 0, false},
+      {"its owner", R"("joined":false,"memberRole":1)", 0, false},
+      {"a token master", R"("joined":false,"memberRole":5)", 0, false},
+      {"its control node", R"("joined":false,"isControlNode":true)", 0, false},
+  };
+  for (const Case& c : cases) {
+    fake_backend::reset();
+    fake_backend::script("zephelext_checkPermissionsToJoinCommunity", R"({"satisfied":false,"permissions":{}})");
+    fake_backend::scriptOnce("zephelext_fetchCommunity", std::string(R"({"id":"0xc","name":"C",)") + c.standing + "}");
+    bool stored = false;
+    events->once(records::communities::kCommunityDataImported, [&](const Args&) { stored = true; });
+    community->requestCommunityInfo("0xc", false, true, std::chrono::milliseconds(0));
+    ASSERT_TRUE(runEventsUntil([&] { return stored; })) << c.label;
+
+    Module section(events, "0xc", true, services);
+    section.load(false);
+    ASSERT_TRUE(section.addOrUpdateChat(chat_section_test::channelDto("0xcopen", "0xc", 0), true, false, true, false))
+        << c.label;
+    // The first build, as when the section is first shown, opens the channel.
+    section.runInitialBuild();
+    EXPECT_EQ(section.view()->activeItem().getId(), "0xcopen") << c.label;
+    section.onActiveSectionChange("0xc");
+    section.onActiveSectionChange("0xc");
+    EXPECT_EQ(section.view()->getPermissionsCheckOngoing(), c.ongoing) << c.label;
+    // A check is a task: its request is made off the main thread, and its answer ends it.
+    if (c.checks)
+      ASSERT_TRUE(runEventsUntil([&] { return !section.view()->getPermissionsCheckOngoing(); })) << c.label;
+    EXPECT_EQ(fake_backend::requests("zephelext_checkPermissionsToJoinCommunity").size(), c.checks) << c.label;
+    section.destroy();
+  }
+}
+
 TEST_F(SectionPermissions, CreatedUpdatedAndDeletedPermissions) {
   storeGated();
   Module section(events, "0xc", true, services);

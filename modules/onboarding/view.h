@@ -90,10 +90,6 @@ class View : public bridge::BridgeObject {
   bool isProfileMigratedToDEKEncryption(const QString& keyUid);
   bool validMnemonic(const QString& mnemonic);
   bool isMnemonicDuplicate(const QString& mnemonic);
-  // The typed phrase's word count, its words off the list and whether it can restore:
-  // {"wordCount": int, "unknownWords": [text], "valid": bool}. Checked here, not by
-  // the backend, so that it can run on every keystroke.
-  QVariantMap checkPhrase(const QString& phrase);
   bool validateLocalPairingConnectionString(const QString& connectionString);
   void inputConnectionStringForBootstrapping(const QString& connectionString);
   QString finishOnboardingFlow(qlonglong flowInt, const QString& dataJson);
@@ -106,6 +102,10 @@ class View : public bridge::BridgeObject {
   // The name the create screen starts with: one the backend generates, drawn fresh for
   // each call; empty when the backend cannot give one.
   QString generatedDisplayName();
+  // The typed phrase's word count, its words off the list and whether it can restore:
+  // {"wordCount": int, "unknownWords": [text], "valid": bool}. Checked here, not by
+  // the backend, so that it can run on every keystroke.
+  QVariantMap checkPhrase(const QString& phrase);
 
  private:
   ModuleInterface& m_delegate;

@@ -7,7 +7,8 @@
 namespace records::accounts {
 
 namespace {
-const vlog::Logger kLog{"wallet-account-service"};
+// The reader's one line goes out without a topic: keypairs are read for several services.
+const vlog::Logger kLog{""};
 }  // namespace
 
 void completeWalletAccount(WalletAccountDto& account) {

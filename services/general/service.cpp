@@ -172,12 +172,14 @@ void Service::connectionChange(const std::string& connectionType, bool expensive
 void Service::logout() {
   try {
     const Tree reply = records::treeFromText(callBackendExport(&Logout));
-    // Only an object answers a logout; anything else is a failed one.
-    if (!reply.is_object()) throw ValueError("invalid response: not an object");
-    const auto error = reply.find("error");
-    if (error != reply.end() && error->is_string() && !error->get<std::string>().empty()) {
-      kLog.error("logout failed", {{"errDescription", error->get<std::string>()}});
-      return;
+    // Only a non-empty "error" text refuses a logout; a reply without one, an answer
+    // that is no object included, is a logout that happened.
+    if (reply.is_object()) {
+      const auto error = reply.find("error");
+      if (error != reply.end() && error->is_string() && !error->get<std::string>().empty()) {
+        kLog.error("logout failed", {{"errDescription", error->get<std::string>()}});
+        return;
+      }
     }
     kLog.debug("logout succeeded");
     m_messengerStartRequested = false;

@@ -709,10 +709,11 @@ void Service::setBackupPath(const QString& value) {
     if (value.toStdString() == m_settings.backupPath) return;
     try {
       const QString path = QString::fromStdString(global::fromPathUri(value.toStdString()));
+      // The folder the user chose is kept on this machine first, whatever the backend
+      // makes of it; the record follows only a save the backend took.
+      global::getLocalAccountSensitiveSettings()->setLocalBackupChosenPath(path);
       if (!saveSetting("backup-path", path.toStdString()))
         throw RpcException("Failed to save backup path setting");
-      // The local choice follows the backend's: a refused path is not kept.
-      global::getLocalAccountSensitiveSettings()->setLocalBackupChosenPath(path);
       m_settings.backupPath = path.toStdString();
     } catch (const std::exception& error) {
       logProcedureError("setBackupPath", error);

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMetaMethod>
+#include <QMetaProperty>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -37,6 +39,7 @@
 #include "services/global/local_account_settings.h"
 #include "services/global/process_objects.h"
 #include "tests/core/log/log_capture_fixture.h"
+#include "tests/support/qt_printers.h"
 #include "tests/services/signal_count.h"
 #include "modules/main_module/main_module_events.h"
 #include "records/chat/chat_events.h"
@@ -151,6 +154,62 @@ TEST_F(OnboardingModuleTest, LoadListsTheStoredProfiles) {
   EXPECT_FALSE(model.data(model.index(0), 266).isValid());
   EXPECT_FALSE(model.data(model.index(2), onboarding::LoginAccountsModel::Username).isValid());
   EXPECT_EQ(m_delegate.didLoad, 1);
+}
+
+// What QML sees of onboardingModule, in declaration order: the screens' own members
+// (the sync failure, the generated name, the phrase check) come after all the others.
+TEST_F(OnboardingModuleTest, ViewMetaObjectInDeclarationOrder) {
+  const QMetaObject& meta = onboarding::View::staticMetaObject;
+  QStringList signalNames, slotNames, propertyNames;
+  for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+    const QMetaMethod method = meta.method(i);
+    (method.methodType() == QMetaMethod::Signal ? signalNames : slotNames) << QString::fromLatin1(method.name());
+  }
+  for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i) {
+    const QMetaProperty property = meta.property(i);
+    EXPECT_FALSE(property.isWritable()) << property.name();
+    propertyNames << QString::fromLatin1(property.name());
+  }
+  const QStringList getters{"getSyncState",
+                            "getQuilletState",
+                            "getQuilletKeyUID",
+                            "getQuilletUID",
+                            "getQuilletRemainingPinAttempts",
+                            "getQuilletRemainingPukAttempts",
+                            "getQuilletStatusAvailable",
+                            "getQuilletAvailableSlots",
+                            "getQuilletCardMetadataName",
+                            "getQuilletCardMetadataWalletAccountsJson",
+                            "getLoginAccountsModel",
+                            "getConvertQuilletAccountState",
+                            "getConvertQuilletAccountRestartRequired",
+                            "getQuilletModule"};
+  EXPECT_EQ(slotNames, getters + QStringList({"getPasswordStrengthScore",
+                                             "isProfileMigratedToDEKEncryption",
+                                             "validMnemonic",
+                                             "isMnemonicDuplicate",
+                                             "validateLocalPairingConnectionString",
+                                             "inputConnectionStringForBootstrapping",
+                                             "finishOnboardingFlow",
+                                             "loginRequested",
+                                             "prepareQuilletModule",
+                                             "destroyQuilletModule",
+                                             "requestDeleteMultiaccount",
+                                             "cleanupAfterMainTransition",
+                                             "getSyncFailure",
+                                             "generatedDisplayName",
+                                             "checkPhrase"}));
+  EXPECT_EQ(signalNames, (QStringList{"appShellReady", "appLoaded", "accountLoginError", "saveBiometricsRequested",
+                                      "deleteBiometricsRequested", "syncStateChanged", "quilletEventChanged",
+                                      "convertQuilletAccountStateChanged",
+                                      "convertQuilletAccountRestartRequiredChanged", "quilletModuleChanged",
+                                      "syncFailureChanged"}));
+  EXPECT_EQ(propertyNames, (QStringList{"syncState", "quilletState", "quilletKeyUID", "quilletUID",
+                                        "quilletRemainingPinAttempts", "quilletRemainingPukAttempts",
+                                        "quilletStatusAvailable", "quilletAvailableSlots", "quilletCardMetadataName",
+                                        "quilletCardMetadataWalletAccountsJson", "loginAccountsModel",
+                                        "convertQuilletAccountState", "convertQuilletAccountRestartRequired",
+                                        "quilletModule", "syncFailure"}));
 }
 
 // The data a flow or a login carries holds passwords and phrases: an unreadable

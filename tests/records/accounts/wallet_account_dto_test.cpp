@@ -10,6 +10,7 @@
 
 #include "core/errors.h"
 #include "records/accounts/wallet_account_dto.h"
+#include "tests/core/log/log_capture_fixture.h"
 
 namespace {
 
@@ -99,6 +100,30 @@ TEST(WalletAccountDto, AKeypairsAccountsAreNullAListOrNoKeypair) {
   for (const char* malformed : {R"({"accounts":5})", R"({"accounts":{"address":"0xa"}})", R"({"accounts":"0xa"})"}) {
     SCOPED_TRACE(malformed);
     EXPECT_THROW(toKeypairDto(Json::parse(malformed)), VeltrixError);
+  }
+}
+
+// A keypair of a type outside "profile", "seed" and "key" is still read, and said so
+// in one line of no topic, unless it was removed.
+TEST(WalletAccountDto, AKeypairOfAnUnknownTypeIsLoggedWithoutATopic) {
+  struct Case {
+    const char* keypair;
+    const char* logged;  // the kpType property, or nullptr for no line
+  };
+  for (const Case& c : {Case{R"({"type":"watch"})", "kpType=watch"}, Case{R"({"type":"watch","removed":true})", nullptr},
+                        Case{R"({})", "kpType="}, Case{R"({"type":"seed"})", nullptr}}) {
+    SCOPED_TRACE(c.keypair);
+    ConsoleCapture log;
+    std::shared_ptr<records::accounts::KeypairDto> keypair;
+    ASSERT_NO_THROW(keypair = toKeypairDto(Json::parse(c.keypair)));
+    const auto lines = log.linesWith("unknown keypair type");
+    if (!c.logged) {
+      EXPECT_TRUE(lines.empty());
+      continue;
+    }
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(lines[0].find(c.logged), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find(" topic= "), std::string::npos) << lines[0];
   }
 }
 

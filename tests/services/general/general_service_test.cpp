@@ -139,8 +139,8 @@ TEST_F(GeneralServiceTest, ActivityCenterNotificationsComeWithTheStart) {
   EXPECT_TRUE(m_service.messengerStartRequested());
 }
 
-// Only an object answers a logout: anything else is a failed one, and the
-// messenger of the profile still counts as started. The event bus hears of each
+// Only a non-empty "error" text or a reply that is no JSON refuses a logout, and then
+// the messenger of the profile still counts as started. The event bus hears of each
 // logout that happened.
 TEST_F(GeneralServiceTest, LogoutOutcomes) {
   struct Case {
@@ -150,7 +150,8 @@ TEST_F(GeneralServiceTest, LogoutOutcomes) {
   const auto announced = std::make_shared<int>(0);
   m_events->on(records::accounts::kLoggedOutEvent, [announced](const Args&) { ++*announced; });
   for (const Case& c : {Case{R"({"error":""})", true}, Case{R"({})", true}, Case{R"({"error":null})", true},
-                        Case{R"({"error":"busy"})", false}, Case{"[]", false}, Case{R"("ok")", false},
+                        Case{R"({"error":"busy"})", false}, Case{"[]", true}, Case{R"("ok")", true},
+                        Case{"null", true},
                         Case{"garbage", false}, Case{std::nullopt, false}}) {
     fake_backend::script("zephelext_startMessenger", "{}");
     general::Service service(m_events, m_threadpool);

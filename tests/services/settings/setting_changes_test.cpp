@@ -55,13 +55,14 @@ class SettingChangesTest : public ::testing::Test {
   std::vector<std::string> m_emitted;
 };
 
-// The local backup choice follows the backend: a path the backend refused is not kept.
-TEST_F(SettingChangesTest, BackupPathIsKeptLocallyOnlyAfterTheBackendTookIt) {
+// The local backup choice is kept before the save: a path the backend refused stays
+// chosen on this machine, while the record keeps the backend's path.
+TEST_F(SettingChangesTest, BackupPathIsKeptLocallyBeforeTheBackendSave) {
   global::getLocalAccountSensitiveSettings()->setFileName("0x04aa");
   settings::Service service(m_events);
   fake_backend::scriptError("settings_saveSetting", -32000, "read-only");
   service.setBackupPath("file:///tmp/backups");
-  EXPECT_EQ(global::getLocalAccountSensitiveSettings()->readLocalBackupChosenPath(), "");
+  EXPECT_EQ(global::getLocalAccountSensitiveSettings()->readLocalBackupChosenPath(), "/tmp/backups");
   EXPECT_EQ(service.settings().backupPath, "");
 
   fake_backend::script("settings_saveSetting", "null");

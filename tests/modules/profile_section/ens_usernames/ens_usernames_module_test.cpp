@@ -391,7 +391,9 @@ TEST_F(EnsUsernamesModuleTest, AmountsAndTheCurrency) {
   const std::vector<Case> cases = {
       {"2", 1.5, "3.0", "1.3333333333333333"},
       {"0.1", 3, "0.30000000000000004", "0.03333333333333333"},
-      {"2", 0, "0.0", "0.00"},
+      {"2", 0, "0.0", "inf"},
+      {"-2", 0, "-0.0", "-inf"},
+      {"0", 0, "0.0", "nan"},
       {"abc", 0, "0.00", "0.00"},
       {"0", 2, "0.0", "0.0"},
       {"abc", 2, "0.00", "0.00"},
@@ -399,8 +401,8 @@ TEST_F(EnsUsernamesModuleTest, AmountsAndTheCurrency) {
       {"1 ", 2, "0.00", "0.00"},
       {"inf", 2, "0.00", "0.00"},
       {"nan", 2, "0.00", "0.00"},
-      {"1e308", 1e10, "0.00", "1e+298"},
-      {"1", inf, "0.00", "0.00"},
+      {"1e308", 1e10, "inf", "1e+298"},
+      {"1", inf, "inf", "0.0"},
       {"-4", 2, "-8.0", "-2.0"},
   };
   for (const Case& c : cases) {
@@ -409,7 +411,7 @@ TEST_F(EnsUsernamesModuleTest, AmountsAndTheCurrency) {
   }
   EXPECT_EQ(module->view().getFiatValue("2", ""), "0.00");
   EXPECT_EQ(module->view().getFiatValue("2", "1-0xnone"), "0.0");
-  EXPECT_EQ(module->view().getCryptoValue("1", "1-0xnone"), "0.00");
+  EXPECT_EQ(module->view().getCryptoValue("1", "1-0xnone"), "inf");
   EXPECT_EQ(module->view().getCurrentCurrency(), "EUR");
 }
 

@@ -135,8 +135,18 @@ std::vector<NotificationItemPtr> Module::convertToItems(
             m_controller->chats(), m_controller->contacts(), m_controller->messages(), m_controller->communities(),
             nullptr);
       auto builder = std::make_shared<chat_content::MessageItems>(services, sectionId.toStdString(), n->chatId);
-      item->messageItem = std::make_shared<MessageItem>([builder, n] {
-        auto row = builder->buildItem(n->message, false);
+      // A notification's message belongs to the notification's section, and its sender
+      // is the user when the sender's key is the user's, whatever the message holds (a
+      // transaction's sending account is not asked for here).
+      const auto rowOf = [builder, services, sectionId](const MessageDto& message) {
+        auto row = builder->buildItem(message, false);
+        row->communityId = sectionId;
+        if (message.contentType == ContentType::Transaction)
+          row->amISender = services->getContactDetails(message.from).isCurrentUser;
+        return row;
+      };
+      item->messageItem = std::make_shared<MessageItem>([rowOf, n] {
+        auto row = rowOf(n->message);
         if (!n->message.albumId.empty() && !n->albumMessages.empty()) {
           row->albumMessageImages.clear();
           row->albumMessageIds.clear();
@@ -151,7 +161,7 @@ std::vector<NotificationItemPtr> Module::convertToItems(
                               n->notificationType == kIdentityVerificationType;
       if (showsReply)
         item->repliedMessageItem =
-            std::make_shared<MessageItem>([builder, n] { return builder->buildItem(n->replyMessage, false); });
+            std::make_shared<MessageItem>([rowOf, n] { return rowOf(n->replyMessage); });
     }
     item->tokenDataItem = tokenDataItemOf(n->tokenData);
     if (m_controller->chats())

@@ -328,7 +328,7 @@ void Service::connectorCallRPC(std::int64_t requestId, const std::string& messag
     if (!m_threadpool) throw std::logic_error("no task pool");
     m_threadpool->start(arg);
   } catch (const std::exception& error) {
-    kLog.error("connectorCallRPC failed to enqueue", {{"requestId", requestId}, {"error", std::string(error.what())}});
+    kLog.error("connectorCallRPC: starting async background task failed", {{"requestId", requestId}, {"error", std::string(error.what())}});
   }
 }
 

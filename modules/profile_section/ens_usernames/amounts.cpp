@@ -21,7 +21,8 @@ std::optional<double> amountOf(std::string_view text) {
 }
 
 std::string shortestText(double value) {
-  if (!std::isfinite(value)) return kNoValue;
+  if (std::isnan(value)) return "nan";
+  if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
   char buffer[64];
   const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
   if (error != std::errc()) return kNoValue;
@@ -33,7 +34,7 @@ std::string shortestText(double value) {
 template <class Op>
 std::string convert(std::string_view amountText, double price, Op op) {
   const auto amount = amountOf(amountText);
-  if (!amount || !std::isfinite(price)) return kNoValue;
+  if (!amount) return kNoValue;
   return shortestText(op(*amount, price));
 }
 
@@ -44,9 +45,8 @@ std::string fiatValue(std::string_view cryptoBalance, double price) {
   return convert(cryptoBalance, price, [](double a, double p) { return a * p; });
 }
 
-// Without a price no amount of the token buys the fiat amount: no value, not "inf".
+// Without a price no amount of the token buys the fiat amount: "inf" (and "nan" for 0).
 std::string cryptoValue(std::string_view fiatAmount, double price) {
-  if (price == 0) return kNoValue;
   return convert(fiatAmount, price, [](double a, double p) { return a / p; });
 }
 

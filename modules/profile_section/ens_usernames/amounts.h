@@ -8,9 +8,9 @@
 namespace ens_usernames {
 
 // The shortest decimal text that reads back as the same double, with ".0" after an
-// integral value. "0.00" when the amount is not a whole decimal number or the result
-// is not finite, so that "inf" and "nan" never reach the page; a price of 0 gives a
-// zero fiat value ("0.0") and no crypto value ("0.00").
+// integral value, and "inf", "-inf" or "nan" for a result that is not finite. "0.00"
+// when the amount is not a whole decimal number; a price of 0 gives a zero fiat value
+// ("0.0") and an infinite crypto value ("inf").
 std::string fiatValue(std::string_view cryptoBalance, double price);
 std::string cryptoValue(std::string_view fiatAmount, double price);
 

@@ -104,7 +104,6 @@ void Controller::fixPreferredName(bool ignoreCurrentValue) {
         picked = entry->username;
         break;
       }
-  if (picked == current) return;
   setPreferredName(picked);
 }
 

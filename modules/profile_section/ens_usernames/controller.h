@@ -40,8 +40,8 @@ class Controller {
   // user profile follow. False after a logged failure.
   bool setPreferredName(const std::string& preferredName);
   // Picks the first of the user's names on the app chain as the preferred name, when
-  // there is none or when told to ignore the current one; a pick equal to the
-  // current name is not written again.
+  // there is none or when told to ignore the current one; the pick is saved also when
+  // it is empty (the name is cleared) or equal to the current name.
   void fixPreferredName(bool ignoreCurrentValue);
   // After the networks changed: picks again only when the preferred name is not one
   // of the user's names on the app chain (that chain may have changed).

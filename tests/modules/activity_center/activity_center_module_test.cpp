@@ -235,6 +235,18 @@ TEST_F(ActivityCenterModuleTest, AMessageAndItsReplyBecomeObjectsForQml) {
   EXPECT_EQ(items[0]->repliedMessageItem->id(), "m1");
   EXPECT_EQ(items[0]->messageItem->reactionsModel().value<QObject*>(),
             items[0]->messageItem->reactionsModel().value<QObject*>());
+  // Both messages stand in the notification's section: the personal one here.
+  EXPECT_EQ(items[0]->messageItem->communityId(), kSelf);
+  EXPECT_EQ(items[0]->repliedMessageItem->communityId(), kSelf);
+
+  // A transaction the user sent reads as the user's, as any message of the user's key,
+  // whichever account it was sent from.
+  const auto sent = module->convertToItems({toActivityCenterNotificationDto(Json::parse(
+      R"({"id":"t","type":3,"communityId":"0xc","message":{"id":"m3","contentType":5,"from":")" + kSelf.toStdString() +
+      R"(","communityId":"0xother","commandParameters":{"from":"0x00000000000000000000000000000000000000ab"}}})"))});
+  ASSERT_TRUE(sent[0]->messageItem);
+  EXPECT_TRUE(sent[0]->messageItem->amISender());
+  EXPECT_EQ(sent[0]->messageItem->communityId(), "0xc");
 
   // A reply whose message names no message shows none; no message, no objects but token data.
   const auto bare = module->convertToItems({toActivityCenterNotificationDto(

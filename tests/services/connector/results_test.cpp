@@ -114,7 +114,7 @@ TEST_F(ConnectorTest, WithoutATaskPoolRequestsFailAtOnce) {
   ASSERT_EQ(namesHeard(), (std::vector<std::string>{"WCGetActiveSessionsResult", "WCDisconnectSessionResult"}));
   EXPECT_EQ(heard[0].payload, R"({"requestId":"get-sessions-1","validAtTimestamp":1700000000,"sessionsJson":"[]",)"
                               R"("ok":false,"error":"no task pool"})");
-  EXPECT_EQ(consoleLinesWith("connectorCallRPC failed to enqueue").size(), 1u);
+  EXPECT_EQ(consoleLinesWith("connectorCallRPC: starting async background task failed").size(), 1u);
   EXPECT_TRUE(fake_backend::requests("connector_callRPC").empty());
 }
 

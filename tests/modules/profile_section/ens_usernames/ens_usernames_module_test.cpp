@@ -243,15 +243,18 @@ TEST_F(EnsUsernamesModuleTest, ConnectingAnOwnedNameCompletesALabelAndPicksAPref
   EXPECT_EQ(rows(model()), (std::vector<std::string>{"carol.veltrix.eth@1", "dan.eth@1", "eve.veltrix.eth@1"}));
   EXPECT_EQ(fake_backend::requests("ens_add").size(), 3u);
   EXPECT_EQ(params(fake_backend::requests("ens_add")[0]).dump(), R"([1,"carol.veltrix.eth"])");
+  // The backend lists none of them yet: each connection saves the empty name it picks.
+  EXPECT_EQ(savedPreferredNames(), std::vector<std::string>(3, R"(["preferred-name",""])"));
+
   // The backend's list after the first connection; the name stays once chosen.
-  EXPECT_TRUE(savedPreferredNames().empty());
 
   setNames(R"([{"chainId":1,"username":"carol.veltrix.eth"}])");
   global::getUserProfile()->setPreferredName("");
   module->view().connectOwnedUsername("fay", false);
   EXPECT_EQ(preferred(), "carol.veltrix.eth");
   EXPECT_EQ(settings->settings().preferredName, "carol.veltrix.eth");
-  EXPECT_EQ(savedPreferredNames(), std::vector<std::string>{R"(["preferred-name","carol.veltrix.eth"])"});
+  ASSERT_EQ(savedPreferredNames().size(), 4u);
+  EXPECT_EQ(savedPreferredNames().back(), R"(["preferred-name","carol.veltrix.eth"])");
 
   fake_backend::scriptError("ens_add", -32000, "nope");
   clearConsole();
@@ -291,7 +294,8 @@ TEST_F(EnsUsernamesModuleTest, RemovingThePreferredNamePicksTheNextOneBeforeTheR
 }
 
 // A change of the networks re-picks the preferred name only when it is not one of the
-// user's names on the app chain, and a pick equal to the kept name is not saved again.
+// user's names on the app chain; a pick forced by a removal is saved even when it
+// equals the current name.
 TEST_F(EnsUsernamesModuleTest, ANetworkChangeKeepsAPreferredNameOfTheAppChain) {
   loadModule();
   module->view().setPrefferedEnsUsername("bea.eth");
@@ -304,12 +308,14 @@ TEST_F(EnsUsernamesModuleTest, ANetworkChangeKeepsAPreferredNameOfTheAppChain) {
   events->emitEvent(records::wallet::kNetworkEnabledUpdated, Args());
   EXPECT_EQ(preferred(), "ada.veltrix.eth");
   const auto afterPick = savedPreferredNames().size();
-  // Removing a name that is not preferred saves nothing; re-picking the same name neither.
+  // Removing the name the settings hold as preferred picks again, and the pick is
+  // saved although it is the name the profile shows already.
   setNames(R"([{"chainId":1,"username":"ada.veltrix.eth"}])");
   settings->setPreferredName("x.eth");
   EXPECT_TRUE(module->view().removeEnsUsername(1, "x.eth"));
   EXPECT_EQ(preferred(), "ada.veltrix.eth");
-  EXPECT_EQ(savedPreferredNames().size(), afterPick);
+  ASSERT_EQ(savedPreferredNames().size(), afterPick + 1);
+  EXPECT_EQ(savedPreferredNames().back(), R"(["preferred-name","ada.veltrix.eth"])");
 }
 
 TEST_F(EnsUsernamesModuleTest, TransactionsMoveTheRows) {
@@ -391,7 +397,9 @@ TEST_F(EnsUsernamesModuleTest, AmountsAndTheCurrency) {
   const std::vector<Case> cases = {
       {"2", 1.5, "3.0", "1.3333333333333333"},
       {"0.1", 3, "0.30000000000000004", "0.03333333333333333"},
-      {"2", 0, "0.0", "0.00"},
+      {"2", 0, "0.0", "inf"},
+      {"-2", 0, "-0.0", "-inf"},
+      {"0", 0, "0.0", "nan"},
       {"abc", 0, "0.00", "0.00"},
       {"0", 2, "0.0", "0.0"},
       {"abc", 2, "0.00", "0.00"},
@@ -399,8 +407,8 @@ TEST_F(EnsUsernamesModuleTest, AmountsAndTheCurrency) {
       {"1 ", 2, "0.00", "0.00"},
       {"inf", 2, "0.00", "0.00"},
       {"nan", 2, "0.00", "0.00"},
-      {"1e308", 1e10, "0.00", "1e+298"},
-      {"1", inf, "0.00", "0.00"},
+      {"1e308", 1e10, "inf", "1e+298"},
+      {"1", inf, "inf", "0.0"},
       {"-4", 2, "-8.0", "-2.0"},
   };
   for (const Case& c : cases) {
@@ -409,7 +417,7 @@ TEST_F(EnsUsernamesModuleTest, AmountsAndTheCurrency) {
   }
   EXPECT_EQ(module->view().getFiatValue("2", ""), "0.00");
   EXPECT_EQ(module->view().getFiatValue("2", "1-0xnone"), "0.0");
-  EXPECT_EQ(module->view().getCryptoValue("1", "1-0xnone"), "0.00");
+  EXPECT_EQ(module->view().getCryptoValue("1", "1-0xnone"), "inf");
   EXPECT_EQ(module->view().getCurrentCurrency(), "EUR");
 }
 

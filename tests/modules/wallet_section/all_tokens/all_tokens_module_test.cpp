@@ -218,6 +218,8 @@ TEST_F(AllTokensModuleTest, AChainBelowOneIsRefusedBeforeTheLoadingFlag) {
   EXPECT_EQ(loading.count() + loadingTo.count(), 0);
   EXPECT_TRUE(fake_backend::requests("wallet_getTokensByChain").empty());
   EXPECT_TRUE(logged("invalid chainId"));
+  // The keys are pinned all the same.
+  EXPECT_EQ(view().pinnedGroupKeysForChainTo(), (QStringList{"a", "b"}));
 
   // A valid chain: pinned keys split at "$$", the flag set once, cleared by the answer.
   module->load();

@@ -99,7 +99,7 @@ void AssetsAdaptorModel::setAllItems(std::vector<Asset> items) {
   refreshDisplayedAssets();
 }
 
-bool AssetsAdaptorModel::setSorting(const QString& roleName, int order) {
+bool AssetsAdaptorModel::setSorting(const QString& roleName, qlonglong order) {
   if (!valuesDiffer(roleName, m_sortRoleName) && order == m_sortOrder) return false;
   m_sortRoleName = roleName;
   m_sortOrder = order;

@@ -83,9 +83,9 @@ class AssetsAdaptorModel : public RowsModel<AssetsAdaptorItem> {
   // The sort role by name ("name", "balance", "position", "marketPrice", "marketBalance",
   // "change1DayFiat"; any other keeps the given order) and the order (Qt::DescendingOrder,
   // 1, descending; any other ascending). Refreshes only when either differs; true when it did.
-  bool setSorting(const QString& roleName, int order);
+  bool setSorting(const QString& roleName, qlonglong order);
   const QString& sortRoleName() const { return m_sortRoleName; }
-  int sortOrder() const { return m_sortOrder; }
+  qlonglong sortOrder() const { return m_sortOrder; }
   // The visible items, stably sorted, brought into the displayed rows.
   void refreshDisplayedAssets();
 
@@ -98,7 +98,7 @@ class AssetsAdaptorModel : public RowsModel<AssetsAdaptorItem> {
  private:
   std::vector<AssetsAdaptorItem> m_allItems;
   QString m_sortRoleName = QStringLiteral("name");
-  int m_sortOrder = Qt::DescendingOrder;
+  qlonglong m_sortOrder = Qt::DescendingOrder;
 };
 
 }  // namespace bridge

@@ -1,5 +1,5 @@
-// The balances of one asset group per token and account, nested in a
-// GroupedAccountAssetsModel row. Rows are shared with the owner's data.
+// The balances of one asset group per token and account, nested in a row of the grouped
+// assets list (grouped_account_assets::Model). Rows are shared with the owner's data.
 #pragma once
 
 #include <QList>

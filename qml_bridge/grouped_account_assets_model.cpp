@@ -12,7 +12,7 @@ using GroupRef = std::shared_ptr<Group>;
 QVariant nestedRole(const Group&) { return QVariant(); }  // answered from the table
 
 const RoleTable<Group>& groupRoles() {
-  using M = GroupedAccountAssetsModel;
+  using M = grouped_account_assets::Model;
   static const RoleTable<Group> table{
       role<M::Key, &Group::key>("key"),
       role<M::Balances>("balances", &nestedRole),
@@ -24,14 +24,14 @@ const QString& keyOf(const GroupRef& group) { return group->key; }
 
 }  // namespace
 
-void syncGroupedAccountAssetItems(GroupedAccountAssetsModel& model, RowVector<GroupRef>& items,
+void syncGroupedAccountAssetItems(grouped_account_assets::Model& model, RowVector<GroupRef>& items,
                                   std::vector<GroupRef> newItems) {
   syncListModel(model, items, newItems, keyOf, nullptr, [&model] { emit model.countChanged(); });
 }
 
-GroupedAccountAssetsModel::GroupedAccountAssetsModel(QObject* parent) : RowsModel(groupRoles(), parent) {}
+grouped_account_assets::Model::Model(QObject* parent) : RowsModel(groupRoles(), parent) {}
 
-void GroupedAccountAssetsModel::update(std::vector<GroupRef> groups) {
+void grouped_account_assets::Model::update(std::vector<GroupRef> groups) {
   std::stable_sort(groups.begin(), groups.end(), [](const GroupRef& a, const GroupRef& b) {
     return QStringView(a->key).toUtf8() < QStringView(b->key).toUtf8();
   });
@@ -42,12 +42,12 @@ void GroupedAccountAssetsModel::update(std::vector<GroupRef> groups) {
   syncGroupedAccountAssetItems(*this, m_items, std::move(groups));
 }
 
-QVariant GroupedAccountAssetsModel::dataImpl(int row, int role) const {
+QVariant grouped_account_assets::Model::dataImpl(int row, int role) const {
   if (role == Balances) return nestedModelValue(m_balancesModels, m_items[row]->key);
   return RowsModel::dataImpl(row, role);
 }
 
-qlonglong GroupedAccountAssetsModel::getCount() const {
+qlonglong grouped_account_assets::Model::getCount() const {
   BRIDGE_SLOT { return qlonglong(m_items.size()); };
 }
 

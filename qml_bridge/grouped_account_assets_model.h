@@ -19,13 +19,16 @@ struct GroupedAccountAssetItem {
   std::vector<std::shared_ptr<BalanceItem>> balances;  // shown by the nested model
 };
 
-class GroupedAccountAssetsModel : public RowsModel<std::shared_ptr<GroupedAccountAssetItem>> {
+namespace grouped_account_assets {
+
+// The list of the wallet's assets view.
+class Model : public RowsModel<std::shared_ptr<GroupedAccountAssetItem>> {
   Q_OBJECT
   Q_PROPERTY(qlonglong count READ getCount NOTIFY countChanged)
  public:
   enum Role { Key = kFirstRole, Balances };
 
-  explicit GroupedAccountAssetsModel(QObject* parent = nullptr);
+  explicit Model(QObject* parent = nullptr);
 
   const NestedModelTable<BalancesModel>& balancesModels() const { return m_balancesModels; }
 
@@ -46,7 +49,9 @@ class GroupedAccountAssetsModel : public RowsModel<std::shared_ptr<GroupedAccoun
   NestedModelTable<BalancesModel> m_balancesModels;
 };
 
-void syncGroupedAccountAssetItems(GroupedAccountAssetsModel& model,
+}  // namespace grouped_account_assets
+
+void syncGroupedAccountAssetItems(grouped_account_assets::Model& model,
                                   RowVector<std::shared_ptr<GroupedAccountAssetItem>>& items,
                                   std::vector<std::shared_ptr<GroupedAccountAssetItem>> newItems);
 

@@ -239,10 +239,4 @@ void TokenGroupSearchIndex::search(const std::vector<SharedTokenGroup>& groups, 
   }
 }
 
-void searchTokenGroups(const std::vector<SharedTokenGroup>& groups, const QString& keyword,
-                       std::vector<SharedTokenGroup>& results) {
-  TokenGroupSearchIndex index;
-  index.search(groups, keyword, results);
-}
-
 }  // namespace bridge

@@ -65,8 +65,4 @@ class TokenGroupSearchIndex {
   std::vector<SharedToken> m_matchedTokens;
 };
 
-// The same search without keeping the folded texts.
-void searchTokenGroups(const std::vector<SharedTokenGroup>& groups, const QString& keyword,
-                       std::vector<SharedTokenGroup>& results);
-
 }  // namespace bridge

@@ -4,23 +4,23 @@
 
 #include "qml_bridge/wallet_token_selector_module.h"
 
-namespace bridge {
+namespace bridge::token_selector {
 
-WalletTokenSelectorView::WalletTokenSelectorView(WalletTokenSelectorModule* module, QObject* parent)
+View::View(WalletTokenSelectorModule* module, QObject* parent)
     : BridgeObject(parent), m_module(module) {
-  if (!m_module) throw std::logic_error("WalletTokenSelectorView: no module");
+  if (!m_module) throw std::logic_error("the token selector view: no module");
   m_preparedModels.reserve(64);
 }
 
-WalletTokenSelectorView::~WalletTokenSelectorView() { m_preparedModels.clear(); }
+View::~View() { m_preparedModels.clear(); }
 
-void WalletTokenSelectorView::load() { m_module->viewDidLoad(); }
+void View::load() { m_module->viewDidLoad(); }
 
-void WalletTokenSelectorView::prepareModel(qlonglong kind) {
+void View::prepareModel(qlonglong kind) {
   BRIDGE_SLOT { m_preparedKind = kind; };
 }
 
-QVariant WalletTokenSelectorView::getPreparedModel() {
+QVariant View::getPreparedModel() {
   BRIDGE_SLOT -> QVariant {
     const WalletTokenSelectorModule::PreparedModel prepared = m_module->createModelForKind(m_preparedKind);
     QVariant value = QVariant::fromValue(static_cast<QObject*>(prepared.model));
@@ -30,15 +30,15 @@ QVariant WalletTokenSelectorView::getPreparedModel() {
   };
 }
 
-qlonglong WalletTokenSelectorView::getLastPreparedModelId() const {
+qlonglong View::getLastPreparedModelId() const {
   BRIDGE_SLOT { return qlonglong(m_lastPreparedModelId); };
 }
 
-void WalletTokenSelectorView::releaseModel(qlonglong id) {
+void View::releaseModel(qlonglong id) {
   BRIDGE_SLOT {
     m_module->releaseModel(id);
     m_preparedModels.remove(id);
   };
 }
 
-}  // namespace bridge
+}  // namespace bridge::token_selector

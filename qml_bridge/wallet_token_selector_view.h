@@ -13,14 +13,16 @@ namespace bridge {
 
 class WalletTokenSelectorModule;
 
-class WalletTokenSelectorView : public BridgeObject {
+namespace token_selector {
+
+class View : public BridgeObject {
   Q_OBJECT
   // Read once, right after getPreparedModel: it announces no change.
   Q_PROPERTY(qlonglong lastPreparedModelId READ getLastPreparedModelId)
  public:
   // The module outlives the view.
-  explicit WalletTokenSelectorView(WalletTokenSelectorModule* module, QObject* parent = nullptr);
-  ~WalletTokenSelectorView() override;
+  explicit View(WalletTokenSelectorModule* module, QObject* parent = nullptr);
+  ~View() override;
 
   // Tells the module that the view has loaded.
   void load();
@@ -39,4 +41,5 @@ class WalletTokenSelectorView : public BridgeObject {
   qint64 m_lastPreparedModelId = -1;
 };
 
+}  // namespace token_selector
 }  // namespace bridge

@@ -102,7 +102,7 @@ class RootViews : public QObject {
   Q_PROPERTY(bridge::WalletNetworksView* networksModule READ networksModule NOTIFY networksModuleChanged FINAL)
   Q_PROPERTY(bridge::WalletSavedAddressesView* walletSectionSavedAddresses READ walletSectionSavedAddresses NOTIFY walletSectionSavedAddressesChanged FINAL)
   Q_PROPERTY(wallet_send_new::View* walletSectionSendNew READ walletSectionSendNew NOTIFY walletSectionSendNewChanged FINAL)
-  Q_PROPERTY(bridge::WalletTokenSelectorView* walletSectionTokenSelector READ walletSectionTokenSelector NOTIFY walletSectionTokenSelectorChanged FINAL)
+  Q_PROPERTY(bridge::token_selector::View* walletSectionTokenSelector READ walletSectionTokenSelector NOTIFY walletSectionTokenSelectorChanged FINAL)
   // Whether the web pages of the browser may load (the tests' engines run without them).
   Q_PROPERTY(bool webPagesCanOpen READ webPagesCanOpen NOTIFY webPagesCanOpenChanged FINAL)
 
@@ -160,7 +160,7 @@ class RootViews : public QObject {
   bridge::WalletNetworksView* networksModule() const { return object<bridge::WalletNetworksView>("networksModule"); }
   bridge::WalletSavedAddressesView* walletSectionSavedAddresses() const { return object<bridge::WalletSavedAddressesView>("walletSectionSavedAddresses"); }
   wallet_send_new::View* walletSectionSendNew() const { return object<wallet_send_new::View>("walletSectionSendNew"); }
-  bridge::WalletTokenSelectorView* walletSectionTokenSelector() const { return object<bridge::WalletTokenSelectorView>("walletSectionTokenSelector"); }
+  bridge::token_selector::View* walletSectionTokenSelector() const { return object<bridge::token_selector::View>("walletSectionTokenSelector"); }
   bool webPagesCanOpen() const {
     const QVariant value = m_context ? m_context->contextProperty(QStringLiteral("webPagesCanOpen")) : QVariant();
     return !value.isValid() || value.toBool();

@@ -90,7 +90,7 @@ struct WalletSendNewViewType {
 };
 struct WalletTokenSelectorViewType {
   Q_GADGET
-  QML_FOREIGN(bridge::WalletTokenSelectorView)
+  QML_FOREIGN(bridge::token_selector::View)
   QML_NAMED_ELEMENT(WalletTokenSelectorView)
   QML_UNCREATABLE("the wallet section makes it")
 };

@@ -40,12 +40,11 @@ constexpr const char* kUnreadableRouteText = "the route could not be read";
 
 bool isBlankText(const std::string& text) { return text.find_first_not_of(" \t\n\v\f\r") == std::string::npos; }
 
-// A decimal amount as the router's "0x" quantity. An amount that is not a number is
-// refused rather than sent as 0, which would ask for a transfer of nothing; only an
-// amount out may be left empty (the router computes it).
-std::string amountHex(const std::string& amount, bool mayBeEmpty) {
-  if (amount.empty() && mayBeEmpty) return "0x0";
-  if (amount.empty()) throw ValueError("invalid amount");
+// A decimal amount as the router's "0x" quantity; an empty amount is 0 (the router
+// computes the side left empty). A text that is not a number is refused rather than
+// sent as 0, which would answer a mistyped amount with routes for a transfer of nothing.
+std::string amountHex(const std::string& amount) {
+  if (amount.empty()) return "0x0";
   try {
     return "0x" + records::router::uint256ToHex(parseUInt256Exact(amount));
   } catch (const ValueError&) {
@@ -74,8 +73,8 @@ void Service::suggestedRoutes(const std::string& uuid, SendType sendType, const 
     params.sendType = static_cast<std::int64_t>(sendType);
     params.addrFrom = accountFrom;
     params.addrTo = accountTo;
-    params.amountIn = amountHex(amountIn, false);
-    params.amountOut = amountHex(amountOut, true);
+    params.amountIn = amountHex(amountIn);
+    params.amountOut = amountHex(amountOut);
     params.extraParamsTable = extraParams;
     for (auto& [key, value] : params.extraParamsTable)
       if (key == "username") value = wallet_common::normalizeEnsName(value);

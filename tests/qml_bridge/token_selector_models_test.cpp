@@ -271,7 +271,7 @@ class ListsModule : public bridge::WalletTokenSelectorModule {
 
 TEST(WalletTokenSelectorView, PreparedModelsAreNumberedAndReleasedListsKept) {
   ListsModule module;
-  bridge::WalletTokenSelectorView view(&module);
+  bridge::token_selector::View view(&module);
   EXPECT_EQ(view.getLastPreparedModelId(), -1);
   // No kind prepared: kind 0, held groups only.
   auto* heldOnly = qobject_cast<TokenSelectorModel*>(view.getPreparedModel().value<QObject*>());

@@ -131,10 +131,11 @@ TEST(BalancesModel, SyncComparesTheBalanceAndTheLoadingFlagOnly) {
 }
 
 TEST(GroupedAccountAssetsModel, GroupsChangeThroughTheirBalancesModels) {
-  bridge::GroupedAccountAssetsModel model;
+  bridge::grouped_account_assets::Model model;
+  EXPECT_STREQ(model.metaObject()->className(), "bridge::grouped_account_assets::Model");
   model.update({group("eth", {balance("eth", "A", 1), balance("eth", "B", 1)}), group("dai", {balance("dai", "A", 5)})});
   ASSERT_EQ(model.getCount(), 2);
-  EXPECT_EQ(model.data(model.index(0), bridge::GroupedAccountAssetsModel::Key).toString(), "dai");  // sorted by key
+  EXPECT_EQ(model.data(model.index(0), bridge::grouped_account_assets::Model::Key).toString(), "dai");  // sorted by key
   Log log;
   log.follow(model, "groups");
   log.follow(*model.balancesModels().value("eth"), "eth");
@@ -149,7 +150,7 @@ TEST(GroupedAccountAssetsModel, GroupsChangeThroughTheirBalancesModels) {
   model.update({changed, group("dog", {}), group("dai", {balance("dai", "A", 5)})});
   EXPECT_EQ(log.take(), (QStringList{"groups insert 1-1", "groups count"}));
   EXPECT_TRUE(nestedFirst);
-  EXPECT_EQ(model.data(model.index(2), bridge::GroupedAccountAssetsModel::Key).toString(), "eth");
+  EXPECT_EQ(model.data(model.index(2), bridge::grouped_account_assets::Model::Key).toString(), "eth");
 }
 
 }  // namespace

@@ -125,7 +125,8 @@ TEST(WalletSavedAddressesViewTest, DeclaresTheSignalsSlotsAndPropertiesInOrder) 
 // right after, and announces nothing. A list's filters are written by the picker that made
 // it and announce nothing either.
 TEST(WalletTokenSelectorViewTest, DeclaresTheSignalsSlotsAndPropertiesInOrder) {
-  const QMetaObject& view = bridge::WalletTokenSelectorView::staticMetaObject;
+  const QMetaObject& view = bridge::token_selector::View::staticMetaObject;
+  EXPECT_STREQ(view.className(), "bridge::token_selector::View");
   EXPECT_EQ(ownMethods(view, QMetaMethod::Signal), QStringList());
   EXPECT_EQ(ownMethods(view, QMetaMethod::Slot),
             (QStringList{"void prepareModel(qlonglong kind)", "QVariant getPreparedModel()",

@@ -35,7 +35,8 @@ bool View::getTokenGroupByCommunity() {
   BRIDGE_SLOT { return delegate().getTokenGroupByCommunity(); };
 }
 
-// QML learns of the new value from the signal; the result tells whether it was saved.
+// QML learns of the new value from the signal and the getter; the result is always
+// false, whether or not the value was saved.
 bool View::toggleTokenGroupByCommunity() {
   BRIDGE_SLOT {
     if (!delegate().toggleTokenGroupByCommunity()) {
@@ -43,7 +44,7 @@ bool View::toggleTokenGroupByCommunity() {
       return false;
     }
     emit tokenGroupByCommunityChanged();
-    return true;
+    return false;
   };
 }
 
@@ -65,12 +66,15 @@ bool View::getDisplayAssetsBelowBalance() {
   BRIDGE_SLOT { return delegate().getDisplayAssetsBelowBalance(); };
 }
 
-// The settings service announces a kept change ("displayAssetsBelowBalanceUpdated"), and
-// the module turns that into the notify signal, as for a synced change: QML hears of it
-// once.
+// A saved change is announced here; the settings service's own announcement of it
+// ("displayAssetsBelowBalanceUpdated") reaches QML through the module as well.
 void View::toggleDisplayAssetsBelowBalance() {
   BRIDGE_SLOT {
-    if (!delegate().toggleDisplayAssetsBelowBalance()) kLog.error("Failed to toggle displayAssetsBelowBalance");
+    if (!delegate().toggleDisplayAssetsBelowBalance()) {
+      kLog.error("Failed to toggle displayAssetsBelowBalance");
+      return;
+    }
+    emit displayAssetsBelowBalanceChanged();
   };
 }
 
@@ -87,9 +91,11 @@ void View::setDisplayAssetsBelowBalanceThreshold(const QString& threshold) {
       kLog.error("Failed to parse displayAssetsBelowBalanceThreshold");
       return;
     }
-    // A kept change comes back as the settings service's announcement, like the switch's.
-    if (!delegate().setDisplayAssetsBelowBalanceThreshold(value))
+    if (!delegate().setDisplayAssetsBelowBalanceThreshold(value)) {
       kLog.error("Failed to set displayAssetsBelowBalanceThreshold");
+      return;
+    }
+    emit displayAssetsBelowBalanceThresholdChanged();
   };
 }
 
@@ -97,10 +103,13 @@ bool View::getAutoRefreshTokensLists() {
   BRIDGE_SLOT { return delegate().getAutoRefreshTokensLists(); };
 }
 
-// The module's toggle announces a saved change itself; a failed save says nothing, so
-// QML keeps showing the stored value and hears of a change once.
+// The module's toggle announces a saved change itself; the view announces once more after
+// it either way, so QML re-reads the flag, which a failed save left as it was.
 void View::toggleAutoRefreshTokensLists() {
-  BRIDGE_SLOT { delegate().toggleAutoRefreshTokensLists(); };
+  BRIDGE_SLOT {
+    delegate().toggleAutoRefreshTokensLists();
+    emit autoRefreshTokensListsChanged();
+  };
 }
 
 }  // namespace all_tokens

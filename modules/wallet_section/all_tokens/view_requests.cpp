@@ -31,8 +31,8 @@ std::string tokenJson(const records::wallet::TokenItemObj& token) {
   return json.dump();
 }
 
-// A chain id below 1 names no chain: refused before anything is recorded or flagged, as
-// no answer would ever clear the loading flag.
+// A chain id below 1 names no chain: refused before the loading flag is raised, as no
+// answer would ever clear it.
 bool validChain(qlonglong chainId) {
   if (chainId >= 1) return true;
   kLog.warn("invalid chainId", {{"chainId", std::int64_t(chainId)}});
@@ -48,8 +48,8 @@ QStringList View::groupKeysOf(const QString& mandatoryGroupKeysString) const {
 
 void View::buildGroupsForChain(qlonglong chainId, const QString& mandatoryGroupKeysString) {
   BRIDGE_SLOT {
-    if (!validChain(chainId)) return;
     m_pinnedGroupKeysForChain = groupKeysOf(mandatoryGroupKeysString);
+    if (!validChain(chainId)) return;
     raise(m_groupsForChainLoading, &View::groupsForChainLoadingChanged);
     delegate().buildGroupsForChain(chainId);
   };
@@ -57,8 +57,8 @@ void View::buildGroupsForChain(qlonglong chainId, const QString& mandatoryGroupK
 
 void View::buildGroupsForChainTo(qlonglong chainId, const QString& mandatoryGroupKeysString) {
   BRIDGE_SLOT {
-    if (!validChain(chainId)) return;
     m_pinnedGroupKeysForChainTo = groupKeysOf(mandatoryGroupKeysString);
+    if (!validChain(chainId)) return;
     raise(m_groupsForChainToLoading, &View::groupsForChainToLoadingChanged);
     delegate().buildGroupsForChainTo(chainId);
   };

@@ -6,7 +6,7 @@
 namespace wallet_section::assets {
 
 View::View(Module& delegate, QObject* parent)
-    : BridgeObject(parent), m_delegate(delegate), m_model(std::make_unique<bridge::GroupedAccountAssetsModel>()) {}
+    : BridgeObject(parent), m_delegate(delegate), m_model(std::make_unique<bridge::grouped_account_assets::Model>()) {}
 
 View::~View() = default;
 

@@ -10,7 +10,7 @@
 
 #include "qml_bridge/bridge_object.h"
 
-namespace bridge { class GroupedAccountAssetsModel; }
+namespace bridge::grouped_account_assets { class Model; }
 
 namespace wallet_section::assets {
 
@@ -27,7 +27,7 @@ class View : public bridge::BridgeObject {
   explicit View(Module& delegate, QObject* parent = nullptr);
   ~View() override;
 
-  bridge::GroupedAccountAssetsModel& model() const { return *m_model; }
+  bridge::grouped_account_assets::Model& model() const { return *m_model; }
   // Tells the module that the view has loaded.
   void load();
   // Each flag is stored and announced only when it changed.
@@ -47,7 +47,7 @@ class View : public bridge::BridgeObject {
 
  private:
   Module& m_delegate;
-  std::unique_ptr<bridge::GroupedAccountAssetsModel> m_model;
+  std::unique_ptr<bridge::grouped_account_assets::Model> m_model;
   bool m_hasBalanceCache = false;
   bool m_hasMarketValuesCache = false;
 };

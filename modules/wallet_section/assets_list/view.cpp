@@ -18,7 +18,7 @@ QVariant View::getAssetsModel() const {
   BRIDGE_SLOT { return QVariant::fromValue(static_cast<QObject*>(m_model.get())); };
 }
 
-void View::sortBy(const QString& roleName, int order) {
+void View::sortBy(const QString& roleName, qlonglong order) {
   BRIDGE_SLOT { m_model->setSorting(roleName, order); };
 }
 

@@ -40,7 +40,7 @@ class View : public bridge::BridgeObject {
  public slots:
   QVariant getAssetsModel() const;
   // order 1: descending; any other: ascending. The same sort again changes nothing.
-  void sortBy(const QString& roleName, int order);
+  void sortBy(const QString& roleName, qlonglong order);
 
  private:
   Module& m_delegate;

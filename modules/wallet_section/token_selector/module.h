@@ -26,7 +26,7 @@
 
 class EventEmitter;
 class EventSubscriptions;
-namespace bridge { class WalletTokenSelectorView; }
+namespace bridge::token_selector { class View; }
 
 namespace wallet_section::token_selector {
 
@@ -68,7 +68,7 @@ class Module : public SubModule, public bridge::WalletTokenSelectorModule {
   // The all tokens module's models, lent by the wallet section after both were made.
   void borrowTokenGroups(all_tokens::Module* lender) override;
 
-  bridge::WalletTokenSelectorView& view() const { return *m_view; }
+  bridge::token_selector::View& view() const { return *m_view; }
   const QVariant& viewVariant() const { return m_view.variant(); }
 
   // Every open list gets the held groups again; the offered groups are searched again.
@@ -83,7 +83,7 @@ class Module : public SubModule, public bridge::WalletTokenSelectorModule {
 
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<Environment> m_environment;
-  ShownView<bridge::WalletTokenSelectorView> m_view;
+  ShownView<bridge::token_selector::View> m_view;
   bool m_loaded = false;
   // Last: its handlers go before what they use.
   std::unique_ptr<EventSubscriptions> m_subscriptions;

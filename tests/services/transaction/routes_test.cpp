@@ -51,6 +51,13 @@ TEST_F(RoutesTest, TheRouteRequestIsSentByteForByte) {
   EXPECT_EQ(second["tokenKey"], "1-0xnft-5");
   EXPECT_EQ(second["toTokenKey"], "1-0xnft-5");
   EXPECT_EQ(second["sendType"], 7);
+
+  // An amount left empty is sent as 0, for the router to compute.
+  transfer("u3", "");
+  ASSERT_EQ(paramsOf("wallet_getSuggestedRoutesAsync").size(), 3u);
+  const auto third = ordered_json::parse(paramsOf("wallet_getSuggestedRoutesAsync").at(2))[0];
+  EXPECT_EQ(third["amountIn"], "0x0");
+  EXPECT_EQ(third["amountOut"], "0x0");
 }
 
 TEST_F(RoutesTest, RequestsThatFailBeforeTheBackendReportMinusOne) {
@@ -60,7 +67,6 @@ TEST_F(RoutesTest, RequestsThatFailBeforeTheBackendReportMinusOne) {
   };
   const Case cases[] = {
       // An amount that is no number is no transfer of 0.
-      {[this] { transfer("a", ""); }, "invalid amount"},
       {[this] { transfer("b", "abc"); }, "invalid amount"},
       {[this] { transfer("c", "12x"); }, "invalid amount"},
       {[this] { transfer("d", "5", "nope"); }, "no token (from) found for group key: nope and chain id: 1"},

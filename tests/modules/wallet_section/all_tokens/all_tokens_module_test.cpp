@@ -117,37 +117,44 @@ TEST_F(AllTokensModuleTest, TogglesSignalOnlyASavedChange) {
   QSignalSpy grouped(&view(), &View::tokenGroupByCommunityChanged);
   QSignalSpy autoRefresh(&view(), &View::autoRefreshTokensListsChanged);
 
-  // The save's result reaches QML.
-  EXPECT_TRUE(view().toggleTokenGroupByCommunity());
+  // QML learns of the change from the signal; the slot's result is false either way.
+  EXPECT_FALSE(view().toggleTokenGroupByCommunity());
   EXPECT_TRUE(view().getTokenGroupByCommunity());
   EXPECT_EQ(grouped.count(), 1);
+  // The module announces the saved change, then the view once more.
   view().toggleAutoRefreshTokensLists();
   EXPECT_TRUE(view().getAutoRefreshTokensLists());
-  EXPECT_EQ(autoRefresh.count(), 1);  // once, not again by the view
+  EXPECT_EQ(autoRefresh.count(), 2);
   EXPECT_EQ(paramsOf("settings_saveSetting").back(), R"(["auto-refresh-tokens-enabled",true])");
 
   fake_backend::scriptError("settings_saveSetting", -32000, "disk full");
   EXPECT_FALSE(view().toggleTokenGroupByCommunity());
   EXPECT_TRUE(view().getTokenGroupByCommunity());
   EXPECT_EQ(grouped.count(), 1);
+  // A failed save: only the view's announcement, and the flag as it was.
   view().toggleAutoRefreshTokensLists();
   EXPECT_TRUE(view().getAutoRefreshTokensLists());
-  EXPECT_EQ(autoRefresh.count(), 1);
+  EXPECT_EQ(autoRefresh.count(), 3);
   EXPECT_TRUE(logged("Failed to toggle autoRefreshTokensLists"));
   EXPECT_TRUE(logged("Failed to toggle tokenGroupByCommunity"));
   // A second try asks for the same new value again.
   view().toggleAutoRefreshTokensLists();
   EXPECT_EQ(paramsOf("settings_saveSetting").back(), R"(["auto-refresh-tokens-enabled",false])");
 
-  // The settings service's announcement of the kept change carries the notify signal.
+  // A saved switch is announced by the view, and again as the settings service's
+  // announcement of the kept change; a failed one not at all.
   module->load();
   QSignalSpy below(&view(), &View::displayAssetsBelowBalanceChanged);
+  view().toggleDisplayAssetsBelowBalance();
+  EXPECT_FALSE(view().getDisplayAssetsBelowBalance());
+  EXPECT_EQ(below.count(), 0);
+  EXPECT_TRUE(logged("Failed to toggle displayAssetsBelowBalance"));
   fake_backend::script("settings_saveSetting", "null");
   view().toggleDisplayAssetsBelowBalance();
   view().toggleShowCommunityAssetWhenSendingTokens();
   EXPECT_TRUE(view().getDisplayAssetsBelowBalance());
   EXPECT_TRUE(view().getShowCommunityAssetWhenSendingTokens());
-  EXPECT_EQ(below.count(), 1);
+  EXPECT_EQ(below.count(), 2);
 }
 
 TEST_F(AllTokensModuleTest, ThresholdTextMustBeAnInteger) {
@@ -164,7 +171,8 @@ TEST_F(AllTokensModuleTest, ThresholdTextMustBeAnInteger) {
     view().setDisplayAssetsBelowBalanceThreshold(c.text);
     EXPECT_EQ(saves(), before + (c.saved ? 1 : 0));
   }
-  EXPECT_EQ(threshold.count(), 2);
+  // Each saved value is announced by the view and by the settings service's news of it.
+  EXPECT_EQ(threshold.count(), 4);
   EXPECT_EQ(paramsOf("settings_saveSetting").back(), R"(["display-assets-below-balance-threshold",300])");
   EXPECT_TRUE(logged("Failed to parse displayAssetsBelowBalanceThreshold"));
 
@@ -210,6 +218,8 @@ TEST_F(AllTokensModuleTest, AChainBelowOneIsRefusedBeforeTheLoadingFlag) {
   EXPECT_EQ(loading.count() + loadingTo.count(), 0);
   EXPECT_TRUE(fake_backend::requests("wallet_getTokensByChain").empty());
   EXPECT_TRUE(logged("invalid chainId"));
+  // The keys are pinned all the same.
+  EXPECT_EQ(view().pinnedGroupKeysForChainTo(), (QStringList{"a", "b"}));
 
   // A valid chain: pinned keys split at "$$", the flag set once, cleared by the answer.
   module->load();

@@ -64,15 +64,15 @@ class AssetsModuleTest : public ::testing::Test {
     module.reset();
     global::destroyEngine();
   }
-  bridge::GroupedAccountAssetsModel& model() { return module->view().model(); }
+  bridge::grouped_account_assets::Model& model() { return module->view().model(); }
   std::vector<QString> keys() {
     std::vector<QString> out;
     for (int row = 0; row < model().rowCount(); ++row)
-      out.push_back(model().data(model().index(row), bridge::GroupedAccountAssetsModel::Key).toString());
+      out.push_back(model().data(model().index(row), bridge::grouped_account_assets::Model::Key).toString());
     return out;
   }
   QObject* balancesOf(int row) {
-    return model().data(model().index(row), bridge::GroupedAccountAssetsModel::Balances).value<QObject*>();
+    return model().data(model().index(row), bridge::grouped_account_assets::Model::Balances).value<QObject*>();
   }
   void rebuilt() { events->emitEvent(wallet_account::kTokensRebuiltEvent, wallet_account::TokensRebuiltArgs{}); }
 

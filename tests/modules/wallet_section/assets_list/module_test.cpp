@@ -312,16 +312,16 @@ TEST_F(AssetsListTest, SortByKeepsCommunityRowsLastAndIgnoresTheSameSort) {
   holds("c", {balance(kA, 1, UInt256(9))});
   filter();
   EXPECT_EQ(shownKeys(), (std::vector<std::string>{"b", "a", "c"}));
-  QMetaObject::invokeMethod(&module->view(), "sortBy", Q_ARG(QString, "balance"), Q_ARG(int, 0));
+  QMetaObject::invokeMethod(&module->view(), "sortBy", Q_ARG(QString, "balance"), Q_ARG(qlonglong, 0));
   EXPECT_EQ(shownKeys(), (std::vector<std::string>{"b", "a", "c"}));
-  QMetaObject::invokeMethod(&module->view(), "sortBy", Q_ARG(QString, "balance"), Q_ARG(int, 1));
+  QMetaObject::invokeMethod(&module->view(), "sortBy", Q_ARG(QString, "balance"), Q_ARG(qlonglong, 1));
   EXPECT_EQ(shownKeys(), (std::vector<std::string>{"a", "b", "c"}));
   QSignalSpy moved(&model(), &QAbstractItemModel::rowsInserted);
   QSignalSpy changed(&model(), &QAbstractItemModel::dataChanged);
-  QMetaObject::invokeMethod(&module->view(), "sortBy", Q_ARG(QString, "balance"), Q_ARG(int, 1));
+  QMetaObject::invokeMethod(&module->view(), "sortBy", Q_ARG(QString, "balance"), Q_ARG(qlonglong, 1));
   EXPECT_EQ(moved.count() + changed.count(), 0);
   // A role outside the list keeps the module's order within each block.
-  QMetaObject::invokeMethod(&module->view(), "sortBy", Q_ARG(QString, "symbol"), Q_ARG(int, 1));
+  QMetaObject::invokeMethod(&module->view(), "sortBy", Q_ARG(QString, "symbol"), Q_ARG(qlonglong, 1));
   EXPECT_EQ(shownKeys(), (std::vector<std::string>{"a", "b", "c"}));
 }
 

@@ -115,7 +115,8 @@ std::shared_ptr<const TokenPreferencesItem> Service::getTokenPreferences(const s
 }
 
 TokenPreferencesDto Service::toTokenPreferencesDto(std::string_view json) {
-  return records::fromJson<TokenPreferencesDto>(json);
+  // The interface's own text: a member the preference does not have fails the update.
+  return records::fromJson<TokenPreferencesDto>(json, records::Mode::Strict);
 }
 
 void Service::fetchTokenPreferences() {

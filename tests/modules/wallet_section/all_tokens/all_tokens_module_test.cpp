@@ -179,9 +179,11 @@ TEST_F(AllTokensModuleTest, ThresholdTextMustBeAnInteger) {
 TEST_F(AllTokensModuleTest, PreferencesMustBeAListAndNullsAreLeftOut) {
   fake_backend::script("accounts_getTokenPreferences",
                        R"([{"key":"eth-native","position":0,"groupPosition":1,"visible":true,"communityId":""}])");
-  for (const char* notAList : {R"({"key":"eth-native"})", "null", "7", "not json"}) {
-    view().updateTokenPreferences(notAList);
-    EXPECT_TRUE(fake_backend::requests("accounts_updateTokenPreferences").empty()) << notAList;
+  // No list, or a preference with a member it does not have: nothing is sent.
+  for (const char* refused : {R"({"key":"eth-native"})", "null", "7", "not json",
+                              R"([{"key":"usdx","visible":true,"pinned":true}])"}) {
+    view().updateTokenPreferences(refused);
+    EXPECT_TRUE(fake_backend::requests("accounts_updateTokenPreferences").empty()) << refused;
   }
   QSignalSpy rows(&module->groupsModel(), &QAbstractItemModel::dataChanged);
   module->load();

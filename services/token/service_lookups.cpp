@@ -114,9 +114,8 @@ std::shared_ptr<const TokenPreferencesItem> Service::getTokenPreferences(const s
   return item;
 }
 
-TokenPreferencesDto Service::toTokenPreferencesDto(std::string_view json) {
-  // The interface's own text: a member the preference does not have fails the update.
-  return records::fromJson<TokenPreferencesDto>(json, records::Mode::Strict);
+TokenPreferencesDto Service::toTokenPreferencesDto(std::string_view json, records::Mode mode) {
+  return records::fromJson<TokenPreferencesDto>(json, mode);
 }
 
 void Service::fetchTokenPreferences() {

@@ -14,6 +14,7 @@
 #include "modules/activity_center/view.h"
 #include "modules/chat_section/chat_content/content_services.h"
 #include "modules/chat_section/chat_content/message_items.h"
+#include "records/activity_center/section_type_json.h"
 #include "qml_bridge/message_list_item.h"
 #include "records/activity_center/activity_center_notification_dto.h"
 #include "records/communities/community_dto.h"
@@ -290,14 +291,14 @@ bool Module::chatExists(const QString& chatId) const {
 QString Module::getDetails(const QString& sectionId, const QString& chatId) const {
   Json details;
   if (sectionId == userPublicKey()) {
-    details["sType"] = "personal";
+    details["sType"] = sectionTypeToJson(kPersonalSectionType);
     details["sName"] = "Messages";
     details["sImage"] = "";
     details["sColor"] = "";
   } else {
     std::shared_ptr<const records::communities::CommunityDto> community;
     if (m_controller->communities()) community = m_controller->communities()->getCommunityById(sectionId.toStdString());
-    details["sType"] = "community";
+    details["sType"] = sectionTypeToJson(kCommunitySectionType);
     details["sName"] = community ? community->name : "";
     details["sImage"] = community ? community->images.thumbnail : "";
     details["sColor"] = community ? community->color : "";

@@ -8,7 +8,8 @@
 
 namespace activity_center {
 
-// The section kind of a community's chat.
+// The section kinds of a one-to-one or group chat and of a community's chat.
+inline constexpr std::uint8_t kPersonalSectionType = 1;
 inline constexpr std::uint8_t kCommunitySectionType = 2;
 
 // "community" for a community's chat, "personal" for every other kind.

@@ -2,13 +2,9 @@
 
 #include <optional>
 
-#include "core/log/log.h"
-
 namespace records::wallet {
 
 namespace {
-
-const vlog::Logger kLog{"network-service"};
 
 // The element's top-level "type" text; empty when the element is no object, has no
 // "type" or its "type" is no text. The element was already checked whole.
@@ -48,10 +44,7 @@ void ProviderList::read(JsonReader& in, std::vector<RpcProviderDto>& providers) 
     // of networks.
     const std::string_view element = in.readRawText();
     const std::string type = providerTypeText(element);
-    if (!isKnownProviderType(type)) {
-      kLog.warn("RPC provider of unknown type dropped", {{"type", type}});
-      continue;
-    }
+    if (!isKnownProviderType(type)) continue;  // dropped without a word
     read.push_back(readRpcProviderDto(element));
   }
   providers = std::move(read);

@@ -11,7 +11,7 @@
 namespace records::wallet {
 
 // The "rpcProviders" list: each element's "type" is checked first, and only
-// providers of a known type are decoded; the others are dropped with a warning.
+// providers of a known type are decoded; the others are dropped silently.
 struct ProviderList {
   static void read(JsonReader& in, std::vector<RpcProviderDto>& providers);
   static void write(JsonWriter& out, const std::vector<RpcProviderDto>& providers);

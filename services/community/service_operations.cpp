@@ -19,6 +19,7 @@
 #include "records/communities/community_event_args.h"
 #include "records/communities/community_events.h"
 #include "records/communities/community_operations.h"
+#include "records/communities/cropped_image.h"
 #include "records/messages/message_event_args.h"
 #include "records/messages/message_events.h"
 #include "records/signals/message_signals.h"
@@ -68,7 +69,8 @@ Json imageWithLocalPath(const std::string& text) {
   Json image = records::treeFromText(text);
   if (!image.is_object()) throw ValueError("image: not a JSON object");
   const Json& path = required(image, "imagePath");
-  image["imagePath"] = global::fromPathUri(path.is_string() ? path.get<std::string>() : std::string());
+  records::communities::setJsonImagePath(
+      image, global::fromPathUri(path.is_string() ? path.get<std::string>() : std::string()));
   return image;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
+#include "records/connector/request_id_params.h"
 
 namespace connector {
 
@@ -29,8 +30,11 @@ bool answerCall(const char* method, const ordered_json& params, const char* fail
   }
 }
 
+// The rejections' one parameter, {"requestId": ...}.
 ordered_json requestOnly(const std::string& requestId) {
-  return ordered_json::array({ordered_json{{"requestId", requestId}}});
+  return ordered_json::array(
+      {records::connector::requestIdParamsToJson(std::make_shared<records::connector::RequestIdParams>(
+          records::connector::RequestIdParams{requestId}))});
 }
 
 ordered_json permittedList() {

@@ -27,8 +27,6 @@ class LocalAccountSettings : public bridge::BridgeObject {
   // its store is written out and the file renamed, unless a file of the new name
   // already exists (that one is never replaced; it is opened as it is).
   void setFileName(const QString& fileName, const QString& keyUid);
-  // The profile's file when only its key UID is known (names the file after it).
-  void setAccount(const QString& keyUid) { setFileName(keyUid, keyUid); }
   QString fileName() const { return m_file.fileName(); }
 
   void setFreshProfile(bool value);

@@ -144,7 +144,10 @@ bool reachableOnThisThread(const QString& text, std::chrono::milliseconds timeou
   constexpr int kMaxRedirects = 5;
   for (int redirects = 0;; ++redirects) {
     if (!isWebUrl(url)) return false;
-    const std::unique_ptr<QNetworkReply> reply(client.head(QNetworkRequest(url)));
+    // HTTP/1.1 only: an HTTP/2 reply carries no reason phrase to judge.
+    QNetworkRequest request(url);
+    request.setAttribute(QNetworkRequest::Http2AllowedAttribute, false);
+    const std::unique_ptr<QNetworkReply> reply(client.head(request));
     if (!reply->isFinished()) {
       const qint64 left = deadline.remainingTime();
       if (left <= 0) return false;
@@ -161,7 +164,10 @@ bool reachableOnThisThread(const QString& text, std::chrono::milliseconds timeou
       }
     }
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    if (status == 200) return reply->error() == QNetworkReply::NoError;
+    // Reachable means the last reply reads exactly "200 OK", its reason phrase included.
+    if (status == 200)
+      return reply->error() == QNetworkReply::NoError &&
+             reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toByteArray() == "OK";
     if (!isRedirect(status) || redirects == kMaxRedirects) return false;
     const QByteArray location = reply->rawHeader("Location");
     if (location.isEmpty()) return false;

@@ -208,7 +208,10 @@ void asyncFetchAllTokenListsTask(std::string_view argText) {
         }
         try {
           if (reply.is_array() && !reply.empty()) {
-            for (auto& dto : records::fromTree<std::vector<TokenListDto>>(reply)) {
+            // Token lists are held by reference: a null entry is an absent list, left out.
+            for (const auto& list : records::fromTree<std::vector<std::shared_ptr<TokenListDto>>>(reply)) {
+              if (!list) continue;
+              TokenListDto& dto = *list;
               auto item = std::make_shared<TokenListItemObj>();
               item->id = std::move(dto.id);
               item->name = std::move(dto.name);

@@ -84,8 +84,9 @@ class Service : public bridge::BridgeObject {
   // The distinct group keys of the backend's mandatory tokens, in the order their tokens
   // came; empty after a logged failure.
   std::vector<std::string> getMandatoryTokenGroupKeys();
-  // Raises the reader's error for a text that is no preference record.
-  static TokenPreferencesDto toTokenPreferencesDto(std::string_view json);
+  // Raises the reader's error for a text that is no preference record. The backend's
+  // preferences are read leniently, the interface's own text strictly.
+  static TokenPreferencesDto toTokenPreferencesDto(std::string_view json, records::Mode mode = records::Mode::Lenient);
 
   // --- market data (service_prices.cpp) ---
   // The wallet currency, ASCII letters upper-cased ("USD" when none is set).

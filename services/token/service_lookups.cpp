@@ -114,8 +114,8 @@ std::shared_ptr<const TokenPreferencesItem> Service::getTokenPreferences(const s
   return item;
 }
 
-TokenPreferencesDto Service::toTokenPreferencesDto(std::string_view json) {
-  return records::fromJson<TokenPreferencesDto>(json);
+TokenPreferencesDto Service::toTokenPreferencesDto(std::string_view json, records::Mode mode) {
+  return records::fromJson<TokenPreferencesDto>(json, mode);
 }
 
 void Service::fetchTokenPreferences() {

@@ -54,7 +54,8 @@ void Service::updateTokenPreferences(const std::string& tokenPreferencesJson) {
     Json list = Json::array();
     for (const Json& element : parsed) {
       if (element.is_null()) continue;
-      list.push_back(preferenceJson(toTokenPreferencesDto(element.dump())));
+      // The interface's own text: a member the preference does not have fails the update.
+      list.push_back(preferenceJson(toTokenPreferencesDto(element.dump(), records::Mode::Strict)));
     }
     callPrivateRPC("accounts_updateTokenPreferences", Json::array({std::move(list)}));
     fetchTokenPreferences();

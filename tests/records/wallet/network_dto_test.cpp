@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "records/wallet/network_dto.h"
+#include "tests/core/log/log_capture_fixture.h"
 #include "tests/records/reader_error_of.h"
 
 namespace {
@@ -66,6 +67,7 @@ TEST(NetworkDtoTest, ProviderListShapes) {
 }
 
 TEST(NetworkDtoTest, ProvidersWithoutAKnownTypeAreDroppedOneByOne) {
+  const ConsoleCapture console;
   const auto network = networkWithProviders(
       R"([5, "text", {"id":9}, {"type":7,"id":8}, {"type":"user","id":1},
           {"type":"User","id":2}, {"type":"uSER","id":3}, {"type":"us_er","id":4},
@@ -75,6 +77,8 @@ TEST(NetworkDtoTest, ProvidersWithoutAKnownTypeAreDroppedOneByOne) {
   EXPECT_EQ(network.rpcProviders[1].id, 6);
   EXPECT_EQ(network.rpcProviders[1].type, RpcProviderType::EmbeddedEthRpcProxy);
   EXPECT_EQ(network.rpcProviders[1].authType, RpcProviderAuthType::NoAuth);
+  // A dropped provider leaves no line behind.
+  EXPECT_EQ(console.text(), "");
 }
 
 // A provider of an unknown type costs neither its network nor the list of networks.

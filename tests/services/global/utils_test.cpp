@@ -363,7 +363,7 @@ QByteArray reply(const QByteArray& statusLine, const QByteArray& headers = {}) {
   return statusLine + "\r\n" + headers + "Content-Length: 0\r\nConnection: close\r\n\r\n";
 }
 
-TEST_F(UtilsTest, IsValidUrlJudgesTheStatusCodeOfTheLastReply) {
+TEST_F(UtilsTest, IsValidUrlJudgesTheStatusLineOfTheLastReply) {
   LocalHttpServer server;
   server.route("/ok", reply("HTTP/1.1 200 OK"));
   server.route("/ok10", reply("HTTP/1.0 200 OK"));
@@ -383,7 +383,7 @@ TEST_F(UtilsTest, IsValidUrlJudgesTheStatusCodeOfTheLastReply) {
     const char* path;
     bool valid;
   } cases[] = {
-      {"/ok", true},        {"/ok10", true},         {"/okcase", true},  {"/empty", false},
+      {"/ok", true},        {"/ok10", true},         {"/okcase", false},  {"/empty", false},
       {"/missing", false},  {"/moved", true},        {"/seeother", true}, {"/nolocation", false},
       {"/toftp", false},    {"/hop1", true},  // five redirects are followed
       {"/hop0", false},                       // a sixth is not

@@ -170,7 +170,8 @@ TEST_F(TokenServiceTest, AllTokensShareTheItemsOfTheTokensOfInterestTheyEqual) {
 
 TEST_F(TokenServiceTest, TokenListsFollowGenerationsAndRewriteLogos) {
   scriptEmptyBackend();
-  fake_backend::script("wallet_getAllTokenLists", R"([{"id":"l1","name":"List","timestamp":"bad",
+  // A null entry is an absent list; the others still arrive.
+  fake_backend::script("wallet_getAllTokenLists", R"([null,{"id":"l1","name":"List","timestamp":"bad",
       "source":"s","version":{"major":1,"minor":2,"patch":3},"logoUri":"ipfs://Qm",
       "tokens":[{"address":"0x1","chainId":1}]}])");
   record({"tokenListsLoaded"});

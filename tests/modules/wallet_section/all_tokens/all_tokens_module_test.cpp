@@ -185,11 +185,14 @@ TEST_F(AllTokensModuleTest, ThresholdTextMustBeAnInteger) {
 }
 
 TEST_F(AllTokensModuleTest, PreferencesMustBeAListAndNullsAreLeftOut) {
+  // The backend's preferences are read leniently: a member of its own is skipped.
   fake_backend::script("accounts_getTokenPreferences",
-                       R"([{"key":"eth-native","position":0,"groupPosition":1,"visible":true,"communityId":""}])");
-  for (const char* notAList : {R"({"key":"eth-native"})", "null", "7", "not json"}) {
-    view().updateTokenPreferences(notAList);
-    EXPECT_TRUE(fake_backend::requests("accounts_updateTokenPreferences").empty()) << notAList;
+                       R"([{"key":"eth-native","position":0,"groupPosition":1,"visible":true,"communityId":"","pinnedAt":5}])");
+  // No list, or a preference with a member it does not have: nothing is sent.
+  for (const char* refused : {R"({"key":"eth-native"})", "null", "7", "not json",
+                              R"([{"key":"usdx","visible":true,"pinned":true}])"}) {
+    view().updateTokenPreferences(refused);
+    EXPECT_TRUE(fake_backend::requests("accounts_updateTokenPreferences").empty()) << refused;
   }
   QSignalSpy rows(&module->groupsModel(), &QAbstractItemModel::dataChanged);
   module->load();
@@ -200,7 +203,8 @@ TEST_F(AllTokensModuleTest, PreferencesMustBeAListAndNullsAreLeftOut) {
                                       R"({"key":"dai","position":0,"groupPosition":0,"visible":false,"communityId":""}]])"}));
   // Read back at once.
   EXPECT_EQ(view().getTokenPreferencesJson().toStdString(),
-            R"([{"key":"eth-native","position":0,"groupPosition":1,"visible":true,"communityId":""}])");
+            R"([{"key":"eth-native","position":0,"groupPosition":1,"visible":true,"communityId":"","pinnedAt":5}])");
+  EXPECT_EQ(service->getTokenPreferences("eth-native")->groupPosition, 1);
   view().updateTokenPreferences("[]");
   EXPECT_EQ(paramsOf("accounts_updateTokenPreferences").back(), "[[]]");
 }

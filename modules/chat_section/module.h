@@ -291,6 +291,9 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   std::string sectionCommunityId() const;
   // The community service of a community section; none in the personal chats.
   community::Service* communityOfSection() const;
+  // The community service whatever the section: the operations on the community as a
+  // whole, its channels and its categories act on the section's own id.
+  community::Service* sectionCommunity() const;
 
   std::shared_ptr<EventEmitter> m_events;
   std::unique_ptr<View> m_view;

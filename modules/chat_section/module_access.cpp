@@ -235,103 +235,103 @@ void Module::createGroupChat(const QString& communityId, const QString& groupNam
     addOrUpdateChat(*chat, false, true, true, false);
 }
 
+community::Service* Module::sectionCommunity() const { return m_controller->services().community.get(); }
+
 community::Service* Module::communityOfSection() const {
   return m_controller->isCommunitySection() ? m_controller->services().community.get() : nullptr;
 }
 
 void Module::muteCategory(const QString& categoryId, qlonglong interval) {
-  if (auto* community = communityOfSection()) community->muteCategory(sectionCommunityId(), ss(categoryId), interval);
+  if (auto* community = sectionCommunity()) community->muteCategory(m_controller->sectionId(), ss(categoryId), interval);
 }
 
 void Module::unmuteCategory(const QString& categoryId) {
-  if (auto* community = communityOfSection()) community->unmuteCategory(sectionCommunityId(), ss(categoryId));
+  if (auto* community = sectionCommunity()) community->unmuteCategory(m_controller->sectionId(), ss(categoryId));
 }
 
 void Module::acceptRequestToJoinCommunity(const QString& requestId, const QString& communityId) {
-  if (auto* community = communityOfSection()) community->asyncAcceptRequestToJoinCommunity(ss(communityId), ss(requestId));
+  if (auto* community = sectionCommunity()) community->asyncAcceptRequestToJoinCommunity(ss(communityId), ss(requestId));
 }
 
 void Module::declineRequestToJoinCommunity(const QString& requestId, const QString& communityId) {
-  if (auto* community = communityOfSection())
+  if (auto* community = sectionCommunity())
     community->asyncDeclineRequestToJoinCommunity(ss(communityId), ss(requestId));
 }
 
 void Module::createCommunityChannel(const QString& name, const QString& description, const QString& emoji,
                                     const QString& color, const QString& categoryId, bool viewersCanPostReactions,
                                     bool hideIfPermissionsNotMet) {
-  if (auto* community = communityOfSection())
-    community->createCommunityChannel(sectionCommunityId(), ss(name), ss(description), ss(emoji), ss(color),
+  if (auto* community = sectionCommunity())
+    community->createCommunityChannel(m_controller->sectionId(), ss(name), ss(description), ss(emoji), ss(color),
                                       ss(categoryId), viewersCanPostReactions, hideIfPermissionsNotMet);
 }
 
 void Module::editCommunityChannel(const QString& channelId, const QString& name, const QString& description,
                                   const QString& emoji, const QString& color, const QString& categoryId,
                                   qlonglong position, bool viewersCanPostReactions, bool hideIfPermissionsNotMet) {
-  if (auto* community = communityOfSection())
-    community->editCommunityChannel(sectionCommunityId(), ss(channelId), ss(name), ss(description), ss(emoji),
+  if (auto* community = sectionCommunity())
+    community->editCommunityChannel(m_controller->sectionId(), ss(channelId), ss(name), ss(description), ss(emoji),
                                     ss(color), ss(categoryId), position, viewersCanPostReactions,
                                     hideIfPermissionsNotMet);
 }
 
 void Module::leaveCommunity() {
-  if (auto* community = communityOfSection()) community->leaveCommunity(sectionCommunityId());
+  if (auto* community = sectionCommunity()) community->leaveCommunity(m_controller->sectionId());
 }
 
 void Module::removeUserFromCommunity(const QString& pubKey) {
-  if (auto* community = communityOfSection()) community->asyncRemoveUserFromCommunity(sectionCommunityId(), ss(pubKey));
+  if (auto* community = sectionCommunity()) community->asyncRemoveUserFromCommunity(m_controller->sectionId(), ss(pubKey));
 }
 
 void Module::banUserFromCommunity(const QString& pubKey, bool deleteAllMessages) {
-  if (auto* community = communityOfSection())
-    community->asyncBanUserFromCommunity(sectionCommunityId(), ss(pubKey), deleteAllMessages);
+  if (auto* community = sectionCommunity())
+    community->asyncBanUserFromCommunity(m_controller->sectionId(), ss(pubKey), deleteAllMessages);
 }
 
 void Module::editCommunity(const QString& name, const QString& description, const QString& introMessage,
                            const QString& outroMessage, qlonglong access, const QString& color, const QString& tags,
                            const QString& logoJsonData, const QString& bannerJsonData,
                            bool historyArchiveSupportEnabled, bool pinMessageAllMembersEnabled) {
-  if (auto* community = communityOfSection())
-    community->editCommunity(sectionCommunityId(), ss(name), ss(description), ss(introMessage), ss(outroMessage),
+  if (auto* community = sectionCommunity())
+    community->editCommunity(m_controller->sectionId(), ss(name), ss(description), ss(introMessage), ss(outroMessage),
                              access, ss(color), ss(tags), ss(logoJsonData), ss(bannerJsonData),
                              historyArchiveSupportEnabled, pinMessageAllMembersEnabled);
 }
 
 void Module::unbanUserFromCommunity(const QString& pubKey) {
-  if (auto* community = communityOfSection()) community->asyncUnbanUserFromCommunity(sectionCommunityId(), ss(pubKey));
+  if (auto* community = sectionCommunity()) community->asyncUnbanUserFromCommunity(m_controller->sectionId(), ss(pubKey));
 }
 
 // The key is a secret: it goes to the view and nowhere else.
 QString Module::exportCommunity() {
-  auto* community = communityOfSection();
-  return community ? qs(community->exportCommunity(sectionCommunityId())) : QString();
+  auto* community = sectionCommunity();
+  return community ? qs(community->exportCommunity(m_controller->sectionId())) : QString();
 }
 
 void Module::setCommunityMuted(qlonglong mutedType) {
-  if (auto* community = communityOfSection()) community->setCommunityMuted(sectionCommunityId(), mutedType);
+  if (auto* community = sectionCommunity()) community->setCommunityMuted(m_controller->sectionId(), mutedType);
 }
 
 QString Module::shareCommunityToUsers(const QString& pubKeysJson, const QString& inviteMessage) {
-  auto* community = communityOfSection();
+  auto* community = sectionCommunity();
   if (!community) return {};
-  const auto keys = keyList("shareCommunityToUsers", pubKeysJson);
-  if (!keys) return QStringLiteral("Error sharing community: the chat keys do not read");
-  return qs(community->shareCommunityToUsers(sectionCommunityId(), ss(pubKeysJson), ss(inviteMessage)));
+  return qs(community->shareCommunityToUsers(m_controller->sectionId(), ss(pubKeysJson), ss(inviteMessage)));
 }
 
 void Module::createCommunityCategory(const QString& name, const QString& channels) {
   const auto ids = keyList("createCommunityCategory", channels);
-  if (auto* community = communityOfSection(); community && ids)
-    community->createCommunityCategory(sectionCommunityId(), ss(name), *ids);
+  if (auto* community = sectionCommunity(); community && ids)
+    community->createCommunityCategory(m_controller->sectionId(), ss(name), *ids);
 }
 
 void Module::editCommunityCategory(const QString& categoryId, const QString& name, const QString& channels) {
   const auto ids = keyList("editCommunityCategory", channels);
-  if (auto* community = communityOfSection(); community && ids)
-    community->editCommunityCategory(sectionCommunityId(), ss(categoryId), ss(name), *ids);
+  if (auto* community = sectionCommunity(); community && ids)
+    community->editCommunityCategory(m_controller->sectionId(), ss(categoryId), ss(name), *ids);
 }
 
 void Module::deleteCommunityCategory(const QString& categoryId) {
-  if (auto* community = communityOfSection()) community->deleteCommunityCategory(sectionCommunityId(), ss(categoryId));
+  if (auto* community = sectionCommunity()) community->deleteCommunityCategory(m_controller->sectionId(), ss(categoryId));
 }
 
 // The channels a category dialog offers: first those no category holds, by position,
@@ -360,8 +360,8 @@ void Module::prepareEditCategoryModel(const QString& categoryId) {
 }
 
 void Module::reorderCommunityCategories(const QString& categoryId, qlonglong categoryPosition) {
-  if (auto* community = communityOfSection())
-    community->reorderCommunityCategories(sectionCommunityId(), ss(categoryId), categoryPosition);
+  if (auto* community = sectionCommunity())
+    community->reorderCommunityCategories(m_controller->sectionId(), ss(categoryId), categoryPosition);
 }
 
 void Module::toggleCollapsedCommunityCategoryAsync(const QString& categoryId, bool collapsed) {

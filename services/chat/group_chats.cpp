@@ -13,7 +13,6 @@
 #include "core/rpc/rpc_response.h"
 #include "records/chat/chat_event_args.h"
 #include "services/backend_calls/chat_calls.h"
-#include "services/chat/pub_key_list.h"
 #include "services/global/utils.h"
 #include "services/message/message_tasks.h"
 #include "records/chat/chat_events.h"
@@ -42,18 +41,6 @@ void logged(std::string_view message, Body&& body) {
 }
 
 }  // namespace
-
-void Service::addGroupMembersFromJson(const std::string& communityId, const std::string& chatId,
-                                      std::string_view pubKeysJson) {
-  logged("error while adding group members: ",
-         [&] { addGroupMembers(communityId, chatId, parsePubKeyList(pubKeysJson)); });
-}
-
-void Service::removeMembersFromGroupChatFromJson(const std::string& communityId, const std::string& chatId,
-                                                 std::string_view pubKeysJson) {
-  logged("error while removing members from group: ",
-         [&] { removeMembersFromGroupChat(communityId, chatId, parsePubKeyList(pubKeysJson)); });
-}
 
 void Service::renameGroupChat(const std::string& communityId, const std::string& chatId, const std::string& newName) {
   logged("error while renaming group chat: ", [&] {
@@ -124,14 +111,6 @@ std::optional<ChatDto> Service::createGroupChat(const std::string& communityId, 
     args.chat = *created;
     m_events->emitEvent(kChatCreated, args);
   });
-  return created;
-}
-
-std::optional<ChatDto> Service::createGroupChatFromJson(const std::string& communityId, const std::string& groupName,
-                                                        std::string_view pubKeysJson) {
-  std::optional<ChatDto> created;
-  logged("error while creating group chat",
-         [&] { created = createGroupChat(communityId, groupName, parsePubKeyList(pubKeysJson)); });
   return created;
 }
 

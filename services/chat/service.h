@@ -101,12 +101,6 @@ class Service : public bridge::BridgeObject {
                                  const std::string& member);
   void removeMembersFromGroupChat(const std::string& communityId, const std::string& chatId,
                                   const std::vector<std::string>& members);
-  // The same with the keys as the interface gives them (a JSON array text); a text
-  // that is not JSON is logged and nothing is sent.
-  void addGroupMembersFromJson(const std::string& communityId, const std::string& chatId,
-                               std::string_view pubKeysJson);
-  void removeMembersFromGroupChatFromJson(const std::string& communityId, const std::string& chatId,
-                                          std::string_view pubKeysJson);
 
   // --- group chats (main thread; failures logged, no event then) ---
   void renameGroupChat(const std::string& communityId, const std::string& chatId, const std::string& newName);
@@ -118,8 +112,6 @@ class Service : public bridge::BridgeObject {
   // reply holds no chat.
   std::optional<ChatDto> createGroupChat(const std::string& communityId, const std::string& groupName,
                                          const std::vector<std::string>& pubKeys);
-  std::optional<ChatDto> createGroupChatFromJson(const std::string& communityId, const std::string& groupName,
-                                                 std::string_view pubKeysJson);
 
   void muteChat(const std::string& chatId, std::int64_t mutedType);
   void unmuteChat(const std::string& chatId);

@@ -210,12 +210,6 @@ class Service : public bridge::BridgeObject {
                                const std::vector<std::string>& chatIds);
   void editCommunityCategory(const std::string& communityId, const std::string& categoryId, const std::string& name,
                              const std::vector<std::string>& chatIds);
-  // The same with the channels as the interface gives them (a JSON array text of chat
-  // ids); a text that is not JSON is logged and nothing is sent.
-  void createCommunityCategoryFromJson(const std::string& communityId, const std::string& name,
-                                       std::string_view channelsJson);
-  void editCommunityCategoryFromJson(const std::string& communityId, const std::string& categoryId,
-                                     const std::string& name, std::string_view channelsJson);
   void deleteCommunityCategory(const std::string& communityId, const std::string& categoryId);
   void reorderCommunityCategories(const std::string& communityId, const std::string& categoryId, std::int64_t position);
   // Creates the permission (empty id) or edits it; the outcome comes as an event.

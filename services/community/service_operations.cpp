@@ -27,7 +27,6 @@
 #include "records/signals/signal_reading.h"
 #include "services/backend_calls/activity_center_calls.h"
 #include "services/backend_calls/community_calls.h"
-#include "services/chat/pub_key_list.h"
 #include "services/chat/service.h"
 #include "services/community/catching.h"
 #include "services/community/messenger_call.h"
@@ -611,24 +610,6 @@ void Service::editCommunityCategory(const std::string& communityId, const std::s
           }
         }
       },
-      [&](const std::string& error) {
-        kLog.error("Error editing community category", {{"msg", error}, {"communityId", communityId}, {"name", name}});
-      });
-}
-
-void Service::createCommunityCategoryFromJson(const std::string& communityId, const std::string& name,
-                                              std::string_view channelsJson) {
-  catching(
-      [&] { createCommunityCategory(communityId, name, chat::parsePubKeyList(channelsJson)); },
-      [&](const std::string& error) {
-        kLog.error("Error creating community category", {{"msg", error}, {"communityId", communityId}, {"name", name}});
-      });
-}
-
-void Service::editCommunityCategoryFromJson(const std::string& communityId, const std::string& categoryId,
-                                            const std::string& name, std::string_view channelsJson) {
-  catching(
-      [&] { editCommunityCategory(communityId, categoryId, name, chat::parsePubKeyList(channelsJson)); },
       [&](const std::string& error) {
         kLog.error("Error editing community category", {{"msg", error}, {"communityId", communityId}, {"name", name}});
       });

@@ -114,12 +114,6 @@ void checkPaymentRequestsInMessage(records::messages::MessageDto& message) {
   }
 }
 
-TokenItem tokenInChainList(std::int64_t chainId, const std::string& address) {
-  for (const auto& token : getTokensByChain(chainId))
-    if (equalsIgnoringAsciiCase(token->address(), address)) return token;
-  return nullptr;
-}
-
 std::pair<std::string, std::string> transactionDetails(const records::messages::MessageDto& message,
                                                        const std::vector<std::int64_t>& chainIds,
                                                        const TokenByChainAddress& tokenByChainAddress) {

@@ -39,10 +39,6 @@ void checkPaymentRequestsInMessage(records::messages::MessageDto& message);
 // unknown.
 using TokenByChainAddress = std::function<TokenItem(std::int64_t chainId, const std::string& address)>;
 
-// The token of an address in the backend's token list of the chain (addresses
-// compared ignoring ASCII case); none when the list lacks it.
-TokenItem tokenInChainList(std::int64_t chainId, const std::string& address);
-
 // (token item as JSON text, amount in whole units without trailing zeros) of a
 // transaction message: the token at the contract address on the first of the
 // chains that knows it, else the native token of the first chain. Without a token

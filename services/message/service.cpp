@@ -37,6 +37,8 @@
 #include "services/global/key_conversions.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
+#include "services/network/service.h"
+#include "services/token/service.h"
 #include "services/message/error_kind.h"
 #include "services/message/message_tasks.h"
 #include "services/message/message_text.h"
@@ -76,8 +78,14 @@ Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPoo
         arg.limit = limit;
         m_threadpool->start(arg);
       }),
-      m_currentChainIds([] { return std::vector<std::int64_t>(); }),
-      m_tokenByChainAddress(tokenInChainList),
+      // Transaction messages name the current networks' chains and the token service's
+      // tokens; without those services there are neither.
+      m_currentChainIds([this] {
+        return m_networkService ? m_networkService->getCurrentChainIds() : std::vector<std::int64_t>();
+      }),
+      m_tokenByChainAddress([this](std::int64_t chainId, const std::string& address) -> TokenItem {
+        return m_tokenService ? m_tokenService->findTokenByChainAndAddress(chainId, address) : nullptr;
+      }),
       m_subscriptions(std::move(events)) {}
 
 Service::~Service() = default;

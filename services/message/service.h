@@ -87,9 +87,8 @@ class Service : public bridge::BridgeObject {
                                          const std::vector<records::messages::ChatDto>& communityChats);
   // (token item as JSON text, display amount) of a transaction message.
   std::pair<std::string, std::string> getTransactionDetails(const records::messages::MessageDto& message);
-  // Where the transaction details look up the current chains and their tokens.
-  // Until the network service keeps its list there are no current chains; tokens
-  // are looked up in the backend's token list of the chain.
+  // Where the transaction details look up the current chains and their tokens: the
+  // network service's current chains and the token service's tokens unless replaced.
   using CurrentChainIds = std::function<std::vector<std::int64_t>()>;
   void setWalletLookups(CurrentChainIds currentChainIds, TokenByChainAddress tokenByChainAddress);
 

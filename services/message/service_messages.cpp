@@ -75,10 +75,9 @@ void Service::handleMessageById(const std::string& text) {
     requestId = args.requestId = parseRequestUuid(textAt("requestId"));
     messageId = args.messageId = textAt("messageId");
     args.error = textAt("error");
-    if (args.error.empty()) {
-      args.message = toMessageDto(result.at("message"));
-      if (args.message.id.empty()) args.error = "message doesn't exist";
-    }
+    if (args.error.empty()) args.message = toMessageDto(result.at("message"));
+    // A failed fetch read no message either: the task's log line keeps its reason.
+    if (args.message.id.empty()) args.error = "message doesn't exist";
     m_events->emitEvent(records::messages::kGetMessageFinished, args);
   } catch (const std::exception& error) {
     kLog.error("response processing failed", {{"procName", "asyncGetMessageByMessageId"},

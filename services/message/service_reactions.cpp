@@ -179,8 +179,7 @@ void Service::handleRemoveReaction(const std::string& text) {
 // --- pins ---
 
 void Service::setPinnedMessagesCount(const std::string& chatId, std::int64_t count) {
-  // A chat never has fewer than no pinned messages, whatever order pins arrive in.
-  m_pinnedMessageCounts[chatId] = std::max<std::int64_t>(count, 0);
+  m_pinnedMessageCounts[chatId] = count;
 }
 
 std::int64_t Service::getPinnedMessagesCount(const std::string& chatId) const {

@@ -56,18 +56,16 @@ void Service::onMessagesNew(const signal_records::MessageSignal& signal) {
   const std::string self = userPubKey();
   for (const auto& pin : signal.pinMessages) {
     MessagePinnedArgs args;
-    const bool counted = m_pinnedMessageCounts.contains(pin.localChatId) || m_pinnedMessageCounts.contains(pin.chatId);
+    // The pin names the chat whose pinned messages are counted; one of a chat whose
+    // pinned messages were never loaded names none.
     if (m_pinnedMessageCounts.contains(pin.localChatId)) {
       args.chatId = pin.localChatId;
     } else if (m_pinnedMessageCounts.contains(pin.chatId)) {
       args.chatId = pin.chatId;
-    } else {
-      // A chat whose pinned messages were never loaded still learns of the pin.
-      args.chatId = pin.localChatId.empty() ? pin.chatId : pin.localChatId;
     }
     args.messageId = pin.messageId;
     args.changedBy = pin.from;
-    if (counted && !args.chatId.empty() && pin.from != self)
+    if (!args.chatId.empty() && pin.from != self)
       setPinnedMessagesCount(args.chatId, getPinnedMessagesCount(args.chatId) + (pin.pinned ? 1 : -1));
     m_events->emitEvent(pin.pinned ? records::messages::kMessagePinned : records::messages::kMessageUnpinned, args);
   }
@@ -98,6 +96,8 @@ void Service::processNewMessages(std::vector<MessageDto> messages, const std::ve
     kLog.error("error: received `chats` array for handling messages update is empty");
     return;
   }
+  // A signal whose first chat is inactive brings no new messages to any of its chats.
+  if (!chats.front().active) return;
   for (auto& message : messages)
     if (!message.paymentRequests.empty()) checkPaymentRequestsInMessage(message);
   // Which messages went into an event already: a moved-from message is no longer
@@ -105,8 +105,6 @@ void Service::processNewMessages(std::vector<MessageDto> messages, const std::ve
   std::vector<bool> taken(messages.size(), false);
   std::size_t untaken = messages.size();
   for (auto chat = chats.begin(); chat != chats.end(); ++chat) {
-    // Only the signal's inactive chats are passed over, each on its own.
-    if (!chat->active) continue;
     const std::string& chatId = chat->id;
     if (chat->chatType == ChatType::Unknown) {
       kLog.error("error: new message with an unknown chat type received", {{"chatId", chatId}});
@@ -121,7 +119,7 @@ void Service::processNewMessages(std::vector<MessageDto> messages, const std::ve
     // A chat's messages move into its events; a chat the signal lists again later
     // gets copies here, and the messages themselves there.
     const bool listedAgain =
-        std::any_of(std::next(chat), chats.end(), [&](const ChatDto& later) { return later.active && later.id == chatId; });
+        std::any_of(std::next(chat), chats.end(), [&](const ChatDto& later) { return later.id == chatId; });
     const auto handOver = [&](std::size_t i) {
       if (listedAgain) return MessageDto(messages[i]);
       taken[i] = true;

@@ -68,6 +68,11 @@ TEST_F(CommunityOperations, SettingsExportShareAndMembers) {
   fake_backend::scriptError("zephelext_shareCommunity", -32000, "offline");
   EXPECT_TRUE(view.shareCommunityToUsers(R"(["0xa"])", "join us").startsWith("Error sharing community: "));
   EXPECT_EQ(params("zephelext_shareCommunity")[0]["users"].dump(), R"(["0xa"])");
+  // Keys that are no JSON send nothing and come back as the reader's reason.
+  const QString unread = view.shareCommunityToUsers("[0xa", "join us");
+  EXPECT_TRUE(unread.startsWith("Error sharing community: ")) << unread.toStdString();
+  EXPECT_FALSE(unread.contains("the chat keys do not read")) << unread.toStdString();
+  EXPECT_EQ(fake_backend::requests("zephelext_shareCommunity").size(), 1u);
   view.editCommunity("Club", "d", "hi", "bye", 1, "#000", "",
                      R"({"imagePath":"/l.png","cropRect":{"x":1.5,"y":2,"width":10.6,"height":20}})",
                      R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":0,"height":0}})", false, true);
@@ -91,12 +96,14 @@ TEST_F(CommunityOperations, SettingsExportShareAndMembers) {
   EXPECT_TRUE(fake_backend::requests("zephelext_acceptRequestToJoinCommunity").empty());
   EXPECT_EQ(params("zephelext_leaveCommunity").dump(), R"(["0xc"])");
 
-  // The personal chats have no community to act on.
-  const std::size_t before = fake_backend::requests().size();
+  // Any section acts on its own id as the community's.
   personal.view()->leaveCommunity();
   personal.view()->createCommunityCategory("x", "[]");
+  fake_backend::script("zephelext_exportCommunity", "null");
   EXPECT_EQ(personal.view()->exportCommunity(), "");
-  EXPECT_EQ(fake_backend::requests().size(), before);
+  EXPECT_EQ(params("zephelext_leaveCommunity").dump(), R"(["0xme"])");
+  EXPECT_EQ(params("zephelext_createCommunityCategory")[0]["communityId"], "0xme");
+  EXPECT_EQ(params("zephelext_exportCommunity").dump(), R"(["0xme"])");
 }
 
 TEST_F(CommunityOperations, TheCategoryDialogOffersTheCommunitysChannelsByPosition) {

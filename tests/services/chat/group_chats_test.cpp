@@ -177,20 +177,6 @@ TEST_F(GroupChats, AReplyWithAMessageNestedTooDeepLosesOnlyThatMessage) {
 TEST_F(GroupChats, KeyListsFromTheInterface) {
   EXPECT_EQ(chat::parsePubKeyList(R"(["a",1,"b"])"), (std::vector<std::string>{"a", "", "b"}));
   EXPECT_TRUE(chat::parsePubKeyList(R"({"a":"b"})").empty());
-  fake_backend::script("chat_addMembers", "{}");
-  fake_backend::script("chat_createGroupChat", "{}");
-  // An object is an empty list, still sent; a text that is not JSON sends nothing.
-  service->addGroupMembersFromJson("", "g", R"({"k":1})");
-  EXPECT_EQ(lastParams("chat_addMembers"), R"(["","g",[]])");
-  service->addGroupMembersFromJson("", "g", "[0x");
-  service->removeMembersFromGroupChatFromJson("", "g", "nope");
-  EXPECT_FALSE(service->createGroupChatFromJson("", "T", "[\"a\""));
-  EXPECT_EQ(fake_backend::requests("chat_addMembers").size(), 1u);
-  EXPECT_TRUE(fake_backend::requests("chat_removeMember").empty());
-  EXPECT_TRUE(fake_backend::requests("chat_createGroupChat").empty());
-  EXPECT_TRUE(logged("error while adding group members: "));
-  EXPECT_TRUE(logged("error while removing members from group: "));
-  EXPECT_TRUE(logged("error while creating group chat"));
 }
 
 }  // namespace

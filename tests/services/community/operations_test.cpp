@@ -229,17 +229,6 @@ TEST_F(CommunityOperations, CreatingACategoryRegroupsItsChannels) {
   EXPECT_TRUE(seen.empty());
   EXPECT_EQ(loggedCount("Error creating community category"), 1u);
 
-  // Channels as the interface gives them: a list that is not JSON sends nothing.
-  service->createCommunityCategoryFromJson("0xc", "N", R"(["a",7)");
-  service->editCommunityCategoryFromJson("0xc", "cat", "N", "{oops");
-  EXPECT_EQ(loggedCount("Error creating community category"), 2u);
-  EXPECT_EQ(loggedCount("Error editing community category"), 1u);
-  EXPECT_EQ(fake_backend::requests("zephelext_createCommunityCategory").size(), 3u);
-  EXPECT_TRUE(fake_backend::requests("zephelext_editCommunityCategory").empty());
-  fake_backend::scriptOnce("zephelext_createCommunityCategory", "null");
-  service->createCommunityCategoryFromJson("0xc", "N", R"(["a",7,"b"])");
-  EXPECT_EQ(paramsOf("zephelext_createCommunityCategory").back(),
-            R"([{"communityId":"0xc","categoryName":"N","chatIds":["a","","b"]}])");
 }
 
 TEST_F(CommunityOperations, EditingDeletingAndReorderingCategories) {

@@ -73,7 +73,7 @@ TEST_F(MessageIntakeTest, OneSignalGivesEachOfItsEventsInOrder) {
   EXPECT_EQ((*edited)[0].chatId, kChatC1);
   EXPECT_EQ((*edited)[0].message.id, "m3");
   ASSERT_EQ(pinned->size(), 1u);
-  EXPECT_EQ((*pinned)[0].chatId, kChatC1);  // no count yet: the pin still names its chat
+  EXPECT_EQ((*pinned)[0].chatId, "");  // no count yet: the pin names no chat
   EXPECT_EQ((*pinned)[0].messageId, "m1");
   EXPECT_EQ((*pinned)[0].changedBy, kPeerKey);
   EXPECT_EQ(service->getPinnedMessagesCount(kChatC1), 0);  // and counts nothing
@@ -88,17 +88,26 @@ TEST_F(MessageIntakeTest, OneSignalGivesEachOfItsEventsInOrder) {
   EXPECT_EQ((*reactions)[0].reactionFrom, kPeerKey);
 }
 
-TEST_F(MessageIntakeTest, OnlyInactiveChatsArePassedOver) {
+TEST_F(MessageIntakeTest, TheFirstChatsActivityDecidesForTheWholeSignal) {
   knowChat(R"({"id":")" + kChatA + R"(","chatType":1,"active":true})");
   knowChat(R"({"id":")" + kChatB + R"(","chatType":1,"active":true})");
   auto received = record<MessagesArgs>(records::messages::kNewMessageReceived);
-  // The first chat of the list is inactive; the second one still gets its messages.
+  auto removed = record<MessageRemovedArgs>(records::messages::kMessageRemoved);
+  // The first chat of the list is inactive: the active one after it gets nothing either,
+  // while the signal's other lists are still announced.
   deliverMessagesNew(R"({"chats":[{"id":")" + kChatA + R"(","chatType":1,"active":false},{"id":")" + kChatB + R"(","chatType":1,"active":true}],
-                         "messages":[{"id":"m1","localChatId":")" + kChatA + R"(","clock":1},{"id":"m2","localChatId":")" + kChatB + R"(","clock":2}]})");
-  ASSERT_EQ(received->size(), 1u);
+                         "messages":[{"id":"m1","localChatId":")" + kChatA + R"(","clock":1},{"id":"m2","localChatId":")" + kChatB + R"(","clock":2}],
+                         "removedMessages":[{"chatId":")" + kChatB + R"(","messageId":"m0"}]})");
+  EXPECT_TRUE(received->empty());
+  EXPECT_EQ(removed->size(), 1u);
+  // An active first chat lets an inactive one after it have its messages too.
+  deliverMessagesNew(R"({"chats":[{"id":")" + kChatB + R"(","chatType":1,"active":true},{"id":")" + kChatA + R"(","chatType":1,"active":false}],
+                         "messages":[{"id":"m3","localChatId":")" + kChatA + R"(","clock":3},{"id":"m4","localChatId":")" + kChatB + R"(","clock":4}]})");
+  ASSERT_EQ(received->size(), 2u);
   EXPECT_EQ((*received)[0].chatId, kChatB);
-  ASSERT_EQ((*received)[0].messages.size(), 1u);
-  EXPECT_EQ((*received)[0].messages[0].id, "m2");
+  EXPECT_EQ((*received)[1].chatId, kChatA);
+  ASSERT_EQ((*received)[1].messages.size(), 1u);
+  EXPECT_EQ((*received)[1].messages[0].id, "m3");
 }
 
 TEST_F(MessageIntakeTest, SignalsWithoutMessagesOrChatsStillGiveTheirOtherEvents) {
@@ -190,7 +199,7 @@ TEST_F(MessageIntakeTest, EveryChatGetsItsMessagesWholeWhateverTheChatsList) {
   }
 }
 
-TEST_F(MessageIntakeTest, PinsCountOnlyOthersAndNeverBelowZero) {
+TEST_F(MessageIntakeTest, PinsCountOnlyOthers) {
   knowChat(R"({"id":"c","chatType":1,"active":true})");
   // A pinned page gives the chat its count.
   fake_backend::script("zephelext_chatMessages", R"({"messages":[],"cursor":"C1"})");
@@ -214,11 +223,11 @@ TEST_F(MessageIntakeTest, PinsCountOnlyOthersAndNeverBelowZero) {
   pin("c", "c", kSelfKey, true);  // the user's own pins count elsewhere
   EXPECT_EQ(service->getPinnedMessagesCount("c"), 2);
   for (int i = 0; i < 3; ++i) pin("x", "c", kPeerKey, false);
-  EXPECT_EQ(service->getPinnedMessagesCount("c"), 0);
-  pin("other", "", kPeerKey, true);  // no count entry: named by its chat id, nothing counted
+  EXPECT_EQ(service->getPinnedMessagesCount("c"), -1);
+  pin("other", "", kPeerKey, true);  // no count entry: no chat named, nothing counted
   EXPECT_EQ(pins->size(), 3u);
   EXPECT_EQ(unpins->size(), 3u);
-  EXPECT_EQ(pins->back().chatId, "other");
+  EXPECT_EQ(pins->back().chatId, "");
   EXPECT_EQ(service->getPinnedMessagesCount("other"), 0);
 }
 

@@ -198,14 +198,15 @@ TEST_F(MessageByIdTest, AFetchAnswersWithItsRequestsIdentity) {
   EXPECT_EQ((*finished)[1].requestId, request);
   EXPECT_EQ((*finished)[1].error, "message doesn't exist");
 
-  // A failed fetch says why.
+  // A failed fetch found no message; the task's log line says why.
   fake_backend::scriptError("zephelext_messageByMessageID", -32000, "database closed");
   service->asyncGetMessageById(kRequest, "m2");
   ASSERT_TRUE(runEventsUntil([&] { return finished->size() == 3; }));
   EXPECT_EQ((*finished)[2].requestId, request);
   EXPECT_EQ((*finished)[2].messageId, "m2");
-  EXPECT_NE((*finished)[2].error.find("database closed"), std::string::npos);
+  EXPECT_EQ((*finished)[2].error, "message doesn't exist");
   EXPECT_TRUE(logged("asyncGetMessageByMessageIdTask failed"));
+  EXPECT_TRUE(logged("database closed"));
 }
 
 TEST_F(MessageByIdTest, ResultsThatDoNotReadEndInOneErrorEvent) {

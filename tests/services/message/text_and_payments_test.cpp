@@ -8,6 +8,9 @@
 #include "services/message/message_text.h"
 #include "records/wallet/token_item_obj.h"
 #include "services/message/payment_requests.h"
+#include "services/network/service.h"
+#include "services/settings/service.h"
+#include "services/token/service.h"
 #include "records/messages/message_events.h"
 
 namespace {
@@ -210,14 +213,25 @@ TEST_F(PaymentRequestTest, TransactionDetailsNameTheTokenAndTheAmount) {
   const MessageDto unknown = toMessageDto(Json::parse(R"({"commandParameters":{"contract":"0xfff","value":"10"}})"));
   EXPECT_EQ(Json::parse(service->getTransactionDetails(unknown).first).at("symbol"), "ETH");
 
-  // Tokens found in the backend's list of the chain, addresses in any letter case.
-  fake_backend::script("wallet_getTokensByChain",
-                       R"([{"address":"0xAbC","name":"Token","symbol":"TKN","decimals":2,"chainId":5,"logoUri":""}])");
-  service->setWalletLookups([] { return std::vector<std::int64_t>{5}; }, message::tokenInChainList);
-  const auto [listed, amount] = service->getTransactionDetails(contract);
-  EXPECT_EQ(Json::parse(listed).at("key"), "5-0xabc");
-  EXPECT_EQ(amount, "20000");
-  EXPECT_EQ(service->getTransactionDetails(native).first, "");  // the list has no native token
+}
+
+// The program's service takes the chains of the current networks and the token
+// service's tokens.
+TEST_F(PaymentRequestTest, TransactionDetailsAskTheNetworkAndTokenServices) {
+  auto settingsService = std::make_shared<settings::Service>(events);
+  auto networks = std::make_shared<network::Service>(events, settingsService);
+  auto tokens = std::make_shared<token::Service>(events, pool, networks, settingsService);
+  fake_backend::script("networks_getFlatEthereumChains",
+                       R"([{"chainId":5,"isTest":true,"isActive":true,"enabled":true,"chainName":"Goerli"},
+                           {"chainId":10,"isTest":false,"isActive":true,"enabled":true,"chainName":"Optimism"}])");
+  networks->init();
+  auto wired = std::make_shared<message::Service>(events, pool, chatService, contactsService, tokens, nullptr, networks);
+  const MessageDto native = toMessageDto(Json::parse(R"({"commandParameters":{"value":"2000000000000000000"}})"));
+  const auto [token, amount] = wired->getTransactionDetails(native);
+  ASSERT_FALSE(token.empty());
+  EXPECT_EQ(Json::parse(token).at("key"), "10-0x0000000000000000000000000000000000000000");
+  EXPECT_EQ(amount, "2");
+  tokens->destroy();
 }
 
 }  // namespace

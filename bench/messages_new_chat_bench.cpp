@@ -34,8 +34,10 @@
 
 namespace {
 
-// A one-to-one chat's id is its peer's chat key: the intake leaves out any other.
-constexpr const char* kChat = "0x045e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e5e";
+// A one-to-one chat's id is its peer's chat key, a point on the curve (here the curve's
+// generator): the intake leaves out any other.
+constexpr const char* kChat =
+    "0x0479be667ef9dcbbac55a06295ce870b07029bfcdb2dce28d959f2815b16f81798483ada7726a3c4655da4fbfc0e1108a8fd17b448a68554199c47d08ffb10d4b8";
 
 const std::string& signalText() {
   static const std::string text = bench::messagesNewText(

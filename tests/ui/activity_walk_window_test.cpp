@@ -248,6 +248,23 @@ TEST_F(ActivityWalk, TheSeededHistoryPagesAndFilters) {
   ASSERT_TRUE(settlesOn(10)) << count();
   EXPECT_TRUE(until([&] { return shown("activityLoadMore"); }));
 
+  // The collectibles answered again (as when the accounts or chains change) leave the
+  // keyboard on the chip it was on: the row keeps its buttons while its entries change.
+  const QPointer<QQuickItem> sent = waitFor("activityFilterTypeSend");
+  ASSERT_TRUE(sent && sent->isVisible());
+  sent->forceActiveFocus(Qt::TabFocusReason);
+  ASSERT_TRUE(until([&] { return sent && sent->hasActiveFocus(); }));
+  auto* collectibles = qobject_cast<QAbstractItemModel*>(controller()->property("collectiblesModel").value<QObject*>());
+  ASSERT_NE(collectibles, nullptr);
+  int answered = 0;
+  const auto counting = QObject::connect(collectibles, &QAbstractItemModel::rowsInserted, collectibles, [&] { ++answered; });
+  QMetaObject::invokeMethod(controller(), "updateCollectiblesModel");
+  ASSERT_TRUE(until([&] { return answered > 0 && item("activityFilterCollectible_0") != nullptr; }));
+  QObject::disconnect(counting);
+  const QQuickItem* focused = window()->activeFocusItem();
+  EXPECT_TRUE(sent && sent->hasActiveFocus()) << "the keyboard is on " << (focused ? focused->objectName().toStdString() : "nothing");
+  EXPECT_EQ(item("activityFilterTypeSend"), sent.data());
+
   // A row's details by Enter, closed by Escape.
   list->forceActiveFocus();
   ASSERT_TRUE(until([&] { return list->hasActiveFocus(); }));

@@ -16,6 +16,12 @@ Item {
     id: row
 
     default property list<OverflowEntry> entries
+    // The entries as one array handed whole, in place of `entries`, for a caller that makes
+    // them from models: a list handed to `entries` is emptied and filled again one entry at
+    // a time, each step told, and the row would lay itself out again at every step.
+    property var entryList: null
+    // The entries offered: `entryList` where one is handed, else `entries`.
+    readonly property var offered: entryList !== null ? entryList : entries
     // A row of tabs: a tab list for assistive tools, its entries tabs.
     property bool tabs: false
     // A row of choices (filters): the menu marks the chosen entries as the row fills them.
@@ -40,15 +46,15 @@ Item {
     readonly property var places: {
         const widths = []
         let total = 0
-        let offered = 0
+        let counted = 0
         for (let i = 0; i < buttons.count; ++i) {
             const button = buttons.itemAt(i)
-            const entry = row.entries[i]
+            const entry = row.offered[i]
             const width = button && entry && entry.shown ? button.implicitWidth : -1
             widths.push(width)
             if (width >= 0) {
-                total += (offered > 0 ? row.spacing : 0) + width
-                ++offered
+                total += (counted > 0 ? row.spacing : 0) + width
+                ++counted
             }
         }
         const xs = widths.map(() => -1)
@@ -82,13 +88,13 @@ Item {
 
     // Offered, and in the menu for want of room.
     function isFolded(index) {
-        const entry = entries[index]
+        const entry = offered[index]
         return !!entry && entry.shown && places.xs[index] < 0
     }
     // Whether an entry (the selected one only, when `selected`) is folded.
     function foldedWhere(selected) {
-        for (let i = 0; i < entries.length; ++i)
-            if (isFolded(i) && (!selected || entries[i].selected)) return true
+        for (let i = 0; i < offered.length; ++i)
+            if (isFolded(i) && (!selected || offered[i].selected)) return true
         return false
     }
 
@@ -97,19 +103,39 @@ Item {
         let width = 0
         for (let i = 0; i < buttons.count; ++i) {
             const button = buttons.itemAt(i)
-            if (button && row.entries[i].shown) width += button.implicitWidth + row.spacing
+            const entry = row.offered[i]
+            if (button && entry && entry.shown) width += button.implicitWidth + row.spacing
         }
         return row.menu ? width + more.implicitWidth : Math.max(0, width - row.spacing)
     }
     Accessible.role: tabs ? Accessible.PageTabList : Accessible.ToolBar
 
+    // One slot for each entry offered, which its button and its menu entry stand for: a
+    // new list of entries keeps the buttons and menu entries made for the one before,
+    // which read the entries now at their places, and only a longer list makes more.
+    ListModel {
+        id: slots
+    }
+    function fitSlots() {
+        const count = offered.length
+        while (slots.count < count)
+            slots.append({})
+        if (slots.count > count)
+            slots.remove(count, slots.count - count)
+    }
+    onOfferedChanged: fitSlots()
+    // The entry offered at a slot, or null (for a slot that goes, whose index reads -1).
+    function entryAt(index: int): OverflowEntry {
+        return index >= 0 && index < offered.length ? offered[index] : null
+    }
+
     Repeater {
         id: buttons
-        model: row.entries
+        model: slots
         delegate: VButton {
             id: entryButton
             required property int index
-            required property OverflowEntry modelData
+            readonly property OverflowEntry modelData: row.entryAt(index)
             // Waiting in the menu for want of room (for tests, which then go through it).
             readonly property bool folded: row.isFolded(index)
             // The entries go before their buttons when the row is torn down.
@@ -120,7 +146,8 @@ Item {
             text: marked || !modelData ? "" : modelData.text
             enabled: !!modelData && modelData.enabled
             primary: !!modelData && modelData.selected
-            focus: index === row.focusIndex
+            // A button whose slot goes reads index -1 before it goes: it takes no focus then.
+            focus: index >= 0 && index === row.focusIndex
             visible: row.places.xs[index] >= 0
             x: Math.max(0, row.places.xs[index])
             height: row.height
@@ -177,10 +204,10 @@ Item {
     Instantiator {
         id: menuEntries
         active: false
-        model: row.entries
+        model: slots
         delegate: VMenuItem {
             required property int index
-            required property OverflowEntry modelData
+            readonly property OverflowEntry modelData: row.entryAt(index)
             objectName: modelData ? modelData.name + "MenuEntry" : ""
             text: modelData ? modelData.menuText : ""
             visible: row.isFolded(index)
@@ -218,9 +245,12 @@ Item {
         menuEntries.active = true
         if (row.menu) {
             separator = separatorComponent.createObject(row)
-            row.menu.insertItem(entries.length, separator)
+            row.menu.insertItem(slots.count, separator)
         }
     }
     onShownMenuChanged: if (holder) placeMenuEntries()
-    Component.onCompleted: placeMenuEntries()
+    Component.onCompleted: {
+        fitSlots()
+        placeMenuEntries()
+    }
 }

@@ -121,8 +121,8 @@ Item {
         choices: true
         moreText: qsTr("Filters")
         moreName: "activityFilterMore"
-        entries: chips.entriesOf(typeEntries).concat(chips.entriesOf(statusEntries), chips.entriesOf(periodEntries),
-                                                     chips.entriesOf(assetEntries), [collectibleAll],
-                                                     chips.entriesOf(collectibleEntries), [collectiblesMore])
+        entryList: chips.entriesOf(typeEntries).concat(chips.entriesOf(statusEntries), chips.entriesOf(periodEntries),
+                                                       chips.entriesOf(assetEntries), [collectibleAll],
+                                                       chips.entriesOf(collectibleEntries), [collectiblesMore])
     }
 }

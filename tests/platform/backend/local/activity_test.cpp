@@ -20,6 +20,7 @@
 #include "platform/backend/local/activity_history.h"
 #include "platform/backend/local/activity_sessions.h"
 #include "platform/backend/local/keypair_store.h"
+#include "platform/backend/local/method_table.h"
 #include "platform/backend/local/backend.h"
 #include "platform/backend/local/profile_db.h"
 #include "tests/platform/backend/local/messaging_profile_fixture.h"
@@ -449,6 +450,71 @@ TEST_F(LocalActivity, RecipientsAnswerAsEveryEntryGroupedByPartyOnAMixedHistory)
   profile.db().exec("DROP TABLE activity_parties");
   history::ensure(profile, now);
   compareAll("stored before");
+}
+
+// The recipients' page goes out as the very text of the signal written whole by the JSON
+// writer (its message written as text, then the signal around it): pages of plain
+// addresses, an empty one, one of whether more follow, and parties whose text must be
+// escaped (a quote, a backslash, a line break, a letter beyond ASCII).
+TEST_F(LocalActivity, TheRecipientsSignalIsTheTextTheJsonWriterWrites) {
+  namespace history = local_backend::activity_history;
+  local_backend::MethodContext context(local_backend::Backend::instance());
+  const std::int64_t now = 2'000'000'000'000;
+  history::ensure(context.profile(), now);
+  const local_backend::Method* method = local_backend::MethodTable::instance().find("wallet_getRecipientsAsync");
+  ASSERT_NE(method, nullptr);
+  struct Case {
+    const char* what;
+    std::vector<std::string> parties;  // stored oldest first
+    std::int64_t offset, limit;
+  };
+  const std::vector<Case> cases = {
+      {"plain addresses", {"0x00000000000000000000000000000000000000b1", "0x00000000000000000000000000000000000000b2",
+                           "0x00000000000000000000000000000000000000b3"}, 0, 2000},
+      {"more to come", {"0xc1", "0xc2", "0xc3", "0xc4"}, 1, 2},
+      {"past the end", {"0xd1"}, 4, 10},
+      {"a quote and a backslash", {"0xe1", "0x\"e2", "0xe\\3"}, 0, 2000},
+      {"a line break and a letter beyond ASCII", {"0xf1\n", "0xf\u00e92"}, 0, 2000},
+  };
+  int account = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    char address[43];
+    std::snprintf(address, sizeof address, "0x%040d", ++account);
+    int n = 0;
+    for (const std::string& party : c.parties) {
+      history::Transfer t;
+      t.account = address;
+      t.chainId = 1;
+      t.timestamp = 1'000 + ++n;
+      t.activityType = history::kTypeSend;
+      t.hash = std::string("0xtext") + address + "-" + std::to_string(n);
+      t.counterparty = party;
+      t.symbol = "ETH";
+      t.tokenAddress = "0x0000000000000000000000000000000000000000";
+      t.amountHex = "0x1";
+      history::insert(context.profile(), t);
+    }
+    context.outbox().clear();
+    EXPECT_EQ((*method)(context, json::array({9, json::array({1, 10}), json::array({address}), c.offset, c.limit})), false);
+    ASSERT_EQ(context.outbox().size(), 1u);
+    const std::string& text = context.outbox()[0].text;
+    const history::Counterparties page =
+        history::counterparties(context.profile(), history::Filter{{address}, {1, 10}, json::object()}, c.offset, c.limit, now);
+    EXPECT_FALSE(page.addresses.empty() && c.offset == 0);
+    // The signal's second, as it was written.
+    const json sent = json::parse(text, nullptr, false);
+    ASSERT_TRUE(sent.is_object() && sent["event"].is_object()) << text;
+    const json message = {{"addresses", page.addresses}, {"offset", c.offset}, {"hasMore", page.hasMore}, {"errorCode", 1}};
+    EXPECT_EQ(text, local_backend::Backend::signalText(
+                        "wallet", {{"type", "wallet-activity-get-recipients-result"},
+                                   {"accounts", json::array()},
+                                   {"chainId", 0},
+                                   {"blockNumber", 0},
+                                   {"at", sent["event"]["at"]},
+                                   {"message", message.dump()},
+                                   {"requestId", 9}}));
+  }
 }
 
 TEST_F(LocalActivity, TheReceivedCollectibleIsListedAndFiltered) {

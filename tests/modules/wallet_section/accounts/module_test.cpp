@@ -141,11 +141,12 @@ TEST_F(AccountsModuleTest, EveryWalletAccountInOrderWithItsBalanceOverTheFilters
   EXPECT_EQ(balance(kDefault), 500.0);
   EXPECT_EQ(log.take(), QStringList{"accounts changed 1-1 [263]"});
 
-  // A watch-only account cannot send; the card's account keeps its partial operability.
+  // A watch-only account cannot send; the card's partially operable account can, and
+  // its row reads "fully" like every other.
   EXPECT_FALSE(value(kWatch, Model::CanSend).toBool());
   EXPECT_TRUE(value(kImported, Model::CanSend).toBool());
   EXPECT_TRUE(value(kImported, Model::MigratedToColdWallet).toBool());
-  EXPECT_EQ(model().items()[std::size_t(row(kImported))]->getOperability(), "partially");
+  EXPECT_EQ(model().items()[std::size_t(row(kImported))]->getOperability(), "fully");
 }
 
 TEST_F(AccountsModuleTest, ARebuildChangesTheBalanceAndLoadingOfTheRowsItChanged) {

@@ -145,11 +145,9 @@ void Service::updateSource(const std::string& source, bool completelyDown,
   }
 }
 
-// A report in which no considered chain is up or down says nothing about the
-// source: taking it for "completely down" would raise a banner over chains that
-// nobody checked.
+// A report in which no considered chain is up counts as completely down, also
+// when it reports none of them.
 void Service::updateSource(const std::string& source, const ChainHealthSummary& summary) {
-  if (!summary.anyKnown) return;
   updateSource(source, summary.completelyDown, summary.downChainIds, summary.lastSuccessAt);
 }
 

@@ -183,17 +183,11 @@ void Service::onWalletSignal(const signal_records::WalletSignal& signal) {
     updateMarket(signal.message == "down", signal.at);
 }
 
-// A message that cannot be read is the backend's fault, not the other handlers' of
-// the wallet signal: it is logged and the records stay as they were.
+// A message that cannot be read raises to the emitter of the wallet signal before
+// any record changes.
 void Service::onCollectiblesStatus(const std::string& message) {
   if (!nodeOnline()) return;
-  ChainHealthTable table;
-  try {
-    table = parseCollectiblesHealth(message);
-  } catch (const VeltrixError& error) {
-    kLog.warn("cannot read the collectibles status", {{"err", std::string(error.what())}});
-    return;
-  }
+  const ChainHealthTable table = parseCollectiblesHealth(message);
   const ChainHealthSummary summary = summarizeChainHealth(table, currentChainIds(), m_unsupportedCollectibleChainIds);
   if (summary.allKnown) updateSource(kCollectiblesSource, summary);
 }

@@ -289,17 +289,33 @@ TEST_F(NetworkConnectionServiceTest, CollectiblesNeedEverySupportedCurrentChainK
   EXPECT_EQ(takeUpdates(), (Updates{"collectibles 1 down [] -1"}));
 }
 
-// A broken status message is the backend's fault: it is logged, and the wallet
-// signal still reaches the handlers after this service (the test's counter).
-TEST_F(NetworkConnectionServiceTest, ACollectiblesMessageThatIsNotJsonIsLoggedAndGoesNoFurther) {
+// A broken status message raises to the emitter of the wallet signal: a handler
+// before this service sees the signal, the handlers after it (the test's counter) do
+// not, and the records stay as they were.
+TEST_F(NetworkConnectionServiceTest, ACollectiblesMessageThatCannotBeReadRaisesToTheEmitter) {
+  int arrived = 0;
+  events->on("signal:wallet", [&](const Args&) { ++arrived; });
   start();
-  for (const char* message : {"{not json", "", R"({"1":{"value":1},"1":{"value":2}})", "[1,2]", "\"down\""}) {
-    SCOPED_TRACE(message);
-    deliverCollectibles(message);
+  const std::vector<const char*> messages = {"{not json", "", R"({"1":{"value":1},"1":{"value":2}})", "[1,2]",
+                                             "\"down\""};
+  for (std::size_t i = 0; i < messages.size(); ++i) {
+    SCOPED_TRACE(messages[i]);
+    const ordered_json event = {{"type", "wallet-collectible-status-changed"},
+                                {"accounts", ordered_json::array()},
+                                {"chainId", 0},
+                                {"blockNumber", 0},
+                                {"at", 0},
+                                {"message", messages[i]}};
+    fake_backend::emitEvent("wallet", event.dump());
+    ASSERT_TRUE(fake_backend::waitForSignals());
+    ASSERT_TRUE(runEventsUntil([&] { return arrived == int(i) + 1; }));
   }
+  EXPECT_EQ(m_handled, 0);
   EXPECT_TRUE(takeUpdates().empty());
   EXPECT_EQ(stored("collectibles"), "collectibles 0 - [] -1");
-  EXPECT_EQ(linesWith("cannot read the collectibles status").size(), 5u);
+  // A readable message afterwards goes on to the later handlers again.
+  deliverCollectibles("null");
+  EXPECT_EQ(m_handled, 1);
 }
 
 TEST_F(NetworkConnectionServiceTest, ACollectiblesRetryTheBackendRefusesIsAFailure) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/utils/ascii_case.h"
 #include "modules/wallet_section/controller.h"
 #include "services/wallet_account/service.h"
 
@@ -20,7 +19,8 @@ void Filter::setAddresses(std::vector<std::string> addresses) {
 }
 
 void Filter::removeAddress(const std::string& address) {
-  if (m_addresses.size() == 1 && equalsIgnoringAsciiCase(m_addresses.front(), address)) {
+  // Exact texts: the filter's addresses and the events' come from the same store.
+  if (m_addresses.size() == 1 && m_addresses.front() == address) {
     const auto accounts = m_controller.walletAccountService()
                               ? m_controller.walletAccountService()->getWalletAccounts()
                               : std::vector<wallet_account::AccountRef>{};
@@ -31,8 +31,7 @@ void Filter::removeAddress(const std::string& address) {
     m_changed = true;
     return;
   }
-  const auto it = std::find_if(m_addresses.begin(), m_addresses.end(),
-                               [&](const std::string& kept) { return equalsIgnoringAsciiCase(kept, address); });
+  const auto it = std::find(m_addresses.begin(), m_addresses.end(), address);
   if (it != m_addresses.end()) m_addresses.erase(it);
 }
 

@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/log/log.h"
-#include "core/rpc/rpc_core.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/node/rpc_stats.h"
@@ -16,25 +15,13 @@ namespace wallet_section {
 
 namespace {
 const vlog::Logger kLog{"wallet-section-module"};
-
-// The backend's boolean answer; false when the call fails or answers anything else.
-bool backendFlag(const char* method, const nlohmann::ordered_json& params) {
-  try {
-    const records::rpc::RpcResponse response = callPrivateRPC(method, params);
-    return !response.error && response.result.is_boolean() && response.result.get<bool>();
-  } catch (const std::exception& error) {
-    kLog.error("error: ", {{"procName", std::string(method)}, {"errDescription", std::string(error.what())}});
-    return false;
-  }
-}
 }  // namespace
 
-bool Module::hasPairedDevices() const {
-  return backendFlag("accounts_hasPairedDevices", nlohmann::ordered_json::array());
-}
+// The wallet account service asks the backend on every call and logs a failure.
+bool Module::hasPairedDevices() const { return m_services.walletAccount && m_services.walletAccount->hasPairedDevices(); }
 
 bool Module::isChecksumValidForAddress(const QString& address) const {
-  return backendFlag("wallet_isChecksumValidForAddress", nlohmann::ordered_json::array({address.toStdString()}));
+  return m_services.walletAccount && m_services.walletAccount->isChecksumValidForAddress(address.toStdString());
 }
 
 QString Module::getRpcStats() const { return QString::fromStdString(node::getRpcStats()); }

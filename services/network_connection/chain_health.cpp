@@ -41,7 +41,6 @@ ChainHealthItem collectibleItem(const nlohmann::ordered_json& member) {
 ChainHealthSummary summarizeChainHealth(const ChainHealthTable& table, const std::vector<std::int64_t>& currentChainIds,
                                         const std::vector<std::int64_t>& leftOut) {
   ChainHealthSummary summary;
-  bool anyUp = false;
   for (const std::int64_t chainId : currentChainIds) {
     if (contains(leftOut, chainId)) continue;
     const auto found = table.find(std::to_string(chainId));
@@ -49,15 +48,13 @@ ChainHealthSummary summarizeChainHealth(const ChainHealthTable& table, const std
       summary.allKnown = false;
       continue;
     }
-    summary.anyKnown = true;
     if (found->second.value == ChainHealthValue::Up) {
-      anyUp = true;
+      summary.completelyDown = false;
       continue;
     }
     summary.downChainIds.push_back(chainId);
     summary.lastSuccessAt = std::max(summary.lastSuccessAt, found->second.lastSuccessAt);
   }
-  summary.completelyDown = !summary.downChainIds.empty() && !anyUp;
   return summary;
 }
 

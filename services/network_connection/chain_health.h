@@ -24,11 +24,8 @@ using ChainHealthTable = std::map<std::string, ChainHealthItem>;
 struct ChainHealthSummary {
   // Every considered chain was reported up or down.
   bool allKnown = true;
-  // At least one considered chain was reported up or down: without that the signal
-  // says nothing about the source.
-  bool anyKnown = false;
-  // A considered chain is down and none is up.
-  bool completelyDown = false;
+  // No considered chain is up: also when none was reported or none is considered.
+  bool completelyDown = true;
   std::vector<std::int64_t> downChainIds;
   // The latest last success among the down chains; -1 when none is down.
   std::int64_t lastSuccessAt = -1;

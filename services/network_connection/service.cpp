@@ -145,11 +145,9 @@ void Service::updateSource(const std::string& source, bool completelyDown,
   }
 }
 
-// A report in which no considered chain is up or down says nothing about the
-// source: taking it for "completely down" would raise a banner over chains that
-// nobody checked.
+// A report in which no considered chain is up counts as completely down, also
+// when it reports none of them.
 void Service::updateSource(const std::string& source, const ChainHealthSummary& summary) {
-  if (!summary.anyKnown) return;
   updateSource(source, summary.completelyDown, summary.downChainIds, summary.lastSuccessAt);
 }
 
@@ -185,17 +183,11 @@ void Service::onWalletSignal(const signal_records::WalletSignal& signal) {
     updateMarket(signal.message == "down", signal.at);
 }
 
-// A message that cannot be read is the backend's fault, not the other handlers' of
-// the wallet signal: it is logged and the records stay as they were.
+// A message that cannot be read raises to the emitter of the wallet signal before
+// any record changes.
 void Service::onCollectiblesStatus(const std::string& message) {
   if (!nodeOnline()) return;
-  ChainHealthTable table;
-  try {
-    table = parseCollectiblesHealth(message);
-  } catch (const VeltrixError& error) {
-    kLog.warn("cannot read the collectibles status", {{"err", std::string(error.what())}});
-    return;
-  }
+  const ChainHealthTable table = parseCollectiblesHealth(message);
   const ChainHealthSummary summary = summarizeChainHealth(table, currentChainIds(), m_unsupportedCollectibleChainIds);
   if (summary.allKnown) updateSource(kCollectiblesSource, summary);
 }

@@ -119,14 +119,13 @@ bool Service::hasPairedDevices() {
   }
 }
 
-// Each address's check is announced with the entries of the call so far. The
-// announcement carries the caller's request identity, and the error of this
-// address's check alone: an earlier address's failure says nothing about this one.
+// Each address's check is announced with the entries of the call so far, in one
+// record for the whole call: it names no request (its follower matches none), and a
+// failed check's error stays in it for the later addresses. The details tasks carry
+// the caller's request identity.
 void Service::fetchDetailsForAddresses(const std::string& uniqueId, const std::vector<std::string>& addresses) {
   AddressDetailsArgs args;
-  args.uniqueId = uniqueId;
   for (const std::string& address : addresses) {
-    args.error.clear();
     try {
       const Json result = callPrivateRPC("wallet_addressExists", Json::array({address})).result;
       const bool exists = result.is_boolean() && result.get<bool>();

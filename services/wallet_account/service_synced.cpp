@@ -178,10 +178,9 @@ void Service::addNewAccountsToLocalStoreAndNotify(bool notify) {
   for (const KeypairRef& keypair : getKeypairs()) {
     if (const auto stored = m_keypairs.find(keypair->keyUid); stored != m_keypairs.end()) {
       for (const AccountRef& account : keypair->accounts) {
-        // The wallet accounts leave out the profile keypair's chat account, which
-        // the stored keypair holds all the same: it is no new account either.
-        if (holdsAddress(known, account->address) || holdsAddress(stored->second->accounts, account->address))
-          continue;
+        // The wallet accounts leave out the profile keypair's chat account: it is
+        // offered again, refused as stored already, looked up and not announced.
+        if (holdsAddress(known, account->address)) continue;
         storeAccountToKeypair(account);
         fetchENSNamesForAddresses({account->address}, chainId);
         if (account->isChat) continue;

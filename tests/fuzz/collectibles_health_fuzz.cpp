@@ -43,7 +43,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     chains.push_back(std::strtoll(chain.c_str(), nullptr, 10));
   }
   const ChainHealthSummary summary = summarizeChainHealth(table, chains, {});
-  if (summary.completelyDown && summary.downChainIds.empty()) std::abort();
+  // Completely down exactly when no chain looked up is up.
+  bool anyUp = false;
+  for (const std::int64_t chain : chains) {
+    const auto found = table.find(std::to_string(chain));
+    if (found != table.end() && found->second.value == ChainHealthValue::Up) anyUp = true;
+  }
+  if (summary.completelyDown == anyUp) std::abort();
   if (summary.downChainIds.size() > chains.size()) std::abort();
   joinChainIds(summary.downChainIds);
   return 0;

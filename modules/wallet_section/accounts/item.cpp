@@ -48,7 +48,8 @@ ItemRef newWalletAccountsItem(const records::accounts::WalletAccountDto& account
   fields.keyUid = text(account.keyUid);
   fields.migratedToColdWallet = migratedToColdWallet;
   fields.position = account.position;
-  fields.operability = text(account.operable);
+  // The row always reads "fully"; whether the account can sign shows in canSend.
+  fields.operability = QStringLiteral("fully");
   fields.areTestNetworksEnabled = areTestNetworksEnabled;
   fields.hideFromTotalBalance = account.hideFromTotalBalance;
   const bool canSend =

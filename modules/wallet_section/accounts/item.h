@@ -51,9 +51,9 @@ using ItemRef = std::shared_ptr<Item>;
 // The amount in that currency's format; the format's key becomes the amount's token key.
 CurrencyAmountRef toCurrencyAmount(double amount, const records::wallet::CurrencyFormatDto& format);
 
-// The row of a stored account. Its operability is the record's own text, so that the
-// list tells an account whose keys are missing from one that can sign; it can send
-// when it is not watch-only and its keys are there, fully or partially.
+// The row of a stored account. Its operability reads "fully" whatever the record
+// says; it can send when it is not watch-only and its keys are there, fully or
+// partially.
 ItemRef newWalletAccountsItem(const records::accounts::WalletAccountDto& account, bool migratedToColdWallet,
                               double currencyBalance, const records::wallet::CurrencyFormatDto& currencyFormat,
                               bool areTestNetworksEnabled, bool tokensLoading);

@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/events/event_subscriptions.h"
-#include "core/log/log.h"
 #include "modules/wallet_section/accounts/controller.h"
 #include "modules/wallet_section/accounts/model.h"
 #include "modules/wallet_section/accounts/view.h"
@@ -23,8 +22,6 @@
 
 namespace wallet_section::accounts {
 namespace {
-
-const vlog::Logger kLog{"wallet-section-module"};
 
 using records::accounts::WalletAccountDto;
 using records::wallet::AccountArgs;
@@ -206,11 +203,8 @@ void Module::deleteAccount(const std::string& address, const std::string& passwo
 
 void Module::updateAccount(const std::string& address, const std::string& accountName, const std::string& colorId,
                            const std::string& emoji) {
-  if (!m_controller->getAccountByAddress(address)) {
-    kLog.error("getAccountByAddress result is nil", {{"address", address}});
-    return;
-  }
-  // A refused change is told to the view, whose edit dialog stays open with the reason.
+  // A refused change is told to the view, whose edit dialog stays open with the reason;
+  // the service logs an address it does not hold and sends nothing for it.
   const std::string error = m_controller->updateWalletAccount(address, accountName, colorId, emoji);
   if (!error.empty()) emit m_view->accountUpdateFailed(QString::fromStdString(address), QString::fromStdString(error));
 }

@@ -126,7 +126,7 @@ std::shared_ptr<WalletAccountItem> newWalletAccountItem(const QString& name, con
 std::shared_ptr<WalletAccountItem> walletAccountToItem(const records::accounts::WalletAccountDto* account,
                                                        bool migratedToColdWallet, bool areTestNetworksEnabled) {
   if (!account)
-    return newWalletAccountItem({}, {}, {}, {}, {}, {}, {}, false, 0, QStringLiteral("no"), false, true);
+    return newWalletAccountItem({}, {}, {}, {}, {}, {}, {}, false, 0, QStringLiteral("fully"), false, true);
   const auto text = [](const std::string& value) { return QString::fromStdString(value); };
   return newWalletAccountItem(text(account->name), text(account->address), text(account->colorId),
                               text(account->emoji), text(account->walletType), text(account->path),

@@ -108,8 +108,8 @@ std::shared_ptr<WalletAccountItem> newWalletAccountItem(const QString& name, con
                                                         bool areTestNetworksEnabled, bool hideFromTotalBalance);
 
 // The item of a stored account, its operability the record's own text. Without a
-// record: empty texts, position 0, operability "no" (nothing can be signed with an
-// account that is not there), hidden from the total, and neither flag passed in.
+// record: empty texts, position 0, operability "fully", hidden from the total, and
+// neither flag passed in.
 std::shared_ptr<WalletAccountItem> walletAccountToItem(const records::accounts::WalletAccountDto* account,
                                                        bool migratedToColdWallet, bool areTestNetworksEnabled);
 

@@ -1,4 +1,4 @@
-// The section's account filter: removing an address, ignoring ASCII case, with and
+// The section's account filter: removing an address, compared exactly, with and
 // without an account to fall back on, and the joined text the view shows.
 #include "tests/modules/wallet_section/wallet_section_fixture.h"
 
@@ -25,9 +25,13 @@ TEST_F(FilterTest, RemoveAddress) {
   const std::string upperSeedB = "0x5EED00000000000000000000000000000000000B";
   const std::vector<RemoveCase> cases = {
       {"the only address falls back to the first account", {kSeedB}, kSeedB, {kImported}, true},
-      {"the only address in other letter case", {kSeedB}, upperSeedB, {kImported}, true},
+      {"the only address in other letter case stays", {kSeedB}, upperSeedB, {kSeedB}, false},
       {"one of several, the rest kept in order", {kSeedA, kSeedB, kDefault}, kSeedB, {kSeedA, kDefault}, false},
-      {"one of several in other letter case", {kSeedA, kSeedB, kDefault}, upperSeedB, {kSeedA, kDefault}, false},
+      {"one of several in other letter case stays",
+       {kSeedA, kSeedB, kDefault},
+       upperSeedB,
+       {kSeedA, kSeedB, kDefault},
+       false},
       {"an address not in the filter", {kSeedA, kDefault}, kSeedB, {kSeedA, kDefault}, false},
   };
   wallet_section::AccessInterface bare;

@@ -67,6 +67,35 @@ TEST_F(WalletSectionViewTest, OwnershipOfAddresses) {
   EXPECT_NE(console().find("Failed to parse addresses for proving ownership: "), std::string::npos);
 }
 
+// Both questions go to the wallet account service, which asks the backend on every
+// call and logs a failure under its own topic.
+TEST_F(WalletSectionViewTest, PairedDevicesAndTheChecksumAskTheWalletAccountService) {
+  const auto serviceLines = [this](const std::string& needle) {
+    std::size_t found = 0;
+    for (const std::string& line : consoleLines())
+      if (line.find("topic=wallet-account-service") != std::string::npos && line.find(needle) != std::string::npos)
+        ++found;
+    return found;
+  };
+  fake_backend::script("accounts_hasPairedDevices", "true");
+  EXPECT_TRUE(view().getHasPairedDevices());
+  fake_backend::script("accounts_hasPairedDevices", "false");
+  EXPECT_FALSE(view().getHasPairedDevices());
+  EXPECT_EQ(fake_backend::requests("accounts_hasPairedDevices").size(), 2u);
+  fake_backend::scriptError("accounts_hasPairedDevices", -32000, "no pairing store");
+  EXPECT_FALSE(view().getHasPairedDevices());
+  EXPECT_EQ(serviceLines("errDesription="), 1u) << console();
+
+  fake_backend::script("wallet_isChecksumValidForAddress", "true");
+  EXPECT_TRUE(view().isChecksumValidForAddress(QString::fromStdString(kDefault)));
+  fake_backend::script("wallet_isChecksumValidForAddress", R"("yes")");
+  EXPECT_FALSE(view().isChecksumValidForAddress(QString::fromStdString(kDefault)));
+  fake_backend::scriptError("wallet_isChecksumValidForAddress", -32000, "not an address");
+  EXPECT_FALSE(view().isChecksumValidForAddress("0x1"));
+  EXPECT_EQ(serviceLines("procName=isChecksumValidForAddress"), 1u) << console();
+  EXPECT_EQ(console().find("topic=wallet-section-module"), std::string::npos) << console();
+}
+
 TEST_F(WalletSectionViewTest, SettersAnnounceOnlyAChange) {
   wallet_section::View& v = view();
   QSignalSpy ready(&v, &wallet_section::View::walletReadyChanged);

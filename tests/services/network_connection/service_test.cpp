@@ -185,9 +185,9 @@ TEST_F(NetworkConnectionServiceTest, BlockchainHealthSetsFailureResetAndComplete
   EXPECT_TRUE(m_updates.empty());
 }
 
-// A report that names no current chain, or only as unknown, tells nothing: the source
-// keeps its state instead of turning completely down over chains nobody checked.
-TEST_F(NetworkConnectionServiceTest, AReportWithoutAnyKnownCurrentChainChangesNothing) {
+// A report in which no current chain is up is a complete failure, also when it names
+// no current chain or only as unknown; it lists no chain, as none was seen down.
+TEST_F(NetworkConnectionServiceTest, AReportWithoutAnyCurrentChainUpIsCompletelyDown) {
   start();
   struct Case {
     const char* name;
@@ -201,15 +201,14 @@ TEST_F(NetworkConnectionServiceTest, AReportWithoutAnyKnownCurrentChainChangesNo
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     deliverHealth(c.chains);
-    EXPECT_TRUE(takeUpdates().empty());
-    EXPECT_EQ(stored("blockchains"), "blockchains 0 - [] -1");
+    EXPECT_EQ(takeUpdates(), (Updates{"blockchains 1 down [] -1"}));
+    EXPECT_EQ(stored("blockchains"), "blockchains 1 down [] -1");
   }
-  // Also a source already failing keeps its record.
+  // A partial failure after it resets first; an empty report then is complete again.
   deliverHealth({{"1", "up", 4}, {"10", "down", 3}});
-  EXPECT_EQ(takeUpdates(), (Updates{"blockchains 1 - [10] 3"}));
+  EXPECT_EQ(takeUpdates(), (Updates{"blockchains 0 - [] -1", "blockchains 1 - [10] 3"}));
   deliverHealth({});
-  EXPECT_TRUE(takeUpdates().empty());
-  EXPECT_EQ(stored("blockchains"), "blockchains 1 - [10] 3");
+  EXPECT_EQ(takeUpdates(), (Updates{"blockchains 1 down [] -1"}));
 }
 
 TEST_F(NetworkConnectionServiceTest, ADownChainWithTheOthersUnknownIsCompletelyDown) {
@@ -278,27 +277,45 @@ TEST_F(NetworkConnectionServiceTest, CollectiblesNeedEverySupportedCurrentChainK
   deliverCollectibles(R"({"1":{"value":1},"10":{"value":7}})");
   deliverCollectibles(R"({"1":{"value":1},"10":[2]})");
   EXPECT_TRUE(takeUpdates().empty());
-  // Null is no chain at all; with every current chain unsupported nothing is known
-  // either, and neither says anything about the collectibles.
+  // Null is no chain at all, so the current chains are not known: no update.
   deliverCollectibles("null");
+  EXPECT_TRUE(takeUpdates().empty());
+  EXPECT_EQ(stored("collectibles"), "collectibles 1 down [1;10] 2");
+  // With every current chain unsupported all considered chains are known, and none
+  // is up: completely down without a chain.
   fake_backend::script("wallet_getUnsupportedCollectibleChainIds", "[1,10,137]");
   service.getUnsupportedCollectibleChainIds();
   deliverCollectibles("{}");
-  EXPECT_TRUE(takeUpdates().empty());
-  EXPECT_EQ(stored("collectibles"), "collectibles 1 down [1;10] 2");
+  EXPECT_EQ(takeUpdates(), (Updates{"collectibles 1 down [] -1"}));
 }
 
-// A broken status message is the backend's fault: it is logged, and the wallet
-// signal still reaches the handlers after this service (the test's counter).
-TEST_F(NetworkConnectionServiceTest, ACollectiblesMessageThatIsNotJsonIsLoggedAndGoesNoFurther) {
+// A broken status message raises to the emitter of the wallet signal: a handler
+// before this service sees the signal, the handlers after it (the test's counter) do
+// not, and the records stay as they were.
+TEST_F(NetworkConnectionServiceTest, ACollectiblesMessageThatCannotBeReadRaisesToTheEmitter) {
+  int arrived = 0;
+  events->on("signal:wallet", [&](const Args&) { ++arrived; });
   start();
-  for (const char* message : {"{not json", "", R"({"1":{"value":1},"1":{"value":2}})", "[1,2]", "\"down\""}) {
-    SCOPED_TRACE(message);
-    deliverCollectibles(message);
+  const std::vector<const char*> messages = {"{not json", "", R"({"1":{"value":1},"1":{"value":2}})", "[1,2]",
+                                             "\"down\""};
+  for (std::size_t i = 0; i < messages.size(); ++i) {
+    SCOPED_TRACE(messages[i]);
+    const ordered_json event = {{"type", "wallet-collectible-status-changed"},
+                                {"accounts", ordered_json::array()},
+                                {"chainId", 0},
+                                {"blockNumber", 0},
+                                {"at", 0},
+                                {"message", messages[i]}};
+    fake_backend::emitEvent("wallet", event.dump());
+    ASSERT_TRUE(fake_backend::waitForSignals());
+    ASSERT_TRUE(runEventsUntil([&] { return arrived == int(i) + 1; }));
   }
+  EXPECT_EQ(m_handled, 0);
   EXPECT_TRUE(takeUpdates().empty());
   EXPECT_EQ(stored("collectibles"), "collectibles 0 - [] -1");
-  EXPECT_EQ(linesWith("cannot read the collectibles status").size(), 5u);
+  // A readable message afterwards goes on to the later handlers again.
+  deliverCollectibles("null");
+  EXPECT_EQ(m_handled, 1);
 }
 
 TEST_F(NetworkConnectionServiceTest, ACollectiblesRetryTheBackendRefusesIsAFailure) {

@@ -3,6 +3,8 @@
 // what a refusal hands back, and the three questions the add-account popup asks.
 #include "tests/services/wallet_account/wallet_account_fixture.h"
 
+#include <algorithm>
+
 #include "core/utils/keccak.h"
 #include "records/accounts/account_request_values.h"
 
@@ -44,10 +46,10 @@ TEST_F(WalletAccountTest, AnAddedAccountSendsItsRecordThenTheStoreReadsTheBacken
   EXPECT_EQ((*saved)[0].account->address, kNew);
 }
 
-// An add of either kind reads the store up to date again: the new account is stored and
-// announced once, and the accounts already stored (the profile keypair's chat account,
-// which the wallet accounts leave out, among them) are neither stored nor looked up
-// again, and no store refusal is logged.
+// An add of either kind reads the store up to date again: the new account is stored,
+// looked up and announced once; the profile keypair's chat account, which the wallet
+// accounts leave out, is offered again, refused as stored already (one log line) and
+// looked up, but neither stored twice nor announced.
 struct AddCase {
   const char* what;
   const char* type;
@@ -58,7 +60,7 @@ void PrintTo(const AddCase& c, std::ostream* out) { *out << c.what; }
 
 class AnAdd : public WalletAccountTest, public ::testing::WithParamInterface<AddCase> {};
 
-TEST_P(AnAdd, StoresOnlyTheNewAccountAndRefusesNothing) {
+TEST_P(AnAdd, StoresOnlyTheNewAccountAndRefusesTheChatAccount) {
   const AddCase& c = GetParam();
   service->init();
   ASSERT_TRUE(runEventsUntil([&] { return fake_backend::requests("ens_getName").size() == 6; }));
@@ -78,12 +80,20 @@ TEST_P(AnAdd, StoresOnlyTheNewAccountAndRefusesNothing) {
   ASSERT_NE(service->getAccountByAddress(kNew), nullptr);
   ASSERT_EQ(saved->size(), 1u);
   EXPECT_EQ((*saved)[0].account->address, kNew);
-  EXPECT_TRUE(consoleLinesWith("trying to store").empty()) << console();
-  ASSERT_TRUE(runEventsUntil([&] { return fake_backend::requests("ens_getName").size() >= 7; }));
+  EXPECT_EQ(consoleLinesWith("trying to store").size(), 1u) << console();
+  EXPECT_EQ(consoleLinesWith("trying to store an already existing keytpair related account").size(), 1u);
+  ASSERT_TRUE(runEventsUntil([&] { return fake_backend::requests("ens_getName").size() >= 8; }));
   const auto lookups = fake_backend::requests("ens_getName");
   std::vector<std::string> looked;
   for (std::size_t i = 6; i < lookups.size(); ++i) looked.push_back(params(lookups[i])[1]);
-  EXPECT_EQ(looked, std::vector<std::string>{kNew});
+  std::sort(looked.begin(), looked.end());
+  std::vector<std::string> expected{kNew, kChat};
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(looked, expected);
+  const auto profile = service->getKnownKeypairByKeyUid(kProfileUid);
+  ASSERT_NE(profile, nullptr);
+  const auto& accounts = profile->accounts;
+  EXPECT_EQ(std::count_if(accounts.begin(), accounts.end(), [](const auto& a) { return a->address == kChat; }), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(WalletAccountTest, AnAdd,

@@ -86,8 +86,8 @@ TEST_F(WalletAccountTest, AnUnreadableDerivedAddressesAnswerIsAnnouncedWithItsRe
 }
 
 // Three candidates, the second already an account: an announcement after each check
-// with the entries so far and the caller's identity, and a details task for each new
-// one. The first check fails: its reason goes with its own announcement only.
+// with the entries so far, and a details task with the caller's identity for each new
+// one. The first check fails: its reason stays in every later announcement of the call.
 TEST_F(WalletAccountTest, CandidateAddressesAreCheckedOneByOne) {
   start();
   const auto checked = record<AddressDetailsArgs>(wallet_account::kAddressAlreadyAddedFetchedEvent);
@@ -117,12 +117,11 @@ TEST_F(WalletAccountTest, CandidateAddressesAreCheckedOneByOne) {
   ASSERT_EQ(checked->size(), 4u);
   const std::size_t entries[] = {0, 1, 2, 3};
   for (std::size_t i = 0; i < 4; ++i) {
-    EXPECT_EQ((*checked)[i].uniqueId, "request-7") << i;
+    // One record for the call: it names no request, and the first check's error stays.
+    EXPECT_EQ((*checked)[i].uniqueId, "") << i;
     EXPECT_EQ((*checked)[i].derivedAddresses.size(), entries[i]) << i;
+    EXPECT_NE((*checked)[i].error.find("busy"), std::string::npos) << i;
   }
-  EXPECT_NE((*checked)[0].error.find("busy"), std::string::npos);
-  EXPECT_EQ((*checked)[1].error, "");
-  EXPECT_EQ((*checked)[3].error, "");
   EXPECT_TRUE((*checked)[3].derivedAddresses[0].alreadyCreated);   // 0xa2
   EXPECT_FALSE((*checked)[3].derivedAddresses[1].alreadyCreated);  // 0xa3: "no" is no true
   // Details of the two new ones, in whichever order their tasks end.

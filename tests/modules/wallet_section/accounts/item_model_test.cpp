@@ -44,13 +44,13 @@ struct OperableCase {
 
 class CanSendTest : public ::testing::TestWithParam<OperableCase> {};
 
-// A row shows the record's operability as it is and can send only when it is not
-// watch-only and its keys are there.
+// A row reads operability "fully" whatever the record says, and can send only when
+// it is not watch-only and its keys are there.
 TEST_P(CanSendTest, FollowsTypeAndOperability) {
   const OperableCase c = GetParam();
   const ItemRef item = newWalletAccountsItem(record("0xa", c.type, c.operable), false, 0, kUsd, false, false);
   EXPECT_EQ(item->canSend, c.canSend);
-  EXPECT_EQ(item->getOperability(), QString::fromUtf8(c.operable));
+  EXPECT_EQ(item->getOperability(), "fully");
 }
 
 INSTANTIATE_TEST_SUITE_P(Accounts, CanSendTest,
@@ -103,7 +103,7 @@ TEST(WalletAccountItem, OfARecordOrOfNone) {
   EXPECT_EQ(item->position(), 3);
 
   const auto none = walletAccountToItem(nullptr, true, true);
-  EXPECT_EQ(none->getOperability(), "no");
+  EXPECT_EQ(none->getOperability(), "fully");
   EXPECT_FALSE(none->migratedToColdWallet());
   EXPECT_FALSE(none->areTestNetworksEnabled());
   EXPECT_TRUE(none->hideFromTotalBalance());

@@ -141,11 +141,12 @@ TEST_F(AccountsModuleTest, EveryWalletAccountInOrderWithItsBalanceOverTheFilters
   EXPECT_EQ(balance(kDefault), 500.0);
   EXPECT_EQ(log.take(), QStringList{"accounts changed 1-1 [263]"});
 
-  // A watch-only account cannot send; the card's account keeps its partial operability.
+  // A watch-only account cannot send; the card's partially operable account can, and
+  // its row reads "fully" like every other.
   EXPECT_FALSE(value(kWatch, Model::CanSend).toBool());
   EXPECT_TRUE(value(kImported, Model::CanSend).toBool());
   EXPECT_TRUE(value(kImported, Model::MigratedToColdWallet).toBool());
-  EXPECT_EQ(model().items()[std::size_t(row(kImported))]->getOperability(), "partially");
+  EXPECT_EQ(model().items()[std::size_t(row(kImported))]->getOperability(), "fully");
 }
 
 TEST_F(AccountsModuleTest, ARebuildChangesTheBalanceAndLoadingOfTheRowsItChanged) {
@@ -223,13 +224,19 @@ TEST_F(AccountsModuleTest, ARefusedEditIsToldWithItsReasonAndChangesNoRow) {
   EXPECT_EQ(value(kDefault, Model::Name), "Daily");
 }
 
+// The service refuses an address it does not hold and logs it; the module adds no
+// line of its own.
 TEST_F(AccountsModuleTest, EditingAnUnknownAddressIsLoggedAndShowsNothing) {
   loadAll();
   const std::size_t before = fake_backend::requests("accounts_updateAccount").size();
+  QSignalSpy refused(module->view(), &wallet_section::accounts::View::accountUpdateFailed);
   module->view()->updateAccount("0xunknown", "Name", "sky", "");
   EXPECT_TRUE(log.take().isEmpty());
   EXPECT_EQ(fake_backend::requests("accounts_updateAccount").size(), before);
-  EXPECT_NE(console().find("getAccountByAddress result is nil"), std::string::npos);
+  EXPECT_NE(console().find("account's address is not among known addresses: "), std::string::npos);
+  EXPECT_EQ(console().find("getAccountByAddress result is nil"), std::string::npos);
+  ASSERT_EQ(refused.count(), 1);
+  EXPECT_EQ(refused[0][0].toString(), "0xunknown");
   EXPECT_EQ(module->view()->getNameByAddress("0xunknown"), "");
   EXPECT_FALSE(module->view()->isOwnedAccount("0xunknown"));
   EXPECT_EQ(module->view()->getWalletAccountAsJson("0xunknown"), "null");

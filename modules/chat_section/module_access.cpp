@@ -88,7 +88,7 @@ void Module::setActiveItem(const QString& itemId) {
   ChatsModel& model = m_view->chatsModel();
   const ChatItemPtr item = model.getItemById(itemId);
   if (!item) {
-    kLog.error("chat-view unexisting item id: ", {{"itemId", ss(itemId)}});
+    kLog.error("chat-view unexisting item id: ", {{"itemId", ss(itemId)}, {"methodName", "activeItemSet"}});
     return;
   }
   // A category row heads chats; it is never the open chat.

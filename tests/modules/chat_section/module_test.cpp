@@ -91,6 +91,7 @@ TEST_F(ChatSectionModule, SettingTheActiveChatMarksTheRowAndFillsTheActiveItem) 
   clearConsole();
   m_personal.setActiveItem("nobody");
   EXPECT_NE(console().find("chat-view unexisting item id: "), std::string::npos);
+  EXPECT_NE(console().find("methodName=activeItemSet"), std::string::npos) << console();
   EXPECT_EQ(view.activeItem().getId(), "0xa");
   EXPECT_FALSE(view.getChatContentModule().isValid());
   EXPECT_NE(console().find("getChatContentModule: unexisting chat key"), std::string::npos);

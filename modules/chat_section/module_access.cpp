@@ -115,6 +115,7 @@ void Module::setActiveItem(const QString& itemId) {
   // the shown section's chat.
   if (m_mainActiveSectionId == getMySectionId()) reportActiveChat();
   if (m_deactivateLoaderListener) m_deactivateLoaderListener(unloadedSection, unloadedChat);
+  if (m_controller->isCommunitySection()) checkActiveChannelPermissions(*item);
   if (const auto& messages = m_controller->services().messages)
     forward("asyncLoadInitialMessagesForChat", [&] { messages->asyncLoadInitialMessagesForChat(ss(itemId)); });
   // The rows of the chat left go, and the new chat's come: their pages go back once the

@@ -176,8 +176,7 @@ void Module::onCommunityChannelEdited(const ChatDto& chat) {
   // An edit may put the channel in another category.
   const auto [categoryId, position] = rowPlace(chat);
   model.setPlace(id, categoryId, position);
-  m_view->setAllChannelsAreHiddenBecauseNotPermitted(!model.items().empty() &&
-                                                     model.firstChatIdNotHiddenByPermissions().isEmpty());
+  checkAllChannelsHidden();
 }
 
 void Module::addCategoryItem(const records::messages::Category& category) {

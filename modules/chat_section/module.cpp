@@ -220,6 +220,9 @@ chat_content::ChatItemFacts Module::chatItemFacts(const ChatItem& item) const {
 }
 
 void Module::buildChatSectionUI() {
+  // A chat made active before the build (a link that opened the section on it) wins over
+  // the one remembered.
+  const QString activeBefore = qs(m_controller->activeChatId());
   // A community's channels are copied with their places; a personal section reads the
   // chat service's table in place, which nothing removes a chat from during the build.
   std::vector<ChatDto> channels;
@@ -260,12 +263,13 @@ void Module::buildChatSectionUI() {
   buildContactRequests();
   if (m_controller->isCommunitySection()) rebuildTokenPermissionsModel();
   // The chat the user had open in this section last time comes back; with none
-  // remembered, the first chat opens. A remembered chat that is gone opens none.
-  if (m_view->activeItem().getId().isEmpty()) {
-    const QString last = global::getLocalAccountSensitiveSettings()->getSectionLastOpenChat(getMySectionId());
-    const QString chosen = last.isEmpty() ? firstChat : last;
-    if (!chosen.isEmpty() && m_view->chatsModel().getItemIdxById(chosen) >= 0) setActiveItem(chosen);
-  }
+  // remembered, the first chat opens. A remembered chat that is gone opens none, and
+  // clearing the active chat forgets it.
+  const QString remembered = !activeBefore.isEmpty()
+                                 ? activeBefore
+                                 : global::getLocalAccountSensitiveSettings()->getSectionLastOpenChat(getMySectionId());
+  const QString chosen = remembered.isEmpty() ? firstChat : remembered;
+  setActiveItem(m_view->chatsModel().getItemIdxById(chosen) >= 0 ? chosen : QString());
   m_view->setChatsLoaded();
 }
 

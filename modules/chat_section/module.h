@@ -266,6 +266,12 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
  private:
   // The active chat goes to the active chat listener.
   void reportActiveChat();
+  // Whether every channel is hidden for lack of permissions; an open channel hidden so
+  // gives way to the first channel shown, or to none.
+  void checkAllChannelsHidden();
+  // A member without a privileged role has the backend check the channel just opened;
+  // meanwhile the row's own flags apply.
+  void checkActiveChannelPermissions(const ChatItem& item);
   // The tokens a token criterion's key stands for; none for a key no token answers.
   std::vector<std::shared_ptr<const records::wallet::TokenItemObj>> criteriaTokens(const std::string& key) const;
   struct ChatContentEntry {

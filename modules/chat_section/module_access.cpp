@@ -88,7 +88,7 @@ void Module::setActiveItem(const QString& itemId) {
   ChatsModel& model = m_view->chatsModel();
   const ChatItemPtr item = model.getItemById(itemId);
   if (!item) {
-    kLog.error("chat-view unexisting item id: ", {{"itemId", ss(itemId)}});
+    kLog.error("chat-view unexisting item id: ", {{"itemId", ss(itemId)}, {"methodName", "activeItemSet"}});
     return;
   }
   // A category row heads chats; it is never the open chat.
@@ -115,6 +115,7 @@ void Module::setActiveItem(const QString& itemId) {
   // the shown section's chat.
   if (m_mainActiveSectionId == getMySectionId()) reportActiveChat();
   if (m_deactivateLoaderListener) m_deactivateLoaderListener(unloadedSection, unloadedChat);
+  if (m_controller->isCommunitySection()) checkActiveChannelPermissions(*item);
   if (const auto& messages = m_controller->services().messages)
     forward("asyncLoadInitialMessagesForChat", [&] { messages->asyncLoadInitialMessagesForChat(ss(itemId)); });
   // The rows of the chat left go, and the new chat's come: their pages go back once the

@@ -170,14 +170,13 @@ void Module::onCommunityChannelEdited(const ChatDto& chat) {
   ChatsModel& model = m_view->chatsModel();
   const int row = model.getItemIdxById(id);
   if (row < 0) return;
+  model.updatePermissions(id, chat.canPost, chat.canView, chat.canPostReactions, chat.viewersCanPostReactions);
   model.updateDetails(id, qs(chat.name), qs(chat.description), qs(chat.emoji), qs(chat.color),
                       chat.hideIfPermissionsNotMet);
-  model.updatePermissions(id, chat.canPost, chat.canView, chat.canPostReactions, chat.viewersCanPostReactions);
   // An edit may put the channel in another category.
   const auto [categoryId, position] = rowPlace(chat);
   model.setPlace(id, categoryId, position);
-  m_view->setAllChannelsAreHiddenBecauseNotPermitted(!model.items().empty() &&
-                                                     model.firstChatIdNotHiddenByPermissions().isEmpty());
+  checkAllChannelsHidden();
 }
 
 void Module::addCategoryItem(const records::messages::Category& category) {

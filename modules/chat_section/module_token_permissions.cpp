@@ -160,12 +160,38 @@ void Module::onCommunityCheckChannelPermissionsResponse(
     const std::string& chatId, const records::communities::CheckChannelPermissionsResponse& response) {
   const bool viewOnly = updateTokenPermissionModel(response.viewOnlyPermissions.permissions);
   const bool viewAndPost = updateTokenPermissionModel(response.viewAndPostPermissions.permissions);
-  if (!viewOnly && !viewAndPost) return;
-  for (const ChatDto& chat : m_controller->getMySectionCommunity().chats)
-    if (chat.id == chatId) {
-      m_view->chatsModel().setRequiresPermissions(qs(chat.id), chat.tokenGated);
-      m_view->chatsModel().setLocked(qs(chat.id), chat.tokenGated && !chat.canPost);
-    }
+  if (viewOnly || viewAndPost)
+    for (const ChatDto& chat : m_controller->getMySectionCommunity().chats)
+      if (chat.id == chatId) {
+        m_view->chatsModel().setRequiresPermissions(qs(chat.id), chat.tokenGated);
+        m_view->chatsModel().setLocked(qs(chat.id), chat.tokenGated && !chat.canPost);
+      }
+  checkAllChannelsHidden();
+}
+
+void Module::checkAllChannelsHidden() {
+  ChatsModel& model = m_view->chatsModel();
+  // A list without channels counts as all hidden.
+  const QString firstShown = model.firstChatIdNotHiddenByPermissions();
+  m_view->setAllChannelsAreHiddenBecauseNotPermitted(firstShown.isEmpty());
+  for (const ChatItemPtr& item : model.items()) {
+    if (!item->active()) continue;
+    if (model.shouldBeHiddenBecausePermissionsAreNotMet(*item)) setActiveItem(firstShown);
+    return;
+  }
+}
+
+void Module::checkActiveChannelPermissions(const ChatItem& item) {
+  const CommunityDto community = m_controller->getMySectionCommunity();
+  if (community.isControlNode || chat_content::hasPrivilegedRole(community.memberRole)) return;
+  if (!item.missingEncryptionKey && !(item.canView && item.canPost))
+    if (const auto& chats = m_controller->services().chat)
+      chats->asyncCheckChannelPermissions(m_controller->sectionId(), ss(item.id));
+  // The row's flags stand until the backend's answer.
+  records::communities::CheckChannelPermissionsResponse current;
+  current.viewOnlyPermissions.satisfied = item.canView;
+  current.viewAndPostPermissions.satisfied = item.canPost;
+  onCommunityCheckChannelPermissionsResponse(ss(item.id), current);
 }
 
 void Module::setPermissionsToJoinCheckOngoing(bool value) { m_view->setPermissionsCheckOngoing(value); }

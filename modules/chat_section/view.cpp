@@ -89,8 +89,6 @@ void View::setChatsLoaded() {
 }
 
 void View::updateActiveItem(const ChatItemPtr& item) {
-  // The same chat again changes nothing: QML would only read every field once more.
-  if (item == m_activeItem->item()) return;
   m_activeItem->setItem(item);
   emit activeItemChanged();
 }

@@ -69,8 +69,8 @@ class View : public bridge::BridgeObject {
 
   // Only ever turns true; signals the first time.
   void setChatsLoaded();
-  // Holds the item in the active item and signals activeItemChanged; the item already
-  // held changes nothing.
+  // Holds the item in the active item; always signals activeItemChanged, also for the
+  // item already held.
   void updateActiveItem(const ChatItemPtr& item);
   void setLoadingHistoryMessagesInProgress(bool value);
   void setAllTokenRequirementsMet(bool value);

@@ -279,7 +279,7 @@ std::optional<ChatDto> Service::createOneToOneChat(const std::string& communityI
   try {
     return processCreatedChatResponse(backend_calls::ChatBackend::createOneToOneChat(communityId, chatId, ensName));
   } catch (const VeltrixError& error) {
-    kLog.error("error creating one to one chat", {{"chatId", chatId}, {"msg", error.what()}});
+    kLog.error("error: ", {{"errDesription", error.what()}});
     return std::nullopt;
   }
 }

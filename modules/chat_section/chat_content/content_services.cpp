@@ -73,8 +73,11 @@ bool hasPrivilegedRole(const CommunityFacts& community) {
 }
 
 bool amIChatAdmin(const ContentServices& services, bool belongsToCommunity, const std::string& sectionId,
-                  const std::string& chatId) {
-  if (belongsToCommunity) return hasPrivilegedRole(services.getCommunityById(sectionId));
+                  const std::string& chatId, bool controlNodeCounts) {
+  if (belongsToCommunity) {
+    const CommunityFacts community = services.getCommunityById(sectionId);
+    return controlNodeCounts ? hasPrivilegedRole(community) : hasPrivilegedRole(community.memberRole);
+  }
   const std::string myKey = services.myPublicKey();
   for (const auto& member : services.getChatById(chatId).members)
     if (member.id == myKey) return hasPrivilegedRole(member.role);

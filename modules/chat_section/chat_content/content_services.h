@@ -88,9 +88,11 @@ bool hasPrivilegedRole(const CommunityFacts& community);
 
 class ContentServices;
 // Whether the user may administer the chat: in a community by the user's standing in
-// it, elsewhere by the user's role among the chat's members.
+// it, elsewhere by the user's role among the chat's members. The messages list counts the
+// community's control node as privileged; the chat's own admin check counts the member
+// role alone (controlNodeCounts false).
 bool amIChatAdmin(const ContentServices& services, bool belongsToCommunity, const std::string& sectionId,
-                  const std::string& chatId);
+                  const std::string& chatId, bool controlNodeCounts = true);
 
 struct ChatRenamedFacts {
   std::string chatId;

@@ -303,7 +303,7 @@ void Module::leaveChat() { m_services->leaveChat(m_controller->chatId()); }
 
 bool Module::amIChatAdmin() const {
   return chat_content::amIChatAdmin(*m_services, m_controller->belongsToCommunity(), m_controller->sectionId(),
-                                    m_controller->chatId());
+                                    m_controller->chatId(), false);
 }
 
 void Module::onMadeActive() {

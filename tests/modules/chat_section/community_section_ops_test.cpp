@@ -30,6 +30,7 @@
 #include "services/community/service.h"
 #include "services/contacts/service.h"
 #include "services/global/global_events.h"
+#include "services/global/local_account_sensitive_settings.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/message/service.h"
@@ -492,6 +493,39 @@ TEST_F(CommunitySectionOps, ACriterionOnTheCommunitysOwnTokenKeepsItsSymbolAndNa
     EXPECT_EQ(criterion["decimals"], c.decimals) << c.label;
     EXPECT_EQ(criterion["contract_addresses"].dump(), c.addresses) << c.label;
   }
+}
+
+// The chat remembered as the last one open comes back only while the section still
+// holds it: a remembered chat that is gone opens none, and is forgotten.
+TEST_F(CommunitySectionOps, ARememberedChatThatIsGoneOpensNoneAndIsForgotten) {
+  for (const char* id : {"first", "second"}) {
+    ChatDto group;
+    group.id = id;
+    group.name = id;
+    group.chatType = ChatType::PrivateGroupChat;
+    group.active = true;
+    chat->updateOrAddChat(group);
+  }
+  global::destroyLocalAccountSensitiveSettings();
+  auto* remembered = global::getLocalAccountSensitiveSettings();
+  remembered->setFileName("0x04remembered");
+  const QString section = QString::fromStdString(kMe);
+  remembered->setSectionLastOpenChat(section, "gone");
+  {
+    Module personal(events, section, false, services);
+    personal.load(true);
+    ASSERT_TRUE(personal.view()->getChatsLoaded());
+    EXPECT_TRUE(personal.view()->activeItem().getId().isEmpty()) << personal.view()->activeItem().getId().toStdString();
+    EXPECT_TRUE(remembered->getSectionLastOpenChat(section).isEmpty());
+  }
+  // A remembered chat the section holds is the one opened.
+  remembered->setSectionLastOpenChat(section, "first");
+  {
+    Module personal(events, section, false, services);
+    personal.load(true);
+    EXPECT_EQ(personal.view()->activeItem().getId(), "first");
+  }
+  global::destroyLocalAccountSensitiveSettings();
 }
 
 // While a chat is open its header shows the counters of its row: they rise with a

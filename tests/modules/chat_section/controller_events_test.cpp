@@ -799,6 +799,32 @@ TEST_F(SectionPermissions, AGatedChannelWithoutPostingIsLocked) {
   EXPECT_TRUE(rows.getItemById("0xcgated")->requiresPermissions);
 }
 
+// A channel opened by a member without a privileged role is checked by the backend
+// unless the member may both read and post there; one hidden for lack of permissions
+// gives the open chat to the first channel shown.
+TEST_F(SectionPermissions, AnOpenedChannelIsCheckedAndAHiddenOneGivesWay) {
+  storeGated();
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  ChatDto usable = chat_section_test::channelDto("0xcusable", "0xc", 0);
+  usable.canView = usable.canPost = true;
+  ChatDto closed = chat_section_test::channelDto("0xcclosed", "0xc", 1);
+  closed.canView = closed.canPost = false;
+  closed.hideIfPermissionsNotMet = true;
+  ASSERT_TRUE(section.addOrUpdateChat(usable, true, false, true, false));
+  ASSERT_TRUE(section.addOrUpdateChat(closed, true, false, true, false));
+  const auto checks = [] { return fake_backend::requests("zephelext_checkCommunityChannelPermissions").size(); };
+  const std::size_t before = checks();
+  section.setActiveItem("0xcusable");
+  EXPECT_EQ(section.view()->activeItem().getId(), "0xcusable");
+  EXPECT_FALSE(section.view()->getAllChannelsAreHiddenBecauseNotPermitted());
+  section.setActiveItem("0xcclosed");
+  ASSERT_TRUE(runEventsUntil([&] { return checks() == before + 1; }));
+  EXPECT_NE(fake_backend::requests("zephelext_checkCommunityChannelPermissions").back().find("0xcclosed"),
+            std::string::npos);
+  EXPECT_EQ(section.view()->activeItem().getId(), "0xcusable");
+}
+
 // A renamed channel takes its new name in its row and in the channel list of every
 // permission that names it; a second rename to the same name announces nothing.
 TEST_F(SectionPermissions, ARenamedChannelIsRenamedInThePermissionsChannelListsToo) {

@@ -91,6 +91,7 @@ TEST_F(ChatSectionModule, SettingTheActiveChatMarksTheRowAndFillsTheActiveItem) 
   clearConsole();
   m_personal.setActiveItem("nobody");
   EXPECT_NE(console().find("chat-view unexisting item id: "), std::string::npos);
+  EXPECT_NE(console().find("methodName=activeItemSet"), std::string::npos) << console();
   EXPECT_EQ(view.activeItem().getId(), "0xa");
   EXPECT_FALSE(view.getChatContentModule().isValid());
   EXPECT_NE(console().find("getChatContentModule: unexisting chat key"), std::string::npos);
@@ -199,8 +200,22 @@ TEST_F(ChatSectionModule, AnEditedChannelTakesItsDetailsAndPermissions) {
   edited.name = "renamed";
   edited.hideIfPermissionsNotMet = true;
   edited.canPost = edited.canView = false;
+  bridge_test::Log log;
+  log.follow(m, "m");
   m_community.onCommunityChannelEdited(edited);
   m_community.onCommunityChannelEdited(channelDto("ghost", "0xcommunity", 0));
+  // The permissions change first, then the details, each in one row change.
+  const QStringList changes = log.take();
+  const auto rolesOf = [](const QString& change) {
+    const QString list = change.section('[', 1).section(']', 0, 0);
+    QList<int> roles;
+    for (const QString& role : list.split(',', Qt::SkipEmptyParts)) roles.append(role.toInt());
+    return roles;
+  };
+  ASSERT_GE(changes.size(), 2) << changes.join(" | ").toStdString();
+  EXPECT_TRUE(rolesOf(changes[0]).contains(ChatsModel::CanView)) << changes.join(" | ").toStdString();
+  EXPECT_FALSE(rolesOf(changes[0]).contains(ChatsModel::Name)) << changes.join(" | ").toStdString();
+  EXPECT_TRUE(rolesOf(changes[1]).contains(ChatsModel::Name)) << changes.join(" | ").toStdString();
   EXPECT_EQ(m.items()[0]->name, "renamed");
   EXPECT_FALSE(m.items()[0]->canView);
   EXPECT_TRUE(m_community.view()->getAllChannelsAreHiddenBecauseNotPermitted());

@@ -160,10 +160,10 @@ TEST(ChatSectionViewTest, TheActiveItemReadsTheRowsItemAndSignalsOnlyAClear) {
   view.chatsModel().addItem(chat_section::newChatItem(chatRow("c1", 0)), false);
   const auto item = view.chatsModel().getItemById("c1");
   view.updateActiveItem(item);
-  // The chat already held again is no replacement: nothing is read anew.
+  // The chat already held, given again, is announced again.
   view.updateActiveItem(item);
-  EXPECT_EQ(activeItemChanged.count(), 1);
-  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(activeItemChanged.count(), 2);
+  EXPECT_EQ(changed.count(), 2);
   EXPECT_EQ(idChanged.count(), 0);
 
   // Read from QML: the view's activeItem property is the same object every time.
@@ -188,7 +188,7 @@ TEST(ChatSectionViewTest, TheActiveItemReadsTheRowsItemAndSignalsOnlyAClear) {
   EXPECT_EQ(idChanged.count(), 1);
   EXPECT_EQ(active.getId(), "");
   EXPECT_EQ(active.getType(), 0);
-  EXPECT_EQ(activeItemChanged.count(), 1);
+  EXPECT_EQ(activeItemChanged.count(), 2);
 }
 
 // Every property of the active item says when it may read otherwise: another chat held,

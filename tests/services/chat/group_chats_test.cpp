@@ -124,6 +124,26 @@ TEST_F(GroupChats, CreateStoresAndAnnouncesTheChat) {
   EXPECT_EQ(seen.size(), 1u);
 }
 
+// A one-to-one chat the backend refuses to create is one error line with the error's
+// text, and nothing is stored or announced.
+TEST_F(GroupChats, AOneToOneChatTheBackendRefusesIsLoggedAndNotAnnounced) {
+  fake_backend::scriptError("chat_createOneToOneChat", -32000, "refused");
+  EXPECT_FALSE(service->createOneToOneChat("", "0xabc", ""));
+  const std::string text = console();
+  std::string line;
+  for (std::size_t at = 0, end = 0; at < text.size(); at = end + 1) {
+    end = text.find('\n', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string candidate = text.substr(at, end - at);
+    if (candidate.find("topic=chat-service") != std::string::npos) line = candidate;
+  }
+  EXPECT_EQ(line.rfind("ERR", 0), 0u) << text;
+  EXPECT_NE(line.find(" error: "), std::string::npos) << text;
+  EXPECT_NE(line.find("errDesription="), std::string::npos) << text;
+  EXPECT_NE(line.find("refused"), std::string::npos) << text;
+  EXPECT_TRUE(seen.empty());
+}
+
 // A group chat's reply with one message nested past the reader's depth costs that
 // message only: the reply is read without it, with one warning, and the chat and
 // the other messages arrive, whichever group action brought it.

@@ -362,9 +362,9 @@ void Module::scrollToMessage(const std::string& messageId) {
 }
 
 void Module::endSearch() {
-  m_controller->setSearchedMessageId({});
-  m_controller->setLoadMorePageFactor(1);
+  // The searched message stays noted: the next messages to arrive look for it again.
   m_view->setMessageSearchOngoing(false);
+  // The list is shown again at once rather than when something else re-evaluates it.
   reevaluateViewLoadingState();
 }
 
@@ -374,7 +374,6 @@ void Module::onGetMessageById(const Uuid& requestId, const std::string& messageI
   if (!error.empty()) {
     kLog.error("attempted to scroll to a not fetched message",
                {{"errorMessage", error}, {"messageId", messageId}, {"chatId", getChatId()}});
-    // The search ends whole: no later page goes on looking for this message.
     endSearch();
     return;
   }

@@ -134,7 +134,8 @@ class Module : public AccessInterface {
   void checkIfSearchedMessageLoaded();
   // Drops the messages of a chat not open beyond what it may keep.
   void keepRowsOfChatNotOpen();
-  // A jump that cannot go on ends without scrolling.
+  // A jump whose message the backend could not give (or cannot be shown) ends without
+  // scrolling; the message stays the one looked for.
   void endSearch();
   std::map<QString, TemporaryReaction>::iterator findTemporaryReaction(const std::string& messageId,
                                                                        const std::string& emoji);

@@ -183,7 +183,9 @@ TEST_F(ChatContentTest, WhoAdministersTheChat) {
       {"token master", true, false, MemberRole::TokenMaster, true},
       {"manages users", true, false, MemberRole::ManageUsers, false},
       {"moderates", true, false, MemberRole::ModerateContent, false},
-      {"control node without a role", true, true, MemberRole::None, true},
+      // The chat's own check reads the member role alone (the messages list also counts
+      // the control node).
+      {"control node without a role", true, true, MemberRole::None, false},
       {"group owner", false, false, MemberRole::Owner, true},
       {"group member", false, false, MemberRole::None, false},
   };
@@ -317,6 +319,11 @@ TEST_F(ChatContentTest, ReactionsOnPinnedMessagesToggleAndSkipOthers) {
   send("messageReactionAdded", reaction("👍", "mine", kSelf));
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_TRUE(entries[0].didIReactWithThisEmoji);
+  // The user's own reaction already shown (its reactions loaded after a pin) is not
+  // counted twice.
+  send("messageReactionAdded", reaction("👍", "mine", kSelf));
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].reactions.size(), 1u);
   send("messageReactionRemoved", reaction("👍", "mine", kSelf));
   EXPECT_TRUE(entries.empty());
 }

@@ -164,7 +164,7 @@ TEST_F(MessagesReadJumpTest, AJumpEndsWhenTheHistoryEndsAlsoOnAnEmptyPage) {
   EXPECT_TRUE(module->controller().searchedMessageId().empty());
 }
 
-TEST_F(MessagesReadJumpTest, AFailedOrNonVisualLookupEndsTheJumpWhole) {
+TEST_F(MessagesReadJumpTest, AFailedOrNonVisualLookupEndsTheSearchButKeepsTheMessageLookedFor) {
   const struct {
     const char* what;
     std::string error;
@@ -185,11 +185,15 @@ TEST_F(MessagesReadJumpTest, AFailedOrNonVisualLookupEndsTheJumpWhole) {
     answerMessageLookup("m1", c.error, c.type);
     EXPECT_FALSE(view().getMessageSearchOngoing()) << c.what;
     EXPECT_EQ(scroll.count(), 0) << c.what;
-    // No later page goes on looking for it, and the list is shown again.
-    EXPECT_TRUE(module->controller().searchedMessageId().empty()) << c.what;
+    // The message stays the one looked for, and the list is shown again.
+    EXPECT_EQ(module->controller().searchedMessageId(), "m1") << c.what;
     EXPECT_EQ(module->controller().loadMorePageFactor(), 1) << c.what;
     EXPECT_EQ(loading.count(), 1) << c.what;
     EXPECT_FALSE(view().isLoading()) << c.what;
+    // The next messages to arrive look for it again, and find its row.
+    page({message("m0", 5)});
+    EXPECT_EQ(scroll.count(), 1) << c.what;
+    EXPECT_TRUE(module->controller().searchedMessageId().empty()) << c.what;
     tester.reset();
   }
 }

@@ -154,6 +154,9 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   // --- token permissions ---
   void rebuildTokenPermissionsModel();
   void updateRequiresTokenPermissionToJoin();
+  // Whether every channel is hidden for permissions the user does not meet; an open
+  // channel so hidden gives way to the first one that is not.
+  void updateAllChannelsHidden();
   // Applies check results by permission id; true when a row was replaced.
   bool updateTokenPermissionModel(const std::map<std::string, records::communities::CheckPermissionsResult>& permissions);
   void onCommunityTokenPermissionCreated(const records::communities::CommunityTokenPermissionDto& permission) override;

@@ -76,8 +76,9 @@ void Module::onChatLeft(const std::string& chatId) {
   const int row = model.getItemIdxById(id);
   if (row < 0) return;
   model.removeItem(row);
-  if (m_view->activeItem().getId() == id) setActiveItem(QString());
   removeChatContentModule(id);
+  // The open chat gone, the section's first chat opens.
+  if (m_view->activeItem().getId() == id) setFirstChannelAsActive();
 }
 
 void Module::onChatMuted(const std::string& chatId, bool muted) {
@@ -176,8 +177,7 @@ void Module::onCommunityChannelEdited(const ChatDto& chat) {
   // An edit may put the channel in another category.
   const auto [categoryId, position] = rowPlace(chat);
   model.setPlace(id, categoryId, position);
-  m_view->setAllChannelsAreHiddenBecauseNotPermitted(!model.items().empty() &&
-                                                     model.firstChatIdNotHiddenByPermissions().isEmpty());
+  updateAllChannelsHidden();
 }
 
 void Module::addCategoryItem(const records::messages::Category& category) {

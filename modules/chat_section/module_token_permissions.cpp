@@ -151,6 +151,8 @@ void Module::onCommunityCheckPermissionsToJoinResponse(
 
 void Module::onCommunityCheckChannelPermissionsResponse(
     const std::string& chatId, const records::communities::CheckChannelPermissionsResponse& response) {
+  // A community the service does not hold has nothing to check against.
+  if (m_controller->getMySectionCommunity().id.empty()) return;
   const bool viewOnly = updateTokenPermissionModel(response.viewOnlyPermissions.permissions);
   const bool viewAndPost = updateTokenPermissionModel(response.viewAndPostPermissions.permissions);
   if (viewOnly || viewAndPost)

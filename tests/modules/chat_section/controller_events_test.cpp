@@ -804,7 +804,6 @@ TEST_F(SectionPermissions, AGatedChannelWithoutPostingIsLocked) {
 // A channel check tells whether every channel is hidden for permissions not met, and an
 // open channel so hidden gives way to the first one the user may see.
 TEST_F(SectionPermissions, AChannelCheckRecountsTheHiddenChannelsAndLeavesAHiddenOne) {
-  storeGated();
   Module section(events, "0xc", true, services);
   section.load(false);
   chat_section::View& view = *section.view();
@@ -816,6 +815,10 @@ TEST_F(SectionPermissions, AChannelCheckRecountsTheHiddenChannelsAndLeavesAHidde
   ASSERT_EQ(view.activeItem().getId(), "0xcshut");
   QSignalSpy hidden(&view, &chat_section::View::allChannelsAreHiddenBecauseNotPermittedChanged);
   const records::communities::CheckChannelPermissionsResponse check;
+  // Before the service holds the community, a check changes nothing.
+  section.onCommunityCheckChannelPermissionsResponse("0xcshut", check);
+  EXPECT_EQ(hidden.count(), 0);
+  storeGated();
   section.onCommunityCheckChannelPermissionsResponse("0xcshut", check);
   EXPECT_TRUE(view.getAllChannelsAreHiddenBecauseNotPermitted());
   EXPECT_EQ(hidden.count(), 1);

@@ -334,7 +334,12 @@ ChatItemPtr Module::buildChatItem(const ChatDto& chat) const {
 void Module::updateChatItem(const ChatItemPtr& item, const ChatDto& chat) {
   const ChatItemPtr fresh = buildChatItem(chat);
   ChatsModel& model = m_view->chatsModel();
+  // What the user may do in the chat, then its naming, counters and state, then whether
+  // its encryption key is missing.
+  model.updatePermissions(item->id, fresh->canPost, fresh->canView, fresh->canPostReactions,
+                          fresh->viewersCanPostReactions);
   model.updateChat(item->id, *fresh);
+  model.setMissingEncryptionKey(item->id, fresh->missingEncryptionKey);
   // A channel moved to another category or position by its community moves its row.
   if (m_controller->isCommunitySection()) model.setPlace(item->id, fresh->categoryId, fresh->position);
   // An opened chat's header follows its row.

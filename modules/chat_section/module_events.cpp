@@ -76,8 +76,9 @@ void Module::onChatLeft(const std::string& chatId) {
   const int row = model.getItemIdxById(id);
   if (row < 0) return;
   model.removeItem(row);
-  if (m_view->activeItem().getId() == id) setActiveItem(QString());
   removeChatContentModule(id);
+  // The open chat gone, the section's first chat opens.
+  if (m_view->activeItem().getId() == id) setFirstChannelAsActive();
 }
 
 void Module::onChatMuted(const std::string& chatId, bool muted) {

@@ -66,11 +66,6 @@ bridge::TokenPermissionItem permissionItem(const CommunityTokenPermissionDto& pe
   return bridge::buildTokenPermissionItem(permission, chats);
 }
 
-// Told only for a settled permission the user may see, in a community the user is in.
-bool notifiable(const CommunityDto& community, const CommunityTokenPermissionDto& permission) {
-  return permission.state == 0 && community.isMember && (community.isControlNode || !permission.isPrivate);
-}
-
 }  // namespace
 
 void Module::rebuildTokenPermissionsModel() {
@@ -113,9 +108,9 @@ void Module::onCommunityTokenPermissionCreated(const CommunityTokenPermissionDto
     for (const ChatDto& chat : chats) m_view->chatsModel().setRequiresPermissions(qs(chat.id), chat.tokenGated);
   m_view->tokenPermissionsModel().addItem(item);
   updateRequiresTokenPermissionToJoin();
-  if (notifiable(community, permission))
-    emit global::getGlobalEvents()->showCommunityTokenPermissionCreatedNotification(
-        qs(community.id), "Community permission created", "A token permission has been added");
+  // Every change is told; the notifications manager decides whether it is shown.
+  emit global::getGlobalEvents()->showCommunityTokenPermissionCreatedNotification(
+      qs(community.id), "Community permission created", "A token permission has been added");
 }
 
 void Module::onCommunityTokenPermissionUpdated(const std::string& communityId,
@@ -124,9 +119,8 @@ void Module::onCommunityTokenPermissionUpdated(const std::string& communityId,
   m_view->tokenPermissionsModel().updateItem(qs(permission.id),
                                              permissionItem(permission, chatsByIds(community, permission.chatIds)));
   updateRequiresTokenPermissionToJoin();
-  if (notifiable(community, permission))
-    emit global::getGlobalEvents()->showCommunityTokenPermissionUpdatedNotification(
-        qs(communityId), "Community permission updated", "A token permission has been updated");
+  emit global::getGlobalEvents()->showCommunityTokenPermissionUpdatedNotification(
+      qs(communityId), "Community permission updated", "A token permission has been updated");
 }
 
 void Module::onCommunityTokenPermissionDeleted(const CommunityTokenPermissionDto& permission) {
@@ -135,9 +129,8 @@ void Module::onCommunityTokenPermissionDeleted(const CommunityTokenPermissionDto
   const CommunityDto community = m_controller->getMySectionCommunity();
   for (const ChatDto& chat : chatsByIds(community, permission.chatIds))
     m_view->chatsModel().setRequiresPermissions(qs(chat.id), chat.tokenGated);
-  if (notifiable(community, permission))
-    emit global::getGlobalEvents()->showCommunityTokenPermissionCreatedNotification(
-        qs(community.id), "Community permission deleted", "A token permission has been removed");
+  emit global::getGlobalEvents()->showCommunityTokenPermissionCreatedNotification(
+      qs(community.id), "Community permission deleted", "A token permission has been removed");
 }
 
 void Module::onCommunityCheckPermissionsToJoinResponse(
@@ -158,6 +151,8 @@ void Module::onCommunityCheckPermissionsToJoinResponse(
 
 void Module::onCommunityCheckChannelPermissionsResponse(
     const std::string& chatId, const records::communities::CheckChannelPermissionsResponse& response) {
+  // A community the service does not hold has nothing to check against.
+  if (m_controller->getMySectionCommunity().id.empty()) return;
   const bool viewOnly = updateTokenPermissionModel(response.viewOnlyPermissions.permissions);
   const bool viewAndPost = updateTokenPermissionModel(response.viewAndPostPermissions.permissions);
   if (viewOnly || viewAndPost)

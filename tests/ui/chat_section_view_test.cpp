@@ -78,11 +78,12 @@ TEST_F(ChatSectionWindow, TheRowMenuMutesUnmutesMarksReadClearsAndLeaves) {
 
   pickFromRowMenu(novaRowName, "leaveChat");
   ASSERT_TRUE(runEventsUntil([&] { return !novaRow(); }));
-  EXPECT_EQ(section().activeItem().getId(), "");
-  ASSERT_EVENTUALLY(item("noActiveChatText")->isVisible());
   EXPECT_TRUE(m_chat->getChatById(nova.toStdString(), false).id.empty());
-  // Echo's chat stays.
-  EXPECT_TRUE(echoRow());
+  // Echo's chat stays, and opens in place of the chat left.
+  ASSERT_TRUE(echoRow());
+  EXPECT_EQ(section().activeItem().getId(), QString::fromStdString(m_echo));
+  ASSERT_EVENTUALLY(echoRow()->active());
+  ASSERT_EVENTUALLY(!item("noActiveChatText") || !item("noActiveChatText")->isVisible());
 }
 
 // A peer's name is their own text: the request dialog shows a right-to-left override

@@ -754,7 +754,8 @@ TEST_F(SectionPermissions, JoinCheckTreatsMissingCriteriaAsNotMet) {
 }
 
 // A gated channel the user cannot post in is locked; an open one, or a gated one that
-// takes the user's posts, is not. The row follows a changed chat and a channel check.
+// takes the user's posts, is not. The row follows a changed chat (its posting first, then
+// its lock) and a channel check.
 TEST_F(SectionPermissions, AGatedChannelWithoutPostingIsLocked) {
   storeGated();
   Module section(events, "0xc", true, services);
@@ -778,7 +779,7 @@ TEST_F(SectionPermissions, AGatedChannelWithoutPostingIsLocked) {
     ASSERT_TRUE(section.addOrUpdateChat(channel, true, false, true, false)) << c.id;
     EXPECT_EQ(rows.getItemById(c.id)->locked, c.locked) << c.id;
   }
-  // The posting channel loses its posting: its row locks with one change.
+  // The posting channel loses its posting: its row announces that, then its lock.
   bridge_test::Log log;
   log.follow(rows, "m");
   ChatDto closed = chat_section_test::channelDto("0xcposting", "0xc", 0);
@@ -786,7 +787,8 @@ TEST_F(SectionPermissions, AGatedChannelWithoutPostingIsLocked) {
   closed.canPost = false;
   section.addOrUpdateChat(closed, true, false, true, false);
   EXPECT_TRUE(rows.getItemById("0xcposting")->locked);
-  EXPECT_EQ(log.take(), QStringList({"m changed 1-1 [283]"}));
+  EXPECT_FALSE(rows.getItemById("0xcposting")->canPost);
+  EXPECT_EQ(log.take(), QStringList({"m changed 1-1 [285,289,290]", "m changed 1-1 [283]"}));
 
   // A channel check that changes a permission row refreshes the channel's lock from the
   // community's record, where "gated" is gated and takes no posts.
@@ -823,6 +825,35 @@ TEST_F(SectionPermissions, AnOpenedChannelIsCheckedAndAHiddenOneGivesWay) {
   EXPECT_NE(fake_backend::requests("zephelext_checkCommunityChannelPermissions").back().find("0xcclosed"),
             std::string::npos);
   EXPECT_EQ(section.view()->activeItem().getId(), "0xcusable");
+}
+
+// A channel check tells whether every channel is hidden for permissions not met, and an
+// open channel so hidden gives way to the first one the user may see.
+TEST_F(SectionPermissions, AChannelCheckRecountsTheHiddenChannelsAndLeavesAHiddenOne) {
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  chat_section::View& view = *section.view();
+  ChatDto shut = chat_section_test::channelDto("0xcshut", "0xc", 0);
+  shut.hideIfPermissionsNotMet = true;
+  shut.canPost = shut.canView = false;
+  ASSERT_TRUE(section.addOrUpdateChat(shut, true, false, true, false));
+  section.setActiveItem("0xcshut");
+  ASSERT_EQ(view.activeItem().getId(), "0xcshut");
+  QSignalSpy hidden(&view, &chat_section::View::allChannelsAreHiddenBecauseNotPermittedChanged);
+  const records::communities::CheckChannelPermissionsResponse check;
+  // Before the service holds the community, a check changes nothing.
+  section.onCommunityCheckChannelPermissionsResponse("0xcshut", check);
+  EXPECT_EQ(hidden.count(), 0);
+  storeGated();
+  section.onCommunityCheckChannelPermissionsResponse("0xcshut", check);
+  EXPECT_TRUE(view.getAllChannelsAreHiddenBecauseNotPermitted());
+  EXPECT_EQ(hidden.count(), 1);
+
+  ASSERT_TRUE(section.addOrUpdateChat(chat_section_test::channelDto("0xcopen", "0xc", 1), true, false, true, false));
+  section.setActiveItem("0xcshut");
+  section.onCommunityCheckChannelPermissionsResponse("0xcshut", check);
+  EXPECT_FALSE(view.getAllChannelsAreHiddenBecauseNotPermitted());
+  EXPECT_EQ(view.activeItem().getId(), "0xcopen");
 }
 
 // A renamed channel takes its new name in its row and in the channel list of every
@@ -912,14 +943,23 @@ TEST_F(SectionPermissions, CreatedUpdatedAndDeletedPermissions) {
   ASSERT_EQ(created.count(), 1);
   EXPECT_EQ(created[0][1].toString(), "Community permission created");
 
-  // A private permission on a member's device that is not the control node: no notification.
+  // Every change is told, a private or a pending permission's too, on a member's device
+  // that is not the control node.
+  const struct {
+    bool isPrivate;
+    records::communities::TokenPermissionState state;
+  } changes[] = {{false, 0}, {true, 0}, {false, 1}};
+  for (const auto& change : changes) {
+    updated.clear();
+    args.tokenPermission.isPrivate = change.isPrivate;
+    args.tokenPermission.state = change.state;
+    events->emitEvent(records::communities::kCommunityTokenPermissionUpdated, args);
+    ASSERT_EQ(updated.count(), 1) << change.isPrivate << " " << int(change.state);
+    EXPECT_EQ(updated[0][0].toString(), "0xc");
+    EXPECT_EQ(updated[0][1].toString(), "Community permission updated");
+    EXPECT_EQ(updated[0][2].toString(), "A token permission has been updated");
+  }
   args.tokenPermission.isPrivate = true;
-  events->emitEvent(records::communities::kCommunityTokenPermissionUpdated, args);
-  EXPECT_EQ(updated.count(), 0);
-  args.tokenPermission.isPrivate = false;
-  events->emitEvent(records::communities::kCommunityTokenPermissionUpdated, args);
-  ASSERT_EQ(updated.count(), 1);
-  EXPECT_EQ(updated[0][2].toString(), "A token permission has been updated");
 
   created.clear();
   events->emitEvent(records::communities::kCommunityTokenPermissionDeleted, args);

@@ -96,12 +96,22 @@ TEST_F(ChatSectionModule, SettingTheActiveChatMarksTheRowAndFillsTheActiveItem) 
   EXPECT_FALSE(view.getChatContentModule().isValid());
   EXPECT_NE(console().find("getChatContentModule: unexisting chat key"), std::string::npos);
 
-  // Leaving the active chat removes its row and clears the active item.
+  // Leaving the active chat removes its row and opens the first chat left; leaving
+  // another keeps the open one; leaving the last clears the active item.
+  m_personal.addOrUpdateChat(oneToOne("0xc", 0), false, false, true, false);
   m_personal.onChatLeft("0xa");
-  EXPECT_EQ(ids(model()), QStringList({"0xb"}));
+  ASSERT_EQ(model().items().size(), 2u);
+  const QString first = model().items()[0]->id;
+  const QString other = model().items()[1]->id;
+  EXPECT_EQ(view.activeItem().getId(), first);
+  EXPECT_TRUE(model().getItemById(first)->active());
+  EXPECT_EQ(activeItemChanged.count(), 2);
+  m_personal.onChatLeft(other.toStdString());
+  EXPECT_EQ(view.activeItem().getId(), first);
+  m_personal.onChatLeft(first.toStdString());
+  EXPECT_TRUE(model().items().empty());
   EXPECT_EQ(view.activeItem().getId(), "");
   EXPECT_EQ(idChanged.count(), 1);
-  EXPECT_EQ(activeItemChanged.count(), 1);
 }
 
 // Five chats keep their loaders: opening a sixth tells the main module the first one's,
@@ -220,6 +230,41 @@ TEST_F(ChatSectionModule, AnEditedChannelTakesItsDetailsAndPermissions) {
   EXPECT_FALSE(m.items()[0]->canView);
   EXPECT_TRUE(m_community.view()->getAllChannelsAreHiddenBecauseNotPermitted());
   EXPECT_EQ(hidden.count(), 1);
+}
+
+// A channel's update carries to its row what the user may do in it and whether its
+// encryption key is missing, each alone and all at once.
+TEST_F(ChatSectionModule, AChannelsUpdateCarriesItsPermissionsAndMissingKeyToItsRow) {
+  ChatsModel& m = m_community.view()->chatsModel();
+  const struct {
+    const char* label;
+    void (*change)(ChatDto&);
+  } cases[] = {
+      {"canPost", [](ChatDto& c) { c.canPost = false; }},
+      {"canView", [](ChatDto& c) { c.canView = false; }},
+      {"canPostReactions", [](ChatDto& c) { c.canPostReactions = false; }},
+      {"viewersCanPostReactions", [](ChatDto& c) { c.viewersCanPostReactions = false; }},
+      {"missingEncryptionKey", [](ChatDto& c) { c.missingEncryptionKey = true; }},
+      {"all", [](ChatDto& c) {
+         c.canPost = c.canView = c.canPostReactions = c.viewersCanPostReactions = false;
+         c.missingEncryptionKey = true;
+       }},
+  };
+  for (const auto& c : cases) {
+    ChatDto chat = channelDto("c1", "0xcommunity", 0);
+    chat.canPost = chat.canView = chat.canPostReactions = chat.viewersCanPostReactions = true;
+    chat.missingEncryptionKey = false;
+    ASSERT_TRUE(m_community.addOrUpdateChat(chat, true, false, true, false)) << c.label;
+    c.change(chat);
+    ASSERT_TRUE(m_community.addOrUpdateChat(chat, true, false, true, false)) << c.label;
+    const auto row = m.getItemById("c1");
+    ASSERT_TRUE(row) << c.label;
+    EXPECT_EQ(row->canPost, chat.canPost) << c.label;
+    EXPECT_EQ(row->canView, chat.canView) << c.label;
+    EXPECT_EQ(row->canPostReactions, chat.canPostReactions) << c.label;
+    EXPECT_EQ(row->viewersCanPostReactions, chat.viewersCanPostReactions) << c.label;
+    EXPECT_EQ(row->missingEncryptionKey, chat.missingEncryptionKey) << c.label;
+  }
 }
 
 TEST(ChatSectionModuleEvents, AChatCreatedElsewhereIsListedWithoutTakingOverTheOpenChat) {

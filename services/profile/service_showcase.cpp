@@ -62,7 +62,7 @@ std::int64_t limit(const char* method) {
     const json result = callPrivateRPC(method, json::array()).result;
     return result.is_number_integer() ? result.get<std::int64_t>() : 0;
   } catch (const std::exception& error) {
-    kLog.error("error reading a showcase limit", {{"method", method}, {"msg", error.what()}});
+    kLog.error("error reading a showcase limit", {{"msg", error.what()}});
     return 0;
   }
 }

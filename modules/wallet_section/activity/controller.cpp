@@ -30,7 +30,6 @@ using Json = nlohmann::ordered_json;
 
 namespace {
 
-constexpr vlog::Logger kLog("wallet-section-module");
 constexpr vlog::Logger kActivityLog("");
 
 }  // namespace
@@ -86,25 +85,8 @@ void Controller::setFilterAddressesAndChains(const std::vector<std::string>& add
   m_status->setIsFilterDirty(true);
   m_chainIds = chainIds;
   m_status->emitFilterChainsChanged();
-  lookUpChains();
   rebuildFilterAssets();
   newFilterSession();
-}
-
-void Controller::lookUpChains() {
-  m_knownChainIds.clear();
-  for (std::int64_t chainId : m_chainIds) {
-    bool found = false;
-    try {
-      found = m_networkService && m_networkService->getNetworkByChainId(chainId) != nullptr;
-    } catch (const VeltrixError& error) {
-      kLog.error("error: ", {{"procName", std::string("getNetworkByChainId")}, {"errDesription", std::string(error.what())}});
-    }
-    if (found)
-      m_knownChainIds.push_back(chainId);
-    else
-      kLog.error("network not found for chainId: ", {{"chainId", chainId}});
-  }
 }
 
 void Controller::startFreshLoad() {

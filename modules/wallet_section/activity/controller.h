@@ -69,15 +69,12 @@ class Controller : public bridge::BridgeObject {
   ~Controller() override;
 
   // The same lists (texts compared exactly) change nothing. Otherwise both are kept,
-  // the filter marked dirty, its chains announced, the chains' networks looked up
-  // (a chain without one is logged and left out), the assets rebuilt and a new filter
+  // the filter marked dirty, its chains announced, the assets rebuilt and a new filter
   // session started.
   void setFilterAddressesAndChains(const std::vector<std::string>& addresses, const std::vector<std::int64_t>& chainIds);
 
   const std::vector<std::string>& addresses() const { return m_addresses; }
   const std::vector<std::int64_t>& chainIds() const { return m_chainIds; }
-  // The chains of the filter that have a network, in the filter's order.
-  const std::vector<std::int64_t>& knownChainIds() const { return m_knownChainIds; }
   // How many filter sessions were started.
   int filterSessions() const { return m_filterSessions; }
   FilterStatus& status() const { return *m_status; }
@@ -129,7 +126,6 @@ class Controller : public bridge::BridgeObject {
  private:
   void startFreshLoad();
   void rebuildFilterAssets();
-  void lookUpChains();
   void refreshAllSavedAddresses();
   // What converts the entries' amounts now: none until the token list has come.
   currency::Service* amountConverter() const;
@@ -158,7 +154,6 @@ class Controller : public bridge::BridgeObject {
   std::set<std::string> m_assetKeys;
   std::vector<std::string> m_addresses;
   std::vector<std::int64_t> m_chainIds;
-  std::vector<std::int64_t> m_knownChainIds;
   SessionState m_sessionState = SessionState::NoSession;
   int m_filterSessions = 0;
   EventSubscriptions m_subscriptions;

@@ -118,8 +118,8 @@ void Controller::setFilterCollectibles(const QString& collectiblesArrayJsonStrin
     std::vector<activity::ActivityFilterToken> collectibles;
     for (const std::string& uid : *uids) try {
         collectibles.push_back(collectibleOf(uid));
-      } catch (const std::exception& error) {
-        kLog.error("Invalid collectible uid: ", {{"uid", uid}, {"error", std::string(error.what())}});
+      } catch (const std::exception&) {
+        kLog.error("Invalid collectible uid: ", {{"uid", uid}});
       }
     m_filter.collectibles = std::move(collectibles);
   };

@@ -440,8 +440,14 @@ TEST_F(ShowcaseTest, TheLimitsAreTheBackendsIntegersOrZero) {
     EXPECT_EQ(m_module.view()->getProfileShowcaseSocialLinksLimit(), r.limit) << r.reply;
     EXPECT_EQ(m_module.view()->getProfileShowcaseEntriesLimit(), r.limit) << r.reply;
   }
+  ConsoleCapture console;
   fake_backend::scriptError("zephelext_getProfileShowcaseEntriesLimit", -32000, "down");
   EXPECT_EQ(m_module.view()->getProfileShowcaseEntriesLimit(), 0);
+  // The failure's line carries its message and nothing else.
+  const auto lines = console.linesWith("error reading a showcase limit");
+  ASSERT_EQ(lines.size(), 1u) << console.text();
+  EXPECT_NE(lines[0].find(" msg="), std::string::npos) << lines[0];
+  EXPECT_EQ(lines[0].find(" method="), std::string::npos) << lines[0];
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // An activity controller over the network service on the fake backend: a new filter
-// marks the status dirty until its session's fresh load, announces its chains, keeps the chains that have a
-// network and starts a session; the same filter again changes nothing.
+// marks the status dirty until its session's fresh load, announces its chains and starts a session; the same
+// filter again changes nothing.
 #include <QSignalSpy>
 
 #include "core/utils/ascii_case.h"
@@ -31,9 +31,11 @@ TEST_F(ActivityControllerTest, NewFilterStartsASessionAndTheSameOneNothing) {
   EXPECT_FALSE(controller.status().getIsFilterDirty());
   EXPECT_EQ(dirty.count(), 2);
   EXPECT_EQ(chains.count(), 1);
-  EXPECT_EQ(controller.knownChainIds(), (std::vector<std::int64_t>{10, 1}));
+  EXPECT_EQ(controller.chainIds(), (std::vector<std::int64_t>{10, 1, 424242}));
   EXPECT_EQ(controller.filterSessions(), 1);
-  EXPECT_NE(console().find("network not found for chainId: "), std::string::npos) << console();
+  // A chain without a network is told only by the asset rebuild, once per chosen asset:
+  // with no asset chosen nothing is logged.
+  EXPECT_EQ(console().find("network not found for chainId: "), std::string::npos) << console();
 
   struct Case {
     const char* name;

@@ -422,6 +422,11 @@ TEST_F(ActivityListsTest, TheCollectibleFilterTakesTheUidsThatRead) {
   }
   EXPECT_NE(console().find("Invalid collectible uid: "), std::string::npos);
   EXPECT_NE(console().find("uid=nodash"), std::string::npos) << console();
+  // The line names the uid alone.
+  const std::string log = console();
+  const auto lineStart = log.rfind('\n', log.find("uid=nodash")) + 1;
+  const std::string line = log.substr(lineStart, log.find('\n', lineStart) - lineStart);
+  EXPECT_EQ(line.find(" error="), std::string::npos) << line;
 
   // The good ones of a list stay in order; a text that is no array keeps them.
   controller->setFilterCollectibles(R"(["10--7", "bad", "1--1"])");

@@ -529,14 +529,15 @@ TEST_F(ChatWalks, TheOpenChatsActionsMoveItsDetailsItsRowAndTheSectionBadge) {
   EXPECT_FALSE(details->property("hasUnreadMessages").toBool());
   shot("actions_cleared");
 
-  // Blocked from the row's menu: the chat closes and leaves the list.
+  // Blocked from the row's menu: the chat closes and leaves the list, and the list's first
+  // chat (Echo's) opens in its place.
   click(waitFor("rowMenuButton_" + nova));
   QObject* menu = window()->findChild<QObject*>("chatRowMenu");
   ASSERT_NE(menu, nullptr);
   // The click waits until the opening menu's entries keep their places.
   ASSERT_TRUE(until([&] { return menu->property("opened").toBool(); }));
   click(waitFor("blockContact"));
-  ASSERT_TRUE(until([&] { return item("chatRow_" + nova) == nullptr && activeChatId().isEmpty(); }));
+  ASSERT_TRUE(until([&] { return item("chatRow_" + nova) == nullptr && activeChatId() == echo(); }));
   EXPECT_TRUE(details.isNull());
   // Opened again by the chat key, the chat says it is blocked, and unblocks.
   click(waitFor("startChatButton"));
@@ -555,7 +556,7 @@ TEST_F(ChatWalks, TheOpenChatsActionsMoveItsDetailsItsRowAndTheSectionBadge) {
   EXPECT_TRUE(item("unblockError")->property("text").toString().isEmpty());
   EXPECT_NE(item("chatRow_" + nova), nullptr);
 
-  // Left with an unread message: the row and the section's badge go, no chat is open,
+  // Left with an unread message: the row and the section's badge go, the first chat opens,
   // and Nova's next message brings the chat back with its badge.
   peerWrites("Nova", "still there?");
   ASSERT_TRUE(until([&] { return hasMessage("still there?"); }, 15000));
@@ -563,7 +564,7 @@ TEST_F(ChatWalks, TheOpenChatsActionsMoveItsDetailsItsRowAndTheSectionBadge) {
   ASSERT_TRUE(until([&] { return shown(rowBadge) && shown(sectionBadge); }));
   pickFromChatMenu("leaveButton");
   ASSERT_TRUE(until([&] { return item("chatRow_" + nova) == nullptr; }));
-  EXPECT_NE(waitFor("noActiveChatText"), nullptr);
+  EXPECT_TRUE(until([&] { return activeChatId() == echo(); }));
   EXPECT_TRUE(until([&] { return !shown(sectionBadge); }));
   peerWrites("Nova", "are you there");
   ASSERT_TRUE(until([&] { return shown(rowBadge) && shown(sectionBadge); }, 15000));

@@ -14,6 +14,8 @@
 
 #include "core/events/event_emitter.h"
 #include "platform/backend/fake/fake_backend.h"
+#include "records/signals/signal_events.h"
+#include "records/signals/wallet_signal.h"
 #include "records/wallet/connection_update_args.h"
 #include "services/network/service.h"
 #include "services/node/service.h"
@@ -294,7 +296,7 @@ TEST_F(NetworkConnectionServiceTest, CollectiblesNeedEverySupportedCurrentChainK
 // not, and the records stay as they were.
 TEST_F(NetworkConnectionServiceTest, ACollectiblesMessageThatCannotBeReadRaisesToTheEmitter) {
   int arrived = 0;
-  events->on("signal:wallet", [&](const Args&) { ++arrived; });
+  events->on(signal_records::kWalletSignal, [&](const signal_records::WalletSignal&) { ++arrived; });
   start();
   const std::vector<const char*> messages = {"{not json", "", R"({"1":{"value":1},"1":{"value":2}})", "[1,2]",
                                              "\"down\""};

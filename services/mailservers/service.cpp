@@ -25,10 +25,13 @@ using Json = nlohmann::ordered_json;
 const vlog::Logger kLog{"mailservers-service"};
 const vlog::Logger kMailserverLog{"mailserver"};
 
-// Runs on a pool worker; posts nothing.
+}  // namespace
+
+// Runs on a pool worker; posts nothing. An argument that does not decode goes on to
+// the task runner: no request is made and nothing is logged here.
 void fillGapsTask(std::string_view argText) {
+  const auto arg = decodeTaskArg<records::messages::FillGapsTaskArg>(argText);
   try {
-    const auto arg = decodeTaskArg<records::messages::FillGapsTaskArg>(argText);
     const Json messageIds(arg.messageIds);
     const std::string idsText = messageIds.dump();
     kLog.info("Requesting fill gaps", {{"chatId", arg.chatId}, {"messageIds", idsText}});
@@ -42,8 +45,6 @@ void fillGapsTask(std::string_view argText) {
     kLog.warn("Could not fill gaps due to error", {{"errDescription", error.what()}});
   }
 }
-
-}  // namespace
 
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool,
                  std::shared_ptr<settings::Service> settingsService,

@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/events/event_subscriptions.h"
@@ -43,5 +44,8 @@ class Service : public bridge::BridgeObject {
   std::shared_ptr<node_configuration::Service> m_nodeConfigurationService;
   EventSubscriptions m_subscriptions{m_events};
 };
+
+// The body of the task fillGaps starts, given its argument text.
+void fillGapsTask(std::string_view argText);
 
 }  // namespace mailservers

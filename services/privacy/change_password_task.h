@@ -7,23 +7,12 @@
 #include <string_view>
 
 #include "core/tasks/task_arg.h"
+#include "records/accounts/account_task_args.h"
 
 namespace privacy {
 
-struct ChangeDatabasePasswordTaskArg : QObjectTaskArg {
-  std::string accountId;        // the key UID of the logged-in profile
-  std::string currentPassword;  // hashed
-  std::string newPassword;      // hashed
-  bool rekey = false;
-};
-constexpr auto recordFields(records::Of<ChangeDatabasePasswordTaskArg>) {
-  return records::table<ChangeDatabasePasswordTaskArg>(
-      "ChangeDatabasePasswordTaskArg:ObjectType", records::extends<QObjectTaskArg>,
-      records::field("accountId", &ChangeDatabasePasswordTaskArg::accountId),
-      records::field("currentPassword", &ChangeDatabasePasswordTaskArg::currentPassword),
-      records::field("newPassword", &ChangeDatabasePasswordTaskArg::newPassword),
-      records::field("rekey", &ChangeDatabasePasswordTaskArg::rekey));
-}
+// accountId (the logged-in profile's key UID), the two hashes and rekey.
+using ChangeDatabasePasswordTaskArg = records::accounts::ChangeDatabasePasswordTaskArg;
 
 // The text handed to ChangeDatabasePasswordV2: {"keyUID","oldPassword","newPassword","rekey"}.
 std::string changePasswordPayload(const ChangeDatabasePasswordTaskArg& arg);

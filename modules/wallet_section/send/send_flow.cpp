@@ -162,7 +162,9 @@ void SendFlow::transactionWasSent(const std::string& uuid, std::int64_t chainId,
     if (!txHash.empty())
       m_reports.transactionSent(uuid, chainId, approvalTx, txHash, error);
     else
-      m_reports.transactionSent(uuid, 0, false, "", error);
+      // A failure belongs to the send under way; once an earlier report of the same
+      // route emptied the record, to that route.
+      m_reports.transactionSent(m_data.uuid.empty() ? uuid : m_data.uuid, 0, false, "", error);
   }
   // After an approval the uuid stays for the transaction that follows it.
   clearTmpData(approvalTx);

@@ -60,4 +60,12 @@ TEST_F(FillGapsTest, AFailureIsAWarningAndNothingMore) {
   EXPECT_TRUE(logged("no history nodes"));
 }
 
+// An argument text that does not decode is the task runner's to report: no request
+// goes out and the task's own warning is not written.
+TEST_F(FillGapsTest, AnArgumentThatDoesNotDecodeGoesToTheTaskRunner) {
+  EXPECT_ANY_THROW(mailservers::fillGapsTask(R"({"$type":"FillGapsTaskArg:ObjectType","chatId":)"));
+  EXPECT_TRUE(fake_backend::requests("zephelext_fillGaps").empty());
+  EXPECT_FALSE(logged("Could not fill gaps due to error")) << console();
+}
+
 }  // namespace

@@ -428,6 +428,28 @@ TEST_F(SendModulesTest, AnApprovalKeepsTheUuidOfTheSendForWhatFollows) {
   }
 }
 
+// A report without a hash is the failure of the send under way: it goes out under that
+// send's uuid, with chain 0 and no approval, whatever the report named.
+TEST_F(SendModulesTest, AFailureWithoutAHashIsReportedUnderTheSendUnderWay) {
+  makeBoth();
+  QSignalSpy sentSpy(first->view(), &send::View::transactionSent);
+  first->view()->setSelectedSenderAccountAddress(kAccountA);
+  first->view()->authenticateAndTransfer("u1");
+  first->transactionWasSent("u-other", 10, true, "", "boom");
+  ASSERT_EQ(sentSpy.count(), 1);
+  EXPECT_EQ(sentSpy[0], (QVariantList{"u1", qlonglong(0), false, QString(), "boom"}));
+
+  // The first transaction's report empties the record; the second one's failure still
+  // belongs to the route, so the window can tell the user it was not sent.
+  sentSpy.clear();
+  first->view()->authenticateAndTransfer("u2");
+  signRequest("u2", kAccountA, R"(["0xh1"])");
+  first->view()->onSigningResult(QString::fromStdString(kSignature));
+  sent("u2", R"([{"hash":"0xt1","fromChain":1},{"hash":"","fromChain":1}])");
+  ASSERT_EQ(sentSpy.count(), 2);
+  EXPECT_EQ(sentSpy[1], (QVariantList{"u2", qlonglong(0), false, QString(), QString()}));
+}
+
 TEST_F(SendModulesTest, ResetDataKeepsTheUuidOnlyDuringATransfer) {
   makeBoth();
   first->view()->setSelectedSenderAccountAddress(kAccountA);

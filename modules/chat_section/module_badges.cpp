@@ -49,14 +49,6 @@ using namespace module_detail;
 
 namespace {
 
-// A "mention" child of a top-level element whose literal holds `token`.
-bool mentions(const std::vector<records::messages::ParsedText>& parsedText, const std::string& token) {
-  for (const auto& element : parsedText)
-    for (const auto& child : element.children)
-      if (child.type == "mention" && child.literal.find(token) != std::string::npos) return true;
-  return false;
-}
-
 bool silentSystemMessage(ContentType type) {
   return type == ContentType::SystemMessageGroup || type == ContentType::SystemMessagePinnedMessage ||
          type == ContentType::SystemMessageMutualEventSent || type == ContentType::SystemMessageMutualEventAccepted ||
@@ -66,8 +58,6 @@ bool silentSystemMessage(ContentType type) {
 constexpr qlonglong kNewMessage = 8;
 constexpr qlonglong kNewMessageWithPersonalMention = 9;
 constexpr qlonglong kNewMessageWithGlobalMention = 10;
-// The literal that stands for a mention of everyone.
-constexpr const char* kEveryoneMention = "@0x00001";
 
 // The metrics as the overview chart reads them: ", " between members, ": " after keys.
 std::string metricsText(const records::communities::CommunityMetricsDto& metrics) {
@@ -171,9 +161,9 @@ void Module::onNewMessagesReceived(const std::string& sectionId, const std::stri
   if (!chat.categoryId.empty()) m_view->chatsModel().setHasUnreadMessages(qs(chat.categoryId), true);
 
   qlonglong type = kNewMessage;
-  if (!self.empty() && mentions(message.parsedText, self))
+  if (!self.empty() && records::messages::isUserMentioned(message, self))
     type = kNewMessageWithPersonalMention;
-  else if (mentions(message.parsedText, kEveryoneMention))
+  else if (records::messages::isEveryoneMentioned(message))
     type = kNewMessageWithGlobalMention;
   else if (silentSystemMessage(message.contentType))
     return;

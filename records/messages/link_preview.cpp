@@ -1,6 +1,7 @@
 #include "records/messages/link_preview.h"
 
-#include <QUrl>
+#include <optional>
+#include <string_view>
 
 #include <nlohmann/json.hpp>
 
@@ -100,24 +101,47 @@ SplitLinkPreviews splitLinkPreviews(const std::vector<std::shared_ptr<LinkPrevie
   return split;
 }
 
+namespace {
+
+// The host and the port text of an http(s) URL, as written: the scheme must read
+// "http" or "https" exactly and an authority must follow. No case is folded and no
+// port is normalised, so that the text searched for is the text the URL holds.
+struct HostAndPort {
+  std::string_view host;
+  std::string_view port;
+};
+
+std::optional<HostAndPort> httpHostAndPort(std::string_view url) {
+  const auto colon = url.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const std::string_view scheme = url.substr(0, colon);
+  if (scheme != "http" && scheme != "https") return std::nullopt;
+  std::string_view rest = url.substr(colon + 1);
+  if (!rest.starts_with("//")) return std::nullopt;
+  rest.remove_prefix(2);
+  std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+  if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+  const auto portColon = authority.find(':');
+  if (portColon == std::string_view::npos) return HostAndPort{authority, {}};
+  return HostAndPort{authority.substr(0, portColon), authority.substr(portColon + 1)};
+}
+
+}  // namespace
+
 std::string replaceMediaServerPort(const std::string& url, std::int64_t port) {
   if (url.empty() || port <= 0) return url;
-  const QUrl parsed(QString::fromStdString(url));
-  // The parser folds the scheme to lower case; the text's own scheme must already be
-  // "http" or "https" as written.
-  const std::string scheme = parsed.scheme().toStdString();
-  if ((scheme != "http" && scheme != "https") || url.compare(0, scheme.size() + 1, scheme + ":") != 0) return url;
-  const std::string host = parsed.host().toStdString();
-  if (host != "localhost" && host != "127.0.0.1" && host != "0.0.0.0") return url;
-  const int oldPort = parsed.port();
-  if (oldPort < 0) return url;
-  const std::string newPortText = std::to_string(port);
-  const std::string oldPortText = std::to_string(oldPort);
-  if (newPortText == oldPortText) return url;
-  const std::string needle = host + ":" + oldPortText;
+  const auto parts = httpHostAndPort(url);
+  if (!parts || (parts->host != "localhost" && parts->host != "127.0.0.1" && parts->host != "0.0.0.0")) return url;
+  // A port that is no decimal number is no port the URL can name.
+  const std::string_view oldPort = parts->port;
+  if (oldPort.empty() || oldPort.find_first_not_of("0123456789") != std::string_view::npos) return url;
+  const std::string newPort = std::to_string(port);
+  if (newPort == oldPort) return url;
+  const std::string host(parts->host);
+  const std::string needle = host + ":" + std::string(oldPort);
   const auto at = url.find(needle);
   if (at == std::string::npos) return url;
-  return url.substr(0, at) + host + ":" + newPortText + url.substr(at + needle.size());
+  return url.substr(0, at) + host + ":" + newPort + url.substr(at + needle.size());
 }
 
 void updateMediaServerPort(LinkPreviewThumbnail& thumbnail, std::int64_t port) {

@@ -28,7 +28,9 @@ void LinkPreviewListCodec<Standard>::read(JsonReader& in, std::vector<std::share
   signal_records::forEachElement(in, [&] {
     Json element;
     in.readRaw(element);
-    if (element.is_object()) read.push_back(toLinkPreview(element, Standard));
+    // A standard element needs its members to be a preview at all; an own-object
+    // element of another kind reads as a link without a preview.
+    if (!Standard || element.is_object()) read.push_back(toLinkPreview(element, Standard));
   });
   std::erase_if(value, [](const auto& preview) { return isStandard(preview) == Standard; });
   if constexpr (Standard)

@@ -97,7 +97,8 @@ struct RemovedMessageDto {
 
 // The elements of "linkPreviews" (standard) or "veltrixLinkPreviews": each replaces
 // the previews of its own kind in the list, so the standard ones stay in front
-// whatever the member order. Elements that are not objects are passed over.
+// whatever the member order. A standard element that is not an object is passed
+// over; an own-object element that is not one reads as a link without a preview.
 template <bool Standard>
 struct LinkPreviewListCodec {
   static void read(JsonReader& in, std::vector<std::shared_ptr<LinkPreview>>& value);

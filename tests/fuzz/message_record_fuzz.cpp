@@ -1,7 +1,8 @@
 // Message and chat records: any text decodes or fails with a reader error; what
 // decodes is written as standard JSON that reads back to the same text. The same
 // records from a tree (as the services hand them over), and link previews of both
-// kinds, decode from any tree or fail with a value error.
+// kinds, decode from any tree or fail with a value error; any text moved to another
+// media server port keeps everything before the port.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -38,6 +39,7 @@ std::vector<fuzz::GeneratedInput> fuzzGeneratedInputs() {
       {"parsed-text-wide-array", message("parsedText", fuzz::wideArray(fuzz::kWideCount, R"({"type":"paragraph","children":[{"literal":"\ud800"}]})"))},
       {"parsed-text-deep-children", message("parsedText", "[" + fuzz::repeated(R"({"type":"paragraph","children":[)", 400) + std::string(400, ']') + std::string(400, '}') + "]")},
       {"link-previews-wide-array", message("linkPreviews", fuzz::wideArray(fuzz::kWideCount, R"({"url":"https://a.b","title":"t"})"))},
+      {"own-link-previews-wide-array", message("veltrixLinkPreviews", fuzz::wideArray(fuzz::kWideCount, "7"))},
       {"members-wide-object", R"({"id":"c","chatType":3,"members":)" + fuzz::wideObject(fuzz::kWideCount, R"({"admin":true})") + "}"},
       {"members-wide-array", R"({"id":"c","chatType":3,"members":)" + distinctMembers() + "}"},
       {"community-members-wide-object",
@@ -66,6 +68,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::roundTrip<ChatDto>(text, Mode::Lenient);
   fuzz::roundTrip<PinnedMessageDto>(text, Mode::Lenient);
   fuzz::roundTrip<ReactionDto>(text, Mode::Lenient);
+  // A media URL moved to another port differs from its text only in the port it names.
+  const std::string url(text);
+  const std::string moved = replaceMediaServerPort(url, 5678);
+  if (moved != url) {
+    const auto port = moved.find("5678");
+    if (port == std::string::npos || moved.compare(0, port, url, 0, port) != 0)
+      fuzz::broken("a moved media URL changed more than its port", text);
+  }
   nlohmann::ordered_json tree;
   try {
     tree = records::treeFromText(text);

@@ -164,6 +164,11 @@ TEST(MediaServerPortTest, MovesOnlyLocalMediaUrls) {
       {"https://localhost:1234/a", -5, "https://localhost:1234/a"},
       {"http://127.0.0.1:1/x?u=http://127.0.0.1:1/y", 9, "http://127.0.0.1:9/x?u=http://127.0.0.1:1/y"},
       {"", 9, ""},
+      {"http://localhost:01234/a", 5678, "http://localhost:5678/a"},
+      {"http://localhost:01234/a", 1234, "http://localhost:1234/a"},
+      {"http://localhost:70000/a", 5678, "http://localhost:5678/a"},
+      {"http://me@localhost:1234/a", 5678, "http://me@localhost:5678/a"},
+      {"http://localhost:/a", 5678, "http://localhost:/a"},
   };
   for (const auto& c : cases) EXPECT_EQ(replaceMediaServerPort(c.url, c.port), c.moved) << c.url << " " << c.port;
 

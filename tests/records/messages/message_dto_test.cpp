@@ -67,8 +67,12 @@ TEST(MessageDtoTest, OddMembersGiveEmptyValues) {
   EXPECT_TRUE(odd.paymentRequests.empty());
   EXPECT_TRUE(odd.parsedText.empty());
   EXPECT_EQ(odd.quotedMessage.contentType, ContentType::Unknown);
-  ASSERT_EQ(odd.linkPreviews.size(), 1u);  // the element that is not an object is passed over
+  // An own-object element that is not an object is still one link, without a preview.
+  ASSERT_EQ(odd.linkPreviews.size(), 2u);
   EXPECT_EQ(odd.linkPreviews[0]->previewType, PreviewType::NoPreview);
+  EXPECT_TRUE(odd.linkPreviews[0]->url.empty());
+  EXPECT_EQ(odd.linkPreviews[1]->previewType, PreviewType::NoPreview);
+  EXPECT_EQ(odd.linkPreviews[1]->url, "u");
   EXPECT_EQ(read(R"({"links":["a",2,"c"]})").links, (std::vector<std::string>{"a", "", "c"}));
 }
 

@@ -132,13 +132,30 @@ ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange&
     comparer.prefetch(newRow, key(newRow));
   };
   for (qsizetype row = 0; row < std::min(shorter, kAhead); ++row) fetchTexts(row);
+  // The head's keys are the same in both lists, so each is hashed here, while its text is
+  // in the cache for the walk, and the hashes serve whichever road follows: the fingerprint
+  // set that tells whether an unchanged list repeats a key, or the fingerprint sets of both
+  // lists.
+  detail::KeptHashes headHashes{std::size_t(shorter)};
   qsizetype head = 0;
   for (; head < shorter; ++head) {
     // The very same item in both lists: same key, and no role of it differs from itself.
-    if constexpr (detail::kSharedItem<T>)
-      if (items[head] == detail::rowAt(newItems, head)) continue;
+    // Only its key is read, for its hash. The items ahead are fetched on the way, and the
+    // key texts of those already fetched, when the key is a reference into the item (a key
+    // copied would wait for its text to count the copy).
+    if constexpr (detail::kSharedItem<T>) {
+      if (items[head] == detail::rowAt(newItems, head)) {
+        if (head + 2 * kAhead < shorter) __builtin_prefetch(items[head + 2 * kAhead].get());
+        if constexpr (std::is_lvalue_reference_v<decltype(oldKeyAt(head))>)
+          if (head + kAhead < shorter) detail::prefetchText(oldKeyAt(head + kAhead));
+        headHashes.push_back(detail::hashKey(oldKeyAt(head)));
+        continue;
+      }
+    }
     if (head + kAhead < shorter) fetchTexts(head + kAhead);
-    if (valuesDiffer(oldKeyAt(head), newKeyAt(head))) break;
+    decltype(auto) oldKey = oldKeyAt(head);
+    if (valuesDiffer(oldKey, newKeyAt(head))) break;
+    headHashes.push_back(detail::hashKey(oldKey));
     compare(head, head);
   }
   auto generalRoad = [&] {
@@ -154,7 +171,8 @@ ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange&
   // rows sharing a key only the last stays, the earlier ones are removed and inserted again.
   if (head == oldCount && head == newCount) {
     detail::FingerprintSet prints(oldCount);
-    return detail::keysSurelyDistinct(prints, 0, oldCount, oldKeyAt) ? std::move(diff) : generalRoad();
+    return detail::hashesSurelyDistinct(prints, headHashes.data(), headHashes.size()) ? std::move(diff)
+                                                                                      : generalRoad();
   }
 
   // Common tail, by key; the stretch between head and tail is diffed when head and tail
@@ -163,11 +181,8 @@ ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange&
   while (head + tail < shorter && !valuesDiffer(oldKeyAt(oldCount - 1 - tail), newKeyAt(newCount - 1 - tail))) ++tail;
   if ((head + tail) * 2 < std::max(oldCount, newCount)) return generalRoad();
 
-  // The head's keys are the same in both lists, so they are hashed once and their hashes go
-  // into the fingerprint sets of both; each set is visited in random order, in a pass of its
-  // own.
-  detail::KeptHashes headHashes{std::size_t(head)};
-  for (qsizetype row = 0; row < head; ++row) headHashes.push_back(detail::hashKey(oldKeyAt(row)));
+  // The head's hashes go into the fingerprint sets of both lists; each set is visited in
+  // random order, in a pass of its own.
   detail::FingerprintSet oldPrints(oldCount);
   if (!detail::hashesSurelyDistinct(oldPrints, headHashes.data(), headHashes.size()) ||
       !detail::keysSurelyDistinct(oldPrints, head, oldCount, oldKeyAt))

@@ -140,6 +140,17 @@ TEST(SyncListModel, SharedItemsKeepTheirObjectsUnlessChanged) {
   EXPECT_EQ(model.rows()[2], before[3]);
   EXPECT_EQ(model.rows()[3], after[3]);   // inserted: the new object
   EXPECT_EQ(recorder.faults, QStringList());
+
+  // The very same objects given again, one of them on two rows: of those rows the last
+  // stays, the earlier one goes and comes back, as for rows of values.
+  const std::vector<Item> twice{after[0], after[1], after[0]};
+  TestModel<Item> repeated;
+  repeated.rows().assign(twice);
+  Recorder repeatedRecorder(repeated);
+  bridge::syncListModel(repeated, repeated.rows(), twice, [](const Item& i) { return i->key; },
+                        bridge_test::testRoles());
+  EXPECT_EQ(repeatedRecorder.log, (QStringList{"remove 0-0", "insert 0-0"}));
+  EXPECT_EQ(repeatedRecorder.faults, QStringList());
 }
 
 TEST(SyncListModel, ChangeTestDecidesWhatCountsAsChanged) {

@@ -29,7 +29,7 @@ const RoleTable<NetworkDto>& networkRoles() {
 
 }  // namespace
 
-NetworksModel::NetworksModel(ItemSource source, QObject* parent)
+networks::Model::Model(ItemSource source, QObject* parent)
     : ItemSourceModel(std::move(source), networkRoles(), parent) {}
 
 }  // namespace bridge

@@ -9,12 +9,13 @@
 #include "qml_bridge/item_source_model.h"
 #include "records/wallet/network_dto.h"
 
-namespace bridge {
+namespace bridge::networks {
 
-class NetworksModel : public ItemSourceModel<records::wallet::NetworkDto> {
+// The networks' list, the Model of the networks submodule under moc.
+class Model : public ItemSourceModel<records::wallet::NetworkDto> {
   Q_OBJECT
  public:
-  explicit NetworksModel(ItemSource source, QObject* parent = nullptr);
+  explicit Model(ItemSource source, QObject* parent = nullptr);
 };
 
-}  // namespace bridge
+}  // namespace bridge::networks

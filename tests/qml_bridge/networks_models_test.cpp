@@ -50,7 +50,7 @@ class NetworksModelsTest : public ::testing::Test {
 
   std::vector<NetworkDto> networkList;
   std::vector<RpcProviderDto> providerList;
-  bridge::NetworksModel networks{[this]() -> const std::vector<NetworkDto>& { return networkList; }};
+  bridge::networks::Model networks{[this]() -> const std::vector<NetworkDto>& { return networkList; }};
   bridge::RpcProvidersModel providers{[this]() -> const std::vector<RpcProviderDto>& { return providerList; },
                                       bridge::rpcProviderRoles()};
   std::unique_ptr<QAbstractItemModelTester> networksTester;
@@ -58,6 +58,9 @@ class NetworksModelsTest : public ::testing::Test {
 };
 
 TEST_F(NetworksModelsTest, ANetworkRowGivesEveryRoleWithItsType) {
+  // Under moc the networks' list is the submodule's Model; the providers' list keeps its name.
+  EXPECT_STREQ(networks.metaObject()->className(), "bridge::networks::Model");
+  EXPECT_STREQ(providers.metaObject()->className(), "bridge::RpcProvidersModel");
   EXPECT_EQ(networks.rowCount(), 0);
   NetworkDto mainnet;
   mainnet.chainId = 1;

@@ -81,7 +81,7 @@ Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventE
     : m_delegate(delegate),
       m_lists(std::make_shared<NetworkLists>(networkService)),
       m_viewPort(std::make_unique<ViewPort>(*this)) {
-  m_flatNetworks = std::make_unique<bridge::NetworksModel>(getNetworksDataSource().getFlatNetworksList);
+  m_flatNetworks = std::make_unique<bridge::networks::Model>(getNetworksDataSource().getFlatNetworksList);
   m_rpcProviders =
       std::make_unique<bridge::RpcProvidersModel>(getNetworksDataSource().getRpcProvidersList, bridge::rpcProviderRoles());
   m_view.make(*m_viewPort);

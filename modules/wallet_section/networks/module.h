@@ -21,7 +21,7 @@
 
 class EventEmitter;
 namespace bridge {
-class NetworksModel;
+namespace networks { class Model; }
 class RpcProvidersModel;
 }  // namespace bridge
 namespace network { class Service; }
@@ -76,7 +76,7 @@ class Module : public AccessInterface {
   std::shared_ptr<NetworkLists> m_lists;
   std::unique_ptr<ViewPort> m_viewPort;
   std::unique_ptr<Controller> m_controller;
-  std::unique_ptr<bridge::NetworksModel> m_flatNetworks;
+  std::unique_ptr<bridge::networks::Model> m_flatNetworks;
   std::unique_ptr<bridge::RpcProvidersModel> m_rpcProviders;
   wallet_section::ShownView<bridge::WalletNetworksView> m_view;
   bool m_areTestNetworksEnabled = false;

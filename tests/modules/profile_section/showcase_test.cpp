@@ -355,6 +355,9 @@ TEST_F(ShowcaseTest, TheShownAccountsAreAnnouncedAsTheSaveStarts) {
 // view says when one has (a failed one does not count), once. The module itself saves
 // what it is given, loaded or not.
 TEST_F(ShowcaseTest, TheViewSaysWhenTheSavedShowcaseHasLoaded) {
+  // The page's own loads (at its load and after the save) fail here, whenever their
+  // answers come: only the answers the test hands over fill it.
+  fake_backend::scriptError("zephelext_getProfileShowcasePreferences", -32000, "down");
   SectionProbe section;
   profile_section::profile::Module opened{section, m_events, m_profile, nullptr};
   opened.load();

@@ -57,8 +57,8 @@ bool setCommunityInfo(VeltrixCommunityLinkPreview& preview, const CommunityPrevi
   setIfChanged(preview, preview.color, community.color, &P::colorChanged);
   updateThumbnail(preview.icon, std::string(), community.thumbnailImage);
   updateThumbnail(preview.banner, std::string(), community.bannerImage);
-  setIfChanged(preview, preview.encrypted, community.encrypted, &P::encryptedChanged);
-  setIfChanged(preview, preview.joined, community.joined, &P::joinedChanged);
+  setIfChanged(preview, preview.encrypted, community.encrypted, &P::emitEncryptedChanged);
+  setIfChanged(preview, preview.joined, community.joined, &P::emitJoinedChanged);
   return true;
 }
 

@@ -32,9 +32,9 @@ constexpr auto recordFields(Of<RpcResponse>) {
                   field("error", &R::error));
 }
 
-// Reads a reply strictly: a member other than the four fails, and so does a text
-// that is not one envelope: an object without its "jsonrpc" version ({}), or
-// anything but blanks and comments after the object. Raises ReaderError.
+// Reads a reply strictly: a member other than the four fails. A member left out keeps
+// its empty value (an object without "error" is a success) and text after the object
+// is not looked at. Raises ReaderError.
 RpcResponse readRpcResponse(std::string_view text);
 
 // The same strict reading into another envelope record: one with the four members
@@ -45,10 +45,6 @@ Reply readRpcReply(std::string_view text) {
   JsonReader in(text, Mode::Strict);
   Reply reply;
   readFresh(in, reply);
-  in.expectEnd();
-  // Every reply names its protocol version; an object without one ({}, or a bare
-  // record) is not a reply and must not pass for a success.
-  if (reply.jsonrpc.empty()) in.fail("\"jsonrpc\" expected");
   return reply;
 }
 

@@ -5,8 +5,9 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "core/json/json_writer.h"
-#include "core/utils/enum_text.h"
 #include "modules/chat_section/active_item.h"
 #include "modules/chat_section/channel_places.h"
 #include "modules/chat_section/chats_model.h"
@@ -18,6 +19,7 @@
 #include "qml_bridge/token_permissions_model.h"
 #include "qml_bridge/user_model.h"
 #include "records/communities/membership_request_dto.h"
+#include "records/contacts/contact_status.h"
 
 namespace chat_section {
 namespace {
@@ -34,12 +36,6 @@ std::string memberRoleText(MemberRole role) {
                                                      "Admin", "TokenMaster"};
   const auto index = std::size_t(role);
   return index < kNames.size() ? kNames[index] : "";
-}
-
-template <class E>
-std::string statusText(E value) {
-  const auto index = std::size_t(value);
-  return index < EnumTexts<E>::kTexts.size() ? std::string(EnumTexts<E>::kTexts[index]) : std::string();
 }
 
 }  // namespace
@@ -222,8 +218,10 @@ QString View::getItemAsJson(const QString& itemId) const {
     number("categoryPosition", item->categoryPosition);
     flag("highlight", item->highlight);
     flag("categoryOpened", item->categoryOpened());
-    name("trustStatus", statusText(item->trustStatus));
-    name("onlineStatus", statusText(item->onlineStatus));
+    out.key("trustStatus");
+    out.raw(records::contacts::trustStatusToJson(item->trustStatus));
+    out.key("onlineStatus");
+    out.raw(records::contacts::onlineStatusToJson(item->onlineStatus));
     flag("loaderActive", item->loaderActive);
     flag("locked", item->locked);
     flag("requiresPermissions", item->requiresPermissions);

@@ -11,27 +11,11 @@ StatusUpdateDto readStatusUpdateDto(JsonReader& in) {
 }
 
 records::settings::SettingsFieldDto readSettingsFieldDto(JsonReader& in) {
-  records::settings::SettingsFieldDto entry;
-  if (in.peek() != TokenKind::Object) {
-    in.skipValue();
-    return entry;
-  }
-  in.beginObject();
-  JsonReader::ObjectCursor cursor;
-  std::string_view name;
-  while (in.nextMember(cursor, name)) {
-    if (name == "name") {
-      readText(in, entry.name);
-    } else if (name == "value") {
-      nlohmann::ordered_json value;
-      in.readRaw(value);
-      // Outside text: a byte that is not UTF-8 is replaced, not a reason to drop the signal.
-      entry.value = value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    } else {
-      in.skipValue();
-    }
-  }
-  return entry;
+  // The entry as a tree (outside text that is not UTF-8 replaced, not a reason to drop
+  // the signal), read by the settings record's own entry reader.
+  nlohmann::ordered_json node;
+  in.readRaw(node);
+  return records::settings::toSettingsFieldDto(node);
 }
 
 namespace {

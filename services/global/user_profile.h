@@ -44,9 +44,6 @@ class UserProfile : public bridge::BridgeObject {
   void setCurrentUserStatus(qlonglong value);
   void setMigratedToColdWallet(bool value);
 
-  // The former name of getMigratedToColdWallet.
-  bool getIsQuilletUser() const { return m_migratedToColdWallet; }
-
  signals:
   void migratedToColdWalletChanged();
   void nameChanged();

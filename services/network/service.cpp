@@ -39,7 +39,7 @@ void Service::init() {
   try {
     fetchNetworks();
   } catch (const VeltrixError& error) {
-    kLog.error("error fetching networks", {{"msg", error.what()}});
+    kLog.error("error getting networks: ", {{"errDesription", std::string(error.what())}});
   }
 }
 

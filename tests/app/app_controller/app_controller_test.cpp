@@ -167,7 +167,7 @@ TEST_F(AppControllerTest, SkipPathLoadsTheProfileWithoutOnboarding) {
   EXPECT_EQ(profile->getUsername(), "Ada");
   EXPECT_EQ(profile->getKeyUid(), "0xk1");
   EXPECT_EQ(profile->getPubKey(), "0x04ab");
-  EXPECT_TRUE(profile->getIsQuilletUser());
+  EXPECT_TRUE(profile->getMigratedToColdWallet());
   EXPECT_EQ(profile->getThumbnailImage(), "file:///t");
   EXPECT_EQ(profile->getLargeImage(), "file:///l");
   EXPECT_EQ(profile->getCurrentUserStatus(), 1);

@@ -160,6 +160,9 @@ TEST_F(NodeSignalsTest, BackupRecords) {
       R"({"type":"backedup.settings","event":{"backedUpSettings":{"name":"n","value":["\udc00","a)" "\xff" R"("]}}})");
   ASSERT_TRUE(notUtf8 && notUtf8->backedUpSettings.value);
   EXPECT_NE(notUtf8->backedUpSettings.value->find("\xEF\xBF\xBD"), std::string::npos);
+  // The entry is read whole as a JSON value: a member name repeated in it ends the signal.
+  EXPECT_FALSE(decode<BackedUpSettingsSignal>(
+      R"({"type":"backedup.settings","event":{"backedUpSettings":{"name":"a","name":"b","value":1}}})"));
   auto noValue = decode<BackedUpSettingsSignal>(R"({"type":"backedup.settings","event":{}})");
   ASSERT_TRUE(noValue);
   EXPECT_FALSE(noValue->backedUpSettings.value);

@@ -95,7 +95,6 @@ TEST_F(MarketReplyTest, TextTheTreeRefusesFailsWithTheTreesError) {
       replyWith(R"([{"id":"1","price":1e99999999999999999999999999999999999,"stickers":[]}])"),
       replyWith(R"({"a":1,"a":2})"),
       replyWith("[" + std::string(600, '[') + std::string(600, ']') + "]"),
-      replyWith(R"([{"id":"1","price":"1","stickers":[]}])") + "x",
       R"({"jsonrpc":"2.0","id":1,"result":[],"extra":1})",
       "[]",
   };

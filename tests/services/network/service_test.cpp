@@ -127,8 +127,14 @@ TEST_F(NetworkServiceTest, AnEmptyListIsFetchedAgainAndAFailedFetchKeepsTheList)
   // A failed first fetch at start-up is only logged.
   network::Service fresh(events, settings);
   fake_backend::scriptError("networks_getFlatEthereumChains", -32000, "offline");
+  clearConsole();
   EXPECT_NO_THROW(fresh.init());
-  EXPECT_NE(console().find("error fetching networks"), std::string::npos);
+  const std::string text = console();
+  const std::size_t start = text.find("error getting networks: ");
+  ASSERT_NE(start, std::string::npos) << text;
+  const std::string line = text.substr(start, text.find('\n', start) - start);
+  EXPECT_NE(line.find("errDesription="), std::string::npos) << line;
+  EXPECT_NE(line.find("offline"), std::string::npos) << line;
 }
 
 // A failed fetch while resolving reaches the caller; it is no reason to quit.

@@ -68,15 +68,26 @@ void walletSignal(MethodContext& c, const std::string& type, std::int64_t reques
 }
 
 // The recipients' page as its signal's text: the message, written as text, then the
-// signal around it. The page's addresses move into the message's array, uncopied.
+// signal around it. The page's addresses move into the message's array, uncopied, and
+// each text is written into room made for it at once: a page of 2,000 addresses is
+// about 90 kB, which growing by doubling would copy over and over.
 std::string recipientsSignalText(std::int64_t requestId, history::Counterparties parties, std::int64_t offset) {
   ordered_json addresses = ordered_json::array();
+  const std::size_t count = parties.addresses.size();
   auto& list = addresses.get_ref<ordered_json::array_t&>();
-  list.reserve(parties.addresses.size());
-  for (std::string& address : parties.addresses) list.emplace_back(std::move(address));
+  list.reserve(count);
+  std::size_t room = 96;  // the members around the addresses
+  for (std::string& address : parties.addresses) {
+    room += address.size() + 3;  // quoted, and a comma
+    list.emplace_back(std::move(address));
+  }
   const ordered_json message = {
       {"addresses", std::move(addresses)}, {"offset", offset}, {"hasMore", parties.hasMore}, {"errorCode", kSuccess}};
-  return Backend::signalText("wallet", walletEvent("wallet-activity-get-recipients-result", requestId, message.dump()));
+  std::string text = Backend::compactText(message, room);
+  // Within the signal each quote of the message is escaped: four for each address.
+  const std::size_t signalRoom = text.size() + 4 * count + 256;
+  return Backend::signalText("wallet", walletEvent("wallet-activity-get-recipients-result", requestId, std::move(text)),
+                             signalRoom);
 }
 
 std::int32_t sessionParam(const ordered_json& params) {

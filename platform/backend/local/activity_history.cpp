@@ -4,6 +4,7 @@
 #include <deque>
 #include <iterator>
 #include <limits>
+#include <memory_resource>
 #include <optional>
 #include <string_view>
 #include <unordered_set>
@@ -514,9 +515,11 @@ Counterparties counterparties(ProfileDb& profile, const Filter& filter, std::int
   sql += " ORDER BY timestamp DESC, id DESC LIMIT ?";
   binds.emplace_back(rows);
   // Each party once, in the order the walk meets them; the walk ends once the parties up
-  // to the page's end and the one after it are in.
+  // to the page's end and the one after it are in. The set's entries live in one arena
+  // for the walk, given back at once at its end rather than one by one.
   std::deque<std::string> parties;
-  std::unordered_set<std::string_view> seen;
+  std::pmr::monotonic_buffer_resource arena;
+  std::pmr::unordered_set<std::string_view> seen(&arena);
   const std::optional<std::int64_t> enough =
       wanted ? std::optional<std::int64_t>(skip + *wanted) : std::nullopt;
   if (enough) seen.reserve(static_cast<std::size_t>(std::min<std::int64_t>(*enough, 1 << 16)));
@@ -526,9 +529,9 @@ Counterparties counterparties(ProfileDb& profile, const Filter& filter, std::int
     seen.insert(parties.emplace_back(party));
     return !enough || static_cast<std::int64_t>(parties.size()) < *enough;
   });
-  for (std::size_t i = static_cast<std::size_t>(std::min<std::int64_t>(skip, std::int64_t(parties.size())));
-       i < parties.size() && !out.hasMore; ++i)
-    take(std::move(parties[i]));
+  const std::size_t first = static_cast<std::size_t>(std::min<std::int64_t>(skip, std::int64_t(parties.size())));
+  out.addresses.reserve(parties.size() - first);
+  for (std::size_t i = first; i < parties.size() && !out.hasMore; ++i) take(std::move(parties[i]));
   return out;
 }
 

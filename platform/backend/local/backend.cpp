@@ -73,11 +73,19 @@ Backend& Backend::instance() {
   return *backend;
 }
 
-std::string Backend::signalText(const std::string& type, ordered_json event) {
+std::string Backend::signalText(const std::string& type, ordered_json event, std::size_t room) {
   ordered_json out;
   out["type"] = type;
   out["event"] = std::move(event);
-  return out.dump();
+  return room ? compactText(out, room) : out.dump();
+}
+
+std::string Backend::compactText(const ordered_json& value, std::size_t room) {
+  std::string text;
+  text.reserve(room);
+  nlohmann::detail::serializer<ordered_json> writer(nlohmann::detail::output_adapter<char, std::string>(text), ' ');
+  writer.dump(value, false, false, 0);
+  return text;
 }
 
 std::string Backend::standinDir() { return (fs::path(m_root) / "standin").string(); }

@@ -103,7 +103,11 @@ class Backend {
   // "not logged in" without a login and passes on the body's failure, rolled back.
   nlohmann::ordered_json runLocked(const std::function<nlohmann::ordered_json(MethodContext&)>& body);
 
-  static std::string signalText(const std::string& type, nlohmann::ordered_json event);
+  // A signal's text, as dump() writes it; `room` is the length to make room for at once
+  // (a signal carrying a long text), so that the text is not grown and copied as written.
+  static std::string signalText(const std::string& type, nlohmann::ordered_json event, std::size_t room = 0);
+  // The value written compactly, as dump() writes it, into a text with room for `room`.
+  static std::string compactText(const nlohmann::ordered_json& value, std::size_t room);
   platform::SignalPump& pump() { return m_pump; }
   std::string standinDir();
 

@@ -11,7 +11,6 @@
 #include <chrono>
 #include <cstdint>
 #include <map>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -68,50 +67,27 @@ void walletSignal(MethodContext& c, const std::string& type, std::int64_t reques
   c.signal("wallet", walletEvent(type, requestId, message.dump(), accounts), delay);
 }
 
-// Whether a text stands in JSON as it is, quoted: printable ASCII other than a quote
-// and a backslash.
-bool writtenAsItIs(const std::string& text) {
-  return std::all_of(text.begin(), text.end(), [](char ch) { return ch >= 0x20 && ch < 0x7f && ch != '"' && ch != '\\'; });
-}
-
-// The recipients' page as its signal's text. The message is JSON written as text within
-// the signal's JSON, so that a general writer writes each address twice over, into the
-// message and then into the signal as part of its text; a page of addresses that stand
-// as they are is written here once, straight into its place, already quoted for both
-// (a quote within the message reads \" in the signal). The signal around it is the
-// general writer's, written with an empty message: the text is the same either way.
-std::string recipientsSignalText(std::int64_t requestId, const history::Counterparties& parties, std::int64_t offset) {
-  const std::string type = "wallet-activity-get-recipients-result";
-  if (!std::all_of(parties.addresses.begin(), parties.addresses.end(), writtenAsItIs))
-    return Backend::signalText("wallet", walletEvent(type, requestId,
-                                                     ordered_json{{"addresses", parties.addresses},
-                                                                  {"offset", offset},
-                                                                  {"hasMore", parties.hasMore},
-                                                                  {"errorCode", kSuccess}}
-                                                         .dump()));
-  // The signal with an empty message, cut where the message goes.
-  const std::string around = Backend::signalText("wallet", walletEvent(type, requestId, std::string()));
-  const std::string emptyMessage = "\"message\":\"\"";
-  const std::size_t at = around.find(emptyMessage);
-  if (at == std::string::npos) throw std::logic_error("a wallet signal without its message: " + around);
-  const std::size_t cut = at + emptyMessage.size() - 1;
-  const std::string end = R"(],\"offset\":)" + std::to_string(offset) + R"(,\"hasMore\":)" +
-                          (parties.hasMore ? "true" : "false") + R"(,\"errorCode\":)" + std::to_string(kSuccess) + "}";
-  const std::string start = R"({\"addresses\":[)";
-  std::size_t length = around.size() + start.size() + end.size();
-  for (const std::string& address : parties.addresses) length += address.size() + 5;
-  std::string text;
-  text.reserve(length);
-  text.append(around, 0, cut);
-  text += start;
-  for (std::size_t i = 0; i < parties.addresses.size(); ++i) {
-    text += i ? R"(,\")" : R"(\")";
-    text += parties.addresses[i];
-    text += R"(\")";
+// The recipients' page as its signal's text: the message, written as text, then the
+// signal around it. The page's addresses move into the message's array, uncopied, and
+// each text is written into room made for it at once: a page of 2,000 addresses is
+// about 90 kB, which growing by doubling would copy over and over.
+std::string recipientsSignalText(std::int64_t requestId, history::Counterparties parties, std::int64_t offset) {
+  ordered_json addresses = ordered_json::array();
+  const std::size_t count = parties.addresses.size();
+  auto& list = addresses.get_ref<ordered_json::array_t&>();
+  list.reserve(count);
+  std::size_t room = 96;  // the members around the addresses
+  for (std::string& address : parties.addresses) {
+    room += address.size() + 3;  // quoted, and a comma
+    list.emplace_back(std::move(address));
   }
-  text += end;
-  text.append(around, cut, std::string::npos);
-  return text;
+  const ordered_json message = {
+      {"addresses", std::move(addresses)}, {"offset", offset}, {"hasMore", parties.hasMore}, {"errorCode", kSuccess}};
+  std::string text = Backend::compactText(message, room);
+  // Within the signal each quote of the message is escaped: four for each address.
+  const std::size_t signalRoom = text.size() + 4 * count + 256;
+  return Backend::signalText("wallet", walletEvent("wallet-activity-get-recipients-result", requestId, std::move(text)),
+                             signalRoom);
 }
 
 std::int32_t sessionParam(const ordered_json& params) {
@@ -199,8 +175,9 @@ ordered_json recipients(MethodContext& c, const ordered_json& params) {
   const std::int64_t limit = params.size() > 4 && params[4].is_number_integer() ? params[4].get<std::int64_t>() : 2000;
   const std::int64_t now = nowMs();
   history::ensure(c.profile(), now);
-  const history::Counterparties parties = history::counterparties(c.profile(), filter, offset, limit, now);
-  c.outbox().push_back({recipientsSignalText(requestId, parties, offset), std::chrono::milliseconds(0)});
+  c.outbox().push_back({recipientsSignalText(requestId, history::counterparties(c.profile(), filter, offset, limit, now),
+                                             offset),
+                        std::chrono::milliseconds(0)});
   return false;
 }
 

@@ -308,8 +308,13 @@ void Controller::onMessagesMarkedAsRead(const MessagesMarkedAsReadArgs& args) {
   m_module.onMarkAllMessagesRead(chat);
 }
 
-records::communities::CommunityDto Controller::getMySectionCommunity() const {
-  return m_isCommunitySection ? getCommunityById(m_sectionId) : records::communities::CommunityDto{};
+records::communities::CommunityDto Controller::getMySectionCommunity() const { return *mySectionCommunity(); }
+
+std::shared_ptr<const records::communities::CommunityDto> Controller::mySectionCommunity() const {
+  static const auto kNone = std::make_shared<const records::communities::CommunityDto>();
+  if (!m_isCommunitySection || !m_services.community) return kNone;
+  auto community = m_services.community->getCommunityById(m_sectionId);
+  return community ? community : kNone;
 }
 
 records::communities::CommunityDto Controller::getCommunityById(const std::string& communityId) const {

@@ -162,6 +162,8 @@ void Module::onCommunityCheckChannelPermissionsResponse(
         m_view->chatsModel().setRequiresPermissions(qs(chat.id), chat.tokenGated);
         m_view->chatsModel().setLocked(qs(chat.id), chat.tokenGated && !chat.canPost);
       }
+  // The answer ends the channel's check.
+  m_view->chatsModel().setPermissionsCheckOngoing(qs(chatId), false);
   checkAllChannelsHidden();
 }
 

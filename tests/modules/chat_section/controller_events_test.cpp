@@ -854,6 +854,18 @@ TEST_F(SectionPermissions, AChannelCheckRecountsTheHiddenChannelsAndLeavesAHidde
   section.onCommunityCheckChannelPermissionsResponse("0xcshut", check);
   EXPECT_FALSE(view.getAllChannelsAreHiddenBecauseNotPermitted());
   EXPECT_EQ(view.activeItem().getId(), "0xcopen");
+
+  // A row that shows its channel's check running stops showing it when the answer comes,
+  // with that one role; another row's answer leaves it.
+  ChatsModel& rows = view.chatsModel();
+  rows.getItemById("0xcopen")->permissionsCheckOngoing = true;
+  bridge_test::Log log;
+  log.follow(rows, "m");
+  section.onCommunityCheckChannelPermissionsResponse("0xcshut", check);
+  EXPECT_TRUE(rows.getItemById("0xcopen")->permissionsCheckOngoing);
+  section.onCommunityCheckChannelPermissionsResponse("0xcopen", check);
+  EXPECT_FALSE(rows.getItemById("0xcopen")->permissionsCheckOngoing);
+  EXPECT_EQ(log.take(), QStringList({"m changed 0-0 [292]"}));
 }
 
 // A renamed channel takes its new name in its row and in the channel list of every

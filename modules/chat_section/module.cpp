@@ -366,7 +366,9 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
   // A chat that changed after the build carries its counters to its row, its header
   // and the section's badge.
   if (!isSectionBuild) updateChatBadge(chat.id, chat.unviewedMessagesCount > 0, badgeCount(chat));
+  if (chat.id == m_controller->activeChatId()) updateActiveChatMembership();
   ChatItemPtr item = model.getItemById(id);
+  bool first = false;
   if (item) {
     updateChatItem(item, chat);
   } else {
@@ -376,9 +378,20 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
     item = buildChatItem(chat);
     if (insertIntoModel) model.addItem(item, false);
     if (!isSectionBuild) m_freedHeap->churned();
+    // The first chat of an empty section opens; the build opens its own choice.
+    first = insertIntoModel && !isSectionBuild && model.holdsOneChat();
   }
-  if (setChatAsActive) setActiveItem(id);
+  if (setChatAsActive || first) setActiveItem(id);
   return item;
+}
+
+void Module::updateActiveChatMembership() {
+  const ChatDto chat = m_controller->chatOfSection(m_controller->activeChatId());
+  if (chat.chatType != ChatType::PrivateGroupChat) return;
+  // Only the personal section holds group chats: its id is the user's key.
+  const std::string& self = m_controller->sectionId();
+  m_view->setAmIMember(std::any_of(chat.members.begin(), chat.members.end(),
+                                   [&](const records::messages::ChatMember& member) { return member.id == self; }));
 }
 
 // Only the personal section holds one-to-one chats: it comes forward when another section

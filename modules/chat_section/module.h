@@ -266,6 +266,8 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
  private:
   // The active chat goes to the active chat listener.
   void reportActiveChat();
+  // An open private group chat tells the view whether the user is one of its members.
+  void updateActiveChatMembership();
   // Whether every channel is hidden for lack of permissions; an open channel hidden so
   // gives way to the first channel shown, or to none.
   void checkAllChannelsHidden();

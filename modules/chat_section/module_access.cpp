@@ -104,6 +104,7 @@ void Module::setActiveItem(const QString& itemId) {
   m_view->updateActiveItem(item);
   model.setActiveItem(itemId);
   m_controller->setActiveChat(ss(itemId));
+  updateActiveChatMembership();
   for (const auto& [id, entry] : m_chatContents) {
     if (entry.chatId == itemId) entry.module->onMadeActive();
     else entry.module->onMadeInactive();

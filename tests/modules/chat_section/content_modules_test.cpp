@@ -74,14 +74,19 @@ class SectionContents : public chat_section_test::FakeBackendTest {
 };
 
 TEST_F(SectionContents, EachChatGetsAContentLoadedWhenItFirstOpens) {
+  // The first chat of the empty section opens as it comes; the second waits.
   arrive(group("0xa"));
+  EXPECT_EQ(section.view()->activeItem().getId(), "0xa");
+  ASSERT_NE(section.madeChatContent("0xa"), nullptr);
   arrive(group("0xb"));
-  ASSERT_NE(content("0xa"), nullptr);
+  EXPECT_EQ(section.view()->activeItem().getId(), "0xa");
+  EXPECT_EQ(section.madeChatContent("0xb"), nullptr);
   ASSERT_NE(content("0xb"), nullptr);
-  // The view loads before any chat opened: nothing to wait for.
+  // The view loads with the open chat's content loaded and the other one not begun.
+  ASSERT_TRUE(runEventsUntil([&] { return content("0xa")->isLoaded(); }));
   section.load(false);
   EXPECT_TRUE(section.isLoaded());
-  EXPECT_FALSE(content("0xa")->isLoaded());
+  EXPECT_FALSE(content("0xb")->isLoaded());
 
   section.setActiveItem("0xa");
   EXPECT_TRUE(content("0xa")->isLoaded());
@@ -135,6 +140,9 @@ TEST_F(SectionContents, AChatThatArrivesAfterTheBuildGetsItsContentAtItsFirstOpe
        }},
   };
   section.load(true);
+  // The section holds a chat already: the first chat of an empty one opens as it comes.
+  arrive(group("0xheld"));
+  ASSERT_EQ(section.view()->activeItem().getId(), "0xheld");
   int n = 0;
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
@@ -162,6 +170,34 @@ TEST_F(SectionContents, AChatThatArrivesAfterTheBuildGetsItsContentAtItsFirstOpe
     EXPECT_EQ(made->view().chatDetails().getNotificationCount(), 1);
     EXPECT_TRUE(made->view().chatDetails().isActive());
   }
+}
+
+// The open group chat tells the view whether the user is among its members, when it opens
+// and when its record changes; another chat's change, or a one-to-one chat opened, leaves it.
+TEST_F(SectionContents, TheOpenGroupChatTellsWhetherTheUserIsAMember) {
+  section.load(true);
+  chat_section::View& view = *section.view();
+  const auto withMe = [](ChatDto dto, bool me) {
+    dto.members.clear();
+    dto.members.push_back({"0xpeer", true});
+    if (me) dto.members.push_back({"0xme", true});
+    return dto;
+  };
+  arrive(withMe(group("0xa"), true));
+  arrive(withMe(group("0xb"), false));
+  ASSERT_EQ(view.activeItem().getId(), "0xa");
+  EXPECT_TRUE(view.getAmIMember());
+  section.setActiveItem("0xb");
+  EXPECT_FALSE(view.getAmIMember());
+  arrive(withMe(group("0xa"), true));
+  EXPECT_FALSE(view.getAmIMember()) << "a chat not open";
+  arrive(withMe(group("0xb"), true));
+  EXPECT_TRUE(view.getAmIMember());
+  ChatDto direct = group("0xc");
+  direct.chatType = ChatType::OneToOne;
+  arrive(direct, true);
+  ASSERT_EQ(view.activeItem().getId(), "0xc");
+  EXPECT_TRUE(view.getAmIMember());
 }
 
 TEST_F(SectionContents, AChatOpenedBeforeTheViewLoadedIsWaitedFor) {

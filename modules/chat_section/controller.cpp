@@ -115,8 +115,8 @@ void Controller::init() {
   if (!m_isCommunitySection)
     on.on(records::chat::kSwitchToOrCreateOneToOneChat,
                                            [this](const records::chat::OneToOneChatArgs& args) {
-                                             m_module.switchToOrCreateOneToOneChat(QString::fromStdString(args.chatId),
-                                                                                QString::fromStdString(args.ensName));
+                                             m_module.createOneToOneChat(QString::fromStdString(args.chatId),
+                                                                         QString::fromStdString(args.ensName));
                                            });
   on.on(
       records::contacts::kContactsStatusUpdated, [this](const records::contacts::ContactsStatusUpdatedArgs& args) {

@@ -396,7 +396,8 @@ void Module::updateActiveChatMembership() {
 
 // Only the personal section holds one-to-one chats: it comes forward when another section
 // is shown, then opens the chat, creating it when it holds none.
-void Module::switchToOrCreateOneToOneChat(const QString& chatId, const QString& ensName) {
+// The chat is made by its key alone: no ENS name goes with it on this road.
+void Module::switchToOrCreateOneToOneChat(const QString& chatId) {
   if (m_controller->isCommunitySection()) return;
   if (m_mainActiveSectionId != getMySectionId() && m_showSectionListener) m_showSectionListener(getMySectionId());
   if (m_view->chatsModel().getItemIdxById(chatId) >= 0) {
@@ -405,7 +406,7 @@ void Module::switchToOrCreateOneToOneChat(const QString& chatId, const QString& 
   }
   const auto& chats = m_controller->services().chat;
   if (!chats) return;
-  if (const auto chat = chats->createOneToOneChat("", ss(chatId), ss(ensName)))
+  if (const auto chat = chats->createOneToOneChat("", ss(chatId), ""))
     addOrUpdateChat(*chat, false, true, true, false);
 }
 

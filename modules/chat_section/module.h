@@ -64,7 +64,7 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   ChatItemPtr addOrUpdateChat(const records::messages::ChatDto& chat, bool belongsToCommunity, bool setChatAsActive,
                               bool insertIntoModel, bool isSectionBuild) override;
   // The personal chats: opens the one-to-one chat with chatId, creating it first.
-  void switchToOrCreateOneToOneChat(const QString& chatId, const QString& ensName) override;
+  void switchToOrCreateOneToOneChat(const QString& chatId) override;
 
   // --- event handlers ---
   // The chats or the contacts arrived: rows for the chats not shown yet, fresh names

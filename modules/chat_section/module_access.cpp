@@ -148,7 +148,7 @@ void Module::createOneToOneChat(const QString& chatId, const QString& ensName) {
     if (const auto& chats = m_controller->services().chat) chats->switchToOrCreateOneToOneChat(ss(chatId), ss(ensName));
     return;
   }
-  switchToOrCreateOneToOneChat(chatId, ensName);
+  switchToOrCreateOneToOneChat(chatId);
 }
 
 void Module::leaveChat(const QString& chatId) {

@@ -387,6 +387,23 @@ TEST_F(SectionEvents, AOneToOneRowIsOnlineForStatusTypesOneAndThree) {
 
 // A contact request's row is the contact's user row: no request state, "received" from
 // the contact having added the user, and the contact's presence.
+// A one-to-one chat asked of a community section is made by the personal section, which
+// comes forward first; the chat is asked for by its key alone, without the ENS name.
+TEST_F(SectionEvents, AOneToOneChatAskedOfACommunityIsMadeByThePersonalSection) {
+  Module personal(events, QString::fromStdString(kMe), false, services);
+  Module section(events, "0xc", true, services);
+  personal.load(true);
+  section.load(true);
+  QStringList shown;
+  personal.setShowSectionListener([&](const QString& id) { shown << id; });
+  personal.onActiveSectionChange("0xc");
+  section.onActiveSectionChange("0xc");
+  section.createOneToOneChat(QString::fromStdString(kAlice), "alice.eth");
+  ASSERT_EQ(fake_backend::requests("chat_createOneToOneChat").size(), 1u);
+  EXPECT_EQ(params("chat_createOneToOneChat").dump(), nlohmann::ordered_json::array({"", kAlice, ""}).dump());
+  EXPECT_EQ(shown, QStringList({QString::fromStdString(kMe)}));
+}
+
 TEST_F(SectionEvents, AContactRequestRowIsTheContactsUserRow) {
   const std::string vega = "0x04" + std::string(128, 'd');
   contacts->contactsStatusUpdated({{vega, 3, 1, ""}});

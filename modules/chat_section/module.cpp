@@ -378,8 +378,9 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
     item = buildChatItem(chat);
     if (insertIntoModel) model.addItem(item, false);
     if (!isSectionBuild) m_freedHeap->churned();
-    // The first chat of an empty section opens; the build opens its own choice.
-    first = insertIntoModel && !isSectionBuild && model.holdsOneChat();
+    // The first chat of an empty section opens once the section is built; the build
+    // opens its own choice, and a chat that comes before it must not take its place.
+    first = insertIntoModel && !isSectionBuild && m_view->getChatsLoaded() && model.holdsOneChat();
   }
   if (setChatAsActive || first) setActiveItem(id);
   return item;

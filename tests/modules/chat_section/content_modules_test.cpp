@@ -74,19 +74,14 @@ class SectionContents : public chat_section_test::FakeBackendTest {
 };
 
 TEST_F(SectionContents, EachChatGetsAContentLoadedWhenItFirstOpens) {
-  // The first chat of the empty section opens as it comes; the second waits.
   arrive(group("0xa"));
-  EXPECT_EQ(section.view()->activeItem().getId(), "0xa");
-  ASSERT_NE(section.madeChatContent("0xa"), nullptr);
   arrive(group("0xb"));
-  EXPECT_EQ(section.view()->activeItem().getId(), "0xa");
-  EXPECT_EQ(section.madeChatContent("0xb"), nullptr);
+  ASSERT_NE(content("0xa"), nullptr);
   ASSERT_NE(content("0xb"), nullptr);
-  // The view loads with the open chat's content loaded and the other one not begun.
-  ASSERT_TRUE(runEventsUntil([&] { return content("0xa")->isLoaded(); }));
+  // The view loads before any chat opened: nothing to wait for.
   section.load(false);
   EXPECT_TRUE(section.isLoaded());
-  EXPECT_FALSE(content("0xb")->isLoaded());
+  EXPECT_FALSE(content("0xa")->isLoaded());
 
   section.setActiveItem("0xa");
   EXPECT_TRUE(content("0xa")->isLoaded());
@@ -170,6 +165,19 @@ TEST_F(SectionContents, AChatThatArrivesAfterTheBuildGetsItsContentAtItsFirstOpe
     EXPECT_EQ(made->view().chatDetails().getNotificationCount(), 1);
     EXPECT_TRUE(made->view().chatDetails().isActive());
   }
+}
+
+// Once the section is built, the first chat to come into it while it is empty opens; the
+// next one waits for its first opening.
+TEST_F(SectionContents, TheFirstChatOfABuiltEmptySectionOpensAsItComes) {
+  section.load(true);
+  arrive(group("0xa"));
+  EXPECT_EQ(section.view()->activeItem().getId(), "0xa");
+  ASSERT_NE(section.madeChatContent("0xa"), nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return content("0xa")->isLoaded(); }));
+  arrive(group("0xb"));
+  EXPECT_EQ(section.view()->activeItem().getId(), "0xa");
+  EXPECT_EQ(section.madeChatContent("0xb"), nullptr);
 }
 
 // The open group chat tells the view whether the user is among its members, when it opens

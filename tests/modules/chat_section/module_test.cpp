@@ -118,14 +118,13 @@ TEST_F(ChatSectionModule, SettingTheActiveChatMarksTheRowAndFillsTheActiveItem) 
 // whose row then switches its loader off.
 TEST_F(ChatSectionModule, TheSixthChatOpenedSwitchesTheFirstOnesLoaderOff) {
   global::destroyLoaderDeactivator();
-  const QStringList chats{"0x1", "0x2", "0x3", "0x4", "0x5", "0x6"};
-  // The first of them opens as the empty section's first chat.
-  for (int i = 0; i < chats.size(); ++i) m_personal.addOrUpdateChat(oneToOne(chats[i].toStdString(), i + 1), false, false, true, false);
   QList<QStringList> told;
   m_personal.setDeactivateLoaderListener([&](const QString& sectionId, const QString& chatId) {
     told << QStringList{sectionId, chatId};
     if (sectionId == "0xme") m_personal.onDeactivateChatLoader(chatId);
   });
+  const QStringList chats{"0x1", "0x2", "0x3", "0x4", "0x5", "0x6"};
+  for (int i = 0; i < chats.size(); ++i) m_personal.addOrUpdateChat(oneToOne(chats[i].toStdString(), i + 1), false, false, true, false);
   bridge_test::Log log;
   for (int i = 0; i < 5; ++i) m_personal.setActiveItem(chats[i]);
   EXPECT_EQ(told, QList<QStringList>(5, QStringList{"", ""}));

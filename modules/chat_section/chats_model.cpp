@@ -394,13 +394,6 @@ void ChatsModel::setCategoryPosition(const QString& categoryId, std::int64_t pos
   });
 }
 
-bool ChatsModel::holdsOneChat() const {
-  int chats = 0;
-  for (const ChatItemPtr& item : m_items)
-    if (!item->isCategory() && ++chats > 1) return false;
-  return chats == 1;
-}
-
 void ChatsModel::setRequiresPermissions(const QString& id, bool value) {
   changeRow(id, [value](ChatItem& item, QList<int>& roles) {
     bridge::setIfChanged(item.requiresPermissions, value, RequiresPermissions, roles);

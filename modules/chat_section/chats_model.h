@@ -69,8 +69,6 @@ class ChatsModel : public bridge::BridgeListModel {
   ~ChatsModel() override;
 
   const std::vector<ChatItemPtr>& items() const { return m_items; }
-  // Whether exactly one row is a chat (categories aside).
-  bool holdsOneChat() const;
 
   int getItemIdxById(const QString& id) const;
   ChatItemPtr getItemById(const QString& id) const;

@@ -368,7 +368,6 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
   if (!isSectionBuild) updateChatBadge(chat.id, chat.unviewedMessagesCount > 0, badgeCount(chat));
   if (chat.id == m_controller->activeChatId()) updateActiveChatMembership();
   ChatItemPtr item = model.getItemById(id);
-  bool first = false;
   if (item) {
     updateChatItem(item, chat);
   } else {
@@ -378,11 +377,8 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
     item = buildChatItem(chat);
     if (insertIntoModel) model.addItem(item, false);
     if (!isSectionBuild) m_freedHeap->churned();
-    // The first chat of an empty section opens once the section is built; the build
-    // opens its own choice, and a chat that comes before it must not take its place.
-    first = insertIntoModel && !isSectionBuild && m_view->getChatsLoaded() && model.holdsOneChat();
   }
-  if (setChatAsActive || first) setActiveItem(id);
+  if (setChatAsActive) setActiveItem(id);
   return item;
 }
 

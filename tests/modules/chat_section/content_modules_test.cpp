@@ -135,9 +135,6 @@ TEST_F(SectionContents, AChatThatArrivesAfterTheBuildGetsItsContentAtItsFirstOpe
        }},
   };
   section.load(true);
-  // The section holds a chat already: the first chat of an empty one opens as it comes.
-  arrive(group("0xheld"));
-  ASSERT_EQ(section.view()->activeItem().getId(), "0xheld");
   int n = 0;
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
@@ -167,19 +164,6 @@ TEST_F(SectionContents, AChatThatArrivesAfterTheBuildGetsItsContentAtItsFirstOpe
   }
 }
 
-// Once the section is built, the first chat to come into it while it is empty opens; the
-// next one waits for its first opening.
-TEST_F(SectionContents, TheFirstChatOfABuiltEmptySectionOpensAsItComes) {
-  section.load(true);
-  arrive(group("0xa"));
-  EXPECT_EQ(section.view()->activeItem().getId(), "0xa");
-  ASSERT_NE(section.madeChatContent("0xa"), nullptr);
-  ASSERT_TRUE(runEventsUntil([&] { return content("0xa")->isLoaded(); }));
-  arrive(group("0xb"));
-  EXPECT_EQ(section.view()->activeItem().getId(), "0xa");
-  EXPECT_EQ(section.madeChatContent("0xb"), nullptr);
-}
-
 // The open group chat tells the view whether the user is among its members, when it opens
 // and when its record changes; another chat's change, or a one-to-one chat opened, leaves it.
 TEST_F(SectionContents, TheOpenGroupChatTellsWhetherTheUserIsAMember) {
@@ -191,7 +175,7 @@ TEST_F(SectionContents, TheOpenGroupChatTellsWhetherTheUserIsAMember) {
     if (me) dto.members.push_back({"0xme", true});
     return dto;
   };
-  arrive(withMe(group("0xa"), true));
+  arrive(withMe(group("0xa"), true), true);
   arrive(withMe(group("0xb"), false));
   ASSERT_EQ(view.activeItem().getId(), "0xa");
   EXPECT_TRUE(view.getAmIMember());

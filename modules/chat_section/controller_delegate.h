@@ -38,7 +38,6 @@ class ControllerDelegate {
                                                     bool isSectionBuild) = 0;
   virtual void switchToOrCreateOneToOneChat(const QString& chatId) = 0;
   virtual void createOneToOneChat(const QString& chatId, const QString& ensName) = 0;
-  virtual void onChatsLoaded() = 0;
   virtual void onChatAddedOrUpdated(const std::string& chatId) = 0;
   virtual void onChatUpdated(const records::messages::ChatDto& chat) = 0;
   virtual void onChatLeft(const std::string& chatId) = 0;

@@ -66,10 +66,11 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   // The personal chats: opens the one-to-one chat with chatId, creating it first.
   void switchToOrCreateOneToOneChat(const QString& chatId) override;
 
+  // The section's build (the main module's, or the section's first showing): rows for
+  // the chats not shown yet, fresh names for the others.
+  void onChatsLoaded();
+
   // --- event handlers ---
-  // The chats or the contacts arrived: rows for the chats not shown yet, fresh names
-  // for the others.
-  void onChatsLoaded() override;
   void onChatAddedOrUpdated(const std::string& chatId) override;
   void onChatUpdated(const records::messages::ChatDto& chat) override;
   void onChatLeft(const std::string& chatId) override;

@@ -1135,7 +1135,7 @@ namespace {
 
 // The section's handler table: every section follows these...
 const std::vector<std::string> kEverySectionEvents = {
-    "activeChatsLoaded", "contactsLoaded", "chatAddedOrUpdated", "chatHistoryCleared",
+    "chatAddedOrUpdated", "chatHistoryCleared",
     "messageSendingSuccess", "newMessageReceived", "chatMuted", "chatUnmuted", "messagesMarkedAsRead",
     "messageMarkedAsUnread", "channelLeft", "contactAdded", "contactRemoved", "contactBlocked", "contactUnblocked",
     "chatUpdate", "chatCreated", "contactNicknameChanged", "contactUpdated", "contactUntrustworthy", "contactTrusted",
@@ -1157,6 +1157,9 @@ const std::vector<std::string> kCommunityOnlyEvents = {
     "communityMemberAllMessages"};
 // ...and only the personal section this one.
 const std::vector<std::string> kPersonalOnlyEvents = {"switchToOrCreateOneToOneChat"};
+// No section follows the services' first loads: the main module builds the sections once
+// they are in.
+const std::vector<std::string> kUnfollowedEvents = {"activeChatsLoaded", "contactsLoaded"};
 
 }  // namespace
 
@@ -1166,7 +1169,7 @@ TEST_F(SectionEvents, LoadSubscribesEachEventOfItsKindOnce) {
   for (const bool isCommunity : {false, true}) {
     SCOPED_TRACE(isCommunity ? "community section" : "personal section");
     std::map<std::string, std::size_t> before;
-    for (const auto* names : {&kEverySectionEvents, &kCommunityOnlyEvents, &kPersonalOnlyEvents})
+    for (const auto* names : {&kEverySectionEvents, &kCommunityOnlyEvents, &kPersonalOnlyEvents, &kUnfollowedEvents})
       for (const std::string& name : *names) before[name] = events->handlerCount(name);
     Module section(events, isCommunity ? "0xc" : QString::fromStdString(kMe), isCommunity, services);
     section.load(true);
@@ -1174,6 +1177,7 @@ TEST_F(SectionEvents, LoadSubscribesEachEventOfItsKindOnce) {
     for (const std::string& name : kEverySectionEvents) EXPECT_EQ(added(name), 1u) << name;
     for (const std::string& name : kCommunityOnlyEvents) EXPECT_EQ(added(name), isCommunity ? 1u : 0u) << name;
     for (const std::string& name : kPersonalOnlyEvents) EXPECT_EQ(added(name), isCommunity ? 0u : 1u) << name;
+    for (const std::string& name : kUnfollowedEvents) EXPECT_EQ(added(name), 0u) << name;
   }
 }
 

@@ -410,6 +410,12 @@ void ChatsModel::setMissingEncryptionKey(const QString& id, bool value) {
   });
 }
 
+void ChatsModel::setPermissionsCheckOngoing(const QString& id, bool value) {
+  changeRow(id, [value](ChatItem& item, QList<int>& roles) {
+    bridge::setIfChanged(item.permissionsCheckOngoing, value, PermissionsCheckOngoing, roles);
+  });
+}
+
 void ChatsModel::deactivateLoader(const QString& id) {
   changeRow(id, [](ChatItem& item, QList<int>& roles) {
     bridge::setIfChanged(item.loaderActive, false, LoaderActive, roles);

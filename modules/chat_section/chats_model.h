@@ -105,6 +105,8 @@ class ChatsModel : public bridge::BridgeListModel {
   void setRequiresPermissions(const QString& id, bool value);
   void setLocked(const QString& id, bool value);
   void setMissingEncryptionKey(const QString& id, bool value);
+  // A channel's permission check has answered: its row no longer shows one running.
+  void setPermissionsCheckOngoing(const QString& id, bool value);
   void setBlocked(const QString& id, bool value);
   void updateOneToOneDetails(const QString& id, const QString& name, bool usesDefaultName, const QString& icon,
                              TrustStatus trustStatus);

@@ -51,9 +51,6 @@ void Controller::init() {
   if (!m_events || m_subscriptions) return;
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
   EventSubscriptions& on = *m_subscriptions;
-  // The chat list is built once the chats and the contacts are in.
-  on.on(records::chat::kActiveChatsLoaded, [this](const Args&) { m_module.onChatsLoaded(); });
-  on.on(records::contacts::kContactsLoaded, [this](const Args&) { m_module.onChatsLoaded(); });
   on.on(records::chat::kChatAddedOrUpdated, [this](const ChatArgs& args) { m_module.onChatAddedOrUpdated(args.chatId); });
   on.on(records::chat::kChatHistoryCleared, [this](const ChatArgs& args) { m_module.onChatHistoryCleared(args.chatId); });
 
@@ -115,8 +112,8 @@ void Controller::init() {
   if (!m_isCommunitySection)
     on.on(records::chat::kSwitchToOrCreateOneToOneChat,
                                            [this](const records::chat::OneToOneChatArgs& args) {
-                                             m_module.switchToOrCreateOneToOneChat(QString::fromStdString(args.chatId),
-                                                                                QString::fromStdString(args.ensName));
+                                             m_module.createOneToOneChat(QString::fromStdString(args.chatId),
+                                                                         QString::fromStdString(args.ensName));
                                            });
   on.on(
       records::contacts::kContactsStatusUpdated, [this](const records::contacts::ContactsStatusUpdatedArgs& args) {
@@ -308,8 +305,13 @@ void Controller::onMessagesMarkedAsRead(const MessagesMarkedAsReadArgs& args) {
   m_module.onMarkAllMessagesRead(chat);
 }
 
-records::communities::CommunityDto Controller::getMySectionCommunity() const {
-  return m_isCommunitySection ? getCommunityById(m_sectionId) : records::communities::CommunityDto{};
+records::communities::CommunityDto Controller::getMySectionCommunity() const { return *mySectionCommunity(); }
+
+std::shared_ptr<const records::communities::CommunityDto> Controller::mySectionCommunity() const {
+  static const auto kNone = std::make_shared<const records::communities::CommunityDto>();
+  if (!m_isCommunitySection || !m_services.community) return kNone;
+  auto community = m_services.community->getCommunityById(m_sectionId);
+  return community ? community : kNone;
 }
 
 records::communities::CommunityDto Controller::getCommunityById(const std::string& communityId) const {

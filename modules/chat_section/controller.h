@@ -84,6 +84,10 @@ class Controller {
   // --- forwards to the services ---
   // The section's community; the empty record for the personal chats.
   records::communities::CommunityDto getMySectionCommunity() const;
+  // The same record as the community service shares it, not copied: the paths that only
+  // read the community (its permissions, its channels' gates, a check's guard) take it so.
+  // Never null: the empty record for the personal chats, an unknown community or no service.
+  std::shared_ptr<const records::communities::CommunityDto> mySectionCommunity() const;
   records::communities::CommunityDto getCommunityById(const std::string& communityId) const;
   records::contacts::ContactDetails getContactDetails(const std::string& publicKey) const;
   // A community's category; the empty one (logged) when the community or category is unknown.

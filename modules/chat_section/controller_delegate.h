@@ -36,8 +36,8 @@ class ControllerDelegate {
   virtual std::shared_ptr<ChatItem> addOrUpdateChat(const records::messages::ChatDto& chat, bool belongsToCommunity,
                                                     bool setChatAsActive, bool insertIntoModel,
                                                     bool isSectionBuild) = 0;
-  virtual void switchToOrCreateOneToOneChat(const QString& chatId, const QString& ensName) = 0;
-  virtual void onChatsLoaded() = 0;
+  virtual void switchToOrCreateOneToOneChat(const QString& chatId) = 0;
+  virtual void createOneToOneChat(const QString& chatId, const QString& ensName) = 0;
   virtual void onChatAddedOrUpdated(const std::string& chatId) = 0;
   virtual void onChatUpdated(const records::messages::ChatDto& chat) = 0;
   virtual void onChatLeft(const std::string& chatId) = 0;

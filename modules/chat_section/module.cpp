@@ -366,6 +366,7 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
   // A chat that changed after the build carries its counters to its row, its header
   // and the section's badge.
   if (!isSectionBuild) updateChatBadge(chat.id, chat.unviewedMessagesCount > 0, badgeCount(chat));
+  if (chat.id == m_controller->activeChatId()) updateActiveChatMembership();
   ChatItemPtr item = model.getItemById(id);
   if (item) {
     updateChatItem(item, chat);
@@ -381,9 +382,19 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
   return item;
 }
 
+void Module::updateActiveChatMembership() {
+  const ChatDto chat = m_controller->chatOfSection(m_controller->activeChatId());
+  if (chat.chatType != ChatType::PrivateGroupChat) return;
+  // Only the personal section holds group chats: its id is the user's key.
+  const std::string& self = m_controller->sectionId();
+  m_view->setAmIMember(std::any_of(chat.members.begin(), chat.members.end(),
+                                   [&](const records::messages::ChatMember& member) { return member.id == self; }));
+}
+
 // Only the personal section holds one-to-one chats: it comes forward when another section
 // is shown, then opens the chat, creating it when it holds none.
-void Module::switchToOrCreateOneToOneChat(const QString& chatId, const QString& ensName) {
+// The chat is made by its key alone: no ENS name goes with it on this road.
+void Module::switchToOrCreateOneToOneChat(const QString& chatId) {
   if (m_controller->isCommunitySection()) return;
   if (m_mainActiveSectionId != getMySectionId() && m_showSectionListener) m_showSectionListener(getMySectionId());
   if (m_view->chatsModel().getItemIdxById(chatId) >= 0) {
@@ -392,7 +403,7 @@ void Module::switchToOrCreateOneToOneChat(const QString& chatId, const QString& 
   }
   const auto& chats = m_controller->services().chat;
   if (!chats) return;
-  if (const auto chat = chats->createOneToOneChat("", ss(chatId), ss(ensName)))
+  if (const auto chat = chats->createOneToOneChat("", ss(chatId), ""))
     addOrUpdateChat(*chat, false, true, true, false);
 }
 

@@ -64,12 +64,13 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   ChatItemPtr addOrUpdateChat(const records::messages::ChatDto& chat, bool belongsToCommunity, bool setChatAsActive,
                               bool insertIntoModel, bool isSectionBuild) override;
   // The personal chats: opens the one-to-one chat with chatId, creating it first.
-  void switchToOrCreateOneToOneChat(const QString& chatId, const QString& ensName) override;
+  void switchToOrCreateOneToOneChat(const QString& chatId) override;
+
+  // The section's build (the main module's, or the section's first showing): rows for
+  // the chats not shown yet, fresh names for the others.
+  void onChatsLoaded();
 
   // --- event handlers ---
-  // The chats or the contacts arrived: rows for the chats not shown yet, fresh names
-  // for the others.
-  void onChatsLoaded() override;
   void onChatAddedOrUpdated(const std::string& chatId) override;
   void onChatUpdated(const records::messages::ChatDto& chat) override;
   void onChatLeft(const std::string& chatId) override;
@@ -266,6 +267,8 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
  private:
   // The active chat goes to the active chat listener.
   void reportActiveChat();
+  // An open private group chat tells the view whether the user is one of its members.
+  void updateActiveChatMembership();
   // Whether every channel is hidden for lack of permissions; an open channel hidden so
   // gives way to the first channel shown, or to none.
   void checkAllChannelsHidden();

@@ -104,6 +104,7 @@ void Module::setActiveItem(const QString& itemId) {
   m_view->updateActiveItem(item);
   model.setActiveItem(itemId);
   m_controller->setActiveChat(ss(itemId));
+  updateActiveChatMembership();
   for (const auto& [id, entry] : m_chatContents) {
     if (entry.chatId == itemId) entry.module->onMadeActive();
     else entry.module->onMadeInactive();
@@ -147,7 +148,7 @@ void Module::createOneToOneChat(const QString& chatId, const QString& ensName) {
     if (const auto& chats = m_controller->services().chat) chats->switchToOrCreateOneToOneChat(ss(chatId), ss(ensName));
     return;
   }
-  switchToOrCreateOneToOneChat(chatId, ensName);
+  switchToOrCreateOneToOneChat(chatId);
 }
 
 void Module::leaveChat(const QString& chatId) {

@@ -287,7 +287,7 @@ void Module::onContactAdded(const std::string& publicKey) {
   if (!contacts || m_controller->isCommunitySection()) return;
   const auto dto = contacts->getContactDetails(publicKey).dto;
   if (dto.hasAddedUs && dto.added && !dto.removed && !dto.blocked)
-    switchToOrCreateOneToOneChat(qs(publicKey), QString());
+    switchToOrCreateOneToOneChat(qs(publicKey));
 }
 
 void Module::onContactBlocked(const std::string& publicKey) {

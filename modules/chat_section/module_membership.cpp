@@ -67,9 +67,9 @@ void Module::onJoinedCommunity() {
 
 void Module::onAcceptRequestToJoinFailedNoPermission(const std::string&, const std::string& pubKey,
                                                      const std::string& requestId) {
-  const records::communities::CommunityDto community = m_controller->getMySectionCommunity();
+  const auto community = m_controller->mySectionCommunity();
   const auto contact = m_controller->getContactDetails(pubKey);
-  emit m_view->openNoPermissionsToJoinPopup(qs(community.name), qs(contact.dto.displayName), qs(community.id),
+  emit m_view->openNoPermissionsToJoinPopup(qs(community->name), qs(contact.dto.displayName), qs(community->id),
                                             qs(requestId));
 }
 

@@ -69,17 +69,17 @@ bridge::TokenPermissionItem permissionItem(const CommunityTokenPermissionDto& pe
 }  // namespace
 
 void Module::rebuildTokenPermissionsModel() {
-  const CommunityDto community = m_controller->getMySectionCommunity();
+  const auto community = m_controller->mySectionCommunity();
   std::vector<bridge::TokenPermissionItem> items;
-  for (const auto& [id, permission] : community.tokenPermissions)
-    items.push_back(permissionItem(permission, chatsByIds(community, permission.chatIds)));
+  for (const auto& [id, permission] : community->tokenPermissions)
+    items.push_back(permissionItem(permission, chatsByIds(*community, permission.chatIds)));
   m_view->tokenPermissionsModel().setItems(items);
   updateRequiresTokenPermissionToJoin();
 }
 
 void Module::updateRequiresTokenPermissionToJoin() {
   bool needed = false;
-  for (const auto& [id, permission] : m_controller->getMySectionCommunity().tokenPermissions)
+  for (const auto& [id, permission] : m_controller->mySectionCommunity()->tokenPermissions)
     needed = needed || permission.type == 1 || permission.type == 2 || permission.type == 5;
   m_view->setRequiresTokenPermissionToJoin(needed);
 }
@@ -87,11 +87,11 @@ void Module::updateRequiresTokenPermissionToJoin() {
 bool Module::updateTokenPermissionModel(
     const std::map<std::string, records::communities::CheckPermissionsResult>& permissions) {
   bridge::TokenPermissionsModel& model = m_view->tokenPermissionsModel();
+  const auto community = m_controller->mySectionCommunity();
   bool replaced = false;
   for (const auto& [permissionId, result] : permissions) {
     const std::string& id = permissionId;  // a binding a lambda may capture
-    const CommunityDto community = m_controller->getMySectionCommunity();
-    if (std::none_of(community.tokenPermissions.begin(), community.tokenPermissions.end(),
+    if (std::none_of(community->tokenPermissions.begin(), community->tokenPermissions.end(),
                      [&](const auto& entry) { return entry.first == id; }))
       continue;
     if (!model.applyCriteriaMet(qs(id), result.criteria)) continue;
@@ -101,8 +101,8 @@ bool Module::updateTokenPermissionModel(
 }
 
 void Module::onCommunityTokenPermissionCreated(const CommunityTokenPermissionDto& permission) {
-  const CommunityDto community = m_controller->getMySectionCommunity();
-  const std::vector<ChatDto> chats = chatsByIds(community, permission.chatIds);
+  const auto community = m_controller->mySectionCommunity();
+  const std::vector<ChatDto> chats = chatsByIds(*community, permission.chatIds);
   const bridge::TokenPermissionItem item = permissionItem(permission, chats);
   if (m_controller->isCommunitySection())
     for (const ChatDto& chat : chats) m_view->chatsModel().setRequiresPermissions(qs(chat.id), chat.tokenGated);
@@ -110,14 +110,14 @@ void Module::onCommunityTokenPermissionCreated(const CommunityTokenPermissionDto
   updateRequiresTokenPermissionToJoin();
   // Every change is told; the notifications manager decides whether it is shown.
   emit global::getGlobalEvents()->showCommunityTokenPermissionCreatedNotification(
-      qs(community.id), "Community permission created", "A token permission has been added");
+      qs(community->id), "Community permission created", "A token permission has been added");
 }
 
 void Module::onCommunityTokenPermissionUpdated(const std::string& communityId,
                                                const CommunityTokenPermissionDto& permission) {
-  const CommunityDto community = m_controller->getMySectionCommunity();
+  const auto community = m_controller->mySectionCommunity();
   m_view->tokenPermissionsModel().updateItem(qs(permission.id),
-                                             permissionItem(permission, chatsByIds(community, permission.chatIds)));
+                                             permissionItem(permission, chatsByIds(*community, permission.chatIds)));
   updateRequiresTokenPermissionToJoin();
   emit global::getGlobalEvents()->showCommunityTokenPermissionUpdatedNotification(
       qs(communityId), "Community permission updated", "A token permission has been updated");
@@ -126,11 +126,11 @@ void Module::onCommunityTokenPermissionUpdated(const std::string& communityId,
 void Module::onCommunityTokenPermissionDeleted(const CommunityTokenPermissionDto& permission) {
   m_view->tokenPermissionsModel().removeItemWithId(qs(permission.id));
   updateRequiresTokenPermissionToJoin();
-  const CommunityDto community = m_controller->getMySectionCommunity();
-  for (const ChatDto& chat : chatsByIds(community, permission.chatIds))
+  const auto community = m_controller->mySectionCommunity();
+  for (const ChatDto& chat : chatsByIds(*community, permission.chatIds))
     m_view->chatsModel().setRequiresPermissions(qs(chat.id), chat.tokenGated);
   emit global::getGlobalEvents()->showCommunityTokenPermissionCreatedNotification(
-      qs(community.id), "Community permission deleted", "A token permission has been removed");
+      qs(community->id), "Community permission deleted", "A token permission has been removed");
 }
 
 void Module::onCommunityCheckPermissionsToJoinResponse(
@@ -152,15 +152,18 @@ void Module::onCommunityCheckPermissionsToJoinResponse(
 void Module::onCommunityCheckChannelPermissionsResponse(
     const std::string& chatId, const records::communities::CheckChannelPermissionsResponse& response) {
   // A community the service does not hold has nothing to check against.
-  if (m_controller->getMySectionCommunity().id.empty()) return;
+  const auto community = m_controller->mySectionCommunity();
+  if (community->id.empty()) return;
   const bool viewOnly = updateTokenPermissionModel(response.viewOnlyPermissions.permissions);
   const bool viewAndPost = updateTokenPermissionModel(response.viewAndPostPermissions.permissions);
   if (viewOnly || viewAndPost)
-    for (const ChatDto& chat : m_controller->getMySectionCommunity().chats)
+    for (const ChatDto& chat : community->chats)
       if (chat.id == chatId) {
         m_view->chatsModel().setRequiresPermissions(qs(chat.id), chat.tokenGated);
         m_view->chatsModel().setLocked(qs(chat.id), chat.tokenGated && !chat.canPost);
       }
+  // The answer ends the channel's check.
+  m_view->chatsModel().setPermissionsCheckOngoing(qs(chatId), false);
   checkAllChannelsHidden();
 }
 
@@ -177,8 +180,8 @@ void Module::checkAllChannelsHidden() {
 }
 
 void Module::checkActiveChannelPermissions(const ChatItem& item) {
-  const CommunityDto community = m_controller->getMySectionCommunity();
-  if (community.isControlNode || chat_content::hasPrivilegedRole(community.memberRole)) return;
+  const auto community = m_controller->mySectionCommunity();
+  if (community->isControlNode || chat_content::hasPrivilegedRole(community->memberRole)) return;
   if (!item.missingEncryptionKey && !(item.canView && item.canPost))
     if (const auto& chats = m_controller->services().chat)
       chats->asyncCheckChannelPermissions(m_controller->sectionId(), ss(item.id));
@@ -193,9 +196,9 @@ void Module::setPermissionsToJoinCheckOngoing(bool value) { m_view->setPermissio
 
 void Module::updatePermissionsAndNotifyActiveChat() {
   if (m_controller->isCommunitySection()) {
-    const CommunityDto community = m_controller->getMySectionCommunity();
-    if (!community.isControlNode && !chat_content::hasPrivilegedRole(community.memberRole)) {
-      if (community.joined) {
+    const auto community = m_controller->mySectionCommunity();
+    if (!community->isControlNode && !chat_content::hasPrivilegedRole(community->memberRole)) {
+      if (community->joined) {
         // A member's requirements are met without asking the backend.
         records::communities::CheckPermissionsToJoinResponseDto met;
         met.satisfied = true;

@@ -52,7 +52,7 @@ void ChatSectionAdapter::onSectionTransitionSettled() {
 void ChatSectionAdapter::onDeactivateChatLoader(const QString& chatId) { m_module->onDeactivateChatLoader(chatId); }
 
 void ChatSectionAdapter::switchToOrCreateOneToOneChat(const QString& chatId) {
-  m_module->switchToOrCreateOneToOneChat(chatId, QString());
+  m_module->switchToOrCreateOneToOneChat(chatId);
 }
 
 bool ChatSectionAdapter::communityContainsChat(const QString& chatId) const {

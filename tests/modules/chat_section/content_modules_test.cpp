@@ -164,6 +164,34 @@ TEST_F(SectionContents, AChatThatArrivesAfterTheBuildGetsItsContentAtItsFirstOpe
   }
 }
 
+// The open group chat tells the view whether the user is among its members, when it opens
+// and when its record changes; another chat's change, or a one-to-one chat opened, leaves it.
+TEST_F(SectionContents, TheOpenGroupChatTellsWhetherTheUserIsAMember) {
+  section.load(true);
+  chat_section::View& view = *section.view();
+  const auto withMe = [](ChatDto dto, bool me) {
+    dto.members.clear();
+    dto.members.push_back({"0xpeer", true});
+    if (me) dto.members.push_back({"0xme", true});
+    return dto;
+  };
+  arrive(withMe(group("0xa"), true), true);
+  arrive(withMe(group("0xb"), false));
+  ASSERT_EQ(view.activeItem().getId(), "0xa");
+  EXPECT_TRUE(view.getAmIMember());
+  section.setActiveItem("0xb");
+  EXPECT_FALSE(view.getAmIMember());
+  arrive(withMe(group("0xa"), true));
+  EXPECT_FALSE(view.getAmIMember()) << "a chat not open";
+  arrive(withMe(group("0xb"), true));
+  EXPECT_TRUE(view.getAmIMember());
+  ChatDto direct = group("0xc");
+  direct.chatType = ChatType::OneToOne;
+  arrive(direct, true);
+  ASSERT_EQ(view.activeItem().getId(), "0xc");
+  EXPECT_TRUE(view.getAmIMember());
+}
+
 TEST_F(SectionContents, AChatOpenedBeforeTheViewLoadedIsWaitedFor) {
   arrive(group("0xa"), true);
   section.load(false);

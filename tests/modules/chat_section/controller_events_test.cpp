@@ -387,6 +387,23 @@ TEST_F(SectionEvents, AOneToOneRowIsOnlineForStatusTypesOneAndThree) {
 
 // A contact request's row is the contact's user row: no request state, "received" from
 // the contact having added the user, and the contact's presence.
+// A one-to-one chat asked of a community section is made by the personal section, which
+// comes forward first; the chat is asked for by its key alone, without the ENS name.
+TEST_F(SectionEvents, AOneToOneChatAskedOfACommunityIsMadeByThePersonalSection) {
+  Module personal(events, QString::fromStdString(kMe), false, services);
+  Module section(events, "0xc", true, services);
+  personal.load(true);
+  section.load(true);
+  QStringList shown;
+  personal.setShowSectionListener([&](const QString& id) { shown << id; });
+  personal.onActiveSectionChange("0xc");
+  section.onActiveSectionChange("0xc");
+  section.createOneToOneChat(QString::fromStdString(kAlice), "alice.eth");
+  ASSERT_EQ(fake_backend::requests("chat_createOneToOneChat").size(), 1u);
+  EXPECT_EQ(params("chat_createOneToOneChat").dump(), nlohmann::ordered_json::array({"", kAlice, ""}).dump());
+  EXPECT_EQ(shown, QStringList({QString::fromStdString(kMe)}));
+}
+
 TEST_F(SectionEvents, AContactRequestRowIsTheContactsUserRow) {
   const std::string vega = "0x04" + std::string(128, 'd');
   contacts->contactsStatusUpdated({{vega, 3, 1, ""}});
@@ -854,6 +871,18 @@ TEST_F(SectionPermissions, AChannelCheckRecountsTheHiddenChannelsAndLeavesAHidde
   section.onCommunityCheckChannelPermissionsResponse("0xcshut", check);
   EXPECT_FALSE(view.getAllChannelsAreHiddenBecauseNotPermitted());
   EXPECT_EQ(view.activeItem().getId(), "0xcopen");
+
+  // A row that shows its channel's check running stops showing it when the answer comes,
+  // with that one role; another row's answer leaves it.
+  ChatsModel& rows = view.chatsModel();
+  rows.getItemById("0xcopen")->permissionsCheckOngoing = true;
+  bridge_test::Log log;
+  log.follow(rows, "m");
+  section.onCommunityCheckChannelPermissionsResponse("0xcshut", check);
+  EXPECT_TRUE(rows.getItemById("0xcopen")->permissionsCheckOngoing);
+  section.onCommunityCheckChannelPermissionsResponse("0xcopen", check);
+  EXPECT_FALSE(rows.getItemById("0xcopen")->permissionsCheckOngoing);
+  EXPECT_EQ(log.take(), QStringList({"m changed 0-0 [292]"}));
 }
 
 // A renamed channel takes its new name in its row and in the channel list of every
@@ -1106,7 +1135,7 @@ namespace {
 
 // The section's handler table: every section follows these...
 const std::vector<std::string> kEverySectionEvents = {
-    "activeChatsLoaded", "contactsLoaded", "chatAddedOrUpdated", "chatHistoryCleared",
+    "chatAddedOrUpdated", "chatHistoryCleared",
     "messageSendingSuccess", "newMessageReceived", "chatMuted", "chatUnmuted", "messagesMarkedAsRead",
     "messageMarkedAsUnread", "channelLeft", "contactAdded", "contactRemoved", "contactBlocked", "contactUnblocked",
     "chatUpdate", "chatCreated", "contactNicknameChanged", "contactUpdated", "contactUntrustworthy", "contactTrusted",
@@ -1128,6 +1157,9 @@ const std::vector<std::string> kCommunityOnlyEvents = {
     "communityMemberAllMessages"};
 // ...and only the personal section this one.
 const std::vector<std::string> kPersonalOnlyEvents = {"switchToOrCreateOneToOneChat"};
+// No section follows the services' first loads: the main module builds the sections once
+// they are in.
+const std::vector<std::string> kUnfollowedEvents = {"activeChatsLoaded", "contactsLoaded"};
 
 }  // namespace
 
@@ -1137,7 +1169,7 @@ TEST_F(SectionEvents, LoadSubscribesEachEventOfItsKindOnce) {
   for (const bool isCommunity : {false, true}) {
     SCOPED_TRACE(isCommunity ? "community section" : "personal section");
     std::map<std::string, std::size_t> before;
-    for (const auto* names : {&kEverySectionEvents, &kCommunityOnlyEvents, &kPersonalOnlyEvents})
+    for (const auto* names : {&kEverySectionEvents, &kCommunityOnlyEvents, &kPersonalOnlyEvents, &kUnfollowedEvents})
       for (const std::string& name : *names) before[name] = events->handlerCount(name);
     Module section(events, isCommunity ? "0xc" : QString::fromStdString(kMe), isCommunity, services);
     section.load(true);
@@ -1145,6 +1177,7 @@ TEST_F(SectionEvents, LoadSubscribesEachEventOfItsKindOnce) {
     for (const std::string& name : kEverySectionEvents) EXPECT_EQ(added(name), 1u) << name;
     for (const std::string& name : kCommunityOnlyEvents) EXPECT_EQ(added(name), isCommunity ? 1u : 0u) << name;
     for (const std::string& name : kPersonalOnlyEvents) EXPECT_EQ(added(name), isCommunity ? 0u : 1u) << name;
+    for (const std::string& name : kUnfollowedEvents) EXPECT_EQ(added(name), 0u) << name;
   }
 }
 

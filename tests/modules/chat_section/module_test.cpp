@@ -299,14 +299,14 @@ TEST(ChatSectionModuleEvents, OpeningAOneToOneChatBringsThePersonalSectionForwar
   personal.setActiveItem("0xb");
 
   personal.onActiveSectionChange("0xcommunity");
-  personal.switchToOrCreateOneToOneChat("0xa", "");
+  personal.switchToOrCreateOneToOneChat("0xa");
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].first, "0xme");
   EXPECT_EQ(asked[0].second, "0xb") << "the section came forward before the chat opened";
   EXPECT_EQ(personal.view()->activeItem().getId(), "0xa");
 
   // Shown already: nothing is asked.
-  personal.switchToOrCreateOneToOneChat("0xb", "");
+  personal.switchToOrCreateOneToOneChat("0xb");
   EXPECT_EQ(asked.size(), 1u);
   EXPECT_EQ(personal.view()->activeItem().getId(), "0xb");
 
@@ -315,7 +315,7 @@ TEST(ChatSectionModuleEvents, OpeningAOneToOneChatBringsThePersonalSectionForwar
   bool communityAsked = false;
   community.setShowSectionListener([&](const QString&) { communityAsked = true; });
   community.onActiveSectionChange("0xme");
-  community.switchToOrCreateOneToOneChat("0xa", "");
+  community.switchToOrCreateOneToOneChat("0xa");
   EXPECT_FALSE(communityAsked);
   EXPECT_EQ(community.view()->activeItem().getId(), "");
 }

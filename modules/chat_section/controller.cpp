@@ -322,6 +322,19 @@ records::contacts::ContactDetails Controller::getContactDetails(const std::strin
   return m_services.contacts ? m_services.contacts->getContactDetails(publicKey) : records::contacts::ContactDetails{};
 }
 
+std::vector<ChatDto> Controller::getCommunityChatsByPosition(const std::string& communityId) const {
+  const auto community = m_services.community ? m_services.community->getCommunityById(communityId) : nullptr;
+  if (!community || community->id.empty()) {
+    kCommunityLog.error("trying to get all community chats for an unexisting community id",
+                        {{"communityId", communityId}});
+    return {};
+  }
+  std::vector<ChatDto> chats = community->chats;
+  std::stable_sort(chats.begin(), chats.end(),
+                   [](const ChatDto& a, const ChatDto& b) { return a.position < b.position; });
+  return chats;
+}
+
 records::messages::Category Controller::getCommunityCategoryDetails(const std::string& communityId,
                                                                     const std::string& categoryId) const {
   const auto community = m_services.community ? m_services.community->getCommunityById(communityId) : nullptr;

@@ -35,6 +35,7 @@
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/message/service.h"
+#include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/modules/chat_section/chat_section_fixture.h"
 #include "tests/qml_bridge/notification_log.h"
@@ -1023,8 +1024,16 @@ TEST_F(SectionEvents, MemberMessagesInAndOut) {
     m.communityId = "0xc";
     loaded.messages.push_back(m);
   }
+  ConsoleCapture logs;
   events->emitEvent(records::messages::kCommunityMemberAllMessages, loaded);
   EXPECT_EQ(model.getCount(), 3);
+  // The community service holds no record of the section's community: each message says
+  // so, and its row comes without channel names.
+  const auto missing = logs.linesWith("trying to get all community chats for an unexisting community id");
+  ASSERT_EQ(missing.size(), 3u) << logs.text();
+  EXPECT_EQ(missing[0].rfind("ERR", 0), 0u) << missing[0];
+  EXPECT_NE(missing[0].find("communityId=0xc"), std::string::npos) << missing[0];
+  EXPECT_NE(missing[0].find("topic=community-service"), std::string::npos) << missing[0];
   loaded.communityId = "0xother";
   events->emitEvent(records::messages::kCommunityMemberAllMessages, loaded);
   EXPECT_EQ(model.getCount(), 3);

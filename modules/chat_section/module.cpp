@@ -276,9 +276,17 @@ void Module::buildChatSectionUI() {
 ChatItemPtr Module::buildChatItem(const ChatDto& chat) const {
   ChatItem::Fields f = chatNaming(chat);
   f.icon = qs(chat.icon);
-  const std::string self = m_controller->isCommunitySection() ? std::string() : m_controller->sectionId();
-  for (const auto& member : chat.members)
-    if (member.id == self) f.memberRole = member.role;
+  // A group chat gives the user the role of their own member entry; a channel, or a group
+  // chat of a community that lists the user without a role, the user's role in the
+  // section's community (none for the personal chats).
+  if (chat.chatType == ChatType::PrivateGroupChat) {
+    const std::string self = ss(global::getUserProfile()->getPubKey());
+    for (const auto& member : chat.members)
+      if (member.id == self) f.memberRole = member.role;
+  }
+  if (f.memberRole == MemberRole::None && (chat.chatType != ChatType::PrivateGroupChat || !chat.communityId.empty()))
+    if (const community::Service* community = communityOfSection())
+      f.memberRole = community->getCommunityById(m_controller->sectionId())->memberRole;
   f.lastMessageTimestamp = chat.timestamp;
   const auto cleared = m_clearedLastMessages.find(chat.id);
   if (cleared == m_clearedLastMessages.end() || cleared->second != chat.lastMessage.id)

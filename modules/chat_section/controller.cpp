@@ -51,9 +51,6 @@ void Controller::init() {
   if (!m_events || m_subscriptions) return;
   m_subscriptions = std::make_unique<EventSubscriptions>(m_events);
   EventSubscriptions& on = *m_subscriptions;
-  // The chat list is built once the chats and the contacts are in.
-  on.on(records::chat::kActiveChatsLoaded, [this](const Args&) { m_module.onChatsLoaded(); });
-  on.on(records::contacts::kContactsLoaded, [this](const Args&) { m_module.onChatsLoaded(); });
   on.on(records::chat::kChatAddedOrUpdated, [this](const ChatArgs& args) { m_module.onChatAddedOrUpdated(args.chatId); });
   on.on(records::chat::kChatHistoryCleared, [this](const ChatArgs& args) { m_module.onChatHistoryCleared(args.chatId); });
 

@@ -67,8 +67,9 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   void switchToOrCreateOneToOneChat(const QString& chatId, const QString& ensName) override;
 
   // --- event handlers ---
-  // The chats or the contacts arrived: rows for the chats not shown yet, fresh names
-  // for the others.
+  // Builds the section's chat list: at load for the personal chats, at the first showing
+  // of a community; a build run again adds the rows of chats not shown yet and gives the
+  // others fresh names.
   void onChatsLoaded() override;
   void onChatAddedOrUpdated(const std::string& chatId) override;
   void onChatUpdated(const records::messages::ChatDto& chat) override;

@@ -94,7 +94,7 @@ void Module::runInitialBuild() {
     if (m_controller->activeChatId().empty()) setFirstChannelAsActive();
     updatePermissionsAndNotifyActiveChat();
   } catch (const std::exception& error) {
-    kLog.error("initial chats build failed", {{"error", error.what()}});
+    kLog.error("initial chats build failed", {{"msg", error.what()}});
   }
 }
 

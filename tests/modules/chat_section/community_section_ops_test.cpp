@@ -155,9 +155,6 @@ TEST_F(CommunitySectionOps, TheCommunitysRecordPlacesItsChannels) {
   EXPECT_EQ(rows().getItemById("0xca")->categoryId, "cat");
   EXPECT_EQ(rows().getItemById("0xcb")->categoryPosition, 0);
   EXPECT_EQ(rows().getItemById("0xcc")->categoryId, "");
-  // The chats arriving again rebuild nothing twice.
-  events->emitEvent(records::chat::kActiveChatsLoaded, Args{});
-  EXPECT_EQ(rows().items().size(), 4u);
   // The community's members are known contacts now.
   EXPECT_EQ(built.contacts->getContactDetails("0xm2").dto.id, "0xm2");
 }

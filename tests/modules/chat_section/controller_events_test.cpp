@@ -926,6 +926,23 @@ TEST_F(SectionPermissions, ShowingTheSectionChecksItsJoinRequirementsAndItsFirst
   }
 }
 
+// A first build that fails on its way is one error line with the failure's message; the
+// section stays as far as it got.
+TEST_F(SectionEvents, AFirstBuildThatFailsIsLoggedWithItsMessage) {
+  addChat(chat_section_test::channelDto("0xcone", "0xc", 0));
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  section.setActiveChatListener([](const QString&, const QString&) { throw std::runtime_error("no main module"); });
+  ConsoleCapture logs;
+  section.runInitialBuild();
+  const auto failed = logs.linesWith("initial chats build failed");
+  ASSERT_EQ(failed.size(), 1u) << logs.text();
+  EXPECT_EQ(failed[0].rfind("ERR", 0), 0u) << failed[0];
+  EXPECT_NE(failed[0].find(R"(msg="no main module")"), std::string::npos) << failed[0];
+  EXPECT_NE(failed[0].find("topic=chat-section-module"), std::string::npos) << failed[0];
+  EXPECT_TRUE(section.view()->getChatsLoaded());
+}
+
 TEST_F(SectionPermissions, CreatedUpdatedAndDeletedPermissions) {
   storeGated();
   Module section(events, "0xc", true, services);
@@ -1115,7 +1132,7 @@ namespace {
 
 // The section's handler table: every section follows these...
 const std::vector<std::string> kEverySectionEvents = {
-    "activeChatsLoaded", "contactsLoaded", "chatAddedOrUpdated", "chatHistoryCleared",
+    "chatAddedOrUpdated", "chatHistoryCleared",
     "messageSendingSuccess", "newMessageReceived", "chatMuted", "chatUnmuted", "messagesMarkedAsRead",
     "messageMarkedAsUnread", "channelLeft", "contactAdded", "contactRemoved", "contactBlocked", "contactUnblocked",
     "chatUpdate", "chatCreated", "contactNicknameChanged", "contactUpdated", "contactUntrustworthy", "contactTrusted",
@@ -1137,6 +1154,9 @@ const std::vector<std::string> kCommunityOnlyEvents = {
     "communityMemberAllMessages"};
 // ...and only the personal section this one.
 const std::vector<std::string> kPersonalOnlyEvents = {"switchToOrCreateOneToOneChat"};
+// No section builds its list when the services' chats or contacts come in: the personal
+// chats build theirs at load, a community section at its first showing.
+const std::vector<std::string> kUnfollowedEvents = {"activeChatsLoaded", "contactsLoaded"};
 
 }  // namespace
 
@@ -1146,7 +1166,7 @@ TEST_F(SectionEvents, LoadSubscribesEachEventOfItsKindOnce) {
   for (const bool isCommunity : {false, true}) {
     SCOPED_TRACE(isCommunity ? "community section" : "personal section");
     std::map<std::string, std::size_t> before;
-    for (const auto* names : {&kEverySectionEvents, &kCommunityOnlyEvents, &kPersonalOnlyEvents})
+    for (const auto* names : {&kEverySectionEvents, &kCommunityOnlyEvents, &kPersonalOnlyEvents, &kUnfollowedEvents})
       for (const std::string& name : *names) before[name] = events->handlerCount(name);
     Module section(events, isCommunity ? "0xc" : QString::fromStdString(kMe), isCommunity, services);
     section.load(true);
@@ -1154,6 +1174,7 @@ TEST_F(SectionEvents, LoadSubscribesEachEventOfItsKindOnce) {
     for (const std::string& name : kEverySectionEvents) EXPECT_EQ(added(name), 1u) << name;
     for (const std::string& name : kCommunityOnlyEvents) EXPECT_EQ(added(name), isCommunity ? 1u : 0u) << name;
     for (const std::string& name : kPersonalOnlyEvents) EXPECT_EQ(added(name), isCommunity ? 0u : 1u) << name;
+    for (const std::string& name : kUnfollowedEvents) EXPECT_EQ(added(name), 0u) << name;
   }
 }
 

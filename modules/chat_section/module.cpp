@@ -80,11 +80,9 @@ bool personalChat(const ChatDto& chat) {
   return chat.chatType == ChatType::OneToOne || chat.chatType == ChatType::PrivateGroupChat;
 }
 
-// The count a chat row shows as its badge: every unread message of a one-to-one chat,
-// the mentions elsewhere.
-std::int64_t badgeCount(const ChatDto& chat) {
-  return chat.chatType == ChatType::OneToOne ? chat.unviewedMessagesCount : chat.unviewedMentionsCount;
-}
+// The count a chat row shows as its badge: the chat's unread mentions (every message of
+// a one-to-one chat that is not muted counts as one).
+std::int64_t badgeCount(const ChatDto& chat) { return chat.unviewedMentionsCount; }
 
 }  // namespace
 

@@ -310,15 +310,18 @@ ChatItemPtr Module::buildChatItem(const ChatDto& chat) const {
     }
   }
   f.highlight = chat.highlight;
-  f.canPost = chat.canPost;
-  f.canView = chat.canView;
-  f.canPostReactions = chat.canPostReactions;
-  f.viewersCanPostReactions = chat.viewersCanPostReactions;
-  f.hideIfPermissionsNotMet = chat.hideIfPermissionsNotMet;
-  f.requiresPermissions = chat.tokenGated;
+  // A personal chat allows everything and is never gated; a channel allows what its
+  // record says.
+  const bool personal = !m_controller->isCommunitySection();
+  f.canPost = personal || chat.canPost;
+  f.canView = personal || chat.canView;
+  f.canPostReactions = personal || chat.canPostReactions;
+  f.viewersCanPostReactions = personal || chat.viewersCanPostReactions;
+  f.hideIfPermissionsNotMet = !personal && chat.hideIfPermissionsNotMet;
+  f.requiresPermissions = !personal && chat.tokenGated;
   // A gated channel the user may read but not write in shows a lock.
-  f.locked = chat.tokenGated && !chat.canPost;
-  f.missingEncryptionKey = chat.missingEncryptionKey;
+  f.locked = f.requiresPermissions && !f.canPost;
+  f.missingEncryptionKey = !personal && chat.missingEncryptionKey;
   TrustStatus trust = TrustStatus::Unknown;
   const auto& contacts = m_controller->services().contacts;
   if (chat.chatType == ChatType::OneToOne && contacts) {

@@ -83,6 +83,20 @@ TEST_F(ChatSectionModule, OnlyTheSectionsOwnChatsBecomeRows) {
   m_personal.onChatUpdated(muted);
   EXPECT_TRUE(model().getItemById("0xa")->hasUnreadMessages());
   EXPECT_EQ(model().getItemById("0xa")->notificationsCount(), 0);
+  // A personal chat allows everything, whatever its record says; a channel as its record says.
+  for (Module* section : {&m_personal, &m_community}) {
+    const bool personal = section == &m_personal;
+    ChatDto closed = personal ? oneToOne("0xd", 7) : channelDto("c3", "0xcommunity", 1);
+    closed.canPost = closed.canView = closed.canPostReactions = closed.viewersCanPostReactions = false;
+    closed.hideIfPermissionsNotMet = closed.tokenGated = closed.missingEncryptionKey = true;
+    const auto row = section->addOrUpdateChat(closed, !personal, false, true, false);
+    ASSERT_NE(row, nullptr) << personal;
+    EXPECT_EQ(row->canPost && row->canView && row->canPostReactions && row->viewersCanPostReactions, personal)
+        << personal;
+    EXPECT_EQ(row->hideIfPermissionsNotMet || row->requiresPermissions || row->locked || row->missingEncryptionKey,
+              !personal)
+        << personal;
+  }
 }
 
 TEST_F(ChatSectionModule, SettingTheActiveChatMarksTheRowAndFillsTheActiveItem) {

@@ -371,11 +371,11 @@ std::vector<ChatDto> Controller::getChats() const {
   if (!m_services.chat) return {};
   if (!m_isCommunitySection) return m_services.chat->getActiveOneToOneAndGroupChats();
   // The community's record orders its channels and holds their places, categories and
-  // members; the chat service holds the rest. A community the service does not know
-  // (yet) leaves the chat service's channels as they are.
+  // members; the chat service holds the rest. A channel only one of them holds is left
+  // out, so a record without channels lists none.
   const records::communities::CommunityDto community = getMySectionCommunity();
   std::vector<ChatDto> channels = getAllChats(m_sectionId);
-  if (community.chats.empty()) return channels;
+  if (community.chats.empty()) return {};
   std::vector<ChatDto> chats;
   for (const ChatDto& listed : community.chats) {
     const auto held = std::find_if(channels.begin(), channels.end(),

@@ -71,6 +71,10 @@ constexpr const char* kCommunity =
     R"({"id":"0xc","name":"C","joined":true,"isMember":true,
         "categories":{"x":{"id":"cat","name":"Info","position":0}},
         "chats":{"general":{"id":"general","name":"general","categoryID":"cat"}}})";
+// The same community with the channels "0xcone" and "0xctwo", without categories.
+constexpr const char* kChannelsCommunity =
+    R"({"id":"0xc","name":"C","joined":true,"isMember":true,
+        "chats":{"one":{"id":"one","name":"one","position":0},"two":{"id":"two","name":"two","position":1}}})";
 
 class SectionEvents : public chat_section_test::FakeBackendTest {
  protected:
@@ -83,8 +87,8 @@ class SectionEvents : public chat_section_test::FakeBackendTest {
     contacts->updateContact(alice);
   }
 
-  void storeCommunity() {
-    fake_backend::scriptOnce("zephelext_fetchCommunity", kCommunity);
+  void storeCommunity(const char* record = kCommunity) {
+    fake_backend::scriptOnce("zephelext_fetchCommunity", record);
     bool stored = false;
     events->once(records::communities::kCommunityDataImported, [&](const Args&) { stored = true; });
     community->requestCommunityInfo("0xc", false, true, std::chrono::milliseconds(0));
@@ -597,6 +601,7 @@ TEST_F(SectionEvents, ChatsWithoutCommunityGoToThePersonalSectionOnly) {
 }
 
 TEST_F(SectionEvents, ACategoryIsNeverTheActiveItem) {
+  storeCommunity(kChannelsCommunity);
   ChatDto channel = addChat(chat_section_test::channelDto("0xcone", "0xc", 0));
   Module section(events, "0xc", true, services);
   section.load(true);
@@ -1028,6 +1033,7 @@ TEST_F(SectionEvents, MembershipEvents) {
 }
 
 TEST_F(SectionEvents, MemberMessagesInAndOut) {
+  storeCommunity(kChannelsCommunity);
   ChatDto channel = addChat(chat_section_test::channelDto("0xcone", "0xc", 0));
   Module section(events, "0xc", true, services);
   section.load(true);
@@ -1044,13 +1050,7 @@ TEST_F(SectionEvents, MemberMessagesInAndOut) {
   ConsoleCapture logs;
   events->emitEvent(records::messages::kCommunityMemberAllMessages, loaded);
   EXPECT_EQ(model.getCount(), 3);
-  // The community service holds no record of the section's community: each message says
-  // so, and its row comes without channel names.
-  const auto missing = logs.linesWith("trying to get all community chats for an unexisting community id");
-  ASSERT_EQ(missing.size(), 3u) << logs.text();
-  EXPECT_EQ(missing[0].rfind("ERR", 0), 0u) << missing[0];
-  EXPECT_NE(missing[0].find("communityId=0xc"), std::string::npos) << missing[0];
-  EXPECT_NE(missing[0].find("topic=community-service"), std::string::npos) << missing[0];
+  EXPECT_TRUE(logs.linesWith("trying to get all community chats").empty()) << logs.text();
   loaded.communityId = "0xother";
   events->emitEvent(records::messages::kCommunityMemberAllMessages, loaded);
   EXPECT_EQ(model.getCount(), 3);
@@ -1069,6 +1069,20 @@ TEST_F(SectionEvents, MemberMessagesInAndOut) {
   deleted.deletedMessages = {{"any", {"b", "c"}}};
   events->emitEvent(records::messages::kMessagesDeleted, deleted);
   EXPECT_EQ(model.getCount(), 0);
+
+  // A section whose community the service does not hold: each message says so, and its
+  // row comes without channel names.
+  Module gone(events, "0xgone", true, services);
+  gone.load(false);
+  loaded.communityId = "0xgone";
+  logs.clear();
+  events->emitEvent(records::messages::kCommunityMemberAllMessages, loaded);
+  EXPECT_EQ(gone.view()->memberMessagesModel().getCount(), 3);
+  const auto missing = logs.linesWith("trying to get all community chats for an unexisting community id");
+  ASSERT_EQ(missing.size(), 3u) << logs.text();
+  EXPECT_EQ(missing[0].rfind("ERR", 0), 0u) << missing[0];
+  EXPECT_NE(missing[0].find("communityId=0xgone"), std::string::npos) << missing[0];
+  EXPECT_NE(missing[0].find("topic=community-service"), std::string::npos) << missing[0];
 }
 
 }  // namespace
@@ -1093,6 +1107,7 @@ TEST_F(SectionEvents, MetricsRequestsCarryTheIntervalsAndUnreadableOnesSendNothi
 namespace {
 
 TEST_F(SectionEvents, ChannelAndCategoryEventsOfTheSectionOnly) {
+  storeCommunity(kChannelsCommunity);
   addChat(chat_section_test::channelDto("0xcone", "0xc", 0));
   addChat(chat_section_test::channelDto("0xctwo", "0xc", 1));
   Module section(events, "0xc", true, services);

@@ -259,7 +259,18 @@ void Module::buildChatSectionUI() {
       built.push_back(std::move(item));
   if (inOneInsertion) m_view->chatsModel().addItems(built);
   buildContactRequests();
-  if (m_controller->isCommunitySection()) rebuildTokenPermissionsModel();
+  if (m_controller->isCommunitySection()) {
+    // The user's standing in the community as the build finds it.
+    if (community::Service* service = communityOfSection()) {
+      m_view->setAmIMember(service->getCommunityById(m_controller->sectionId())->joined);
+      m_view->setWaitingOnNewCommunityOwnerToConfirmRequestToRejoin(
+          service->waitingOnNewCommunityOwnerToConfirmRequestToRejoin(getMySectionId()));
+      m_view->setRequestToJoinState(qlonglong(service->isMyCommunityRequestPending(getMySectionId())
+                                                  ? records::communities::RequestToJoinState::Pending
+                                                  : records::communities::RequestToJoinState::None));
+    }
+    rebuildTokenPermissionsModel();
+  }
   // The chat the user had open in this section last time comes back; with none
   // remembered, the first chat opens. A remembered chat that is gone opens none, and
   // clearing the active chat forgets it.

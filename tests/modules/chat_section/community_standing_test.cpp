@@ -81,6 +81,10 @@ TEST_F(CommunityStanding, OwnersAdminsTokenMastersAndTheControlNodeArePrivileged
     const auto row = module.addOrUpdateChat(chat_section_test::channelDto("0xchannel", c.id, 0), true, false, true, false);
     ASSERT_NE(row, nullptr) << c.id;
     EXPECT_EQ(int(row->memberRole), c.role) << c.id;
+    // The list's build takes the user's membership and own request to join.
+    module.onChatsLoaded();
+    EXPECT_EQ(module.view()->getAmIMember(), c.joined) << c.id;
+    EXPECT_EQ(module.view()->getRequestToJoinState(), c.requestPending ? 2 : 0) << c.id;
     const QVariantMap standing = module.view()->getCommunityStanding();
     EXPECT_EQ(standing.value("privileged").toBool(), c.privileged) << c.id;
     EXPECT_EQ(standing.value("joined").toBool(), c.joined) << c.id;

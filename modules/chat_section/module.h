@@ -298,6 +298,8 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   std::string sectionCommunityId() const;
   // The community service of a community section; none in the personal chats.
   community::Service* communityOfSection() const;
+  // The open chat, when it is a group chat, sets the view's membership flag.
+  void updateAmIMember();
   // The community service whatever the section: the operations on the community as a
   // whole, its channels and its categories act on the section's own id.
   community::Service* sectionCommunity() const;

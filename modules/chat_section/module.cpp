@@ -131,7 +131,10 @@ void Module::checkIfModuleDidLoad() {
   for (const auto& [id, entry] : m_chatContents)
     if (entry.loadBegun && !entry.module->isLoaded()) return;
   m_loaded = true;
+  if (m_loadedListener) m_loadedListener();
 }
+
+void Module::setLoadedListener(std::function<void()> listener) { m_loadedListener = std::move(listener); }
 
 chat_content::Module* Module::madeChatContent(const QString& chatId) const {
   const auto it = m_chatContents.find(chatId);

@@ -78,15 +78,20 @@ TEST_F(SectionContents, EachChatGetsAContentLoadedWhenItFirstOpens) {
   arrive(group("0xb"));
   ASSERT_NE(content("0xa"), nullptr);
   ASSERT_NE(content("0xb"), nullptr);
-  // The view loads before any chat opened: nothing to wait for.
+  // The view loads before any chat opened: nothing to wait for, and the main module is
+  // told once.
+  int reported = 0;
+  section.setLoadedListener([&] { ++reported; });
   section.load(false);
   EXPECT_TRUE(section.isLoaded());
+  EXPECT_EQ(reported, 1);
   EXPECT_FALSE(content("0xa")->isLoaded());
 
   section.setActiveItem("0xa");
   EXPECT_TRUE(content("0xa")->isLoaded());
   EXPECT_FALSE(content("0xb")->isLoaded());
   EXPECT_TRUE(section.isLoaded());
+  EXPECT_EQ(reported, 1);
   chat_section::View& view = *section.view();
   view.prepareChatContentModuleForChatId("0xa");
   auto* shown = qobject_cast<chat_content::View*>(view.getChatContentModule().value<QObject*>());

@@ -324,6 +324,19 @@ records::contacts::ContactDetails Controller::getContactDetails(const std::strin
   return m_services.contacts ? m_services.contacts->getContactDetails(publicKey) : records::contacts::ContactDetails{};
 }
 
+std::vector<ChatDto> Controller::getCommunityChatsByPosition(const std::string& communityId) const {
+  const auto community = m_services.community ? m_services.community->getCommunityById(communityId) : nullptr;
+  if (!community || community->id.empty()) {
+    kCommunityLog.error("trying to get all community chats for an unexisting community id",
+                        {{"communityId", communityId}});
+    return {};
+  }
+  std::vector<ChatDto> chats = community->chats;
+  std::stable_sort(chats.begin(), chats.end(),
+                   [](const ChatDto& a, const ChatDto& b) { return a.position < b.position; });
+  return chats;
+}
+
 records::messages::Category Controller::getCommunityCategoryDetails(const std::string& communityId,
                                                                     const std::string& categoryId) const {
   const auto community = m_services.community ? m_services.community->getCommunityById(communityId) : nullptr;
@@ -363,13 +376,13 @@ std::vector<ChatDto> Controller::getChats() const {
   if (!m_services.chat) return {};
   if (!m_isCommunitySection) return m_services.chat->getActiveOneToOneAndGroupChats();
   // The community's record orders its channels and holds their places, categories and
-  // members; the chat service holds the rest. A community the service does not know
-  // (yet) leaves the chat service's channels as they are.
-  const records::communities::CommunityDto community = getMySectionCommunity();
+  // members; the chat service holds the rest. A channel only one of them holds is left
+  // out, so a record without channels lists none.
+  const auto community = mySectionCommunity();
+  if (community->chats.empty()) return {};
   std::vector<ChatDto> channels = getAllChats(m_sectionId);
-  if (community.chats.empty()) return channels;
   std::vector<ChatDto> chats;
-  for (const ChatDto& listed : community.chats) {
+  for (const ChatDto& listed : community->chats) {
     const auto held = std::find_if(channels.begin(), channels.end(),
                                    [&](const ChatDto& channel) { return channel.id == listed.id; });
     if (held == channels.end()) continue;

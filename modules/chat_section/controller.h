@@ -90,6 +90,9 @@ class Controller {
   std::shared_ptr<const records::communities::CommunityDto> mySectionCommunity() const;
   records::communities::CommunityDto getCommunityById(const std::string& communityId) const;
   records::contacts::ContactDetails getContactDetails(const std::string& publicKey) const;
+  // The channels of a community's record by ascending position (equal positions in the
+  // record's order); none, logged, for a community the service does not hold.
+  std::vector<records::messages::ChatDto> getCommunityChatsByPosition(const std::string& communityId) const;
   // A community's category; the empty one (logged) when the community or category is unknown.
   records::messages::Category getCommunityCategoryDetails(const std::string& communityId,
                                                           const std::string& categoryId) const;

@@ -50,8 +50,9 @@ namespace module_detail {
 // community names the channels its messages tag; the personal chats tag none.
 QString lastMessagePreview(const Controller& controller, const records::messages::MessageDto& message) {
   const auto& messages = controller.services().messages;
-  const std::vector<ChatDto> chats =
-      controller.isCommunitySection() ? controller.getMySectionCommunity().chats : std::vector<ChatDto>();
+  // The personal section's record is the empty one: its chats tag no channel.
+  const auto community = controller.mySectionCommunity();
+  const std::vector<ChatDto>& chats = community->chats;
   // Without the messages service no mention can be named: it stays as written.
   return QString::fromStdString(messages ? messages->getMessagePlainTextPreview(message, chats)
                                          : message::messagePlainTextPreview(message, chats, nullptr));
@@ -80,11 +81,9 @@ bool personalChat(const ChatDto& chat) {
   return chat.chatType == ChatType::OneToOne || chat.chatType == ChatType::PrivateGroupChat;
 }
 
-// The count a chat row shows as its badge: every unread message of a one-to-one chat,
-// the mentions elsewhere.
-std::int64_t badgeCount(const ChatDto& chat) {
-  return chat.chatType == ChatType::OneToOne ? chat.unviewedMessagesCount : chat.unviewedMentionsCount;
-}
+// The count a chat row shows as its badge: the chat's unread mentions (every message of
+// a one-to-one chat that is not muted counts as one).
+std::int64_t badgeCount(const ChatDto& chat) { return chat.unviewedMentionsCount; }
 
 }  // namespace
 
@@ -133,7 +132,10 @@ void Module::checkIfModuleDidLoad() {
   for (const auto& [id, entry] : m_chatContents)
     if (entry.loadBegun && !entry.module->isLoaded()) return;
   m_loaded = true;
+  if (m_loadedListener) m_loadedListener();
 }
+
+void Module::setLoadedListener(std::function<void()> listener) { m_loadedListener = std::move(listener); }
 
 chat_content::Module* Module::madeChatContent(const QString& chatId) const {
   const auto it = m_chatContents.find(chatId);
@@ -236,7 +238,8 @@ void Module::buildChatSectionUI() {
   // With no chat remembered, the first of the section's chats, in the services' order, opens.
   const QString firstChat = chats.empty() ? QString() : qs(chats.front()->id);
   if (m_controller->isCommunitySection()) {
-    const records::communities::CommunityDto community = m_controller->getMySectionCommunity();
+    const auto sectionCommunity = m_controller->mySectionCommunity();
+    const records::communities::CommunityDto& community = *sectionCommunity;
     // The members become known contacts, so that their rows and messages show them.
     if (const auto& contacts = m_controller->services().contacts)
       contacts->addMembersToContactsCache(records::messages::toMemberContactInfos(community.members));
@@ -261,7 +264,18 @@ void Module::buildChatSectionUI() {
       built.push_back(std::move(item));
   if (inOneInsertion) m_view->chatsModel().addItems(built);
   buildContactRequests();
-  if (m_controller->isCommunitySection()) rebuildTokenPermissionsModel();
+  if (m_controller->isCommunitySection()) {
+    // The user's standing in the community as the build finds it.
+    if (community::Service* service = communityOfSection()) {
+      m_view->setAmIMember(service->getCommunityById(m_controller->sectionId())->joined);
+      m_view->setWaitingOnNewCommunityOwnerToConfirmRequestToRejoin(
+          service->waitingOnNewCommunityOwnerToConfirmRequestToRejoin(getMySectionId()));
+      m_view->setRequestToJoinState(qlonglong(service->isMyCommunityRequestPending(getMySectionId())
+                                                  ? records::communities::RequestToJoinState::Pending
+                                                  : records::communities::RequestToJoinState::None));
+    }
+    rebuildTokenPermissionsModel();
+  }
   // The chat the user had open in this section last time comes back; with none
   // remembered, the first chat opens. A remembered chat that is gone opens none, and
   // clearing the active chat forgets it.
@@ -276,9 +290,17 @@ void Module::buildChatSectionUI() {
 ChatItemPtr Module::buildChatItem(const ChatDto& chat) const {
   ChatItem::Fields f = chatNaming(chat);
   f.icon = qs(chat.icon);
-  const std::string self = m_controller->isCommunitySection() ? std::string() : m_controller->sectionId();
-  for (const auto& member : chat.members)
-    if (member.id == self) f.memberRole = member.role;
+  // A group chat gives the user the role of their own member entry; a channel, or a group
+  // chat of a community that lists the user without a role, the user's role in the
+  // section's community (none for the personal chats).
+  if (chat.chatType == ChatType::PrivateGroupChat) {
+    const std::string self = ss(global::getUserProfile()->getPubKey());
+    for (const auto& member : chat.members)
+      if (member.id == self) f.memberRole = member.role;
+  }
+  if (f.memberRole == MemberRole::None && (chat.chatType != ChatType::PrivateGroupChat || !chat.communityId.empty()))
+    if (const community::Service* community = communityOfSection())
+      f.memberRole = community->getCommunityById(m_controller->sectionId())->memberRole;
   f.lastMessageTimestamp = chat.timestamp;
   const auto cleared = m_clearedLastMessages.find(chat.id);
   if (cleared == m_clearedLastMessages.end() || cleared->second != chat.lastMessage.id)
@@ -304,15 +326,18 @@ ChatItemPtr Module::buildChatItem(const ChatDto& chat) const {
     }
   }
   f.highlight = chat.highlight;
-  f.canPost = chat.canPost;
-  f.canView = chat.canView;
-  f.canPostReactions = chat.canPostReactions;
-  f.viewersCanPostReactions = chat.viewersCanPostReactions;
-  f.hideIfPermissionsNotMet = chat.hideIfPermissionsNotMet;
-  f.requiresPermissions = chat.tokenGated;
+  // A personal chat allows everything and is never gated; a channel allows what its
+  // record says.
+  const bool personal = !m_controller->isCommunitySection();
+  f.canPost = personal || chat.canPost;
+  f.canView = personal || chat.canView;
+  f.canPostReactions = personal || chat.canPostReactions;
+  f.viewersCanPostReactions = personal || chat.viewersCanPostReactions;
+  f.hideIfPermissionsNotMet = !personal && chat.hideIfPermissionsNotMet;
+  f.requiresPermissions = !personal && chat.tokenGated;
   // A gated channel the user may read but not write in shows a lock.
-  f.locked = chat.tokenGated && !chat.canPost;
-  f.missingEncryptionKey = chat.missingEncryptionKey;
+  f.locked = f.requiresPermissions && !f.canPost;
+  f.missingEncryptionKey = !personal && chat.missingEncryptionKey;
   TrustStatus trust = TrustStatus::Unknown;
   const auto& contacts = m_controller->services().contacts;
   if (chat.chatType == ChatType::OneToOne && contacts) {
@@ -366,7 +391,7 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
   // A chat that changed after the build carries its counters to its row, its header
   // and the section's badge.
   if (!isSectionBuild) updateChatBadge(chat.id, chat.unviewedMessagesCount > 0, badgeCount(chat));
-  if (chat.id == m_controller->activeChatId()) updateActiveChatMembership();
+  if (chat.id == m_controller->activeChatId()) updateAmIMember();
   ChatItemPtr item = model.getItemById(id);
   if (item) {
     updateChatItem(item, chat);
@@ -380,15 +405,6 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
   }
   if (setChatAsActive) setActiveItem(id);
   return item;
-}
-
-void Module::updateActiveChatMembership() {
-  const ChatDto chat = m_controller->chatOfSection(m_controller->activeChatId());
-  if (chat.chatType != ChatType::PrivateGroupChat) return;
-  // Only the personal section holds group chats: its id is the user's key.
-  const std::string& self = m_controller->sectionId();
-  m_view->setAmIMember(std::any_of(chat.members.begin(), chat.members.end(),
-                                   [&](const records::messages::ChatMember& member) { return member.id == self; }));
 }
 
 // Only the personal section holds one-to-one chats: it comes forward when another section

@@ -121,6 +121,9 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   // id) as the loader deactivator answered it, empty texts when none, after each chat
   // made active.
   void setDeactivateLoaderListener(std::function<void(const QString&, const QString&)> listener);
+  // Tells the main module once that the section has loaded: its view, and every chat
+  // content whose loading began.
+  void setLoadedListener(std::function<void()> listener);
   // Switches the chat's loader off in this section's list (and its active mark).
   void onDeactivateChatLoader(const QString& chatId);
   void updateLastMessage(const std::string& chatId, std::int64_t timestamp,
@@ -267,8 +270,6 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
  private:
   // The active chat goes to the active chat listener.
   void reportActiveChat();
-  // An open private group chat tells the view whether the user is one of its members.
-  void updateActiveChatMembership();
   // Whether every channel is hidden for lack of permissions; an open channel hidden so
   // gives way to the first channel shown, or to none.
   void checkAllChannelsHidden();
@@ -300,6 +301,8 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   std::string sectionCommunityId() const;
   // The community service of a community section; none in the personal chats.
   community::Service* communityOfSection() const;
+  // The open chat, when it is a group chat, sets the view's membership flag.
+  void updateAmIMember();
   // The community service whatever the section: the operations on the community as a
   // whole, its channels and its categories act on the section's own id.
   community::Service* sectionCommunity() const;
@@ -321,6 +324,7 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   std::function<void(const QString&, const QString&)> m_activeChatListener;
   std::function<void(const QString&)> m_showSectionListener;
   std::function<void(const QString&, const QString&)> m_deactivateLoaderListener;
+  std::function<void()> m_loadedListener;
   // The services every chat content of the section shares.
   std::shared_ptr<chat_content::ContentServices> m_contentServices;
   std::shared_ptr<chat_content::input_area::InputServices> m_inputServices;

@@ -104,7 +104,7 @@ void Module::setActiveItem(const QString& itemId) {
   m_view->updateActiveItem(item);
   model.setActiveItem(itemId);
   m_controller->setActiveChat(ss(itemId));
-  updateActiveChatMembership();
+  updateAmIMember();
   for (const auto& [id, entry] : m_chatContents) {
     if (entry.chatId == itemId) entry.module->onMadeActive();
     else entry.module->onMadeInactive();
@@ -122,6 +122,18 @@ void Module::setActiveItem(const QString& itemId) {
   // The rows of the chat left go, and the new chat's come: their pages go back once the
   // switching is over.
   m_freedHeap->churned();
+}
+
+// The open group chat tells whether the user is still one of its members; any other
+// chat leaves the flag as it is.
+void Module::updateAmIMember() {
+  const auto& chats = m_controller->services().chat;
+  if (!chats) return;
+  const ChatDto& chat = chats->getChatById(m_controller->activeChatId());
+  if (chat.chatType != ChatType::PrivateGroupChat) return;
+  const std::string self = ss(global::getUserProfile()->getPubKey());
+  m_view->setAmIMember(std::any_of(chat.members.begin(), chat.members.end(),
+                                   [&](const records::messages::ChatMember& member) { return member.id == self; }));
 }
 
 void Module::switchToChannel(const QString& channelName) {

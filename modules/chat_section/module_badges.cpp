@@ -94,7 +94,7 @@ void Module::runInitialBuild() {
     if (m_controller->activeChatId().empty()) setFirstChannelAsActive();
     updatePermissionsAndNotifyActiveChat();
   } catch (const std::exception& error) {
-    kLog.error("initial chats build failed", {{"error", error.what()}});
+    kLog.error("initial chats build failed", {{"msg", error.what()}});
   }
 }
 
@@ -152,7 +152,8 @@ void Module::onNewMessagesReceived(const std::string& sectionId, const std::stri
   ChatDto chat;
   if (services.chat) chat = services.chat->getChatById(chatId, false);
   if (chat.muted) return;
-  const records::communities::CommunityDto community = m_controller->getMySectionCommunity();
+  const auto sectionCommunity = m_controller->mySectionCommunity();
+  const records::communities::CommunityDto& community = *sectionCommunity;
   if (community.muted) return;
   // The chat service keeps no category of a channel; the community's record has it.
   if (chat.categoryId.empty())
@@ -201,8 +202,8 @@ void Module::updateChatBadge(const std::string& chatId, bool hasUnreadMessages, 
     if (chat_content::Module* content = madeChatContent(qs(chatId)))
       content->onNotificationsUpdated(hasUnreadMessages, notificationsCount);
     if (m_controller->isCommunitySection()) {
-      const records::communities::CommunityDto community = m_controller->getMySectionCommunity();
-      for (const ChatDto& chat : community.chats)
+      const auto community = m_controller->mySectionCommunity();
+      for (const ChatDto& chat : community->chats)
         if (chat.id == chatId && !chat.categoryId.empty())
           model.setHasUnreadMessages(qs(chat.categoryId), m_controller->chatsWithCategoryHaveUnreadMessages(
                                                                 chat.communityId, chat.categoryId));
@@ -220,7 +221,7 @@ void Module::updateSectionBadge() {
   const auto& chats = m_controller->services().chat;
   if (!chats) return;
   const bool community = m_controller->isCommunitySection();
-  const bool sectionMuted = community && m_controller->getMySectionCommunity().muted;
+  const bool sectionMuted = community && m_controller->mySectionCommunity()->muted;
   // The chat service keeps the sums with its table: one message costs the same with
   // one chat as with thousands.
   const auto [unread, mentionsCount] =

@@ -186,7 +186,7 @@ void Module::addCategoryItem(const records::messages::Category& category) {
   f.categoryId = f.id;
   f.name = qs(category.name);
   f.type = kCategoryType;
-  f.memberRole = m_controller->getMySectionCommunity().memberRole;
+  f.memberRole = m_controller->mySectionCommunity()->memberRole;
   f.hasUnreadMessages = m_controller->chatsWithCategoryHaveUnreadMessages(m_controller->sectionId(), category.id);
   f.position = -1;
   f.categoryPosition = category.position;

@@ -86,7 +86,9 @@ void Module::onCommunityMemberMessagesLoaded(const std::vector<records::messages
                                        nullptr, services.walletAccount),
                                    m_controller->sectionId(), std::string());
   std::vector<chat_content::MessageItems::Item> rows;
-  for (const auto& message : messages) rows.push_back(items.buildItem(message, false));
+  // A member's messages name the channels of the section's community as it orders them.
+  for (const auto& message : messages)
+    rows.push_back(items.buildItem(message, false, m_controller->getCommunityChatsByPosition(ss(getMySectionId()))));
   if (!rows.empty()) m_view->memberMessagesModel().insertItems(rows);
 }
 

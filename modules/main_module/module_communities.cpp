@@ -190,6 +190,7 @@ void Module::addCommunitySectionModule(const QString& communityId) {
   // The chat whose loader goes when one more chat is opened.
   section->setDeactivateLoaderListener(
       [this](const QString& sectionId, const QString& chatId) { onDeactivateChatLoader(sectionId, chatId); });
+  section->setLoadedListener([this] { communitySectionDidLoad(); });
   addChatSectionModule(communityId, std::make_unique<ChatSectionAdapter>(std::move(section)));
   module->load(false);
 }

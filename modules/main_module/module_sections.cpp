@@ -81,6 +81,7 @@ void Module::buildPersonalChatSection(const QString& publicKey) {
       m_events, publicKey, false,
       chat_section::Services{m_services.chat, m_services.contacts, m_services.messages, m_services.community,
                              m_services.settings, m_services.mailservers, m_services.token, m_services.walletAccount});
+  personal->setLoadedListener([this] { chatSectionDidLoad(); });
   personal->load(true);
   // The section's badge goes to its row in the bar.
   personal->setSectionBadgeListener([this](const QString& sectionId, bool hasNotification, std::int64_t count) {

@@ -277,7 +277,20 @@ const QRegularExpression& namePattern() {
 std::optional<ChatDto> Service::createOneToOneChat(const std::string& communityId, const std::string& chatId,
                                                    const std::string& ensName) {
   try {
-    return processCreatedChatResponse(backend_calls::ChatBackend::createOneToOneChat(communityId, chatId, ensName));
+    // A chat held already is opened again in the backend and stays as held: the reply is
+    // not read, and the chat is not announced as new.
+    if (const auto held = m_chats.find(chatId); held != m_chats.end()) {
+      backend_calls::ChatBackend::createOneToOneChat(communityId, chatId, ensName);
+      return held->second;
+    }
+    std::optional<ChatDto> created =
+        processCreatedChatResponse(backend_calls::ChatBackend::createOneToOneChat(communityId, chatId, ensName));
+    if (created) {
+      records::chat::ChatCreatedArgs args;
+      args.chat = *created;
+      m_events->emitEvent(records::chat::kChatCreated, args);
+    }
+    return created;
   } catch (const VeltrixError& error) {
     kLog.error("error: ", {{"errDesription", error.what()}});
     return std::nullopt;

@@ -337,6 +337,22 @@ TEST(MessagesModelTest, RemovalAnnouncesTheNeighboursTheShiftedRowsAndTheQuotes)
   f.model.removeItem("unknown");
   f.model.removeItem("m2");  // the last row: only the row above it
   EXPECT_EQ(f.log.take(), QStringList({"remove 4-4", "data 3-3 " + kNeighbours, "count"}));
+
+  // A removal that also takes a marker above it away tells its neighbours before the
+  // marker goes: told after, by their row numbers, the row above the removed one (moved
+  // up by the marker's removal) would keep the removed message as its next one.
+  Fixture g;
+  g.fill({90, 80, 70, 60, 50, 40});
+  g.model.setFirstUnseenMessageId("m90");
+  g.model.resetNewMessagesMarker();
+  ASSERT_EQ(g.model.newMessagesMarkerIndex(), 1);
+  g.model.setFirstUnseenMessageId("");
+  g.log.take();
+  g.model.removeItem("m50");  // row 5, below the marker
+  EXPECT_EQ(ids(g.model), QStringList({"m90", "m80", "m70", "m60", "m40"}));
+  EXPECT_EQ(g.log.take(), QStringList({"remove 5-5", "data 4-4 " + kNeighbours, "data 5-5 " + kNeighbours,
+                                       "remove 1-1", "data 0-0 " + kNeighbours, "data 1-1 " + kNeighbours,
+                                       "data 2-4 " + kIndexes, "count", "count"}));
 }
 
 TEST(MessagesModelTest, RepliesTakeTheirQuoteFromARowThatArrivesLater) {

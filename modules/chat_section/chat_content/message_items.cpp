@@ -24,6 +24,11 @@ QString MessageItems::renderText(const std::vector<ParsedText>& parsedText) cons
 QString MessageItems::bridgeParagraph(const std::string& content) { return qt("<p>" + escapeHtml(content) + "</p>"); }
 
 MessageItems::Item MessageItems::buildItem(const MessageDto& m, bool withDeletedBy) const {
+  return buildItem(m, withDeletedBy, m_services->getCommunityById(m_sectionId).chats);
+}
+
+MessageItems::Item MessageItems::buildItem(const MessageDto& m, bool withDeletedBy,
+                                           const std::vector<ChatDto>& communityChats) const {
   const ContactDetails sender = m_services->getContactDetails(m.from);
   // The sender's details serve again where the same person quoted or deleted.
   auto detailsOf = [&](const std::string& key) {
@@ -51,8 +56,8 @@ MessageItems::Item MessageItems::buildItem(const MessageDto& m, bool withDeleted
     }
   }
 
-  const QString rendered = renderText(m.parsedText);
-  const QString renderedQuote = renderText(m.quotedMessage.parsedText);
+  const QString rendered = qt(m_services->renderMessageHtml(m.parsedText, communityChats));
+  const QString renderedQuote = qt(m_services->renderMessageHtml(m.quotedMessage.parsedText, communityChats));
   Item item =
       bridge::createMessageItem(m, qt(m.communityId), sender, amISender, rendered, qt(m.text), {}, {}, deletedBy,
                                 quotedAuthor, renderedQuote, contract, value, m_services->chatKeyCompression());

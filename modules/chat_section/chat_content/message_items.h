@@ -32,6 +32,8 @@ class MessageItems {
   // deleter's details are looked up too (the pinned list shows none). Sets isEdited and,
   // for a gap, its bounds.
   Item buildItem(const MessageDto& message, bool withDeletedBy) const;
+  // The same row with its texts rendered with the given channels.
+  Item buildItem(const MessageDto& message, bool withDeletedBy, const std::vector<ChatDto>& communityChats) const;
   // Adds the reactions of the list that belong to the row's message, in list order. A
   // (user, emoji) pair the row already shows is skipped, so a list that arrives twice
   // does not show a reaction twice.

@@ -155,11 +155,12 @@ TEST_F(CommunitySectionOps, TheCommunitysRecordPlacesItsChannels) {
   EXPECT_EQ(rows().getItemById("0xca")->categoryId, "cat");
   EXPECT_EQ(rows().getItemById("0xcb")->categoryPosition, 0);
   EXPECT_EQ(rows().getItemById("0xcc")->categoryId, "");
-  // The chats arriving again rebuild nothing twice.
-  events->emitEvent(records::chat::kActiveChatsLoaded, Args{});
-  EXPECT_EQ(rows().items().size(), 4u);
   // The community's members are known contacts now.
   EXPECT_EQ(built.contacts->getContactDetails("0xm2").dto.id, "0xm2");
+
+  // A record without channels lists none, whatever the chat service holds for the community.
+  buildSection(0, R"({"id":"0xc","name":"C","joined":true,"isMember":true})");
+  EXPECT_TRUE(rows().items().empty());
 }
 
 TEST_F(CommunitySectionOps, ACategoryCollapsesAtOnceAndStaysSoWhenRefused) {

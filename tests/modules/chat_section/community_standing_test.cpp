@@ -70,13 +70,21 @@ TEST_F(CommunityStanding, OwnersAdminsTokenMastersAndTheControlNodeArePrivileged
     bool privileged;
     bool joined;
     bool requestPending;
+    int role;  // the user's role in the community, which its channels' rows carry
   } cases[] = {
-      {"0xnone", false, true, false},   {"0xowner", true, true, false}, {"0xusers", false, true, false},
-      {"0xmod", false, true, false},    {"0xadmin", true, true, false}, {"0xtoken", true, true, false},
-      {"0xnode", true, true, false},    {"0xvisit", false, false, false}, {"0xasked", false, false, true},
+      {"0xnone", false, true, false, 0},   {"0xowner", true, true, false, 1}, {"0xusers", false, true, false, 2},
+      {"0xmod", false, true, false, 3},    {"0xadmin", true, true, false, 4}, {"0xtoken", true, true, false, 5},
+      {"0xnode", true, true, false, 0},    {"0xvisit", false, false, false, 0}, {"0xasked", false, false, true, 0},
   };
   for (const auto& c : cases) {
     chat_section::Module module(events, c.id, true, {chat, nullptr, nullptr, community});
+    const auto row = module.addOrUpdateChat(chat_section_test::channelDto("0xchannel", c.id, 0), true, false, true, false);
+    ASSERT_NE(row, nullptr) << c.id;
+    EXPECT_EQ(int(row->memberRole), c.role) << c.id;
+    // The list's build takes the user's membership and own request to join.
+    module.onChatsLoaded();
+    EXPECT_EQ(module.view()->getAmIMember(), c.joined) << c.id;
+    EXPECT_EQ(module.view()->getRequestToJoinState(), c.requestPending ? 2 : 0) << c.id;
     const QVariantMap standing = module.view()->getCommunityStanding();
     EXPECT_EQ(standing.value("privileged").toBool(), c.privileged) << c.id;
     EXPECT_EQ(standing.value("joined").toBool(), c.joined) << c.id;

@@ -32,7 +32,9 @@
 #include "records/chat/chat_events.h"
 #include "services/chat/service.h"
 #include "services/contacts/service.h"
+#include "services/global/process_objects.h"
 #include "services/global/qml_engine.h"
+#include "services/global/user_profile.h"
 #include "services/message/service.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/modules/chat_section/chat_section_fixture.h"
@@ -78,15 +80,20 @@ TEST_F(SectionContents, EachChatGetsAContentLoadedWhenItFirstOpens) {
   arrive(group("0xb"));
   ASSERT_NE(content("0xa"), nullptr);
   ASSERT_NE(content("0xb"), nullptr);
-  // The view loads before any chat opened: nothing to wait for.
+  // The view loads before any chat opened: nothing to wait for, and the main module is
+  // told once.
+  int reported = 0;
+  section.setLoadedListener([&] { ++reported; });
   section.load(false);
   EXPECT_TRUE(section.isLoaded());
+  EXPECT_EQ(reported, 1);
   EXPECT_FALSE(content("0xa")->isLoaded());
 
   section.setActiveItem("0xa");
   EXPECT_TRUE(content("0xa")->isLoaded());
   EXPECT_FALSE(content("0xb")->isLoaded());
   EXPECT_TRUE(section.isLoaded());
+  EXPECT_EQ(reported, 1);
   chat_section::View& view = *section.view();
   view.prepareChatContentModuleForChatId("0xa");
   auto* shown = qobject_cast<chat_content::View*>(view.getChatContentModule().value<QObject*>());
@@ -167,6 +174,8 @@ TEST_F(SectionContents, AChatThatArrivesAfterTheBuildGetsItsContentAtItsFirstOpe
 // The open group chat tells the view whether the user is among its members, when it opens
 // and when its record changes; another chat's change, or a one-to-one chat opened, leaves it.
 TEST_F(SectionContents, TheOpenGroupChatTellsWhetherTheUserIsAMember) {
+  // The members are compared with the logged-in user's key.
+  global::getUserProfile()->setFixedData("me", "0xuid", "0xme", false, false);
   section.load(true);
   chat_section::View& view = *section.view();
   const auto withMe = [](ChatDto dto, bool me) {

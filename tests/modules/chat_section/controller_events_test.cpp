@@ -35,6 +35,7 @@
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "services/message/service.h"
+#include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/modules/chat_section/chat_section_fixture.h"
 #include "tests/qml_bridge/notification_log.h"
@@ -70,6 +71,10 @@ constexpr const char* kCommunity =
     R"({"id":"0xc","name":"C","joined":true,"isMember":true,
         "categories":{"x":{"id":"cat","name":"Info","position":0}},
         "chats":{"general":{"id":"general","name":"general","categoryID":"cat"}}})";
+// The same community with the channels "0xcone" and "0xctwo", without categories.
+constexpr const char* kChannelsCommunity =
+    R"({"id":"0xc","name":"C","joined":true,"isMember":true,
+        "chats":{"one":{"id":"one","name":"one","position":0},"two":{"id":"two","name":"two","position":1}}})";
 
 class SectionEvents : public chat_section_test::FakeBackendTest {
  protected:
@@ -82,8 +87,8 @@ class SectionEvents : public chat_section_test::FakeBackendTest {
     contacts->updateContact(alice);
   }
 
-  void storeCommunity() {
-    fake_backend::scriptOnce("zephelext_fetchCommunity", kCommunity);
+  void storeCommunity(const char* record = kCommunity) {
+    fake_backend::scriptOnce("zephelext_fetchCommunity", record);
     bool stored = false;
     events->once(records::communities::kCommunityDataImported, [&](const Args&) { stored = true; });
     community->requestCommunityInfo("0xc", false, true, std::chrono::milliseconds(0));
@@ -613,6 +618,7 @@ TEST_F(SectionEvents, ChatsWithoutCommunityGoToThePersonalSectionOnly) {
 }
 
 TEST_F(SectionEvents, ACategoryIsNeverTheActiveItem) {
+  storeCommunity(kChannelsCommunity);
   ChatDto channel = addChat(chat_section_test::channelDto("0xcone", "0xc", 0));
   Module section(events, "0xc", true, services);
   section.load(true);
@@ -954,6 +960,23 @@ TEST_F(SectionPermissions, ShowingTheSectionChecksItsJoinRequirementsAndItsFirst
   }
 }
 
+// A first build that fails on its way is one error line with the failure's message; the
+// section stays as far as it got.
+TEST_F(SectionEvents, AFirstBuildThatFailsIsLoggedWithItsMessage) {
+  addChat(chat_section_test::channelDto("0xcone", "0xc", 0));
+  Module section(events, "0xc", true, services);
+  section.load(false);
+  section.setActiveChatListener([](const QString&, const QString&) { throw std::runtime_error("no main module"); });
+  ConsoleCapture logs;
+  section.runInitialBuild();
+  const auto failed = logs.linesWith("initial chats build failed");
+  ASSERT_EQ(failed.size(), 1u) << logs.text();
+  EXPECT_EQ(failed[0].rfind("ERR", 0), 0u) << failed[0];
+  EXPECT_NE(failed[0].find(R"(msg="no main module")"), std::string::npos) << failed[0];
+  EXPECT_NE(failed[0].find("topic=chat-section-module"), std::string::npos) << failed[0];
+  EXPECT_TRUE(section.view()->getChatsLoaded());
+}
+
 TEST_F(SectionPermissions, CreatedUpdatedAndDeletedPermissions) {
   storeGated();
   Module section(events, "0xc", true, services);
@@ -1039,6 +1062,7 @@ TEST_F(SectionEvents, MembershipEvents) {
 }
 
 TEST_F(SectionEvents, MemberMessagesInAndOut) {
+  storeCommunity(kChannelsCommunity);
   ChatDto channel = addChat(chat_section_test::channelDto("0xcone", "0xc", 0));
   Module section(events, "0xc", true, services);
   section.load(true);
@@ -1052,8 +1076,10 @@ TEST_F(SectionEvents, MemberMessagesInAndOut) {
     m.communityId = "0xc";
     loaded.messages.push_back(m);
   }
+  ConsoleCapture logs;
   events->emitEvent(records::messages::kCommunityMemberAllMessages, loaded);
   EXPECT_EQ(model.getCount(), 3);
+  EXPECT_TRUE(logs.linesWith("trying to get all community chats").empty()) << logs.text();
   loaded.communityId = "0xother";
   events->emitEvent(records::messages::kCommunityMemberAllMessages, loaded);
   EXPECT_EQ(model.getCount(), 3);
@@ -1072,6 +1098,20 @@ TEST_F(SectionEvents, MemberMessagesInAndOut) {
   deleted.deletedMessages = {{"any", {"b", "c"}}};
   events->emitEvent(records::messages::kMessagesDeleted, deleted);
   EXPECT_EQ(model.getCount(), 0);
+
+  // A section whose community the service does not hold: each message says so, and its
+  // row comes without channel names.
+  Module gone(events, "0xgone", true, services);
+  gone.load(false);
+  loaded.communityId = "0xgone";
+  logs.clear();
+  events->emitEvent(records::messages::kCommunityMemberAllMessages, loaded);
+  EXPECT_EQ(gone.view()->memberMessagesModel().getCount(), 3);
+  const auto missing = logs.linesWith("trying to get all community chats for an unexisting community id");
+  ASSERT_EQ(missing.size(), 3u) << logs.text();
+  EXPECT_EQ(missing[0].rfind("ERR", 0), 0u) << missing[0];
+  EXPECT_NE(missing[0].find("communityId=0xgone"), std::string::npos) << missing[0];
+  EXPECT_NE(missing[0].find("topic=community-service"), std::string::npos) << missing[0];
 }
 
 }  // namespace
@@ -1096,6 +1136,7 @@ TEST_F(SectionEvents, MetricsRequestsCarryTheIntervalsAndUnreadableOnesSendNothi
 namespace {
 
 TEST_F(SectionEvents, ChannelAndCategoryEventsOfTheSectionOnly) {
+  storeCommunity(kChannelsCommunity);
   addChat(chat_section_test::channelDto("0xcone", "0xc", 0));
   addChat(chat_section_test::channelDto("0xctwo", "0xc", 1));
   Module section(events, "0xc", true, services);

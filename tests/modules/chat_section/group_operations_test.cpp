@@ -17,6 +17,9 @@
 #include "tests/modules/chat_section/chat_section_fixture.h"
 #include "services/chat/service.h"
 #include "services/contacts/service.h"
+#include "services/global/process_objects.h"
+#include "services/global/user_profile.h"
+#include "records/messages/chat_dto.h"
 
 namespace {
 
@@ -74,15 +77,24 @@ TEST_F(GroupOperations, TheSectionsCommunityIdOrTheOneQmlGives) {
 }
 
 TEST_F(GroupOperations, ACreatedGroupBecomesTheActiveChat) {
+  global::getUserProfile()->setFixedData("me", "0xuid", "0xme", false, false);
   chat_section::Module personal(events, "0xme", false, {chat, nullptr, nullptr, nullptr});
   personal.load(false);
-  fake_backend::script("chat_createGroupChat", R"({"chat":{"id":"new","name":"Pals","chatType":3,"active":true}})");
+  fake_backend::script("chat_createGroupChat",
+                       R"({"chat":{"id":"new","name":"Pals","chatType":3,"active":true,"members":[{"id":"0xme"}]}})");
   personal.view()->createGroupChat("", "Pals", R"(["0xa"])");
   const auto item = personal.view()->chatsModel().getItemById("new");
   ASSERT_TRUE(item);
   EXPECT_TRUE(item->active());
   EXPECT_EQ(personal.view()->activeItem().getName(), "Pals");
   EXPECT_EQ(personal.view()->chatsModel().getCount(), 1);
+  // The open group lists the user: the user is a member; opened again after leaving its
+  // member list, the user is not.
+  EXPECT_TRUE(personal.view()->getAmIMember());
+  chat->updateOrAddChat(records::messages::toChatDto(
+      Json::parse(R"({"id":"new","name":"Pals","chatType":3,"active":true,"members":[{"id":"0xa"}]})")));
+  personal.setActiveItem("new");
+  EXPECT_FALSE(personal.view()->getAmIMember());
   // A reply without its chat changes nothing.
   fake_backend::script("chat_createGroupChat", "{}");
   personal.view()->createGroupChat("", "Other", "[]");

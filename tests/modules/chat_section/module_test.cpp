@@ -35,7 +35,9 @@ ChatDto oneToOne(const std::string& id, std::int64_t timestamp, std::int64_t unr
   dto.chatType = ChatType::OneToOne;
   dto.active = true;
   dto.timestamp = timestamp;
+  // Every unread message of a one-to-one chat that is not muted counts as a mention.
   dto.unviewedMessagesCount = unread;
+  dto.unviewedMentionsCount = unread;
   return dto;
 }
 
@@ -74,6 +76,27 @@ TEST_F(ChatSectionModule, OnlyTheSectionsOwnChatsBecomeRows) {
   m_personal.onChatUpdated(oneToOne("0xa", 5, 2));
   EXPECT_EQ(log.take(), QStringList({"m changed 1-1 [267,269,270]"}));
   EXPECT_EQ(model().items()[1]->notificationsCount(), 2);
+  // Muted, the chat's unread messages are no mentions: the row is unread without a count.
+  ChatDto muted = oneToOne("0xa", 6, 3);
+  muted.muted = true;
+  muted.unviewedMentionsCount = 0;
+  m_personal.onChatUpdated(muted);
+  EXPECT_TRUE(model().getItemById("0xa")->hasUnreadMessages());
+  EXPECT_EQ(model().getItemById("0xa")->notificationsCount(), 0);
+  // A personal chat allows everything, whatever its record says; a channel as its record says.
+  for (Module* section : {&m_personal, &m_community}) {
+    const bool personal = section == &m_personal;
+    ChatDto closed = personal ? oneToOne("0xd", 7) : channelDto("c3", "0xcommunity", 1);
+    closed.canPost = closed.canView = closed.canPostReactions = closed.viewersCanPostReactions = false;
+    closed.hideIfPermissionsNotMet = closed.tokenGated = closed.missingEncryptionKey = true;
+    const auto row = section->addOrUpdateChat(closed, !personal, false, true, false);
+    ASSERT_NE(row, nullptr) << personal;
+    EXPECT_EQ(row->canPost && row->canView && row->canPostReactions && row->viewersCanPostReactions, personal)
+        << personal;
+    EXPECT_EQ(row->hideIfPermissionsNotMet || row->requiresPermissions || row->locked || row->missingEncryptionKey,
+              !personal)
+        << personal;
+  }
 }
 
 TEST_F(ChatSectionModule, SettingTheActiveChatMarksTheRowAndFillsTheActiveItem) {

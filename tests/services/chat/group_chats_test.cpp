@@ -13,6 +13,7 @@
 #include "services/chat/service.h"
 #include "services/contacts/service.h"
 #include "tests/core/log/log_capture_fixture.h"
+#include "tests/support/chat_keys.h"
 
 namespace {
 
@@ -121,6 +122,35 @@ TEST_F(GroupChats, CreateStoresAndAnnouncesTheChat) {
   fake_backend::scriptError("chat_createGroupChat", -32000, "no");
   EXPECT_FALSE(service->createGroupChat("", "T", std::vector<std::string>{}));
   EXPECT_TRUE(logged("error while creating group chat"));
+  EXPECT_EQ(seen.size(), 1u);
+}
+
+// A one-to-one chat new to the service is stored from the reply and announced; one the
+// service holds is opened again in the backend, and the held record is the answer,
+// whatever the reply says, with nothing announced.
+TEST_F(GroupChats, AOneToOneChatIsCreatedFromTheReplyOrOpenedAsHeld) {
+  const std::string key = test_keys::chatKey(7);
+  fake_backend::scriptOnce("chat_createOneToOneChat",
+                           R"({"chat":{"id":")" + key + R"(","chatType":1,"active":true,"name":"First"}})");
+  const auto created = service->createOneToOneChat("", key, "");
+  ASSERT_TRUE(created);
+  EXPECT_EQ(created->name, "First");
+  EXPECT_EQ(service->getChatById(key).name, "First");
+  EXPECT_EQ(seen, std::vector<std::string>{"chatCreated"});
+
+  fake_backend::scriptOnce("chat_createOneToOneChat",
+                           R"({"chat":{"id":")" + key + R"(","chatType":1,"active":true,"name":"Second"}})");
+  const auto held = service->createOneToOneChat("", key, "echo.eth");
+  ASSERT_TRUE(held);
+  EXPECT_EQ(fake_backend::requests("chat_createOneToOneChat").size(), 2u);
+  EXPECT_EQ(lastParams("chat_createOneToOneChat"), R"(["",")" + key + R"(","echo.eth"])");
+  EXPECT_EQ(held->name, "First");
+  EXPECT_EQ(service->getChatById(key).name, "First");
+  EXPECT_EQ(seen, std::vector<std::string>{"chatCreated"});
+
+  // A reply without a chat, for a key the service does not hold, creates and announces nothing.
+  fake_backend::scriptOnce("chat_createOneToOneChat", "{}");
+  EXPECT_FALSE(service->createOneToOneChat("", test_keys::chatKey(8), ""));
   EXPECT_EQ(seen.size(), 1u);
 }
 

@@ -14,7 +14,6 @@ Window {
     required property RootViews views
     readonly property bool onboarding: !!views.onboardingModule && !loggedIn
     readonly property bool loggedIn: !!views.mainModule
-    readonly property MainModuleView mainModuleView: loggedIn ? views.mainModule : null
     readonly property UserProfile user: views.userProfile
     readonly property string profileName: loggedIn && user
         ? (user.preferredName || user.displayName || user.username) : ""
@@ -257,9 +256,13 @@ Window {
                 source = ""
                 asynchronous = wanted === "onboarding"
                 if (wanted === "main") {
+                    // The module is read from the views themselves: a property of the
+                    // window's that follows it may not have caught up yet as the view is
+                    // made, and a view made without its module would make the page it
+                    // opens on within its own making once the module came.
                     setSource(Qt.resolvedUrl("main_module/MainView.qml"), {
                         objectName: "mainView",
-                        mainModule: Qt.binding(() => root.mainModuleView),
+                        mainModule: Qt.binding(() => root.views.mainModule),
                         views: root.views,
                         profileName: Qt.binding(() => root.profileName),
                         focus: true

@@ -7,6 +7,8 @@
 #include <nlohmann/json.hpp>
 
 #include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
 #include <QTimer>
 
 #include <chrono>
@@ -241,10 +243,24 @@ void Module::load() {
 
 void Module::publishView() {
   global::setContextProperty("mainModule", m_viewVariant);
-  // The window has made the view and the page it opens on: the chat sections, whose
-  // build reports mainLoaded, come after them as when both were made within load.
-  m_viewPublished = true;
-  if (m_chatsArrived && m_communityDataLoaded && m_contactsLoaded) buildChatSections();
+  // The window has made the view; the page it opens on is made as the window prepares its
+  // next frame. The chat sections, whose build reports mainLoaded, come after both, once
+  // that frame is drawn, as when all were made within load (at once without a shown window).
+  auto viewShown = [this] {
+    m_viewPublished = true;
+    if (m_chatsArrived && m_communityDataLoaded && m_contactsLoaded) buildChatSections();
+  };
+  auto* window = qobject_cast<QQuickWindow*>(global::getEngine().rootObjects().value(0));
+  if (!window || !window->isVisible()) {
+    viewShown();
+    return;
+  }
+  auto drawn = std::make_shared<QMetaObject::Connection>();
+  *drawn = QObject::connect(window, &QQuickWindow::frameSwapped, m_view.get(), [drawn, viewShown] {
+    QObject::disconnect(*drawn);
+    viewShown();
+  }, Qt::QueuedConnection);
+  window->update();
 }
 
 void Module::addFixedSections(const QString& rememberedId, SectionItem& candidate) {

@@ -100,4 +100,40 @@ TEST_F(LazyPagesWindow, PagesAndDialogsLoadTheirFilesAtTheirFirstShowing) {
   EXPECT_EQ(page->property("walletSection").value<QObject*>(), m_window->rootContext()->contextProperty("walletSection").value<QObject*>());
 }
 
+// With the Wallet the section the window opens on, the window is made without its page,
+// which is made over the frames that follow (the window's first frame waits for none of
+// it) and then shows with its views; shown again later, the page is there at once, in the
+// call that shows the section.
+class WalletFirstWindow : public LazyPagesWindow {
+ protected:
+  void beforeWindow() override { m_module->setActiveSectionById("wallet"); }
+  void addContextProperties(QQmlContext& context) override {
+    LazyPagesWindow::addContextProperties(context);
+    QObject::connect(m_window.get(), &QQuickView::statusChanged, [this](QQuickView::Status status) {
+      if (status != QQuickView::Ready) return;
+      QQuickItem* loader = item("walletPageLoader");
+      m_loaderAtMaking = loader != nullptr;
+      m_pageAtMaking = loader && loader->property("item").value<QObject*>() != nullptr;
+    });
+  }
+  bool m_loaderAtMaking = false;
+  bool m_pageAtMaking = true;
+};
+
+TEST_F(WalletFirstWindow, TheSectionShownFirstIsMadeAfterTheWindowAndALaterShowingAtOnce) {
+  EXPECT_TRUE(m_loaderAtMaking);
+  EXPECT_FALSE(m_pageAtMaking) << "the wallet's page was made within the window's making";
+  ASSERT_TRUE(runEventsUntil([&] { return item("walletPageLoader")->property("item").value<QObject*>() != nullptr; }));
+  EXPECT_NE(waitFor("walletPage"), nullptr);
+  QObject* page = item("walletPageLoader")->property("item").value<QObject*>();
+  EXPECT_EQ(page->property("walletSection").value<QObject*>(),
+            m_window->rootContext()->contextProperty("walletSection").value<QObject*>());
+  m_module->setActiveSectionById("profileSettings");
+  ASSERT_TRUE(runEventsUntil([&] { return item("walletPageLoader")->property("item").value<QObject*>() == nullptr; }));
+  m_module->setActiveSectionById("wallet");
+  EXPECT_NE(item("walletPageLoader")->property("item").value<QObject*>(), nullptr)
+      << "the wallet's page shown later was not made at once";
+  EXPECT_NE(waitFor("walletPage"), nullptr);
+}
+
 }  // namespace

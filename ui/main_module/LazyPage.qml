@@ -4,6 +4,10 @@ import QtQuick
 // types (and those of everything on it) at its first showing and not at its start. The
 // page's properties are named in `bindings`, each with a function giving its value: the
 // page is made with their values (required properties included) and keeps them bound.
+// A page wanted as the loader is made (the section the logged-in window opens on) is made
+// as the window's next frame is prepared, so that the window and the page are not made in
+// one turn that holds the window's thread for both (in a window not shown, on the turn
+// after); one wanted later (a section shown, a dialog opened) is made at once.
 Loader {
     id: lazyPage
 
@@ -28,8 +32,38 @@ Loader {
         for (const name in bindings) values[name] = bindings[name]()
         setSource(file, values)
     }
-    onWantedChanged: follow()
-    Component.onCompleted: follow()
+    // Set once the loader is made.
+    property bool made: false
+    onWantedChanged: if (made) follow()
+    Component.onCompleted: {
+        made = true
+        if (wanted) followLater()
+    }
+    // On the turn after the loader's making, once it is in its window.
+    function followLater() {
+        // Qt 6.4's linter types Qt.callLater as a plain property here.
+        // qmllint disable type
+        Qt.callLater(function() { lazyPage.followAfterFrame() })
+        // qmllint enable type
+    }
+    // Once the shown window has prepared its next frame (at once in a window not shown).
+    function followAfterFrame() {
+        const window = Window.window
+        if (!window || !window.visible) {
+            follow()
+            return
+        }
+        nextFrame.target = window
+        window.update()
+    }
+    Connections {
+        id: nextFrame
+        target: null
+        function onAfterAnimating() {
+            nextFrame.target = null
+            lazyPage.follow()
+        }
+    }
     onLoaded: {
         for (const name in bindings) item[name] = Qt.binding(bindings[name])
     }

@@ -16,10 +16,14 @@ using nlohmann::ordered_json;
 
 TokenStore storeOf(MethodContext& c) { return TokenStore(c.profile().db()); }
 
-bool testNetworksEnabled(MethodContext& c) {
-  const ordered_json settings = c.profile().settings();
-  const auto flag = settings.find("test-networks-enabled?");
-  return flag != settings.end() && flag->is_boolean() && flag->get<bool>();
+bool testNetworksEnabled(SqliteDb& db) {
+  bool enabled = false;
+  db.run("SELECT value FROM settings WHERE key = ?", {std::string("test-networks-enabled?")},
+         [&](const SqliteDb::Row& row) {
+           const ordered_json flag = ordered_json::parse(row.text(0), nullptr, false);
+           enabled = flag.is_boolean() && flag.get<bool>();
+         });
+  return enabled;
 }
 
 ordered_json arrayOf(std::vector<ordered_json> records) {
@@ -29,8 +33,14 @@ ordered_json arrayOf(std::vector<ordered_json> records) {
 }
 
 // The token list of the active network mode (or of every chain) as its stored texts.
+std::string tokensRead(SqliteDb& db, bool allChains) {
+  return TokenStore::tokensText(db, allChains, allChains ? false : testNetworksEnabled(db));
+}
+
+// The same with the store lock, the tables made and seeded first.
 ordered_json answerWithTokens(MethodContext& c, bool allChains) {
-  c.answerWithText(storeOf(c).tokensText(allChains, allChains ? false : testNetworksEnabled(c)));
+  storeOf(c);
+  c.answerWithText(tokensRead(c.profile().db(), allChains));
   return nullptr;
 }
 
@@ -81,6 +91,16 @@ ordered_json historyOf(MethodContext& c, const ordered_json& params, std::int64_
   }
   return points;
 }
+
+// The token lists read beside the calls made meanwhile: a registry of many thousand tokens,
+// which the wallet's models read as the logged-in window starts, holds up none of the
+// calls the start makes on the main thread (kTokens answers them until the tables are
+// seeded).
+const ReadMethodRegistration kTokenReads{
+    {"wallet_getTokensOfInterestForActiveNetworksMode", [](SqliteDb& db) { return tokensRead(db, false); }},
+    {"wallet_getTokensForActiveNetworksMode", [](SqliteDb& db) { return tokensRead(db, false); }},
+    {"wallet_getAllTokens", [](SqliteDb& db) { return tokensRead(db, true); }},
+};
 
 const MethodRegistration kTokens{
     {"wallet_getTokensOfInterestForActiveNetworksMode",

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "platform/backend/local/market_store.h"
@@ -195,12 +196,15 @@ TokenStore::TokenStore(SqliteDb& db) : m_db(db) {
   }
 }
 
-std::string TokenStore::tokensText(bool allChains, bool testNetworks) {
+std::string TokenStore::tokensText(SqliteDb& db, bool allChains, bool testNetworks) {
+  bool seeded = false;
+  db.run("SELECT EXISTS (SELECT 1 FROM tokens)", {}, [&](const SqliteDb::Row& row) { seeded = row.integer(0) != 0; });
+  if (!seeded) throw std::runtime_error("the token table is not seeded yet");
   // Each record's bytes and a comma.
   if (allChains)
-    return recordsText(m_db, "SELECT COALESCE(SUM(LENGTH(CAST(record AS BLOB)) + 1), 0) FROM tokens",
+    return recordsText(db, "SELECT COALESCE(SUM(LENGTH(CAST(record AS BLOB)) + 1), 0) FROM tokens",
                        "SELECT record FROM tokens ORDER BY rowid", {});
-  return recordsText(m_db, "SELECT COALESCE(SUM(LENGTH(CAST(record AS BLOB)) + 1), 0) FROM tokens WHERE test = ?",
+  return recordsText(db, "SELECT COALESCE(SUM(LENGTH(CAST(record AS BLOB)) + 1), 0) FROM tokens WHERE test = ?",
                      "SELECT record FROM tokens WHERE test = ? ORDER BY rowid", {static_cast<long long>(testNetworks)});
 }
 

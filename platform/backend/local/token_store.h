@@ -33,10 +33,11 @@ class TokenStore {
   TokenStore(TokenStore&&) noexcept;
 
   // The token records in seed order as one JSON array text, each as it is stored (a
-  // registry of many thousand tokens is neither read into trees nor written out again
-  // under the store's lock); with `testNetworks` set only those of test chains (or only
-  // of main chains when it is false), unless `allChains`.
-  std::string tokensText(bool allChains, bool testNetworks);
+  // registry of many thousand tokens is neither read into trees nor written out again);
+  // with `testNetworks` set only those of test chains (or only of main chains when it is
+  // false), unless `allChains`. Read on any connection, also a read-only one of its own
+  // (neither made nor seeded here): it throws while the tables hold no token yet.
+  static std::string tokensText(SqliteDb& db, bool allChains, bool testNetworks);
   std::vector<nlohmann::ordered_json> tokensOfChain(std::int64_t chainId);
   // The records whose key is one of the keys, in the order of the keys.
   std::vector<nlohmann::ordered_json> tokensByKeys(const std::vector<std::string>& keys);

@@ -2,8 +2,12 @@
 // chain and key, prices and market values in USD and EUR, details and histories.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <set>
 
+#include "platform/backend/local/backend.h"
+#include "platform/backend/local/token_store.h"
 #include "platform/common/wallet_token_settings.h"
 #include "tests/platform/backend/local/messaging_profile_fixture.h"
 
@@ -121,6 +125,45 @@ TEST_F(LocalTokens, TheFiguresOfEveryTokenAreEachTokensOwn) {
               result("wallet_fetchTokenDetails", json::array({json::array({key})})).value(key.get<std::string>(), json()));
   const json usd = result("wallet_fetchPrices", json::array({json::array(), json::array({"USD"})}));
   EXPECT_EQ(usd[kEthOn1]["USD"], 2100.0);
+}
+
+// The token lists, which the wallet reads at every login (a registry of many thousand
+// tokens takes a while), answer while another call holds the store in an open
+// transaction, with what was committed before it, in the network mode then saved: the
+// token and the mode it writes count once it has committed.
+TEST_F(LocalTokens, TheTokenListsAnswerBesideAnOpenTransactionWithWhatWasCommitted) {
+  const std::string address = "0x00000000000000000000000000000000000000b7";
+  const json added = {{"address", address}, {"name", "Pending"}, {"symbol", "PND"}, {"decimals", 18}, {"chainId", 1}};
+  const json interestBefore = result("wallet_getTokensOfInterestForActiveNetworksMode", json::array());
+  const json allBefore = result("wallet_getAllTokens", json::array());
+  std::future<json> interest;
+  std::future<json> mode;
+  std::future<json> all;
+  local_backend::Backend::instance().runLocked([&](local_backend::MethodContext& c) {
+    c.profile().db().run("INSERT INTO tokens (key, chain_id, test, record) VALUES (?, ?, 0, ?)",
+                         {local_backend::tokenKeyOf(1, address), 1LL, added.dump()});
+    c.profile().saveSetting("test-networks-enabled?", true);
+    interest = std::async(std::launch::async,
+                          [] { return result("wallet_getTokensOfInterestForActiveNetworksMode", json::array()); });
+    mode = std::async(std::launch::async, [] { return result("wallet_getTokensForActiveNetworksMode", json::array()); });
+    all = std::async(std::launch::async, [] { return result("wallet_getAllTokens", json::array()); });
+    // A read that waited for the store would answer only once this body has returned.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    EXPECT_EQ(interest.wait_until(deadline), std::future_status::ready);
+    EXPECT_EQ(mode.wait_until(deadline), std::future_status::ready);
+    EXPECT_EQ(all.wait_until(deadline), std::future_status::ready);
+    return json();
+  });
+  EXPECT_EQ(interest.get(), interestBefore);
+  EXPECT_EQ(mode.get(), interestBefore);
+  EXPECT_EQ(all.get(), allBefore);
+  // Committed: the test chains' tokens, the new one among all of them, in seed order.
+  const json testMode = result("wallet_getTokensOfInterestForActiveNetworksMode", json::array());
+  EXPECT_EQ(symbolsOnChains(testMode), (std::set<std::string>{"ETH@11155111", "ETH@11155420", "VLY@11155111"}));
+  EXPECT_EQ(result("wallet_getTokensForActiveNetworksMode", json::array()), testMode);
+  json allAfter = allBefore;
+  allAfter.push_back(added);
+  EXPECT_EQ(result("wallet_getAllTokens", json::array()), allAfter);
 }
 
 }  // namespace

@@ -52,23 +52,35 @@ inline std::size_t mixHash(std::size_t hash) {
   return std::size_t(h);
 }
 
+// The bytes a hash reads, straight from memory.
+struct PlainBytes {
+  const unsigned char* bytes;
+  std::uint64_t word(std::size_t at) const { return loadWord(bytes + at); }
+  std::uint64_t shortWord(std::size_t size) const { return loadShort(bytes, size); }
+};
+
 // A fast hash of a byte sequence (each word multiplied in and folded, in the manner of
 // wyhash); texts are hashed through it rather than through Qt's seeded hash, which costs
-// several times more per key.
-inline std::size_t hashBytes(const void* data, std::size_t size) {
-  const auto* bytes = static_cast<const unsigned char*>(data);
+// several times more per key. `bytes` gives the words of the sequence (PlainBytes, or
+// bytes made on the way from other units).
+template <class Bytes>
+std::size_t hashWords(const Bytes& bytes, std::size_t size) {
   std::uint64_t h = 0x9e3779b97f4a7c15ULL ^ (size * 0xff51afd7ed558ccdULL);
   auto fold = [&h](std::uint64_t word) {
     const __uint128_t product = __uint128_t(h ^ word) * 0xc4ceb9fe1a85ec53ULL;
     h = std::uint64_t(product) ^ std::uint64_t(product >> 64);
   };
   if (size < 8) {
-    if (size != 0) fold(loadShort(bytes, size));
+    if (size != 0) fold(bytes.shortWord(size));
   } else {
-    for (std::size_t i = 0; i + 8 < size; i += 8) fold(loadWord(bytes + i));
-    fold(loadWord(bytes + size - 8));
+    for (std::size_t i = 0; i + 8 < size; i += 8) fold(bytes.word(i));
+    fold(bytes.word(size - 8));
   }
   return mixHash(h);
+}
+
+inline std::size_t hashBytes(const void* data, std::size_t size) {
+  return hashWords(PlainBytes{static_cast<const unsigned char*>(data)}, size);
 }
 
 }  // namespace bridge::detail

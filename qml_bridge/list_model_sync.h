@@ -34,6 +34,9 @@
 //     a list of repeated keys given again unchanged still removes and inserts the earlier
 //     rows of each repeated key.
 //
+// newItems is read only before the first notification, so a caller may hand over a list
+// that a view's handler can change (a data source's own list, read in place).
+//
 // Cost: O((n + m) log m) to compare, one move per row to apply. An error raised by key or
 // changedRoles comes before any notification and leaves the model unchanged; an error
 // raised by done reaches the caller after everything is applied. Main thread only; the
@@ -294,8 +297,9 @@ void syncListModel(BridgeListModel& model, RowVector<T>& items, const NewRange& 
   const bool newEmpty = detail::rowCountOf(newItems) == 0;
   if (oldEmpty && newEmpty) return;
   if (oldEmpty || newEmpty) {
+    RowVector<T> rows(newItems);  // taken before the views are told
     model.notifyBeginReset();
-    items.assign(newItems);
+    items = std::move(rows);
     model.notifyEndReset();
     finish();
     return;

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <concepts>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -68,6 +69,8 @@ std::size_t hashKey(const K& key) {
     return hashBytes(key.constData(), std::size_t(key.size()) * sizeof(QChar));
   } else if constexpr (std::is_same_v<K, QByteArray> || std::is_same_v<K, std::string>) {
     return hashBytes(key.data(), std::size_t(key.size()));
+  } else if constexpr (requires { { key.hash() } -> std::convertible_to<std::size_t>; }) {
+    return key.hash();  // a key type that hashes itself, well mixed, equal for equal keys
   } else if constexpr (std::is_integral_v<K> || std::is_enum_v<K>) {
     return mixHash(std::size_t(key));
   } else if constexpr (requires { qHash(key, std::size_t(0)); }) {
@@ -80,7 +83,11 @@ std::size_t hashKey(const K& key) {
 // Asks the processor for the bytes of a text a little before they are read.
 template <class V>
 void prefetchText(const V& value) {
-  if constexpr (std::is_same_v<V, QString> || std::is_same_v<V, QByteArray>) __builtin_prefetch(value.constData());
+  if constexpr (std::is_same_v<V, QString> || std::is_same_v<V, QByteArray>) {
+    __builtin_prefetch(value.constData());
+  } else if constexpr (requires { value.prefetch(); }) {
+    value.prefetch();
+  }
 }
 
 // The keys of the old rows: the values the key callable gives, or pointers to them when it

@@ -79,7 +79,7 @@ QHash<QString, const TokenGroupItem*> groupsByKey(const Groups& groups) {
 
 }  // namespace
 
-QString tokenGroupKey(const SharedTokenGroup& group) { return group->key; }
+const GroupText& tokenGroupKey(const SharedTokenGroup& group) { return group->key; }
 
 QList<int> tokenGroupChangedRoles(const SharedTokenGroup& before, const SharedTokenGroup& after) {
   using M = TokenGroupsModel;
@@ -142,9 +142,10 @@ void TokenGroupsModel::refreshModel(bool rebuild, const QStringList& pinnedGroup
 }
 
 void TokenGroupsModel::refreshIncrementally() {
-  // A copy, so that what the views read while they are told stays what they were told of.
-  const std::vector<SharedTokenGroup> groups = m_dataSource.getTokenGroups();
-  updateMarketDetails(groups);
+  updateMarketDetails(m_dataSource.getTokenGroups());
+  // Read again, as the market details' signals may have led to a new list, and in place:
+  // the sync reads it before its first notification and keeps copies of what it takes.
+  const std::vector<SharedTokenGroup>& groups = m_dataSource.getTokenGroups();
 
   // A child whose group is gone is dropped; one whose group's tokens changed (or that was
   // showing nothing) is reset once the rows are in line.
@@ -277,19 +278,24 @@ void TokenGroupsModel::updateMarketDetails(const std::vector<SharedTokenGroup>& 
   // a refresh keeps the items of the keys still there, each refreshed from the first
   // group of its key that has tokens, and lets the others go. The walk ends once every
   // item is placed, which the rows a view reads first are soon.
+  // The walk calls nothing outside, so `groups` (which may be the source's own list) stays
+  // as it is until the items are refreshed, after it, from the groups they hold.
   QHash<QString, MarketDetailsItem*> kept;
   kept.reserve(m_marketDetails.size());
+  std::vector<std::pair<MarketDetailsItem*, SharedTokenGroup>> refreshed;
   for (const SharedTokenGroup& group : groups) {
     if (m_marketDetails.isEmpty()) break;
     if (group->tokens.empty() || kept.contains(group->key)) continue;
     if (MarketDetailsItem* item = m_marketDetails.take(group->key)) {
-      item->refreshForGroup(*group, m_marketValuesDataSource.getPriceBy, m_marketValuesDataSource.getMarketValuesBy);
+      refreshed.emplace_back(item, group);
       kept.insert(group->key, item);
     }
   }
   // Released later, as QML may still hold the item of a row that just went.
   for (MarketDetailsItem* item : std::as_const(m_marketDetails)) item->deleteLater();
   m_marketDetails = std::move(kept);
+  for (const auto& [item, group] : refreshed)
+    item->refreshForGroup(*group, m_marketValuesDataSource.getPriceBy, m_marketValuesDataSource.getMarketValuesBy);
 }
 
 MarketDetailsItem* TokenGroupsModel::marketDetailsOf(const TokenGroupItem& group) {

@@ -35,7 +35,8 @@ class TokensModel;
 
 using SharedTokenGroup = std::shared_ptr<TokenGroupItem>;
 
-QString tokenGroupKey(const SharedTokenGroup& group);
+// The group's key where the group holds it: a sync hashes and compares it in place.
+const GroupText& tokenGroupKey(const SharedTokenGroup& group);
 
 // name 258, symbol 259, decimals 260, logoUri 261, type 266; then, when the token lists are
 // not equal, the roles that stand on the tokens: 262, 269, 263, 264, 265, 268.

@@ -213,6 +213,39 @@ TEST(SyncListModel, DiffPhasesCanRunSeparately) {
   EXPECT_TRUE(bridge_test::sameRows(model.rows().toVector(), after));
 }
 
+// A view's handler that changes the list handed over (a data source refreshed from the
+// view's answer to the first notification) changes nothing of what the sync brings in.
+TEST(SyncListModel, TheNewListIsReadBeforeTheFirstNotification) {
+  struct Case {
+    const char* name;
+    const char* before;
+    const char* after;
+    QStringList log;
+  };
+  const Case cases[] = {
+      {"a reset of an empty model", "", "A B", {"reset"}},
+      {"a reset to an empty list", "A", "", {"reset"}},
+      {"rows removed, changed and inserted", "A B C", "C A/name=x B", {"remove 2-2", "changed 0-0 [258]", "insert 0-0"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestModel<TestRow> model;
+    model.rows().assign(rows(c.before));
+    std::vector<TestRow> given = rows(c.after);
+    const std::vector<TestRow> wanted = given;
+    auto overwrite = [&] { given = rows("X Y Z W"); };
+    QObject::connect(&model, &QAbstractItemModel::modelAboutToBeReset, overwrite);
+    QObject::connect(&model, &QAbstractItemModel::rowsAboutToBeRemoved, overwrite);
+    QObject::connect(&model, &QAbstractItemModel::rowsAboutToBeInserted, overwrite);
+    QObject::connect(&model, &QAbstractItemModel::dataChanged, overwrite);
+    Recorder recorder(model);
+    bridge::syncListModel(model, model.rows(), given, keyOf, bridge_test::testRoles());
+    EXPECT_EQ(recorder.log, c.log);
+    EXPECT_TRUE(bridge_test::sameRows(model.rows().toVector(), wanted));
+    EXPECT_EQ(recorder.faults, QStringList());
+  }
+}
+
 TEST(SyncListModel, LongestIncreasingSubsequenceAndRuns) {
   using Positions = std::vector<qsizetype>;
   EXPECT_EQ(bridge::longestIncreasingSubsequence({}), Positions{});

@@ -14,6 +14,7 @@
 #include <map>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,16 @@ SharedTokenGroup group(const char* key, std::vector<SharedToken> tokens) {
 std::vector<SharedTokenGroup> groups() {
   return {group("eth", {token("eth-1", TokenType::Native), token("eth-10", TokenType::Native)}),
           group("dai", {token("dai-1")}), group("snt", {token("snt-1")})};
+}
+
+// The groups' keys held as views of texts the groups keep, as the token service's groups
+// hand them over, where the model's rows hold their own.
+void keysHeldAsViews(std::vector<SharedTokenGroup>& groups) {
+  for (SharedTokenGroup& g : groups) {
+    auto text = std::make_shared<const std::string>(g->key.toString().toStdString());
+    g->key = bridge::GroupText::viewOf(*text);
+    g->source = std::move(text);
+  }
 }
 
 SharedToken changedToken(const SharedToken& from, const std::function<void(records::wallet::TokenItemFields&)>& change) {
@@ -156,6 +167,9 @@ TEST(TokenGroupsModel, RefreshNotifiesTheRolesThatChanged) {
        {"groups remove 1-1", "groups insert 2-2", "groups count"}},
       {"moved and renamed", [](auto& g) { std::swap(g[0], g[2]); g[2]->name = "Ether"; },
        // eth stays anchored and is renamed in place; the two others move around it.
+       {"groups changed 0-0 [258]", "groups remove 1-2", "groups insert 0-1", "groups count"}},
+      {"keys held as views", [](auto& g) { keysHeldAsViews(g); }, {}},
+      {"moved and renamed, keys held as views", [](auto& g) { std::swap(g[0], g[2]); g[2]->name = "Ether"; keysHeldAsViews(g); },
        {"groups changed 0-0 [258]", "groups remove 1-2", "groups insert 0-1", "groups count"}},
       {"emptied", [](auto& g) { g.clear(); }, {"groups reset", "groups count"}},
   };
@@ -445,6 +459,23 @@ TEST(TokensModel, CountFollowsItsSourceLive) {
   EXPECT_EQ(resets, 0);  // the owner tells the views
   model.resetModel();
   EXPECT_EQ(resets, 1);
+}
+
+// A sync compares and hashes a group's key where it lies, a QString in one list and a view
+// in the other: equal texts hash the same in either form, at every length.
+TEST(GroupText, EqualTextsHashTheSameHeldEitherWay) {
+  for (const std::string& stem : {std::string("token-"), std::string("caf\xc3\xa9-\xe2\x82\xac")}) {
+    for (std::size_t length = 0; length <= 40; ++length) {
+      std::string utf8 = stem.substr(0, std::min(length, stem.size()));
+      while (utf8.size() < length) utf8 += char('a' + utf8.size() % 26);
+      SCOPED_TRACE(utf8);
+      const bridge::GroupText own(QString::fromStdString(utf8));
+      const bridge::GroupText view = bridge::GroupText::viewOf(utf8);
+      ASSERT_TRUE(own == view);
+      EXPECT_EQ(own.hash(), view.hash());
+      if (!utf8.empty()) EXPECT_NE(own.hash(), bridge::GroupText(QString::fromStdString(utf8 + "x")).hash());
+    }
+  }
 }
 
 TEST(TokenListsEqual, ComparesEveryTokenField) {

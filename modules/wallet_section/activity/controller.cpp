@@ -21,7 +21,6 @@
 #include "records/wallet/network_events.h"
 #include "services/network/service.h"
 #include "services/saved_address/service.h"
-#include "services/token/service.h"
 #include "services/token/token_events.h"
 
 namespace wallet_activity {
@@ -193,7 +192,7 @@ void Controller::onFilteringDone(const Json& response) {
   } else {
     std::vector<ActivityEntryRef> items;
     try {
-      items = newActivityEntries(amountConverter(), page.activities);
+      items = newActivityEntries(m_currencyService.get(), page.activities);
     } catch (const std::exception& error) {
       kActivityLog.error("error building activity entries", {{"error", std::string(error.what())}});
       m_status->setErrorCode(page.errorCode);
@@ -205,13 +204,6 @@ void Controller::onFilteringDone(const Json& response) {
   }
   m_status->setErrorCode(page.errorCode);
   m_status->setLoadingData(false);
-}
-
-currency::Service* Controller::amountConverter() const {
-  // Before the first token list no amount is converted: each lookup would ask the
-  // backend for its token alone. The list's arrival converts the rows shown.
-  if (m_tokenService && !m_tokenService->hasTokensList()) return nullptr;
-  return m_currencyService.get();
 }
 
 void Controller::refreshAllSavedAddresses() {

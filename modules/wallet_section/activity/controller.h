@@ -127,8 +127,6 @@ class Controller : public bridge::BridgeObject {
   void startFreshLoad();
   void rebuildFilterAssets();
   void refreshAllSavedAddresses();
-  // What converts the entries' amounts now: none until the token list has come.
-  currency::Service* amountConverter() const;
   // A request of the session protocol; false (after undoing the loading state and
   // logging with `failure`) when it failed.
   bool request(const char* method, const nlohmann::ordered_json& params, const char* failure);

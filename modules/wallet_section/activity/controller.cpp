@@ -9,7 +9,6 @@
 #include "core/events/event_emitter.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
-#include "modules/wallet_section/activity/background_calls.h"
 #include "modules/wallet_section/activity/collectibles_model.h"
 #include "modules/wallet_section/activity/events_handler.h"
 #include "modules/wallet_section/activity/filter_status.h"
@@ -37,7 +36,7 @@ Controller::Controller(std::shared_ptr<currency::Service> currencyService,
                        std::shared_ptr<token::Service> tokenService,
                        std::shared_ptr<saved_address::Service> savedAddressService,
                        std::shared_ptr<network::Service> networkService, std::shared_ptr<EventEmitter> events,
-                       std::shared_ptr<ThreadPool> threadpool, QObject* parent)
+                       QObject* parent)
     : BridgeObject(parent),
       m_currencyService(std::move(currencyService)),
       m_tokenService(std::move(tokenService)),
@@ -49,7 +48,6 @@ Controller::Controller(std::shared_ptr<currency::Service> currencyService,
       m_collectiblesModel(std::make_unique<ActivityCollectiblesModel>()),
       m_eventsHandler(std::make_unique<EventsHandler>(events)),
       m_status(std::make_unique<FilterStatus>()),
-      m_backgroundCalls(std::make_unique<BackgroundCalls>(std::move(threadpool))),
       m_subscriptions(events) {
   if (events) {
     m_subscriptions.on(records::wallet::kNetworkEnabledUpdated, [this](const Args&) { refreshAllSavedAddresses(); });

@@ -9,6 +9,8 @@
 #include <string>
 #include <utility>
 
+#include "qml_bridge/token_group_search.h"
+
 namespace bridge {
 
 namespace {
@@ -106,7 +108,7 @@ bool TokenSelectorModel::allChainsPaging() const {
 std::vector<TokenSelectorItem> TokenSelectorModel::heldItems() const {
   QHash<qlonglong, const TokenSelectorNetwork*> networks;
   for (const TokenSelectorNetwork& network : m_networks) networks.insert(network.chainId, &network);
-  const QString account = m_accountAddress.toLower();  // ASCII letters in an address
+  const QString account = asciiLowered(m_accountAddress);
   const QSet<qlonglong> chains(m_enabledChainIds.begin(), m_enabledChainIds.end());
   std::vector<TokenSelectorItem> out;
   for (const AssetGroupItem& g : m_ownedGroups) {
@@ -114,7 +116,7 @@ std::vector<TokenSelectorItem> TokenSelectorModel::heldItems() const {
     UInt256 total;
     std::vector<std::pair<qlonglong, UInt256>> perChain;  // in order of first insertion
     for (const AccountBalanceEntry& e : g.balances) {
-      if (!account.isEmpty() && e.account.toLower() != account) continue;
+      if (!account.isEmpty() && asciiLowered(e.account) != account) continue;
       if (!chains.isEmpty() && !chains.contains(e.chainId)) continue;
       if (e.balance.isZero() && !m_showZeroBalanceForDefaultTokens) continue;
       total = saturatingAdd(total, e.balance);

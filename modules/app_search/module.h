@@ -1,7 +1,6 @@
 // The app search: searches messages in the whole app, in the personal chats or in one
-// community (and within it one chat), adds the chats, communities and settings pages
-// whose names hold the term, opens a hit (a settings page through the view's
-// requestedSettingsPage), and keeps a quick list of every chat. The main module
+// community (and within it one chat), adds the chats and communities whose names
+// hold the term, opens a hit, and keeps a quick list of every chat. The main module
 // makes it, loads it, tells it where the user is and deletes it with its own destroy.
 //
 // Searches are numbered: only the answer to the latest search replaces the hits, and a
@@ -73,8 +72,6 @@ class Module : public AccessInterface {
   std::vector<SearchResultItem> buildChatResultItems(const QString& sectionId,
                                                      const std::vector<records::messages::ChatDto>& chats);
   SearchResultItem buildMessageHit(const records::messages::MessageDto& message);
-  // The settings pages whose names (or the words that find them) hold the term.
-  std::vector<SearchResultItem> buildSettingsHits();
   std::vector<std::shared_ptr<LocationMenuSubItem>> buildLocationSubItems(
       const std::vector<records::messages::ChatDto>& chats,
       const std::vector<records::messages::Category>& categories) const;

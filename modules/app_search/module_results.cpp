@@ -2,7 +2,6 @@
 // and the chat and community names, and what a hit opens.
 #include "modules/app_search/module.h"
 
-#include <initializer_list>
 #include <utility>
 
 #include "core/events/event_emitter.h"
@@ -37,39 +36,7 @@ constexpr vlog::Logger kLog("app-search-module-controller");
 const QString kCommunities = QStringLiteral("Communities");
 // Every chat found by name, personal or a community's.
 const QString kChannels = QStringLiteral("Channels");
-const QString kSettings = QStringLiteral("Settings");
 const QString kMessages = QStringLiteral("Messages");
-
-// The settings section's id, and the prefix of a settings page's hit id.
-const QString kSettingsSection = QStringLiteral("profileSettings");
-const QString kSettingsHit = QStringLiteral("settings:");
-
-// The settings section's pages, by their keys in its list and the names it shows, with
-// the words that find a page whose name does not say them.
-struct SettingsPage {
-  const char* key;
-  const char* name;
-  std::initializer_list<const char*> alsoFoundBy;
-};
-const SettingsPage kSettingsPages[] = {
-    {"profile", "Profile", {"Display name", "Bio"}},
-    {"contacts", "Contacts", {"Blocked"}},
-    {"appearance", "Appearance", {"Theme", "Font size"}},
-    {"notifications", "Notifications", {"Sounds"}},
-    {"news", "News", {}},
-    {"privacy", "Privacy", {"Password", "Security", "Recovery phrase"}},
-    {"ensUsernames", "ENS usernames", {}},
-    {"wallet", "Wallet", {"Accounts", "Networks"}},
-    {"communities", "Communities", {}},
-    {"devices", "Devices", {"Pairing"}},
-    {"cards", "Cards", {"Smart card"}},
-    {"backup", "Backup", {}},
-    {"sync", "Sync", {}},
-    {"advanced", "Advanced", {"Logs"}},
-    {"network", "Network", {}},
-    {"about", "About", {"Version"}},
-    {"account", "Account", {"Sign out", "Delete profile"}},
-};
 
 bool becomesHit(ContentType type) {
   switch (type) {
@@ -172,9 +139,6 @@ void Module::onSearchMessagesDone(const std::vector<MessageDto>& messages) {
     for (auto& hit : buildChatResultItems(id, community->chats)) chatHits.push_back(std::move(hit));
   }
   for (auto& hit : chatHits) hits.push_back(std::move(hit));
-  if (c.searchLocation.isEmpty()) {
-    for (auto& hit : buildSettingsHits()) hits.push_back(std::move(hit));
-  }
   for (const MessageDto& message : messages)
     if (becomesHit(message.contentType)) hits.push_back(buildMessageHit(message));
   m_view->resultModel().setItems(std::move(hits));
@@ -207,29 +171,6 @@ std::vector<SearchResultItem> Module::buildChatResultItems(const QString& sectio
     hits.emplace_back(id, QString(), QString(), id, name, kChannels, image, color, QString(), QString(), image, color,
                       oneToOne, colorId);
     c.addResultItemDetails(id, sectionId, id, QString());
-  }
-  return hits;
-}
-
-std::vector<SearchResultItem> Module::buildSettingsHits() {
-  std::vector<SearchResultItem> hits;
-  for (const SettingsPage& page : kSettingsPages) {
-    const QString name = QString::fromUtf8(page.name);
-    // A page found by another word says that word, so that the hit reads as an answer.
-    QString content;
-    bool found = nameMatches(name, m_controller->searchTerm);
-    for (const char* word : page.alsoFoundBy) {
-      if (found) break;
-      if (nameMatches(QString::fromUtf8(word), m_controller->searchTerm)) {
-        found = true;
-        content = QString::fromUtf8(word);
-      }
-    }
-    if (!found) continue;
-    const QString id = kSettingsHit + QString::fromLatin1(page.key);
-    hits.emplace_back(id, content, QString(), id, name, kSettings, QString(), QString(), QString(), QString(), QString(),
-                      QString(), false, 0);
-    m_controller->addResultItemDetails(id, kSettingsSection, QString(), QString());
   }
   return hits;
 }
@@ -281,9 +222,6 @@ void Module::resultItemClicked(const QString& itemId) {
     kLog.info("important: we don't have stored details for a searched result item with id: ", {{"itemId", itemId}});
     return;
   }
-  // A settings page is asked for before its section opens: the section's page, made
-  // as it opens, reads which page to show.
-  if (itemId.startsWith(kSettingsHit) && m_view) m_view->requestSettingsPage(itemId.mid(kSettingsHit.size()));
   notifications::ActiveSectionChatArgs args;
   args.sectionId = found->sectionId;
   args.chatId = found->chatId;

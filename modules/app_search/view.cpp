@@ -31,11 +31,6 @@ void View::setSearchError(const QString& error) {
   emit searchStateChanged();
 }
 
-void View::requestSettingsPage(const QString& key) {
-  m_requestedSettingsPage = key;
-  emit settingsPageRequested();
-}
-
 QVariant View::getSearchResultModel() {
   BRIDGE_SLOT -> QVariant { return QVariant::fromValue<QObject*>(m_resultModel); };
 }
@@ -74,18 +69,6 @@ bool View::getSearching() {
 
 QString View::getSearchError() {
   BRIDGE_SLOT -> QString { return m_searchError; };
-}
-
-QString View::getRequestedSettingsPage() {
-  BRIDGE_SLOT -> QString { return m_requestedSettingsPage; };
-}
-
-void View::settingsPageShown() {
-  BRIDGE_SLOT {
-    if (m_requestedSettingsPage.isEmpty()) return;
-    m_requestedSettingsPage.clear();
-    emit settingsPageRequested();
-  };
 }
 
 }  // namespace app_search

@@ -24,9 +24,6 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(QVariant chatSearchModel READ getChatSearchModel CONSTANT FINAL)
   Q_PROPERTY(bool searching READ getSearching NOTIFY searchStateChanged FINAL)
   Q_PROPERTY(QString searchError READ getSearchError NOTIFY searchStateChanged FINAL)
-  // The settings page a hit asked to open (its key in the settings section's list), until
-  // the settings section shows it; empty when none is asked for.
-  Q_PROPERTY(QString requestedSettingsPage READ getRequestedSettingsPage NOTIFY settingsPageRequested FINAL)
 
  public:
   explicit View(AccessInterface& delegate, QObject* parent = nullptr);
@@ -39,13 +36,10 @@ class View : public bridge::BridgeObject {
   // Both announce searchStateChanged only when something changed.
   void setSearching(bool searching);
   void setSearchError(const QString& error);
-  // Asks the settings section for that page; announced with settingsPageRequested.
-  void requestSettingsPage(const QString& key);
 
  signals:
   void appSearchCompleted();
   void searchStateChanged();
-  void settingsPageRequested();
 
  public slots:
   QVariant getSearchResultModel();
@@ -58,9 +52,6 @@ class View : public bridge::BridgeObject {
   QVariant getChatSearchModel();
   bool getSearching();
   QString getSearchError();
-  QString getRequestedSettingsPage();
-  // The settings section shows the requested page: the request is done.
-  void settingsPageShown();
 
  private:
   AccessInterface& m_delegate;
@@ -70,7 +61,6 @@ class View : public bridge::BridgeObject {
   QVariant m_chatSearchModelVariant;
   bool m_searching = false;
   QString m_searchError;
-  QString m_requestedSettingsPage;
 };
 
 }  // namespace app_search

@@ -40,8 +40,7 @@ Module::Module(main_module::AccessInterface& delegate, Services services, const 
   m_overviewModule = std::make_unique<wallet_overview::Module>(*this, s.events, *m_controller, s.token);
   m_networksModule = factory.networks(*this, s);
   auto activityController = [&s] {
-    return std::make_unique<wallet_activity::Controller>(s.currency, s.token, s.savedAddress, s.network, s.events,
-                                                         s.threadpool);
+    return std::make_unique<wallet_activity::Controller>(s.currency, s.token, s.savedAddress, s.network, s.events);
   };
   m_activityController = activityController();
   m_tmpActivityController0 = activityController();

@@ -48,7 +48,9 @@ void Module::runKeypairImportPopup() {
   if (!m_services.walletAccount || m_filter->addresses().size() != 1) return;
   const auto keypair = m_services.walletAccount->getKeypairByAccountAddress(m_filter->addresses().front());
   if (!keypair) return;
-  destroyKeypairImportPopup();
+  // A popup still held is replaced, not closed: QML shows the new module in the same
+  // popup when it loads, and the old one is released once this call has returned.
+  deleteAfterHandler(m_keypairImportModule);
   m_keypairImportModule = std::make_unique<keypair_import::Module>(
       *this, m_services.events, m_services.accounts, m_services.walletAccount, m_services.devices,
       "wallet-section-module");

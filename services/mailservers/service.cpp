@@ -75,11 +75,11 @@ void Service::init() {
 
 void Service::destroy() { m_subscriptions.disconnectAll(); }
 
-void Service::fillGaps(const std::string& chatId, const std::vector<std::string>& messageIds) {
-  records::messages::FillGapsTaskArg arg;
-  arg.taskProc = fillGapsTask;
+// The task posts nothing back: it is addressed to this service with no slot.
+void Service::fillGaps(const std::string& chatId, const std::string& messageId) {
+  auto arg = taskArgFor<records::messages::FillGapsTaskArg>(this, fillGapsTask, "");
   arg.chatId = chatId;
-  arg.messageIds = messageIds;
+  arg.messageIds = {messageId};
   m_threadpool->start(arg);
 }
 

@@ -6,7 +6,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/events/event_subscriptions.h"
 #include "qml_bridge/bridge_object.h"
@@ -32,10 +31,10 @@ class Service : public bridge::BridgeObject {
   // The application controller's tear-down step for this service.
   void destroy();
 
-  // Starts the background request for the chat's history at the gap rows with these
-  // ids; no result comes back (the messages arrive as any others), a failure is
-  // logged by the task.
-  void fillGaps(const std::string& chatId, const std::vector<std::string>& messageIds);
+  // Starts the background request for the chat's history at the gap row with this id;
+  // no result comes back (the messages arrive as any others), a failure is logged by
+  // the task.
+  void fillGaps(const std::string& chatId, const std::string& messageId);
 
  private:
   std::shared_ptr<EventEmitter> m_events;

@@ -112,17 +112,16 @@ bool Service::isProfileMigratedToDEKEncryption() const {
 
 std::string Service::getMnemonic() const { return m_settingsService->settings().mnemonic; }
 
-bool Service::removeMnemonic() {
+void Service::removeMnemonic() {
   if (!m_settingsService->saveSetting("mnemonic", std::string())) {
     kLog.error("error: ", {{"procName", std::string("removeMnemonic")},
                            {"errDesription", std::string("an error occurred removing mnemonic")}});
-    return false;
+    return;
   }
   records::settings::SettingsDto settings = m_settingsService->settings();
   settings.mnemonic.clear();
   m_settingsService->setSettings(std::move(settings));
   if (m_events) m_events->emitEvent(records::settings::kMnemonicRemoved, Args());
-  return true;
 }
 
 void Service::destroy() {}

@@ -40,9 +40,9 @@ class Service : public bridge::BridgeObject {
   // A new profile's recovery phrase, kept until the user has written it down.
   std::string getMnemonic() const;
   bool isMnemonicBackedUp() const { return getMnemonic().empty(); }
-  // Forgets the phrase in the backend and here, then announces "mnemonicRemoved";
-  // false when the backend refused.
-  bool removeMnemonic();
+  // Forgets the phrase in the backend and here, then announces "mnemonicRemoved"; a
+  // refusal is logged and changes nothing.
+  void removeMnemonic();
 
   // The application controller's tear-down step for this service.
   void destroy();

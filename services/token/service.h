@@ -104,9 +104,6 @@ class Service : public bridge::BridgeObject {
   bool getTokensDetailsLoading() const { return m_tokensDetailsLoading; }
 
   // --- refresh (service_refresh.cpp) ---
-  // A refresh has brought the tokens of interest: lookups before it ask the backend
-  // for each key they do not find.
-  bool hasTokensList() const { return m_hasTokensList; }
   // Requests a refresh of the tokens of interest and preferences, and of all tokens
   // when asked; a burst costs one running task and one re-fire.
   void refreshTokens(bool fetchAllTokens);
@@ -236,7 +233,6 @@ class Service : public bridge::BridgeObject {
   std::int64_t m_tokenListsRunningRequestId = 0;
   bool m_refreshFetchAllPending = false;
   bool m_refreshFetchAllRunning = false;
-  bool m_hasTokensList = false;
   bool m_destroyed = false;
   // Where replaced caches go to be freed; after the caches, so it joins first.
   ReleaseQueue m_releases;

@@ -96,7 +96,6 @@ void Service::onAsyncRefreshTokensDone(const QString& response) {
     m_releases.release(std::move(result));
     if (m_marketDataDebouncer) m_marketDataDebouncer->call();
     startDetailsTask();
-    m_hasTokensList = true;
     m_events->emitEvent(kTokensListUpdated, Args());
     m_events->emitEvent(kTokenPreferencesUpdated, Args());
   };

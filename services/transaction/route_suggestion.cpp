@@ -72,9 +72,10 @@ void convert(const records::router::RouterPathDto& p, LegacyPathDto& out) {
                         unitsOf(p.approvalL1Fee, kNativeDecimals);
 }
 
-// The native-currency fees of one path; a path whose fees could not be read has none.
+// The native-currency fees of one path, from what its conversion filled in; a path
+// without a fees record counts none.
 double nativeFees(const LegacyPathDto& path) {
-  if (!path.gasFees || !path.error.empty()) return 0;
+  if (!path.gasFees) return 0;
   const LegacyGasFeesDto& fees = *path.gasFees;
   const double price = fees.eip1559Enabled ? fees.maxFeePerGasM : fees.gasPrice;
   double total = unitsOf(toBaseUnits(price, kGweiDecimals) * UInt256(path.gasAmount), kNativeDecimals);
@@ -108,7 +109,6 @@ std::shared_ptr<LegacyPathDto> toLegacyPath(const records::router::RouterPathDto
     convert(path, *legacy);
   } catch (const VeltrixError& error) {
     kConversionLog.error("Error converting to old path", {{"msg", error.what()}});
-    legacy->error = error.what();
   }
   legacy->isFirstSimpleTx = false;
   legacy->isFirstBridgeTx = false;

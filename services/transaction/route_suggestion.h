@@ -59,8 +59,6 @@ struct LegacyPathDto {
   UInt256 approvalAmountRequired;
   std::string approvalContractAddress;
   double slippagePercentage = 0;
-  // Why the path could not be converted whole; such a path counts no fees.
-  std::string error;
 };
 
 struct GasTimeEstimateDto {
@@ -118,8 +116,8 @@ double unitsOf(const UInt256& amount, std::int64_t decimals);
 std::int64_t timeClass(std::int64_t txSeconds, std::int64_t approvalSeconds, std::int64_t executionSeconds);
 
 // One router path in the older form. A value that does not convert (decimals out of
-// range, say) stops the conversion there: the path keeps what was filled and carries
-// the error, and without fee levels it has no gasFees.
+// range, say) stops the conversion there and is logged: the path keeps what was
+// filled, and without fee levels it has no gasFees.
 std::shared_ptr<LegacyPathDto> toLegacyPath(const records::router::RouterPathDto& path);
 
 // The whole suggestion of the router's paths: converted, put in ascending from-chain

@@ -147,6 +147,14 @@ TEST(TokenSelectorModel, HeldRowsUnderTheAccountChainAndZeroFilters) {
   // Community assets shown.
   selector.model.setShowCommunityAssets(true);
   EXPECT_EQ(keys(selector.model), (std::vector<QString>{"b", "a", "x", "z"}));
+  // Only A-Z are lowered: an account written with a capital letter beyond them is
+  // another account than the one in its small letter.
+  selector.owned.push_back(held("u", {{"0x\xE4" "b", 1, 7}}));
+  selector.setItems();
+  selector.model.setAccountAddress(QStringLiteral(u"0x\u00C4B"));
+  EXPECT_EQ(keys(selector.model), std::vector<QString>{});
+  selector.model.setAccountAddress(QStringLiteral(u"0x\u00E4B"));
+  EXPECT_EQ(keys(selector.model), std::vector<QString>{"u"});
 }
 
 TEST(TokenSelectorModel, OfferedGroupsAfterHeldOnesWithTheHeldBalancesOfTheirChains) {

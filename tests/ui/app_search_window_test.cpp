@@ -3,11 +3,9 @@
 // the text in Nova's; the location menu narrows the search to Echo's chat, or to one
 // community; Down and Enter open Echo's chat from the chosen hit, and a found message 60
 // back opens the chat at that message; Escape closes the popup. Chats found by name,
-// one-to-one ones and the communities' channels alike, stand under "Channels", and the
-// settings pages are found by name and open in Settings.
+// one-to-one ones and the communities' channels alike, stand under "Channels".
 #include <gtest/gtest.h>
 
-#include <QJSValue>
 #include <QTest>
 
 #include <algorithm>
@@ -368,52 +366,6 @@ TEST_F(AppSearchWindow, ChatsAndChannelsStandUnderChannels) {
   ASSERT_EVENTUALLY(shownHeadings().contains("Channels"));
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   ASSERT_TRUE(runEventsUntil([&] { return !popup()->property("opened").toBool(); }));
-}
-
-// Every page of the Settings list is found by its name under "Settings"; "password"
-// finds Privacy, and Enter opens it in Settings from another section; a page found
-// while Settings is open already opens there too.
-TEST_F(AppSearchWindow, SettingsPagesAreFoundByNameAndOpenInSettings) {
-  m_module->setActiveSectionById("profileSettings");
-  QObject* settings = nullptr;
-  ASSERT_TRUE(runEventsUntil([&] { return (settings = item("settingsPage")) != nullptr; }));
-  const QVariantList pages = settings->property("pages").value<QJSValue>().toVariant().toList();
-  ASSERT_GT(pages.size(), 10);
-  m_module->setActiveSectionById(m_self);
-
-  QQuickItem* field = openAndType("x");
-  ASSERT_NE(field, nullptr);
-  for (const QVariant& entry : pages) {
-    const QVariantMap page = entry.toMap();
-    field->setProperty("text", page["name"].toString());
-    const int row = rowOf("settings:" + page["key"].toString());
-    ASSERT_GE(row, 0) << page["name"].toString().toStdString() << ": " << hitTitles().join(" | ").toStdString();
-    const auto& hit = search().resultModel().items()[std::size_t(row)];
-    EXPECT_EQ(hit.sectionName, "Settings");
-    EXPECT_EQ(hit.title, page["name"].toString());
-  }
-
-  field->setProperty("text", "password");
-  const int privacy = rowOf("settings:privacy");
-  ASSERT_GE(privacy, 0) << hitTitles().join(" | ").toStdString();
-  ASSERT_EVENTUALLY(shownHeadings().contains("Settings"));
-  shot("app-search-settings");
-  openRow(privacy);
-  if (HasFatalFailure()) return;
-  ASSERT_EVENTUALLY(m_module->getActiveSectionId() == "profileSettings");
-  ASSERT_NE(waitFor("privacySettings"), nullptr);
-  ASSERT_EVENTUALLY(item("settingsPageEntry_privacy")->property("highlighted").toBool());
-  EXPECT_EQ(search().getRequestedSettingsPage(), "");
-
-  // With Settings open, a page found opens in place.
-  ASSERT_NE(openAndType("wallet"), nullptr);
-  const int wallet = rowOf("settings:wallet");
-  ASSERT_GE(wallet, 0) << hitTitles().join(" | ").toStdString();
-  openRow(wallet);
-  if (HasFatalFailure()) return;
-  ASSERT_EVENTUALLY(item("settingsPageEntry_wallet")->property("highlighted").toBool());
-  EXPECT_FALSE(item("settingsPageEntry_privacy")->property("highlighted").toBool());
-  EXPECT_EQ(search().getRequestedSettingsPage(), "");
 }
 
 }  // namespace

@@ -1,10 +1,8 @@
-// The app search: typing searches the messages (and the chats, communities and settings
-// pages by name) everywhere or in the place chosen from the location menu; the hits
-// stand under their headings (Communities, Channels, Settings, Messages). Up and
-// Down walk the hits, Enter opens the chosen one (a message opens its chat scrolled to
-// it, a settings page opens in Settings) and Escape
-// closes the popup. A search the backend could not run says so instead of reading as
-// one that found nothing.
+// The app search: typing searches the messages (and the chats and communities by name)
+// everywhere or in the place chosen from the location menu; the hits stand under their
+// headings (Communities, Channels, Messages). Up and Down walk the hits, Enter opens the
+// chosen one (a message opens its chat scrolled to it) and Escape closes the popup. A
+// search the backend could not run says so instead of reading as one that found nothing.
 import QtQuick
 import Veltrix.Chat
 import QtQuick.Controls.Basic
@@ -96,7 +94,7 @@ VDialog {
                 id: searchField
                 objectName: "appSearchInput"
                 Layout.fillWidth: true
-                label: qsTr("Search messages, chats, communities and settings")
+                label: qsTr("Search messages, chats and communities")
                 placeholderText: qsTr("Search")
                 onTextChanged: if (popup.appSearch) popup.appSearch.searchMessages(text)
                 Keys.onUpPressed: popup.move(-1)

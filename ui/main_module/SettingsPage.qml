@@ -140,21 +140,7 @@ FocusScope {
         for (let i = 0; i < pages.length; ++i)
             if (pages[i].key === key) openPage(i)
     }
-    // A settings page found by the app search: shown when the section opens for it, or
-    // at once when the section is open already.
-    readonly property var appSearch: mainModule && mainModule.appSearchModule ? mainModule.appSearchModule : null
-    function openRequestedPage() {
-        if (!appSearch || appSearch.requestedSettingsPage === "") return false
-        const key = appSearch.requestedSettingsPage
-        appSearch.settingsPageShown()
-        openPageByKey(key)
-        return true
-    }
-    Connections {
-        target: page.appSearch
-        function onSettingsPageRequested() { page.openRequestedPage() }
-    }
-    Component.onCompleted: if (!openRequestedPage()) openPage(currentPage)
+    Component.onCompleted: openPage(currentPage)
     // The services may reach the page after it was made: the page shown is made anew.
     onPagesChanged: openPage(currentPage)
 

@@ -221,7 +221,8 @@ void LiveContentServices::requestCommunityInfo(const std::string& communityId) {
   if (m_communityService) m_communityService->requestCommunityInfo(communityId, false, false, std::chrono::minutes(10));
 }
 void LiveContentServices::fillGaps(const std::string& chatId, const std::vector<std::string>& messageIds) {
-  if (m_mailserversService) m_mailserversService->fillGaps(chatId, messageIds);
+  if (!m_mailserversService) return;
+  for (const std::string& messageId : messageIds) m_mailserversService->fillGaps(chatId, messageId);
 }
 
 // --- records of the other services ---

@@ -162,12 +162,9 @@ bool Module::isProfileMigratedToDEKEncryption() const {
 
 std::string Module::getMnemonic() const { return m_privacyService ? m_privacyService->getMnemonic() : std::string(); }
 
+// The page learns of the removal from "mnemonicRemoved"; the service logs a refusal.
 void Module::removeMnemonic() {
-  if (!m_privacyService) return;
-  // The service logs a refused removal.
-  if (!m_privacyService->removeMnemonic()) return;
-  // The service announces the removal; without the event bus the page is told here.
-  if (!m_subscriptions && view()) emit view()->mnemonicBackedUpChanged();
+  if (m_privacyService) m_privacyService->removeMnemonic();
 }
 
 void Module::mnemonicWasShown() {

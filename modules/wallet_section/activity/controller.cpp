@@ -9,7 +9,6 @@
 #include "core/events/event_emitter.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
-#include "modules/wallet_section/activity/background_calls.h"
 #include "modules/wallet_section/activity/collectibles_model.h"
 #include "modules/wallet_section/activity/events_handler.h"
 #include "modules/wallet_section/activity/filter_status.h"
@@ -21,7 +20,6 @@
 #include "records/wallet/network_events.h"
 #include "services/network/service.h"
 #include "services/saved_address/service.h"
-#include "services/token/service.h"
 #include "services/token/token_events.h"
 
 namespace wallet_activity {
@@ -38,7 +36,7 @@ Controller::Controller(std::shared_ptr<currency::Service> currencyService,
                        std::shared_ptr<token::Service> tokenService,
                        std::shared_ptr<saved_address::Service> savedAddressService,
                        std::shared_ptr<network::Service> networkService, std::shared_ptr<EventEmitter> events,
-                       std::shared_ptr<ThreadPool> threadpool, QObject* parent)
+                       QObject* parent)
     : BridgeObject(parent),
       m_currencyService(std::move(currencyService)),
       m_tokenService(std::move(tokenService)),
@@ -50,7 +48,6 @@ Controller::Controller(std::shared_ptr<currency::Service> currencyService,
       m_collectiblesModel(std::make_unique<ActivityCollectiblesModel>()),
       m_eventsHandler(std::make_unique<EventsHandler>(events)),
       m_status(std::make_unique<FilterStatus>()),
-      m_backgroundCalls(std::make_unique<BackgroundCalls>(std::move(threadpool))),
       m_subscriptions(events) {
   if (events) {
     m_subscriptions.on(records::wallet::kNetworkEnabledUpdated, [this](const Args&) { refreshAllSavedAddresses(); });
@@ -193,7 +190,7 @@ void Controller::onFilteringDone(const Json& response) {
   } else {
     std::vector<ActivityEntryRef> items;
     try {
-      items = newActivityEntries(amountConverter(), page.activities);
+      items = newActivityEntries(m_currencyService.get(), page.activities);
     } catch (const std::exception& error) {
       kActivityLog.error("error building activity entries", {{"error", std::string(error.what())}});
       m_status->setErrorCode(page.errorCode);
@@ -205,13 +202,6 @@ void Controller::onFilteringDone(const Json& response) {
   }
   m_status->setErrorCode(page.errorCode);
   m_status->setLoadingData(false);
-}
-
-currency::Service* Controller::amountConverter() const {
-  // Before the first token list no amount is converted: each lookup would ask the
-  // backend for its token alone. The list's arrival converts the rows shown.
-  if (m_tokenService && !m_tokenService->hasTokensList()) return nullptr;
-  return m_currencyService.get();
 }
 
 void Controller::refreshAllSavedAddresses() {

@@ -29,7 +29,6 @@
 #include "records/activity/activity_filter.h"
 
 class EventEmitter;
-class ThreadPool;
 namespace currency { class Service; }
 namespace network { class Service; }
 namespace saved_address { class Service; }
@@ -39,7 +38,6 @@ namespace wallet_activity {
 
 class ActivityCollectiblesModel;
 class ActivityModel;
-class BackgroundCalls;
 class EventsHandler;
 class FilterStatus;
 class RecipientsModel;
@@ -59,12 +57,10 @@ class Controller : public bridge::BridgeObject {
   // Recipients and collectibles are asked for in pages of this many.
   static constexpr std::int64_t kListPageLimit = 2000;
 
-  // With a task pool the recipients, collectibles and oldest time are asked for on its
-  // workers (background_calls.h); without one on the calling thread.
   Controller(std::shared_ptr<currency::Service> currencyService, std::shared_ptr<token::Service> tokenService,
              std::shared_ptr<saved_address::Service> savedAddressService,
              std::shared_ptr<network::Service> networkService, std::shared_ptr<EventEmitter> events,
-             std::shared_ptr<ThreadPool> threadpool = nullptr, QObject* parent = nullptr);
+             QObject* parent = nullptr);
   // Drops every subscription; the held session is not stopped.
   ~Controller() override;
 
@@ -127,8 +123,6 @@ class Controller : public bridge::BridgeObject {
   void startFreshLoad();
   void rebuildFilterAssets();
   void refreshAllSavedAddresses();
-  // What converts the entries' amounts now: none until the token list has come.
-  currency::Service* amountConverter() const;
   // A request of the session protocol; false (after undoing the loading state and
   // logging with `failure`) when it failed.
   bool request(const char* method, const nlohmann::ordered_json& params, const char* failure);
@@ -136,8 +130,6 @@ class Controller : public bridge::BridgeObject {
   nlohmann::ordered_json listParams(std::int64_t offset) const;
   void requestRecipients(std::int64_t offset, const char* failure, bool strictReply);
   void requestCollectibles(std::int64_t offset);
-  void onRecipientsReply(const nlohmann::ordered_json* result, const std::string& error, const char* failure,
-                         bool strictReply);
 
   std::shared_ptr<currency::Service> m_currencyService;
   std::shared_ptr<token::Service> m_tokenService;
@@ -150,7 +142,6 @@ class Controller : public bridge::BridgeObject {
   activity::ActivityFilter m_filter;
   std::unique_ptr<EventsHandler> m_eventsHandler;
   std::unique_ptr<FilterStatus> m_status;
-  std::unique_ptr<BackgroundCalls> m_backgroundCalls;
   std::set<std::string> m_assetKeys;
   std::vector<std::string> m_addresses;
   std::vector<std::int64_t> m_chainIds;

@@ -1,7 +1,6 @@
 // The recipients, collectibles and oldest time of the controller's accounts: each
 // request is answered later by a wallet event of the controller's request id, and the
-// status's loading flags span from the request to its answer or failure. The requests
-// themselves run in the background when the controller has a task pool.
+// status's loading flags span from the request to its answer or failure.
 #include <exception>
 #include <string>
 #include <vector>
@@ -10,7 +9,6 @@
 
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
-#include "modules/wallet_section/activity/background_calls.h"
 #include "modules/wallet_section/activity/collectibles_model.h"
 #include "modules/wallet_section/activity/controller.h"
 #include "modules/wallet_section/activity/events_handler.h"
@@ -35,31 +33,25 @@ Json Controller::listParams(std::int64_t offset) const {
 
 // The backend answers true when it has nothing to send later, false when the result
 // follows as an event. A first page's reply of another kind is a failure; a later
-// page's counts as false. The call runs in the background (background_calls.h); its
-// reply is read here when it comes.
+// page's counts as false.
 void Controller::requestRecipients(std::int64_t offset, const char* failure, bool strictReply) {
   m_status->setLoadingRecipients(true);
-  m_backgroundCalls->call("wallet_getRecipientsAsync", listParams(offset),
-                          [this, failure, strictReply](const Json* result, const std::string& error) {
-                            onRecipientsReply(result, error, failure, strictReply);
-                          });
-}
-
-void Controller::onRecipientsReply(const Json* result, const std::string& error, const char* failure,
-                                   bool strictReply) {
-  if (!result) {
+  Json result;
+  try {
+    result = callPrivateRPC("wallet_getRecipientsAsync", listParams(offset)).result;
+  } catch (const std::exception& error) {
     m_status->setLoadingRecipients(false);
     if (strictReply)
-      kLog.error(failure, {{"error", error}, {"kind", std::string("null")}});
+      kLog.error(failure, {{"error", std::string(error.what())}, {"kind", std::string("null")}});
     else
-      kLog.error(failure, {{"error", error}});
+      kLog.error(failure, {{"error", std::string(error.what())}});
     return;
   }
-  if (result->is_boolean()) {
-    if (result->get<bool>()) m_status->setLoadingRecipients(false);
+  if (result.is_boolean()) {
+    if (result.get<bool>()) m_status->setLoadingRecipients(false);
   } else if (strictReply) {
     m_status->setLoadingRecipients(false);
-    kLog.error(failure, {{"error", std::string("none")}, {"kind", std::string(activity::jsonKindName(*result))}});
+    kLog.error(failure, {{"error", std::string("none")}, {"kind", std::string(activity::jsonKindName(result))}});
   }
 }
 
@@ -73,12 +65,12 @@ void Controller::loadMoreRecipients() {
 
 void Controller::requestCollectibles(std::int64_t offset) {
   m_status->setLoadingCollectibles(true);
-  m_backgroundCalls->call("wallet_getActivityCollectiblesAsync", listParams(offset),
-                          [this](const Json* result, const std::string& error) {
-                            if (result) return;
-                            m_status->setLoadingCollectibles(false);
-                            kLog.error("error fetching collectibles: ", {{"error", error}});
-                          });
+  try {
+    callPrivateRPC("wallet_getActivityCollectiblesAsync", listParams(offset));
+  } catch (const std::exception& error) {
+    m_status->setLoadingCollectibles(false);
+    kLog.error("error fetching collectibles: ", {{"error", std::string(error.what())}});
+  }
 }
 
 void Controller::updateCollectiblesModel() {
@@ -92,13 +84,13 @@ void Controller::loadMoreCollectibles() {
 void Controller::updateStartTimestamp() {
   BRIDGE_SLOT {
     m_status->setLoadingStartTimestamp(true);
-    m_backgroundCalls->call("wallet_getOldestActivityTimestampAsync",
-                            Json::array({m_eventsHandler->requestId(), Json(m_addresses)}),
-                            [this](const Json* result, const std::string& error) {
-                              if (result) return;
-                              m_status->setLoadingStartTimestamp(false);
-                              kLog.error("error requesting oldest activity timestamp: ", {{"error", error}});
-                            });
+    try {
+      callPrivateRPC("wallet_getOldestActivityTimestampAsync",
+                     Json::array({m_eventsHandler->requestId(), Json(m_addresses)}));
+    } catch (const std::exception& error) {
+      m_status->setLoadingStartTimestamp(false);
+      kLog.error("error requesting oldest activity timestamp: ", {{"error", std::string(error.what())}});
+    }
   };
 }
 

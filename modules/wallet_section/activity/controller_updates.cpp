@@ -88,7 +88,7 @@ void Controller::onSessionUpdated(const Json& payload) {
   // Removals first: the backend's positions of the new entries count the list without
   // the removed ones, and the row count stays in step with its offsets.
   if (!removed.empty()) m_model->removeEntries(removed);
-  if (!records.empty()) m_model->insertEntries(newActivityEntries(amountConverter(), records), positions);
+  if (!records.empty()) m_model->insertEntries(newActivityEntries(m_currencyService.get(), records), positions);
 }
 
 }  // namespace wallet_activity

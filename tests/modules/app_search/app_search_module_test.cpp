@@ -325,11 +325,9 @@ TEST_F(AppSearchModuleTest, AnAnswerBecomesHitsInGroupsAndEachHitOpensItsPlace) 
 }
 
 // Each hit stands under the heading of what it is: every chat, personal or a
-// community's, under "Channels", and the settings pages, found by their
-// names or by a word of what they hold, under "Settings". A settings hit opens the
-// Settings section and asks it for its page; a place chosen for the search leaves the
-// settings pages out.
-TEST_F(AppSearchModuleTest, ChatsChannelsAndSettingsPagesStandUnderTheirOwnHeadings) {
+// community's, under "Channels". Only chats, communities and messages are found: the
+// name of a settings page is no hit.
+TEST_F(AppSearchModuleTest, ChatsAndChannelsStandUnderChannels) {
   module->load();
   answerSearches({});
   QSignalSpy completed(&view(), &View::appSearchCompleted);
@@ -340,9 +338,8 @@ TEST_F(AppSearchModuleTest, ChatsChannelsAndSettingsPagesStandUnderTheirOwnHeadi
   } cases[] = {
       {"echo", {peer + " Channels Echo "}},
       {"hello-w", {"K1-hello Channels hello-world "}},
-      {"privacy", {"settings:privacy Settings Privacy "}},
-      {"PASSWORD", {"settings:privacy Settings Privacy Password"}},
-      {"wallet", {"settings:wallet Settings Wallet "}},
+      {"privacy", {}},
+      {"wallet", {}},
   };
   for (const auto& c : cases) {
     const qsizetype before = completed.size();
@@ -353,21 +350,6 @@ TEST_F(AppSearchModuleTest, ChatsChannelsAndSettingsPagesStandUnderTheirOwnHeadi
       hits << hit.itemId + " " + hit.sectionName + " " + hit.title + " " + hit.content;
     EXPECT_EQ(hits, c.hits) << c.term;
   }
-
-  QSignalSpy requested(&view(), &View::settingsPageRequested);
-  view().resultItemClicked("settings:wallet");
-  EXPECT_EQ(opened.back(), "profileSettings||");
-  EXPECT_EQ(view().getRequestedSettingsPage(), "wallet");
-  EXPECT_EQ(requested.size(), 1);
-  // Once the section shows it, the request is done.
-  view().settingsPageShown();
-  EXPECT_EQ(view().getRequestedSettingsPage(), "");
-  EXPECT_EQ(requested.size(), 2);
-
-  view().setSearchLocation("K1", "");
-  view().searchMessages("privacy");
-  ASSERT_EVENTUALLY(completed.size() == int(std::size(cases)) + 1);
-  EXPECT_EQ(view().resultModel().rowCount(), 0);
 }
 
 TEST_F(AppSearchModuleTest, OnlyTheLatestSearchsAnswerIsShown) {

@@ -137,4 +137,27 @@ TEST_F(KeypairImportPopupTest, AClosedPopupIsDeletedAfterItsOwnSlotReturns) {
   EXPECT_EQ(console().find(kLackingPhrase), std::string::npos);
 }
 
+// Opening the popup while one is held puts the new module in its place: QML is told of
+// the new module and shown it, never told to close, and the old module is released
+// once the opening has returned.
+TEST_F(KeypairImportPopupTest, OpeningItAgainReplacesTheHeldPopupWithoutClosingIt) {
+  section->setFilterAddress(QString::fromStdString(kLacking));
+  section->view()->runKeypairImportPopup();
+  ASSERT_NE(popup(), nullptr);
+  QPointer<keypair_import::View> first(popup());
+
+  QSignalSpy shown(section->view(), &wallet_section::View::displayKeypairImportPopup);
+  QSignalSpy destroyed(section->view(), &wallet_section::View::destroyKeypairImportPopup);
+  QSignalSpy changed(section->view(), &wallet_section::View::keypairImportModuleChanged);
+  section->view()->runKeypairImportPopup();
+  ASSERT_NE(popup(), nullptr);
+  EXPECT_NE(popup(), first.data());
+  EXPECT_EQ(step().getStateType(), "SelectImportMethod");
+  EXPECT_EQ(shown.count(), 1);
+  EXPECT_EQ(changed.count(), 1);
+  ASSERT_TRUE(runEventsUntil([&] { return first.isNull(); })) << "the replaced popup is never released";
+  EXPECT_EQ(destroyed.count(), 0);
+  EXPECT_NE(popup(), nullptr);
+}
+
 }  // namespace

@@ -5,7 +5,9 @@
 #include "tests/modules/wallet_section/wallet_section_fixture.h"
 
 #include "modules/wallet_section/activity/controller.h"
+#include "modules/wallet_section/activity/filter_status.h"
 #include "modules/wallet_section/send/send_view.h"
+#include "platform/backend/fake/fake_backend.h"
 #include "services/collectible/service.h"
 #include "services/following_address/service.h"
 #include "services/ramp/service.h"
@@ -68,6 +70,19 @@ TEST_F(WalletSectionSubModulesTest, FilterReachesSendActivityAndCollectibles) {
   const int sessions = section->activityController()->filterSessions();
   section->setFilterAddress(QString::fromStdString(kSeedA));
   EXPECT_EQ(section->activityController()->filterSessions(), sessions);
+}
+
+// The section's activity controller asks for its recipients while its slot runs: the
+// backend's answer that nothing follows ends the loading before the slot returns, with
+// no turn of the event loop.
+TEST_F(WalletSectionSubModulesTest, TheActivityControllerAsksForItsRecipientsAtOnce) {
+  makeRealSection();
+  section->load();
+  fake_backend::script("wallet_getRecipientsAsync", "true");
+  wallet_activity::Controller& activity = *section->activityController();
+  activity.updateRecipientsModel();
+  EXPECT_EQ(fake_backend::requests("wallet_getRecipientsAsync").size(), 1u);
+  EXPECT_FALSE(activity.status().getLoadingRecipients());
 }
 
 TEST_F(WalletSectionSubModulesTest, DeleteLeavesNoHandlerOfTheSubModules) {

@@ -31,8 +31,8 @@ class FillGapsTest : public LogCapture {
   }
   // Starts the fill and waits until the task has finished: the pool is shut down, so
   // that its log lines are all written.
-  void fillAndFinish(const std::string& chatId, const std::vector<std::string>& ids) {
-    service.fillGaps(chatId, ids);
+  void fillAndFinish(const std::string& chatId, const std::string& messageId) {
+    service.fillGaps(chatId, messageId);
     ASSERT_TRUE(runEventsUntil([] { return !fake_backend::requests("zephelext_fillGaps").empty(); }));
     pool->shutdown();
   }
@@ -44,10 +44,10 @@ class FillGapsTest : public LogCapture {
 
 TEST_F(FillGapsTest, TheGapsOfAChatAreAskedFor) {
   fake_backend::script("zephelext_fillGaps", "null");
-  fillAndFinish("c1", {"g1", "g2"});
+  fillAndFinish("c1", "g1");
   const auto requests = fake_backend::requests("zephelext_fillGaps");
   ASSERT_EQ(requests.size(), 1u);
-  EXPECT_EQ(Json::parse(requests[0]).at("params"), Json::parse(R"(["c1",["g1","g2"]])"));
+  EXPECT_EQ(Json::parse(requests[0]).at("params"), Json::parse(R"(["c1",["g1"]])"));
   EXPECT_TRUE(logged("Requesting fill gaps")) << console();
   EXPECT_TRUE(logged("chatId=c1"));
   EXPECT_FALSE(logged("Could not fill gaps due to error"));
@@ -55,7 +55,7 @@ TEST_F(FillGapsTest, TheGapsOfAChatAreAskedFor) {
 
 TEST_F(FillGapsTest, AFailureIsAWarningAndNothingMore) {
   fake_backend::scriptError("zephelext_fillGaps", -32000, "no history nodes");
-  fillAndFinish("c1", {"g1"});
+  fillAndFinish("c1", "g1");
   EXPECT_TRUE(logged("Could not fill gaps due to error")) << console();
   EXPECT_TRUE(logged("no history nodes"));
 }

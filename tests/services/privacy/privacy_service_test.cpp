@@ -241,7 +241,7 @@ TEST_F(PrivacyServiceTest, TheEncryptionQueryAndThePhraseRemovalLogTheirFailures
 
   clearConsole();
   fake_backend::scriptError("settings_saveSetting", -32000, "down");
-  EXPECT_FALSE(service.removeMnemonic());
+  service.removeMnemonic();
   EXPECT_EQ(service.getMnemonic(), "ocean tiger");
   EXPECT_EQ(removed, 0);
   const auto lines = consoleLinesWith("procName=removeMnemonic");
@@ -252,7 +252,7 @@ TEST_F(PrivacyServiceTest, TheEncryptionQueryAndThePhraseRemovalLogTheirFailures
 
   clearConsole();
   fake_backend::script("settings_saveSetting", "null");
-  EXPECT_TRUE(service.removeMnemonic());
+  service.removeMnemonic();
   EXPECT_TRUE(service.isMnemonicBackedUp());
   EXPECT_EQ(removed, 1);
   EXPECT_TRUE(consoleLinesWith("procName=removeMnemonic").empty()) << console();

@@ -189,11 +189,13 @@ TEST_F(RoutesTest, FeesOfATokenWithoutDecimalsAndOfAPathThatCannotBeRead) {
   // Whole units: 10 + 5, not tenths.
   EXPECT_DOUBLE_EQ(best[0]->tokenFees, 15.0);
   EXPECT_EQ(best[0]->bonderFees, "5");
-  EXPECT_TRUE(best[0]->error.empty());
-  // The unread path carries its error and counts no fees.
-  EXPECT_NE(best[1]->error.find("invalid decimals"), std::string::npos);
-  EXPECT_NEAR(ready()[0]->suggestedRoutes->gasTimeEstimate->totalFeesInNativeCrypto, 0.000042, 1e-15);
+  // The path whose decimals do not convert keeps what was read before them: its fee
+  // levels and its L1 fee count, its gas amount was never read.
+  ASSERT_NE(best[1]->gasFees, nullptr);
+  EXPECT_EQ(best[1]->gasAmount, 0u);
+  EXPECT_NEAR(ready()[0]->suggestedRoutes->gasTimeEstimate->totalFeesInNativeCrypto, 0.000042 + 0.000000001, 1e-15);
   EXPECT_TRUE(logged("Error converting to old path"));
+  EXPECT_TRUE(logged("invalid decimals"));
 }
 
 // A route that cannot be read is delivered without paths and says so, unless the router

@@ -7,14 +7,8 @@
 #include <QMetaMethod>
 #include <QSignalSpy>
 
-#include <algorithm>
-#include <chrono>
-#include <condition_variable>
 #include <ctime>
-#include <mutex>
-#include <thread>
 #include <utility>
-#include <vector>
 
 #include "modules/wallet_section/activity/collectibles_model.h"
 #include "modules/wallet_section/activity/controller.h"
@@ -27,7 +21,6 @@
 #include "services/token/service.h"
 #include "tests/services/wallet_account/wallet_account_fixture.h"
 #include "tests/support/environment.h"
-#include "tests/support/eventually.h"
 
 namespace {
 
@@ -131,95 +124,6 @@ TEST_F(ActivityListsTest, RecipientsLoadingFollowsTheReplyAndTheAnswer) {
   controller->updateRecipientsModel();
   walletText(wallet_activity::kRecipientsResult, R"({"offset":0,"errorCode":4})");
   EXPECT_FALSE(controller->status().getLoadingRecipients());
-}
-
-// With a task pool the three lists are asked for on its workers, one call after the
-// other in the order asked: the slots return while the backend is still reading (a
-// long history), the loading flags hold until the replies come, a failure's reply ends
-// its flag with the slot's log line, and a controller deleted with calls under way
-// receives nothing.
-TEST_F(ActivityListsTest, WithATaskPoolTheListsAreAskedInTheBackgroundInTurn) {
-  std::mutex mutex;
-  std::condition_variable changed;
-  bool released = false;
-  bool answeredAfterRelease = false;
-  int running = 0;
-  int mostRunning = 0;
-  std::vector<std::pair<std::string, std::thread::id>> asked;
-  const auto answer = [&](const std::string& method, const std::string& request, const std::string& result,
-                          bool wait) -> fake_backend::Reply {
-    std::unique_lock<std::mutex> lock(mutex);
-    asked.emplace_back(method, std::this_thread::get_id());
-    mostRunning = std::max(mostRunning, ++running);
-    if (wait) {
-      changed.wait_for(lock, std::chrono::seconds(5), [&] { return released; });
-      answeredAfterRelease = released;
-    }
-    --running;
-    return R"({"jsonrpc":"2.0","id":)" + Json::parse(request)["id"].dump() + "," + result + "}";
-  };
-  fake_backend::onRpc("wallet_getRecipientsAsync", [&](const std::string& request) {
-    return answer("recipients", request, R"("result":true)", true);
-  });
-  fake_backend::onRpc("wallet_getActivityCollectiblesAsync", [&](const std::string& request) {
-    return answer("collectibles", request, R"("error":{"code":-32000,"message":"history unreadable"})", false);
-  });
-  fake_backend::onRpc("wallet_getOldestActivityTimestampAsync", [&](const std::string& request) {
-    return answer("oldest", request, R"("result":null)", false);
-  });
-  auto background = std::make_unique<Controller>(nullptr, nullptr, nullptr, networks, events, pool);
-  background->setFilterAddressesAndChains({kDefault}, {1, 10});
-  background->updateRecipientsModel();
-  background->updateCollectiblesModel();
-  background->updateStartTimestamp();
-  EXPECT_TRUE(background->status().getLoadingRecipients());
-  EXPECT_EQ(background->status().loadingCollectibles(), 1);
-  EXPECT_TRUE(background->status().getLoadingStartTimestamp());
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    released = true;
-  }
-  changed.notify_all();
-  ASSERT_EVENTUALLY(!background->status().getLoadingRecipients() && !background->status().loadingCollectibles());
-  ASSERT_EVENTUALLY(console().find("error fetching collectibles: ") != std::string::npos);
-  EXPECT_NE(console().find("history unreadable"), std::string::npos) << console();
-  const auto askedCount = [&] {
-    std::lock_guard<std::mutex> lock(mutex);
-    return asked.size();
-  };
-  // The oldest time's reply says nothing: its flag waits for the answer.
-  ASSERT_EVENTUALLY(askedCount() == 3);
-  EXPECT_TRUE(background->status().getLoadingStartTimestamp());
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    EXPECT_TRUE(answeredAfterRelease);
-    EXPECT_EQ(mostRunning, 1);
-    ASSERT_EQ(asked.size(), 3u);
-    EXPECT_EQ(asked[0].first, "recipients");
-    EXPECT_EQ(asked[1].first, "collectibles");
-    EXPECT_EQ(asked[2].first, "oldest");
-    for (const auto& call : asked) EXPECT_NE(call.second, std::this_thread::get_id()) << call.first;
-  }
-  EXPECT_EQ(lastParams("wallet_getRecipientsAsync"), Json::parse(R"([7,[1,10],[")" + kDefault + R"("],0,2000])"));
-
-  // Deleted while a call is under way: its reply goes nowhere.
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    released = false;
-  }
-  background->updateRecipientsModel();
-  background->updateStartTimestamp();
-  ASSERT_EVENTUALLY(askedCount() == 4);
-  background.reset();
-  {
-    std::lock_guard<std::mutex> lock(mutex);
-    released = true;
-  }
-  changed.notify_all();
-  ASSERT_EVENTUALLY([&] {
-    std::lock_guard<std::mutex> lock(mutex);
-    return running == 0;
-  }());
 }
 
 // Pages by offset: 0 replaces, the row count appends (an empty page too, announcing

@@ -362,10 +362,10 @@ TEST_F(ActivitySessionTest, ANewTokenListAnnouncesTheRecomputedAmounts) {
   EXPECT_EQ(changed[0][2].value<QList<int>>(), QList<int>({257}));
 }
 
-// Before the first token list the page's amounts wait for it: converting them would
-// ask the backend for each token alone (ETH on chain 1 at every start). Another lookup
-// that does ask goes out alone.
-TEST_F(ActivitySessionTest, BeforeTheFirstTokenListNoTokenIsAskedForAlone) {
+// Before the first token list the page's amounts are converted all the same, with
+// what the currency service knows then (no token: whole units of a token without
+// decimals), and so is a live entry; the list's arrival converts the rows again.
+TEST_F(ActivitySessionTest, BeforeTheFirstTokenListThePageIsConvertedAsItComes) {
   fake_backend::script("wallet_getTokensByKeys", "[]");
   auto tokens = std::make_shared<token::Service>(events, pool, networks, settings);
   auto currencies = std::make_shared<currency::Service>(events, pool, tokens, settings);
@@ -374,19 +374,10 @@ TEST_F(ActivitySessionTest, BeforeTheFirstTokenListNoTokenIsAskedForAlone) {
   early.newFilterSession();
   page(entries(0, 3), 0, false);
   ASSERT_EQ(early.model().getCount(), 3);
-  EXPECT_DOUBLE_EQ(early.model().entries()[0]->getAmount(), 0.0);
-  // A live entry waits the same way.
+  EXPECT_DOUBLE_EQ(early.model().entries()[0]->getAmount(), 1e17);
   wallet(wallet_activity::kSessionUpdated, Json{{"new", Json::array({{{"pos", 0}, {"entry", entry("k9", 2000)}}})}});
   ASSERT_EQ(early.model().getCount(), 4);
-
-  const std::string other = "10-0x00000000000000000000000000000000000000aa";
-  EXPECT_EQ(tokens->getTokenByKey(other), nullptr);
-  tokens->fetchMissingTokens();
-  ASSERT_TRUE(runEventsUntil([] { return !fake_backend::requests("wallet_getTokensByKeys").empty(); }));
-  const auto asked = fake_backend::requests("wallet_getTokensByKeys");
-  ASSERT_EQ(asked.size(), 1u);
-  EXPECT_NE(asked[0].find("[[\"" + other + "\"]]"), std::string::npos) << asked[0];
-  EXPECT_EQ(asked[0].find("\"1-0x0000000000000000000000000000000000000000\""), std::string::npos) << asked[0];
+  EXPECT_DOUBLE_EQ(early.model().entries()[0]->getAmount(), 1e17);
 
   // The list's arrival converts the rows shown.
   QSignalSpy changed(&early.model(), &wallet_activity::ActivityModel::dataChanged);

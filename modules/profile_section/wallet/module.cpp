@@ -90,14 +90,9 @@ void Module::runKeypairImportPopup(const QString& keyUid, qlonglong mode) {
     return;
   }
   if (!m_view) return;
-  // The popup still open goes first, with its View, its secrets and its subscription,
-  // before the next is made: this call comes from the section's View, never from a
-  // handler of that popup, so nothing of it is on the stack and it need not wait.
-  if (m_keypairImportModule) {
-    emit m_view->destroyKeypairImportPopup();
-    const std::unique_ptr<keypair_import::Module> previous = std::move(m_keypairImportModule);
-    previous->destroy();
-  }
+  // A popup still held is replaced, not closed: QML shows the new module in the same
+  // popup when it loads, and the old one is released once this call has returned.
+  popup_state::deleteAfterHandler(m_keypairImportModule);
   m_keypairImportModule = std::make_unique<keypair_import::Module>(*this, m_events, m_accountsService,
                                                                    m_walletAccountService, m_devicesService,
                                                                    "profile-section-wallet-module");

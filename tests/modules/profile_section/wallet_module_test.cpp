@@ -32,6 +32,7 @@
 #include "records/wallet/wallet_event_args.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
+#include "tests/core/tasks/run_events.h"
 #include "tests/services/wallet_account/wallet_account_fixture.h"
 
 namespace {
@@ -336,22 +337,19 @@ TEST_F(ProfileWalletModuleTest, TheKeypairImportPopupTakesOnlyItsSixModes) {
   view()->runKeypairImportPopup(QString::fromStdString(kSeedUid), 1);
   QPointer<QObject> first = view()->getKeypairImportModule().value<QObject*>();
   ASSERT_FALSE(first.isNull());
-  // The first one is gone before the second is made: no turn of the event loop between.
-  bool firstGoneWhenTheSecondCame = false;
-  const QMetaObject::Connection watch =
-      QObject::connect(view(), &profile_section::wallet::View::keypairImportModuleChanged, view(),
-                       [&] { firstGoneWhenTheSecondCame = first.isNull(); });
+  // Opened again, the held popup is replaced, not closed: QML is told of the new module
+  // once, and the old one is released after the call.
+  changed.clear();
   view()->runKeypairImportPopup(QString::fromStdString(kSeedUid), 1);
-  QObject::disconnect(watch);
   QObject* second = view()->getKeypairImportModule().value<QObject*>();
   ASSERT_NE(second, nullptr);
   EXPECT_NE(second, first.data());
-  EXPECT_EQ(destroyed.count(), 1);
-  EXPECT_TRUE(first.isNull());
-  EXPECT_TRUE(firstGoneWhenTheSecondCame);
+  EXPECT_EQ(changed.count(), 1);
+  EXPECT_EQ(destroyed.count(), 0);
+  ASSERT_TRUE(runEventsUntil([&] { return first.isNull(); })) << "the replaced popup is never released";
   module->destroyKeypairImportPopup();
   EXPECT_FALSE(view()->getKeypairImportModule().isValid());
-  EXPECT_EQ(destroyed.count(), 2);
+  EXPECT_EQ(destroyed.count(), 1);
 }
 
 TEST_F(ProfileWalletModuleTest, PairingsAutoApplyAndStatistics) {

@@ -14,11 +14,15 @@
 // main.
 #pragma once
 
+#include <gtest/gtest.h>
+
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace test_env {
 
@@ -77,6 +81,31 @@ class Scoped {
  private:
   const char* m_name;
   std::string m_old;
+};
+
+// Each test starts with the values the run started with: a test that gives a name a
+// value of its own (a person's speed for the simulated peers, say) and stops early on a
+// failed assertion, or clears it where it found another value, leaves nothing to the
+// tests after it in the same process. Registered by the test entries.
+class RestoreAfterEachTest : public ::testing::EmptyTestEventListener {
+ public:
+  RestoreAfterEachTest() {
+    for (const Name& known : kChangedNames) {
+      const char* value = std::getenv(known.name);
+      m_values.emplace_back(value ? value : known.cleared);
+    }
+  }
+  void OnTestEnd(const ::testing::TestInfo&) override {
+    std::size_t index = 0;
+    for (const Name& known : kChangedNames) {
+      const std::string& value = m_values[index++];
+      const char* now = std::getenv(known.name);
+      if (!now || value != now) set(known.name, value);
+    }
+  }
+
+ private:
+  std::vector<std::string> m_values;
 };
 
 }  // namespace test_env

@@ -14,5 +14,6 @@ int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("VELTRIX_STANDIN_SPEED")) test_env::set("VELTRIX_STANDIN_SPEED", "0");
   QGuiApplication app(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new test_env::RestoreAfterEachTest);
   return RUN_ALL_TESTS();
 }

@@ -44,5 +44,6 @@ int main(int argc, char** argv) {
   // with, which --disable-gpu asks for anyway; also heard before any test.
   QQuickWebEngineProfile::defaultProfile()->httpUserAgent();
   ::testing::InitGoogleTest(&argc, argv);
+  ::testing::UnitTest::GetInstance()->listeners().Append(new test_env::RestoreAfterEachTest);
   return RUN_ALL_TESTS();
 }

@@ -86,10 +86,11 @@ Item {
     readonly property bool anyFolded: foldedWhere(false)
     readonly property bool selectedFolded: foldedWhere(true)
 
-    // Offered, and in the menu for want of room.
+    // Offered, and in the menu for want of room. An entry that went while the row still
+    // holds its array reads no properties any more: it is none.
     function isFolded(index) {
         const entry = offered[index]
-        return !!entry && entry.shown && places.xs[index] < 0
+        return !!entry && entry.shown === true && places.xs[index] < 0
     }
     // Whether an entry (the selected one only, when `selected`) is folded.
     function foldedWhere(selected) {

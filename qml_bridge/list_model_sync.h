@@ -172,10 +172,16 @@ ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange&
   // values): when no key repeats, every row stays where it is and the walk was the whole
   // comparison. A repeated key takes the general road, which gives it its rules: of the
   // rows sharing a key only the last stays, the earlier ones are removed and inserted again.
+  // Keys whose hashes are all those of the last list found free of repeats, row by row, are
+  // free of repeats too: the rows given again unchanged skip the hash set.
   if (head == oldCount && head == newCount) {
+    std::vector<std::size_t>& proven = detail::RowVectorEditor::distinctKeyHashes(items);
+    if (proven.size() == headHashes.size() && std::equal(proven.begin(), proven.end(), headHashes.data()))
+      return diff;
     detail::FingerprintSet prints(oldCount);
-    return detail::hashesSurelyDistinct(prints, headHashes.data(), headHashes.size()) ? std::move(diff)
-                                                                                      : generalRoad();
+    if (!detail::hashesSurelyDistinct(prints, headHashes.data(), headHashes.size())) return generalRoad();
+    proven.assign(headHashes.data(), headHashes.data() + headHashes.size());
+    return diff;
   }
 
   // Common tail, by key; the stretch between head and tail is diffed when head and tail

@@ -195,11 +195,18 @@ class RowVector {
   std::vector<T> m_data;
   qsizetype m_gapBegin = 0;   // first row behind the gap
   qsizetype m_gapLength = 0;  // empty slots at m_data[m_gapBegin ...]
+  // The key hashes, row by row, of the last list a synchronisation found free of repeated
+  // keys: a later list whose hashes are these very ones repeats no key either, so an
+  // unchanged list is told apart from one that repeats a key without a hash set. It is a
+  // check against the rows' current keys, never a claim about them, so no change of the
+  // rows needs to clear it.
+  mutable std::vector<std::size_t> m_distinctKeyHashes;
 };
 
 namespace detail {
 
-// The gap operations, for applyListModelDiff only.
+// The gap operations, for applyListModelDiff only, and the key hashes a synchronisation
+// keeps.
 struct RowVectorEditor {
   template <class T>
   static void removeRows(RowVector<T>& rows, qsizetype first, qsizetype last) {
@@ -216,6 +223,10 @@ struct RowVectorEditor {
   template <class T>
   static void closeGap(RowVector<T>& rows) {
     rows.closeGap();
+  }
+  template <class T>
+  static std::vector<std::size_t>& distinctKeyHashes(const RowVector<T>& rows) {
+    return rows.m_distinctKeyHashes;
   }
 };
 

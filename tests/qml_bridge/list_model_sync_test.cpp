@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <utility>
+#include <vector>
 
 #include "bridge_fixture.h"
 #include "qml_bridge/list_model_sync.h"
@@ -87,6 +88,28 @@ TEST(SyncListModel, NotificationSequences) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(syncValues(rows(c.before), rows(c.after)), c.notifications);
   }
+}
+
+// An unchanged list once found free of repeated keys is recognised again by its keys'
+// hashes; a key changed in place since, so that the rows repeat it, is still found.
+TEST(SyncListModel, AKeyRepeatedSinceTheLastSyncStillFollowsTheRepeatRules) {
+  TestModel<TestRow> model;
+  model.rows().assign(rows("A B C"));
+  // Each sync is followed from the rows as they stand before it (the recorders stay
+  // connected until the model goes).
+  std::vector<std::unique_ptr<Recorder>> recorders;
+  const auto syncTo = [&](const char* text) {
+    Recorder& recorder = *recorders.emplace_back(std::make_unique<Recorder>(model));
+    bridge::syncListModel(model, model.rows(), rows(text), keyOf, bridge_test::testRoles(), [&] { recorder.done(); });
+    EXPECT_EQ(recorder.faults, QStringList());
+    return recorder.log;
+  };
+  EXPECT_EQ(syncTo("A B C"), QStringList());
+  EXPECT_EQ(syncTo("A B C"), QStringList());
+  model.rows()[0].key = "B";
+  EXPECT_EQ(syncTo("B B C"), (QStringList{"remove 0-0", "insert 0-0", "done"}));
+  model.rows().assign(rows("A B A"));
+  EXPECT_EQ(syncTo("A B A"), (QStringList{"remove 0-0", "insert 0-0", "done"}));
 }
 
 // Random pairs, keys from a small alphabet (so repeated, moved, vanished and new keys

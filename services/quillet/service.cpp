@@ -1,10 +1,7 @@
 #include "services/quillet/service.h"
 
-#include <condition_variable>
 #include <limits>
-#include <mutex>
 #include <stdexcept>
-#include <thread>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -132,36 +129,8 @@ void Service::receiveQuilletSignalV2(const QString& signal) {
 }
 
 void Service::stop() {
-  // The call runs beside the caller, so that a library that never answers holds
-  // the main thread for the stop wait at most.
-  struct Outcome {
-    std::mutex mutex;
-    std::condition_variable done;
-    bool answered = false;
-    std::string reply;
-    std::string failure;
-  };
-  auto outcome = std::make_shared<Outcome>();
-  std::thread([outcome] {
-    std::string reply;
-    std::string failure;
-    try {
-      reply = callQuilletRPC(quilletActionText(QuilletAction::Stop), Json::object());
-    } catch (const std::exception& error) {
-      failure = error.what();
-    }
-    std::lock_guard lock(outcome->mutex);
-    outcome->reply = std::move(reply);
-    outcome->failure = std::move(failure);
-    outcome->answered = true;
-    outcome->done.notify_all();
-  }).detach();
   try {
-    std::unique_lock lock(outcome->mutex);
-    if (!outcome->done.wait_for(lock, m_stopWait, [&] { return outcome->answered; }))
-      throw RpcException("the card library did not answer the stop in time");
-    if (!outcome->failure.empty()) throw RpcException(outcome->failure);
-    const Json reply = records::treeFromText(outcome->reply);
+    const Json reply = records::treeFromText(callQuilletRPC(quilletActionText(QuilletAction::Stop), Json::object()));
     if (reply.is_object() && reply.contains("error") && reply["error"].is_string() &&
         !reply["error"].get<std::string>().empty()) {
       const auto error = records::rpc::readRpcError(reply["error"].get<std::string>());

@@ -7,7 +7,6 @@
 #pragma once
 
 #include <QString>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -37,9 +36,6 @@ class Service : public bridge::BridgeObject {
   Q_OBJECT
 
  public:
-  // How long the synchronous stop waits for the library before it gives up.
-  static constexpr std::chrono::milliseconds kStopWait{5000};
-
   Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool);
   ~Service() override;
 
@@ -57,7 +53,6 @@ class Service : public bridge::BridgeObject {
   // The card's state as the library last reported it, none before its first report:
   // the library reports changes only, so what is made after a card went in asks here.
   std::shared_ptr<const records::quillet::QuilletStatusDto> lastQuilletStatus() const { return m_lastStatus; }
-  void setStopWait(std::chrono::milliseconds wait) { m_stopWait = wait; }
 
   // The card operations. Each sends one request and returns at once; its result,
   // success or failure, comes only as its event.
@@ -90,8 +85,8 @@ class Service : public bridge::BridgeObject {
   void sign(const std::string& keyUid, const std::string& pin, const std::string& txHash, const std::string& path,
             const std::string& pairingPassword);
 
-  // Stops the library's work: `stop` waits for its answer (at most the stop wait),
-  // the other two return at once. None emits an event; failures are logged.
+  // Stops the library's work: `stop` asks on the calling thread and waits there for
+  // the answer, the other two return at once. None emits an event; failures are logged.
   void stop();
   void stopAsync();
   void cancelCurrentOperation();
@@ -109,7 +104,6 @@ class Service : public bridge::BridgeObject {
   std::int64_t m_lastAsyncRequestId = 0;
   std::unordered_map<std::int64_t, QuilletResponseCallback> m_pendingRequests;
   std::shared_ptr<const records::quillet::QuilletStatusDto> m_lastStatus;
-  std::chrono::milliseconds m_stopWait = kStopWait;
   bool m_destroyed = false;
 };
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -269,6 +270,17 @@ TEST_F(QuilletRequestTest, StopAndCancelPassAnOperationWaitingInTheCard) {
   EXPECT_TRUE(logins.empty());
   fake_card::release("Login");
   ASSERT_EVENTUALLY(logins.size() == 1u);
+}
+
+// The synchronous stop asks the library on the calling thread and returns with its
+// answer read.
+TEST_F(QuilletRequestTest, TheSynchronousStopAsksTheCardOnTheCallingThread) {
+  fake_card::setReply("Stop", R"({"result":null,"error":"{\"code\":-32000,\"message\":\"card busy\"}"})");
+  m_service->stop();
+  ASSERT_EQ(fake_card::callers().size(), 1u);
+  EXPECT_EQ(fake_card::callers()[0], std::this_thread::get_id());
+  EXPECT_NE(console().find("error stop"), std::string::npos) << console();
+  EXPECT_NE(console().find("card busy"), std::string::npos) << console();
 }
 
 }  // namespace

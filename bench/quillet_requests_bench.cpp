@@ -2,7 +2,8 @@
 // answers at once, from the first request to the last result event, beside the same
 // 1,000 requests handed to that card directly on one thread.
 // Target: the queued road within 3x of the direct calls (what the channel adds: the
-// card worker, the hand-back to the main thread, reading the reply, the event).
+// task argument text, the pool worker, the hand-back to the main thread, reading the
+// reply, the event).
 #include <QCoreApplication>
 
 #include <cstdlib>

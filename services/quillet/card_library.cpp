@@ -15,8 +15,7 @@ namespace quillet {
 namespace {
 
 std::atomic<QuilletCallRpcFn> g_callRpc{nullptr};
-// Shared by the card worker, the task pool's workers and the main thread (the
-// synchronous stop).
+// Shared by the task pool's workers and the main thread (the synchronous stop).
 std::atomic<std::int64_t> g_lastRequestId{0};
 
 std::int64_t nextWireId() {
@@ -53,10 +52,6 @@ std::string callQuilletRPC(std::string_view action, const nlohmann::ordered_json
   std::string reply = send(id, action, paramsText);
   platform::wipeSecret(paramsText);
   return reply;
-}
-
-std::string callQuilletRPCWithParamsText(std::string_view action, std::string_view paramsText) {
-  return send(nextWireId(), action, paramsText);
 }
 
 std::int64_t lastQuilletRequestId() { return g_lastRequestId.load(); }

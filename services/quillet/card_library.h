@@ -27,11 +27,6 @@ QuilletCallRpcFn setQuilletCallRpc(QuilletCallRpcFn fn);
 // `action` is one of the actions' texts (quilletActionText).
 std::string callQuilletRPC(std::string_view action, const nlohmann::ordered_json& params);
 
-// The same with the params already written as compact JSON (params.dump()), for a
-// caller that writes them on another thread than the one that sends; the caller wipes
-// its text once sent (platform::wipeSecret).
-std::string callQuilletRPCWithParamsText(std::string_view action, std::string_view paramsText);
-
 // The wire id of the last request sent in this process (0 before the first).
 std::int64_t lastQuilletRequestId();
 

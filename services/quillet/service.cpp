@@ -1,13 +1,8 @@
 #include "services/quillet/service.h"
 
-#include <condition_variable>
 #include <limits>
-#include <optional>
 #include <stdexcept>
-#include <mutex>
-#include <thread>
 #include <utility>
-#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -16,15 +11,12 @@
 #include "core/json/json_tree.h"
 #include "core/log/log.h"
 #include "core/rpc/rpc_error.h"
-#include "core/tasks/task_receivers.h"
 #include "core/tasks/task_result.h"
 #include "core/tasks/thread_pool.h"
-#include "platform/common/secret_memory.h"
 #include "records/quillet/channel_state_args.h"
 #include "records/quillet/quillet_records.h"
 #include "records/quillet/quillet_task_args.h"
 #include "services/quillet/card_library.h"
-#include "services/quillet/card_worker.h"
 
 namespace quillet {
 
@@ -32,7 +24,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 const vlog::Logger kLog{"quilletV2-service"};
-constexpr const char* kEmptyReply = "empty reply from card library";
 
 // The queued reply of one request: the library's text, or the failure that stopped
 // the call. The params may hold a PIN, so nothing of the request is logged.
@@ -47,7 +38,7 @@ Json requestReply(const records::quillet::AsyncRequestArg& arg) {
   return reply;
 }
 
-// The task pool's body for the requests that pass the card worker (Stop, cancel).
+// The task body of every queued request, on a pool worker.
 void asyncQuilletRequestTask(std::string_view argText) {
   const auto arg = decodeTaskArg<records::quillet::AsyncRequestArg>(argText);
   deliverTaskResult(arg, requestReply(arg));
@@ -64,10 +55,7 @@ const Json& member(const Json& object, const char* name) {
 
 Service::Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool)
     : m_events(std::move(events)),
-      m_threadpool(std::move(threadpool)),
-      m_cardWorker(std::make_unique<CardWorker>(kRequestTimeout)),
-      m_answers(std::make_shared<Answers>()),
-      m_receiver(taskReceiverHandle(this)) {}
+      m_threadpool(std::move(threadpool)) {}
 
 Service::~Service() = default;
 
@@ -75,120 +63,42 @@ Service::~Service() = default;
 // receivers; from here on they are dropped unread.
 void Service::destroy() { m_destroyed = true; }
 
-void Service::setRequestTimeout(std::chrono::milliseconds timeout) { m_cardWorker->setTimeout(timeout); }
-
-// Filled by the card worker (and its watchdog), emptied by the main thread.
-struct Service::Answers {
-  struct Answer {
-    std::int64_t requestId;
-    std::string error;
-    std::string reply;
-  };
-  std::mutex mutex;
-  std::vector<Answer> waiting;
-};
-
 void Service::asyncCallQuilletRPC(QuilletAction action, const Json& params, QuilletResponseCallback callback) {
   if (m_lastAsyncRequestId == std::numeric_limits<std::int64_t>::max())
     throw std::overflow_error("queued card request id overflow");
   const std::int64_t id = ++m_lastAsyncRequestId;
   m_pendingRequests[id] = std::move(callback);
-  if (action == QuilletAction::Stop || action == QuilletAction::CancelCurrentOperation) {
-    auto arg = taskArgFor<records::quillet::AsyncRequestArg>(this, asyncQuilletRequestTask, "onAsyncResponse");
-    arg.requestId = id;
-    arg.action = std::string(quilletActionText(action));
-    arg.params = params;
-    if (m_threadpool) {
-      m_threadpool->start(arg);
-    } else {
-      std::thread([arg] { deliverTaskResult(arg, requestReply(arg)); }).detach();
-    }
-    return;
-  }
-  // The params go to the worker as their text, written here, so that one text rather
-  // than a tree of them is made on this thread and released on the other. Params that
-  // cannot be written go as they are, and fail there as they always have.
-  std::string paramsText;
-  std::optional<Json> unwritten;
-  try {
-    paramsText = params.dump();
-  } catch (const nlohmann::ordered_json::exception&) {
-    unwritten = params;
-  }
-  const std::string_view actionText = quilletActionText(action);
-  m_cardWorker->submit(
-      [actionText, paramsText = std::move(paramsText), unwritten = std::move(unwritten)]() mutable {
-        if (unwritten) return callQuilletRPC(actionText, *unwritten);
-        std::string reply = callQuilletRPCWithParamsText(actionText, paramsText);
-        platform::wipeSecret(paramsText);
-        return reply;
-      },
-      [answers = m_answers, receiver = m_receiver, id](std::optional<CardAnswer> answer) {
-        bool first;
-        {
-          std::lock_guard lock(answers->mutex);
-          first = answers->waiting.empty();
-          if (answer) {
-            answers->waiting.push_back({id, std::move(answer->failure), std::move(answer->reply)});
-          } else {
-            answers->waiting.push_back({id, "the card did not answer in time", std::string()});
-          }
-        }
-        // The answers that follow before the main thread takes them go with this call.
-        if (first) postToTaskReceiver(receiver, "onCardAnswers", QString());
-      });
-}
-
-void Service::onCardAnswers(const QString&) {
-  BRIDGE_SLOT {
-    std::vector<Answers::Answer> taken;
-    {
-      std::lock_guard lock(m_answers->mutex);
-      taken.swap(m_answers->waiting);
-    }
-    for (const Answers::Answer& answer : taken) {
-      try {
-        finishRequest(answer.requestId, answer.error, answer.reply);
-      } catch (const std::exception& error) {
-        kLog.error("onAsyncResponse", {{"err", error.what()}});
-      }
-    }
-  };
+  auto arg = taskArgFor<records::quillet::AsyncRequestArg>(this, asyncQuilletRequestTask, "onAsyncResponse");
+  arg.requestId = id;
+  arg.action = std::string(quilletActionText(action));
+  arg.params = params;
+  m_threadpool->start(arg);
 }
 
 void Service::onAsyncResponse(const QString& response) {
   BRIDGE_SLOT {
     try {
-      const Json root = records::treeOrDiscarded(response.toStdString());
-      if (root.is_discarded()) throw ValueError("queued card reply is not JSON");
+      const Json root = records::treeFromText(response.toStdString());
       const Json& idValue = member(root, "requestId");
       const std::int64_t id = idValue.is_number_integer() ? idValue.get<std::int64_t>() : 0;
+      const auto pending = m_pendingRequests.find(id);
+      if (pending == m_pendingRequests.end()) throw ValueError("unexpected request id");
+      // Gone from the table whatever follows: a reply that does not read, a failing callback.
+      const QuilletResponseCallback callback = std::move(pending->second);
+      m_pendingRequests.erase(pending);
       const std::string error =
           root.contains("error") && !root["error"].is_null() ? textOf(root["error"]) : std::string();
-      finishRequest(id, error, error.empty() ? textOf(member(root, "response")) : std::string());
+      if (!error.empty()) {
+        callback(Json(), error);
+      } else {
+        // The reader's message says where the text broke, never what it holds: the
+        // reply may carry exported keys.
+        callback(records::treeFromText(textOf(member(root, "response"))), "");
+      }
     } catch (const std::exception& error) {
       kLog.error("onAsyncResponse", {{"err", error.what()}});
     }
   };
-}
-
-void Service::finishRequest(std::int64_t id, const std::string& error, const std::string& replyText) {
-  const auto pending = m_pendingRequests.find(id);
-  if (pending == m_pendingRequests.end()) throw ValueError("unexpected request id");
-  const QuilletResponseCallback callback = std::move(pending->second);
-  m_pendingRequests.erase(pending);
-  if (!error.empty()) {
-    callback(Json(), error);
-    return;
-  }
-  const Json reply = records::treeOrDiscarded(replyText);
-  if (reply.is_discarded()) {
-    // Only the size: the reply may hold exported keys.
-    kLog.error("onAsyncResponse", {{"err", kEmptyReply}, {"bytes", replyText.size()}});
-    callback(Json(), kEmptyReply);
-    return;
-  }
-  callback(reply, "");
 }
 
 // Card signals are JSON texts {"type":..., "event":...}: a status change becomes a
@@ -219,36 +129,8 @@ void Service::receiveQuilletSignalV2(const QString& signal) {
 }
 
 void Service::stop() {
-  // The call runs beside the caller, so that a library that never answers holds
-  // the main thread for the stop wait at most.
-  struct Outcome {
-    std::mutex mutex;
-    std::condition_variable done;
-    bool answered = false;
-    std::string reply;
-    std::string failure;
-  };
-  auto outcome = std::make_shared<Outcome>();
-  std::thread([outcome] {
-    std::string reply;
-    std::string failure;
-    try {
-      reply = callQuilletRPC(quilletActionText(QuilletAction::Stop), Json::object());
-    } catch (const std::exception& error) {
-      failure = error.what();
-    }
-    std::lock_guard lock(outcome->mutex);
-    outcome->reply = std::move(reply);
-    outcome->failure = std::move(failure);
-    outcome->answered = true;
-    outcome->done.notify_all();
-  }).detach();
   try {
-    std::unique_lock lock(outcome->mutex);
-    if (!outcome->done.wait_for(lock, m_stopWait, [&] { return outcome->answered; }))
-      throw RpcException("the card library did not answer the stop in time");
-    if (!outcome->failure.empty()) throw RpcException(outcome->failure);
-    const Json reply = records::treeFromText(outcome->reply);
+    const Json reply = records::treeFromText(callQuilletRPC(quilletActionText(QuilletAction::Stop), Json::object()));
     if (reply.is_object() && reply.contains("error") && reply["error"].is_string() &&
         !reply["error"].get<std::string>().empty()) {
       const auto error = records::rpc::readRpcError(reply["error"].get<std::string>());

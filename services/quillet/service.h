@@ -1,13 +1,12 @@
 // The card service: the one road from the program to the Quillet card library. It
-// sends the card operations as queued requests (one at a time, on a card worker of
-// its own, each with a time limit), hands each reply to the callback of its request
+// sends the card operations as queued requests, each a task on the task pool (several
+// may be inside the library at once), hands each reply to the callback of its request
 // on the main thread and reports every result as an event; it turns the library's
 // signals into card states. PINs, PUKs, phrases and pairing passwords go to the card
 // only: never into a log line.
 #pragma once
 
 #include <QString>
-#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -29,8 +28,6 @@ struct QuilletStatusDto;
 
 namespace quillet {
 
-class CardWorker;
-
 // Gets (the library's whole reply read as JSON, "") or (null, the failure's text);
 // runs at most once, on the main thread.
 using QuilletResponseCallback = std::function<void(const nlohmann::ordered_json& result, const std::string& error)>;
@@ -39,12 +36,6 @@ class Service : public bridge::BridgeObject {
   Q_OBJECT
 
  public:
-  // How long a card request may take once its turn has come: longer than a card
-  // operation waits for a card to be put in.
-  static constexpr std::chrono::milliseconds kRequestTimeout{60000};
-  // How long the synchronous stop waits for the library before it gives up.
-  static constexpr std::chrono::milliseconds kStopWait{5000};
-
   Service(std::shared_ptr<EventEmitter> events, std::shared_ptr<ThreadPool> threadpool);
   ~Service() override;
 
@@ -52,17 +43,16 @@ class Service : public bridge::BridgeObject {
   // afterwards become no state and no event.
   void destroy();
 
-  // The queued call, main thread only; returns at once. Stop and
-  // CancelCurrentOperation go straight to the task pool, past the card worker, so
-  // they reach the library while an operation is waiting there.
+  // The queued call, main thread only; returns at once. The request runs on a pool
+  // worker; its callback runs once its reply is back, or never when no reply comes
+  // or the reply cannot be read. A request has no time limit: an operation waiting
+  // in the library ends when the library answers it, Stop and cancel among others.
   void asyncCallQuilletRPC(QuilletAction action, const nlohmann::ordered_json& params, QuilletResponseCallback callback);
   std::int64_t lastAsyncRequestId() const { return m_lastAsyncRequestId; }
   std::size_t pendingRequestCount() const { return m_pendingRequests.size(); }
-  void setRequestTimeout(std::chrono::milliseconds timeout);
   // The card's state as the library last reported it, none before its first report:
   // the library reports changes only, so what is made after a card went in asks here.
   std::shared_ptr<const records::quillet::QuilletStatusDto> lastQuilletStatus() const { return m_lastStatus; }
-  void setStopWait(std::chrono::milliseconds wait) { m_stopWait = wait; }
 
   // The card operations. Each sends one request and returns at once; its result,
   // success or failure, comes only as its event.
@@ -95,38 +85,25 @@ class Service : public bridge::BridgeObject {
   void sign(const std::string& keyUid, const std::string& pin, const std::string& txHash, const std::string& path,
             const std::string& pairingPassword);
 
-  // Stops the library's work: `stop` waits for its answer (at most the stop wait),
-  // the other two return at once. None emits an event; failures are logged.
+  // Stops the library's work: `stop` asks on the calling thread and waits there for
+  // the answer, the other two return at once. None emits an event; failures are logged.
   void stop();
   void stopAsync();
   void cancelCurrentOperation();
 
  public slots:
-  // A Stop's or cancel's reply {"requestId","response","error"}, posted by its pool
+  // A queued request's reply {"requestId","response","error"}, posted by its pool
   // worker.
   void onAsyncResponse(const QString& response);
   // The card library's signals, queued to the main thread by the card callback.
   void receiveQuilletSignalV2(const QString& signal);
-  // The card worker's answers gathered since the last call, taken in the order they
-  // came: one posted call for every answer that finds none waiting. The argument is
-  // not read. The service's own road, after the two slots the card library knows.
-  void onCardAnswers(const QString& unused);
 
  private:
-  struct Answers;
-  // Hands one request's answer to its callback: the library's reply text, or the
-  // failure that took its place.
-  void finishRequest(std::int64_t id, const std::string& error, const std::string& replyText);
-
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;
   std::int64_t m_lastAsyncRequestId = 0;
   std::unordered_map<std::int64_t, QuilletResponseCallback> m_pendingRequests;
-  std::unique_ptr<CardWorker> m_cardWorker;
-  std::shared_ptr<Answers> m_answers;
-  std::uint64_t m_receiver = 0;
   std::shared_ptr<const records::quillet::QuilletStatusDto> m_lastStatus;
-  std::chrono::milliseconds m_stopWait = kStopWait;
   bool m_destroyed = false;
 };
 

@@ -1,10 +1,12 @@
-// The card service's requests as the card library receives them, and the library's
-// replies as the events they become, over an in-process card.
+// The card service's requests as the card library receives them, the library's
+// replies as the events they become, and queued requests meeting in the library,
+// over an in-process card.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -100,14 +102,15 @@ struct ReportedEvent {
   std::string_view name;
 };
 
-// A reply as an operation's event: its error text and what it carries.
+// A reply as an operation's event: its error text and what it carries; no error text
+// for a reply the channel cannot read, which makes no event.
 struct ReplyCase {
   const char* name;
   std::function<void(quillet::Service&)> send;
   const char* action;
   std::optional<std::string> reply;  // none: the library returns a null pointer
   ReportedEvent event;
-  std::string error;
+  std::optional<std::string> error;
   std::function<void(const rq::QuilletArgs&)> check = nullptr;
 };
 
@@ -131,10 +134,8 @@ TEST_F(QuilletRequestTest, RepliesBecomeTheirOperationsEvents) {
        }},
       {"login refused", login, "Login", R"({"result":null,"error":{"code":-32000,"message":"wrong pin"}})",
        rq::kQuilletLoginFinishedEvent, "login action quillet response error: wrong pin"},
-      {"null reply", login, "Login", std::nullopt, rq::kQuilletLoginFinishedEvent,
-       "login action parsing response error: empty reply from card library"},
-      {"unreadable reply", login, "Login", "{\"result\":", rq::kQuilletLoginFinishedEvent,
-       "login action parsing response error: empty reply from card library"},
+      {"null reply", login, "Login", std::nullopt, rq::kQuilletLoginFinishedEvent, std::nullopt},
+      {"unreadable reply", login, "Login", "{\"result\":", rq::kQuilletLoginFinishedEvent, std::nullopt},
       {"error without message", sign, "Sign", R"({"result":null,"error":{"code":1}})", rq::kQuilletSignFinishedEvent,
        "sign action quillet response unknown error"},
       {"error as a text", sign, "Sign", R"({"result":null,"error":"boom"})", rq::kQuilletSignFinishedEvent,
@@ -202,10 +203,6 @@ TEST_F(QuilletRequestTest, RepliesBecomeTheirOperationsEvents) {
       {"unblock refused", [](auto& s) { s.unblockUsingPuk("k", "2", "1", "u", ""); }, "UnblockUsingPUK",
        R"({"error":{"code":-32000,"message":"wrong puk"}})", rq::kQuilletUnblockFinishedEvent,
        "unblock using PUK response error: wrong puk"},
-      // A request that cannot be written never reaches the card: its failure is its event.
-      {"params not UTF-8", [](auto& s) { s.sign("0xk", "\xff", "0xh", "m/0", ""); }, "Sign", R"({"result":{}})",
-       rq::kQuilletSignFinishedEvent,
-       "sign action parsing response error: [json.exception.type_error.316] invalid UTF-8 byte at index 0: 0xFF"},
   };
   for (const ReplyCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -216,11 +213,74 @@ TEST_F(QuilletRequestTest, RepliesBecomeTheirOperationsEvents) {
       if (c.check && payload.error.empty()) c.check(payload);
       seen.push_back(std::make_shared<rq::QuilletArgs>(payload));
     });
+    clearConsole();
     c.send(*m_service);
-    ASSERT_EVENTUALLY(seen.size() == 1u);
-    EXPECT_EQ(seen[0]->error, c.error);
+    if (c.error) {
+      ASSERT_EVENTUALLY(seen.size() == 1u);
+      EXPECT_EQ(seen[0]->error, *c.error);
+    } else {
+      // Handled once its id is gone from the table: logged, and no event.
+      ASSERT_EVENTUALLY(m_service->pendingRequestCount() == 0u);
+      EXPECT_TRUE(seen.empty());
+      EXPECT_NE(console().find("onAsyncResponse"), std::string::npos) << console();
+    }
     m_events->disconnect(handler);
   }
+}
+
+// The channel hands queued requests to the library as they come: two are inside it at
+// once, the later one may answer first, and each reply reaches its own callback. One
+// the library still holds stays pending, whatever else comes and goes.
+TEST_F(QuilletRequestTest, QueuedRequestsMeetInTheCardAndEachReplyFindsItsCallback) {
+  fake_card::setReply("Login", R"({"result":"logged in","error":null})");
+  fake_card::setReply("Sign", R"({"result":"signed","error":null})");
+  fake_card::hold("Login");
+  fake_card::hold("Sign");
+  std::vector<std::string> seen;  // callback: the reply's result, the error
+  const auto into = [&seen](std::string name) {
+    return [&seen, name](const ordered_json& reply, const std::string& error) {
+      seen.push_back(name + ": " + reply.value("result", std::string("none")) + ", " + error);
+    };
+  };
+  m_service->asyncCallQuilletRPC(quillet::QuilletAction::Login, ordered_json::object(), into("login"));
+  m_service->asyncCallQuilletRPC(quillet::QuilletAction::Sign, ordered_json::object(), into("sign"));
+  ASSERT_EVENTUALLY(fake_card::inside() == 2);
+  fake_card::release("Sign");
+  ASSERT_EVENTUALLY(seen.size() == 1u);
+  EXPECT_EQ(seen[0], "sign: signed, ");
+  EXPECT_EQ(m_service->pendingRequestCount(), 1u);
+  fake_card::release("Login");
+  ASSERT_EVENTUALLY(seen.size() == 2u);
+  EXPECT_EQ(seen[1], "login: logged in, ");
+  EXPECT_EQ(m_service->pendingRequestCount(), 0u);
+}
+
+// A stop or a cancel reaches the library while an operation waits there; the
+// operation's event comes once the library answers it.
+TEST_F(QuilletRequestTest, StopAndCancelPassAnOperationWaitingInTheCard) {
+  std::vector<std::string> logins;
+  m_events->on(rq::kQuilletLoginFinishedEvent, [&logins](const rq::QuilletArgs& args) { logins.push_back(args.error); });
+  fake_card::hold("Login");
+  m_service->login("0xk", "111111", "", false, "");
+  ASSERT_EVENTUALLY(fake_card::inside() == 1);
+  m_service->stopAsync();
+  m_service->cancelCurrentOperation();
+  ASSERT_EVENTUALLY(fake_card::requests().size() == 3u);
+  ASSERT_EVENTUALLY(console().find("quillet stopped") != std::string::npos);
+  EXPECT_TRUE(logins.empty());
+  fake_card::release("Login");
+  ASSERT_EVENTUALLY(logins.size() == 1u);
+}
+
+// The synchronous stop asks the library on the calling thread and returns with its
+// answer read.
+TEST_F(QuilletRequestTest, TheSynchronousStopAsksTheCardOnTheCallingThread) {
+  fake_card::setReply("Stop", R"({"result":null,"error":"{\"code\":-32000,\"message\":\"card busy\"}"})");
+  m_service->stop();
+  ASSERT_EQ(fake_card::callers().size(), 1u);
+  EXPECT_EQ(fake_card::callers()[0], std::this_thread::get_id());
+  EXPECT_NE(console().find("error stop"), std::string::npos) << console();
+  EXPECT_NE(console().find("card busy"), std::string::npos) << console();
 }
 
 }  // namespace

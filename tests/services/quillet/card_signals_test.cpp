@@ -77,7 +77,9 @@ TEST_F(QuilletSignalTest, AQueuedReplyIsLoggedWithoutItsBytes) {
   m_service->onAsyncResponse(QString::fromStdString(
       R"({"requestId":)" + id + R"(,"response":"{\"result\":{\"privateKey\":\"0xSECRETKEY\"","error":""})"));
   ASSERT_EVENTUALLY(m_service->pendingRequestCount() == 0u);
-  ASSERT_EQ(errors.size(), 1u);
+  // A reply that does not read is the channel's log alone: its callback never runs.
+  EXPECT_TRUE(errors.empty());
+  EXPECT_NE(console().find("onAsyncResponse"), std::string::npos);
   EXPECT_EQ(console().find("SECRETKEY"), std::string::npos) << console();
   m_service->onAsyncResponse(QString::fromStdString(R"({"requestId":)" + id + R"(,"response":"","error":""})"));
   EXPECT_NE(console().find("unexpected request id"), std::string::npos);

@@ -1,5 +1,5 @@
 // An in-process card library for the card service's tests: it records every request
-// text, answers each action with a scripted reply text (or a null pointer), and can
+// text and the thread that sent it, answers each action with a scripted reply text (or a null pointer), and can
 // hold an action inside the call until the test lets it go, counting how many calls
 // are inside at once.
 #pragma once
@@ -15,6 +15,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -33,6 +34,7 @@ struct State {
   std::mutex mutex;
   std::condition_variable changed;
   std::vector<std::string> requests;
+  std::vector<std::thread::id> callers;  // of each request, in the same order
   std::map<std::string, std::optional<std::string>> replies;  // action → reply text (none: null)
   std::set<std::string> held;                                  // actions kept inside the call
   int inside = 0;
@@ -55,6 +57,7 @@ inline char* call(const char* request) {
   {
     std::unique_lock lock(s.mutex);
     s.requests.emplace_back(request);
+    s.callers.push_back(std::this_thread::get_id());
     if (const auto it = s.replies.find(action); it != s.replies.end()) reply = it->second;
     ++s.inside;
     s.mostInside = std::max(s.mostInside, s.inside);
@@ -72,6 +75,7 @@ inline void reset() {
   State& s = state();
   std::lock_guard lock(s.mutex);
   s.requests.clear();
+  s.callers.clear();
   s.replies.clear();
   s.held.clear();
   s.inside = s.mostInside = 0;
@@ -97,6 +101,11 @@ inline void release(const std::string& action) {
 inline std::vector<std::string> requests() {
   std::lock_guard lock(state().mutex);
   return state().requests;
+}
+
+inline std::vector<std::thread::id> callers() {
+  std::lock_guard lock(state().mutex);
+  return state().callers;
 }
 
 inline int inside() {

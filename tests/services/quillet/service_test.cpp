@@ -57,7 +57,7 @@ TEST(QuilletService, ItsSlotsKeepTheirOrder) {
       slotNames << QString::fromLatin1(method.methodSignature() + " " + method.parameterNames().join(','));
   }
   EXPECT_EQ(slotNames.join('\n').toStdString(),
-            "onAsyncResponse(QString) response\nreceiveQuilletSignalV2(QString) signal\nonCardAnswers(QString) unused");
+            "onAsyncResponse(QString) response\nreceiveQuilletSignalV2(QString) signal");
   EXPECT_EQ(meta.propertyCount(), meta.propertyOffset());
 }
 

@@ -54,6 +54,7 @@
 #include "services/global/process_objects.h"
 #include "services/keychain_credential/kept_logins.h"
 #include "services/global/qml_engine.h"
+#include "services/global/recent_emojis_file.h"
 #include "services/global/user_profile.h"
 #include "services/global/utils.h"
 #include "services/mailservers/service.h"
@@ -271,6 +272,8 @@ void AppController::load() {
 
   global::LocalAccountSensitiveSettings* sensitive = global::getLocalAccountSensitiveSettings();
   sensitive->setPublicKey(qs(settings.publicKey));
+  if (!m_recentEmojisFile) m_recentEmojisFile = std::make_unique<global::RecentEmojisFile>();
+  m_recentEmojisFile->openBeside(*sensitive);
   global::setContextProperty("localAccountSensitiveSettings", m_localAccountSensitiveSettingsVariant);
 
   fillUserProfile();
@@ -453,6 +456,7 @@ void AppController::destroy() {
   // objects are gone, asking for the profile would make them anew.
   m_services.contacts->destroy();
   global::destroyLocalAccountSettings();
+  m_recentEmojisFile.reset();
   global::destroyLocalAccountSensitiveSettings();
   m_appearanceSettingsVariant = QVariant();
   m_appearanceSettings.reset();

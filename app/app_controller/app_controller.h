@@ -21,7 +21,7 @@
 
 struct AppFoundation;
 namespace communities { class Module; }
-namespace global { class AppearanceSettings; }
+namespace global { class AppearanceSettings; class RecentEmojisFile; }
 namespace main_module { class Module; class NotificationsManager; }
 namespace onboarding { class Module; }
 namespace quillet_channel { class Module; }
@@ -103,6 +103,8 @@ class AppController final : public onboarding::Delegate, public main_module::Del
   QVariant m_appearanceSettingsVariant;
   QVariant m_localAccountSettingsVariant;
   QVariant m_localAccountSensitiveSettingsVariant;
+  // The emoji pickers' recent row of the logged-in profile, kept beside its settings.
+  std::unique_ptr<global::RecentEmojisFile> m_recentEmojisFile;
   QVariant m_userProfileVariant;
   QVariant m_globalUtilsVariant;
   // Every service, in the form the main module receives them.

@@ -3,7 +3,6 @@
 #include <QDir>
 #include <utility>
 
-#include "qml_bridge/recent_emojis.h"
 #include "services/global/local_account_settings.h"
 
 namespace global {
@@ -24,14 +23,15 @@ LocalAccountSensitiveSettings::LocalAccountSensitiveSettings(QString settingsFil
 void LocalAccountSensitiveSettings::setFileName(const QString& fileName) {
   if (m_settingsFileDir.isEmpty()) return;  // no data folder: no file
   m_file.replace(QDir(m_settingsFileDir).filePath(safeSettingsFileName(fileName)));
-  // The emoji pickers' recent row is the profile's, kept in this file across restarts.
-  bridge::RecentEmojis::instance().attach(this, m_file.value(kRecentEmojis).toStringList(),
-                                          [this](const QStringList& emojis) {
-                                            if (m_file.isOpen()) m_file.setValue(kRecentEmojis, emojis);
-                                          });
 }
 
-LocalAccountSensitiveSettings::~LocalAccountSensitiveSettings() { bridge::RecentEmojis::instance().detach(this); }
+LocalAccountSensitiveSettings::~LocalAccountSensitiveSettings() = default;
+
+QVariant LocalAccountSensitiveSettings::earlierRecentEmojis() const { return m_file.value(kRecentEmojis); }
+
+void LocalAccountSensitiveSettings::forgetEarlierRecentEmojis() {
+  if (m_file.isOpen() && m_file.value(kRecentEmojis).isValid()) m_file.remove(kRecentEmojis);
+}
 
 QVariant LocalAccountSensitiveSettings::read(const char* key, const QVariant& fallback) const {
   return m_file.value(QString::fromLatin1(key), fallback);

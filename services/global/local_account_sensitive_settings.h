@@ -1,10 +1,11 @@
 // Per-profile interface preferences kept in a local file that never goes to the
 // backend (QML: localAccountSensitiveSettings): split-view layouts, browser and chat
 // options, the active section, the local backup folder and each section's last open
-// chat, and the emoji pickers' recent emoji (bridge::RecentEmojis, attached while a file
-// is open). The file is named after the profile's public key, in the data folder's "qt"
+// chat. The file is named after the profile's public key, in the data folder's "qt"
 // folder; the last open chats are in its group "LastSectionChat". Without a file
-// every read gives the built-in default and every write is dropped.
+// every read gives the built-in default and every write is dropped. Earlier versions
+// kept the emoji pickers' recent emoji here too (key "recentEmojis"); they now have a
+// file of their own (RecentEmojisFile), which takes such a list over once.
 #pragma once
 
 #include <QString>
@@ -72,6 +73,11 @@ class LocalAccountSensitiveSettings : public bridge::BridgeObject {
   void removeSectionLastOpenChat(const QString& sectionId);
   // Writes the last open chats still held in memory to the file now.
   void writeHeldValues() { m_file.writeHeldValues(); }
+
+  // The recent emoji an earlier version kept in this file (invalid when there are none),
+  // and their removal once RecentEmojisFile holds them.
+  QVariant earlierRecentEmojis() const;
+  void forgetEarlierRecentEmojis();
 
  signals:
   void chatSplitViewChanged();

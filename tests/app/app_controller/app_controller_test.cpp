@@ -1,6 +1,7 @@
 // The application controller on the fake backend: the logged-in check, the two
 // start paths, load after login, the debug-log switch and tear-down.
 #include "app/app_controller/app_controller.h"
+#include "qml_bridge/recent_emojis.h"
 #include "records/accounts/account_events.h"
 
 #include <QCoreApplication>
@@ -175,6 +176,11 @@ TEST_F(AppControllerTest, SkipPathLoadsTheProfileWithoutOnboarding) {
   const global::LocalAccountSensitiveSettings* sensitive = global::getLocalAccountSensitiveSettings();
   EXPECT_EQ(sensitive->fileName().toStdString(), startup::folders().dataFolder + "qt/0x04ab");
   EXPECT_EQ(sensitive->getLocalBackupChosenPath(), "/backups");
+  // The emoji pickers' recent row is kept beside the profile's settings, not in them.
+  bridge::RecentEmojis::instance().use(QStringLiteral("😀"));
+  const QString emojis = QString::fromStdString(startup::folders().dataFolder + "qt/.recent-emojis/0x04ab");
+  EXPECT_EQ(QSettings(emojis, QSettings::IniFormat).value("emojis").toStringList(), QStringList{"😀"});
+  EXPECT_FALSE(QSettings(sensitive->fileName(), QSettings::IniFormat).contains("recentEmojis"));
   // The profile's own settings file is named after the profile.
   EXPECT_EQ(global::getLocalAccountSettings()->fileName().toStdString(),
             startup::folders().dataFolder + "qt/Ada");

@@ -27,6 +27,7 @@
 #include "services/global/local_account_sensitive_settings.h"
 #include "services/global/local_account_settings.h"
 #include "services/global/local_app_settings.h"
+#include "services/global/recent_emojis_file.h"
 #include "tests/support/eventually.h"
 
 namespace {
@@ -383,30 +384,77 @@ TEST_F(LocalSettingsTest, SensitiveSettingsDefaultsKeysAndSections) {
   EXPECT_EQ(testMode.getLocalBackupChosenPath(), "/data/backups/");
 }
 
-// The emoji pickers' recent row is the profile's: what was picked reaches its file, a later
-// start on the same file shows it again, another profile's file has its own row, and once
-// the settings are gone a pick is stored nowhere.
-TEST_F(LocalSettingsTest, RecentEmojisAreKeptInTheProfilesFile) {
+// The emoji pickers' recent row is the profile's, in a file of its own beside the profile's
+// settings: what was picked reaches that file and never the settings file, a later start
+// on the same profile shows it again, another profile has its own row, and once the
+// file is gone a pick is stored nowhere.
+TEST_F(LocalSettingsTest, RecentEmojisAreKeptInAFileOfTheirOwnBesideTheProfilesSettings) {
   auto& recent = bridge::RecentEmojis::instance();
   {
     LocalAccountSensitiveSettings settings(qtFolder(), false, "/data/backups/");
+    global::RecentEmojisFile emojis;
     settings.setFileName("0x04emoji");
+    emojis.openBeside(settings);
+    EXPECT_EQ(emojis.fileName(), qtFolder() + "/.recent-emojis/0x04emoji");
     EXPECT_EQ(recent.emojis(), QStringList());
     recent.use(QStringLiteral("😀"));
     recent.use(QStringLiteral("❤️"));
     recent.use(QStringLiteral("😀"));
-    EXPECT_EQ(stored("0x04emoji", "recentEmojis").toStringList(), (QStringList{"😀", "❤️"}));
+    EXPECT_EQ(stored(".recent-emojis/0x04emoji", "emojis").toStringList(), (QStringList{"😀", "❤️"}));
     settings.setFileName("0x04other");
+    emojis.openBeside(settings);
     EXPECT_EQ(recent.emojis(), QStringList());
     recent.use(QStringLiteral("🎉"));
-    EXPECT_EQ(stored("0x04other", "recentEmojis").toStringList(), QStringList{"🎉"});
+    EXPECT_EQ(stored(".recent-emojis/0x04other", "emojis").toStringList(), QStringList{"🎉"});
   }
   recent.use(QStringLiteral("👍"));
-  EXPECT_EQ(stored("0x04other", "recentEmojis").toStringList(), QStringList{"🎉"});
+  EXPECT_EQ(stored(".recent-emojis/0x04other", "emojis").toStringList(), QStringList{"🎉"});
+  for (const QString file : {"0x04emoji", "0x04other"})
+    EXPECT_TRUE(QSettings(qtFolder() + "/" + file, QSettings::IniFormat).allKeys().isEmpty()) << file.toStdString();
 
   LocalAccountSensitiveSettings again(qtFolder(), false, "/data/backups/");
+  global::RecentEmojisFile emojis;
   again.setFileName("0x04emoji");
+  emojis.openBeside(again);
   EXPECT_EQ(recent.emojis(), (QStringList{"😀", "❤️"}));
+}
+
+// A settings file of an earlier version kept the recent row under "recentEmojis": the row
+// moves to its own file once, and the settings file keeps only its own values.
+TEST_F(LocalSettingsTest, ARecentRowThatAnEarlierVersionKeptInTheSettingsFileMovesToItsOwnFile) {
+  struct Case {
+    const char* name;
+    QStringList earlier;  // the settings file's "recentEmojis" (none when empty)
+    QStringList own;      // the row's own file (none when empty)
+    QStringList shown;
+  };
+  const Case cases[] = {
+      {"only the earlier place", {"😀", "❤️"}, {}, {"😀", "❤️"}},
+      {"both: the row's own file wins", {"😀"}, {"🎉"}, {"🎉"}},
+      {"neither", {}, {}, {}},
+  };
+  auto& recent = bridge::RecentEmojis::instance();
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString key = QStringLiteral("0x04moved%1").arg(++n);
+    {
+      QSettings file(qtFolder() + "/" + key, QSettings::IniFormat);
+      file.setValue("expandUsersList", false);
+      if (!c.earlier.isEmpty()) file.setValue("recentEmojis", c.earlier);
+    }
+    if (!c.own.isEmpty()) QSettings(qtFolder() + "/.recent-emojis/" + key, QSettings::IniFormat).setValue("emojis", c.own);
+    for (int start = 0; start < 2; ++start) {  // the second start finds the row moved already
+      LocalAccountSensitiveSettings settings(qtFolder(), false, "/data/backups/");
+      global::RecentEmojisFile emojis;
+      settings.setFileName(key);
+      emojis.openBeside(settings);
+      EXPECT_EQ(recent.emojis(), c.shown) << "start " << start;
+      EXPECT_EQ(QSettings(qtFolder() + "/" + key, QSettings::IniFormat).allKeys(), QStringList{"expandUsersList"});
+      EXPECT_FALSE(settings.getExpandUsersList());
+      EXPECT_EQ(stored(".recent-emojis/" + key, "emojis").toStringList(), c.shown) << "start " << start;
+    }
+  }
 }
 
 // The chat a section shows is stored at every chat opening and written out after it; a

@@ -140,6 +140,18 @@ TEST_F(ChatSectionModule, SettingTheActiveChatMarksTheRowAndFillsTheActiveItem) 
   EXPECT_TRUE(model().items().empty());
   EXPECT_EQ(view.activeItem().getId(), "");
   EXPECT_EQ(idChanged.count(), 1);
+
+  // A chat added as the open one comes with its loader on: its opening announces the
+  // active mark alone.
+  m_personal.addOrUpdateChat(oneToOne("0xd", 1), false, false, true, false);
+  bridge_test::Log log;
+  log.follow(model(), "m");
+  m_personal.addOrUpdateChat(oneToOne("0xe", 2), false, true, true, false);
+  EXPECT_TRUE(model().getItemById("0xe")->loaderActive);
+  const QStringList told = log.take();
+  EXPECT_TRUE(told.contains(QString("m changed %1-%1 [273,293]").arg(model().getItemIdxById("0xe"))))
+      << told.join(" | ").toStdString();
+  EXPECT_FALSE(told.join(' ').contains("282")) << told.join(" | ").toStdString();
 }
 
 // Five chats keep their loaders: opening a sixth tells the main module the first one's,

@@ -362,6 +362,15 @@ void ChatsModel::renameChat(const QString& id, const QString& name) {
   });
 }
 
+void ChatsModel::setGroupChatDetails(const QString& id, const QString& name, const QString& color,
+                                     const QString& icon) {
+  changeRow(id, [&](ChatItem& item, QList<int>& roles) {
+    bridge::setIfChanged(item.name, name, Name, roles);
+    bridge::setIfChanged(item.color, color, Color, roles);
+    bridge::setIfChanged(item.icon, icon, Icon, roles);
+  });
+}
+
 void ChatsModel::setLastMessageText(const QString& id, const QString& text) {
   changeRow(id, [&text](ChatItem& item, QList<int>& roles) {
     bridge::setIfChanged(item.lastMessageText, text, LastMessageText, roles);
@@ -392,6 +401,13 @@ void ChatsModel::setCategoryPosition(const QString& categoryId, std::int64_t pos
   changeInCategory(categoryId, [position](ChatItem& item, QList<int>& roles) {
     bridge::setIfChanged(item.categoryPosition, position, CategoryPosition, roles);
   });
+}
+
+bool ChatsModel::holdsOneChat() const {
+  int chats = 0;
+  for (const ChatItemPtr& item : m_items)
+    if (!item->isCategory() && ++chats > 1) return false;
+  return chats == 1;
 }
 
 void ChatsModel::setRequiresPermissions(const QString& id, bool value) {
@@ -475,38 +491,6 @@ QList<int> ChatsModel::updatePermissions(const QString& id, bool canPost, bool c
   roles << HideIfPermissionsNotMet << ShouldBeHiddenBecausePermissionsAreNotMet;
   itemChanged(row, roles);
   return roles;
-}
-
-void ChatsModel::updateChat(const QString& id, const ChatItem& fresh) {
-  changeRow(id, [&fresh](ChatItem& item, QList<int>& roles) {
-    using bridge::setIfChanged;
-    const bool hiddenBefore = item.hidden();
-    setIfChanged(item.name, fresh.name, Name, roles);
-    setIfChanged(item.usesDefaultName, fresh.usesDefaultName, UsesDefaultName, roles);
-    setIfChanged(item.icon, fresh.icon, Icon, roles);
-    setIfChanged(item.color, fresh.color, Color, roles);
-    setIfChanged(item.emoji, fresh.emoji, Emoji, roles);
-    setIfChanged(item.description, fresh.description, Description, roles);
-    setIfChanged(item.lastMessageTimestamp, fresh.lastMessageTimestamp, LastMessageTimestamp, roles);
-    setIfChanged(item.lastMessageText, fresh.lastMessageText, LastMessageText, roles);
-    if (item.hasUnreadMessages() != fresh.hasUnreadMessages()) {
-      item.setHasUnreadMessages(fresh.hasUnreadMessages());
-      roles << HasUnreadMessages;
-    }
-    if (item.notificationsCount() != fresh.notificationsCount()) {
-      item.setNotificationsCount(fresh.notificationsCount());
-      roles << NotificationsCount;
-    }
-    if (item.muted() != fresh.muted()) {
-      item.setMuted(fresh.muted());
-      roles << Muted;
-    }
-    if (item.hidden() != hiddenBefore) roles << Hidden;
-    setIfChanged(item.blocked, fresh.blocked, Blocked, roles);
-    setIfChanged(item.trustStatus, fresh.trustStatus, TrustStatusRole, roles);
-    setIfChanged(item.requiresPermissions, fresh.requiresPermissions, RequiresPermissions, roles);
-    setIfChanged(item.locked, fresh.locked, Locked, roles);
-  });
 }
 
 bool ChatsModel::setPlace(const QString& id, const QString& categoryId, std::int64_t position) {

@@ -69,6 +69,8 @@ class ChatsModel : public bridge::BridgeListModel {
   ~ChatsModel() override;
 
   const std::vector<ChatItemPtr>& items() const { return m_items; }
+  // Whether exactly one row is a chat (categories aside).
+  bool holdsOneChat() const;
 
   int getItemIdxById(const QString& id) const;
   ChatItemPtr getItemById(const QString& id) const;
@@ -95,6 +97,8 @@ class ChatsModel : public bridge::BridgeListModel {
   void setName(const QString& id, const QString& name);
   // A chat renamed: a new name is announced with `name` and `usesDefaultName`.
   void renameChat(const QString& id, const QString& name);
+  // A group chat's name, colour and picture, announced in one change.
+  void setGroupChatDetails(const QString& id, const QString& name, const QString& color, const QString& icon);
   void setLastMessageText(const QString& id, const QString& text);
   void setLastMessage(const QString& id, std::int64_t timestamp, const QString& text);
   void setOnlineStatus(const QString& id, OnlineStatus status);
@@ -126,9 +130,6 @@ class ChatsModel : public bridge::BridgeListModel {
   QString firstChatIdNotHiddenByPermissions() const;
   bool shouldBeHiddenBecausePermissionsAreNotMet(const ChatItem& item) const;
 
-  // A chat row takes the naming, last-message, counter and state fields of `fresh`, a row
-  // built anew from the chat's record; its place stays (see setPlace).
-  void updateChat(const QString& id, const ChatItem& fresh);
   // Puts a channel row under `categoryId` (empty: no category) at `position`, taking the
   // category's position and opened state, and moves the row there; true when the row's
   // category or position changed. A category the list has no row of hides nothing.

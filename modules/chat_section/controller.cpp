@@ -64,8 +64,8 @@ void Controller::init() {
     m_module.onNewMessagesReceived(args.sectionId, args.chatId, args.chatType, args.lastMessageTimestamp,
                                    args.messages.front());
   });
-  on.on(records::chat::kChatMuted, [this](const ChatArgs& args) { m_module.onChatMuted(args.chatId, true); });
-  on.on(records::chat::kChatUnmuted, [this](const ChatArgs& args) { m_module.onChatMuted(args.chatId, false); });
+  on.on(records::chat::kChatMuted, [this](const ChatArgs& args) { m_module.changeMutedOnChat(args.chatId, true); });
+  on.on(records::chat::kChatUnmuted, [this](const ChatArgs& args) { m_module.changeMutedOnChat(args.chatId, false); });
   on.on(records::messages::kMessagesMarkedAsRead, [this](const MessagesMarkedAsReadArgs& args) {
     onMessagesMarkedAsRead(args);
   });
@@ -74,12 +74,11 @@ void Controller::init() {
         const ChatDto chat = chatOfSection(args.chatId);
         if (!chat.id.empty()) m_module.onMarkMessageAsUnread(chat);
       });
-  // A chat left takes its unread messages out of the section's badge.
-  on.on(records::chat::kChannelLeft, [this](const ChatArgs& args) {
-    m_module.onChatLeft(args.chatId);
-    m_module.updateSectionBadge();
-  });
-  on.on(records::contacts::kContactAdded, [this](const ContactArgs& args) { m_module.onContactAdded(args.contactId); });
+  on.on(records::chat::kChannelLeft,
+        [this](const ChatArgs& args) { m_module.onCommunityChannelDeletedOrChatLeft(args.chatId); });
+  // The contacts service announces an added contact by its key alone: the flag is false.
+  on.on(records::contacts::kContactAdded,
+        [this](const ContactArgs& args) { m_module.onContactAdded(args.contactId, false); });
   on.on(records::contacts::kContactRemoved, [this](const records::contacts::ContactRemovedArgs& args) {
     m_module.onContactRejected(args.contactId);
   });
@@ -107,7 +106,7 @@ void Controller::init() {
   });
   on.on(
       records::chat::kGroupChatDetailsUpdated, [this](const records::chat::GroupChatDetailsUpdatedArgs& args) {
-        m_module.onChatAddedOrUpdated(args.chatId);
+        m_module.onGroupChatDetailsUpdated(args.chatId, args.newName, args.newColor, args.newImage);
       });
   if (!m_isCommunitySection)
     on.on(records::chat::kSwitchToOrCreateOneToOneChat,
@@ -145,9 +144,7 @@ void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
     if (ours(args.communityId)) m_module.setCommunityMetrics(args.communityId);
   });
   on.on(records::communities::kCommunityChannelDeleted, [this, ours](const CommunityChannelArgs& args) {
-    if (!ours(args.chat.communityId)) return;
-    m_module.onChatLeft(args.chat.id);
-    m_module.updateSectionBadge();
+    if (ours(args.chat.communityId)) m_module.onCommunityChannelDeletedOrChatLeft(args.chat.id);
   });
   on.on(records::communities::kCommunityChannelEdited, [this, ours](const CommunityChannelArgs& args) {
     if (ours(args.chat.communityId)) m_module.onCommunityChannelEdited(args.chat);
@@ -168,7 +165,7 @@ void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
     if (ours(args.communityId)) m_module.onCategoryNameChanged(args.category);
   });
   const auto reorderOne = [this, ours](const CommunityChannelArgs& args) {
-    if (ours(args.chat.communityId)) m_module.onReorderChats({args.chat});
+    if (ours(args.chat.communityId)) m_module.onReorderChat(args.chat);
   };
   on.on(records::communities::kCommunityChannelReordered, reorderOne);
   on.on(records::communities::kCommunityChannelsReordered, [this, ours](const CommunityChatsOrderArgs& args) {
@@ -180,10 +177,10 @@ void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
     m_services.messages->asyncLoadInitialMessagesForChat(m_activeChatId);
   });
   on.on(records::communities::kCategoryMuted, [this, ours](const CategoryMutedArgs& args) {
-    if (ours(args.communityId)) m_module.onCategoryMuted(args.categoryId, true);
+    if (ours(args.communityId)) m_module.onCategoryMuted(args.categoryId);
   });
   on.on(records::communities::kCategoryUnmuted, [this, ours](const CategoryMutedArgs& args) {
-    if (ours(args.communityId)) m_module.onCategoryMuted(args.categoryId, false);
+    if (ours(args.communityId)) m_module.onCategoryUnmuted(args.categoryId);
   });
   on.on(records::communities::kCommunityTokenPermissionCreationOrUpdateSucceeded,
                                       [this, ours](const CommunityTokenPermissionArgs& args) {
@@ -203,7 +200,7 @@ void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
   on.on(records::communities::kCommunityTokenPermissionCreated,
                                       [this, ours](const CommunityTokenPermissionArgs& args) {
                                         if (ours(args.communityId))
-                                          m_module.onCommunityTokenPermissionCreated(args.tokenPermission);
+                                          m_module.onCommunityTokenPermissionCreated(args.communityId, args.tokenPermission);
                                       });
   on.on(records::communities::kCommunityTokenPermissionUpdated,
                                       [this, ours](const CommunityTokenPermissionArgs& args) {
@@ -214,7 +211,7 @@ void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
   on.on(records::communities::kCommunityTokenPermissionDeleted,
                                       [this, ours](const CommunityTokenPermissionArgs& args) {
                                         if (ours(args.communityId))
-                                          m_module.onCommunityTokenPermissionDeleted(args.tokenPermission);
+                                          m_module.onCommunityTokenPermissionDeleted(args.communityId, args.tokenPermission);
                                       });
   on.on(records::communities::kCommunityTokenPermissionDeletionFailed,
                                       [this, ours](const CommunityTokenPermissionArgs& args) {

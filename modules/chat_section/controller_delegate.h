@@ -40,10 +40,13 @@ class ControllerDelegate {
   virtual void createOneToOneChat(const QString& chatId, const QString& ensName) = 0;
   virtual void onChatAddedOrUpdated(const std::string& chatId) = 0;
   virtual void onChatUpdated(const records::messages::ChatDto& chat) = 0;
-  virtual void onChatLeft(const std::string& chatId) = 0;
-  virtual void onChatMuted(const std::string& chatId, bool muted) = 0;
+  virtual void onCommunityChannelDeletedOrChatLeft(const std::string& chatId) = 0;
+  virtual void changeMutedOnChat(const std::string& chatId, bool muted) = 0;
   virtual void onChatHistoryCleared(const std::string& chatId) = 0;
   virtual void onChatRenamed(const std::string& chatId, const std::string& newName) = 0;
+  virtual void onGroupChatDetailsUpdated(const std::string& chatId, const std::string& newName,
+                                         const std::string& newColor, const std::string& newImage) = 0;
+  virtual void onReorderChat(const records::messages::ChatDto& chat) = 0;
   virtual void onReorderChats(const std::vector<records::messages::ChatDto>& chats) = 0;
   virtual void setLoadingHistoryMessagesInProgress(bool value) = 0;
 
@@ -58,7 +61,7 @@ class ControllerDelegate {
   virtual void updateSectionBadge() = 0;
 
   // --- contacts ---
-  virtual void onContactAdded(const std::string& publicKey) = 0;
+  virtual void onContactAdded(const std::string& publicKey, bool flag) = 0;
   virtual void onContactRejected(const std::string& publicKey) = 0;
   virtual void onContactDetailsUpdated(const std::string& publicKey) = 0;
   virtual void onContactBlocked(const std::string& publicKey) = 0;
@@ -75,7 +78,8 @@ class ControllerDelegate {
                                           const std::vector<records::messages::ChatDto>& chats) = 0;
   virtual void onReorderCategory(const QString& categoryId, std::int64_t position) = 0;
   virtual void onCategoryNameChanged(const records::messages::Category& category) = 0;
-  virtual void onCategoryMuted(const std::string& categoryId, bool muted) = 0;
+  virtual void onCategoryMuted(const std::string& categoryId) = 0;
+  virtual void onCategoryUnmuted(const std::string& categoryId) = 0;
   virtual void onSectionMutedChanged() = 0;
   virtual void setCommunityMetrics(const std::string& communityId) = 0;
 
@@ -85,11 +89,11 @@ class ControllerDelegate {
   virtual void onCommunityTokenPermissionUpdateFailed(const std::string& communityId) = 0;
   virtual void onCommunityTokenPermissionDeletionFailed(const std::string& communityId) = 0;
   virtual void onCommunityTokenPermissionCreated(
-      const records::communities::CommunityTokenPermissionDto& permission) = 0;
+      const std::string& communityId, const records::communities::CommunityTokenPermissionDto& permission) = 0;
   virtual void onCommunityTokenPermissionUpdated(
       const std::string& communityId, const records::communities::CommunityTokenPermissionDto& permission) = 0;
   virtual void onCommunityTokenPermissionDeleted(
-      const records::communities::CommunityTokenPermissionDto& permission) = 0;
+      const std::string& communityId, const records::communities::CommunityTokenPermissionDto& permission) = 0;
   virtual void onCommunityCheckPermissionsToJoinResponse(
       const records::communities::CheckPermissionsToJoinResponseDto& response) = 0;
   virtual void onCommunityCheckChannelPermissionsResponse(

@@ -356,20 +356,26 @@ ChatItemPtr Module::buildChatItem(const ChatDto& chat) const {
   return item;
 }
 
-void Module::updateChatItem(const ChatItemPtr& item, const ChatDto& chat) {
-  const ChatItemPtr fresh = buildChatItem(chat);
+void Module::updateChatItem(const ChatItemPtr& item, const ChatItem& fresh) {
   ChatsModel& model = m_view->chatsModel();
-  // What the user may do in the chat, then its naming, counters and state, then whether
-  // its encryption key is missing.
-  model.updatePermissions(item->id, fresh->canPost, fresh->canView, fresh->canPostReactions,
-                          fresh->viewersCanPostReactions);
-  model.updateChat(item->id, *fresh);
-  model.setMissingEncryptionKey(item->id, fresh->missingEncryptionKey);
-  // A channel moved to another category or position by its community moves its row.
-  if (m_controller->isCommunitySection()) model.setPlace(item->id, fresh->categoryId, fresh->position);
-  // An opened chat's header follows its row.
-  if (chat_content::Module* content = madeChatContent(item->id); content && content->isLoaded())
-    content->onChatUpdated(chatItemFacts(*item));
+  // The chat's content, then its mute mark, what the user may do in it, its gates, and
+  // its name (a group's colour and picture too). A one-to-one chat is named by its
+  // contact, whose changes come on their own road; the row's counters came with the
+  // badge.
+  if (chat_content::Module* content = madeChatContent(item->id)) content->onChatUpdated(chatItemFacts(fresh));
+  changeMutedOnChat(ss(item->id), fresh.muted());
+  model.updatePermissions(item->id, fresh.canPost, fresh.canView, fresh.canPostReactions,
+                          fresh.viewersCanPostReactions);
+  model.setRequiresPermissions(item->id, fresh.requiresPermissions);
+  model.setLocked(item->id, fresh.locked);
+  model.setMissingEncryptionKey(item->id, fresh.missingEncryptionKey);
+  if (fresh.type == std::int64_t(ChatType::PrivateGroupChat))
+    onGroupChatDetailsUpdated(ss(item->id), ss(fresh.name), ss(fresh.color), ss(fresh.icon));
+  else if (fresh.type != std::int64_t(ChatType::OneToOne))
+    onChatRenamed(ss(item->id), ss(fresh.name));
+  // A deleted last message comes only with the chat's record, which names the one
+  // before it: the row shows that one (none after a cleared history).
+  model.setLastMessage(item->id, fresh.lastMessageTimestamp, fresh.lastMessageText);
 }
 
 std::pair<QString, std::int64_t> Module::rowPlace(const ChatDto& chat) const {
@@ -391,19 +397,27 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
   // A chat that changed after the build carries its counters to its row, its header
   // and the section's badge.
   if (!isSectionBuild) updateChatBadge(chat.id, chat.unviewedMessagesCount > 0, badgeCount(chat));
+  // Before its build the section lists nothing: the build lists the chat as the services
+  // hold it then.
+  if (!isSectionBuild && !m_view->getChatsLoaded()) return nullptr;
   if (chat.id == m_controller->activeChatId()) updateAmIMember();
-  ChatItemPtr item = model.getItemById(id);
-  if (item) {
-    updateChatItem(item, chat);
-  } else {
-    // Its content waits for its first opening, as at the section's build: a burst of
-    // thousands of new chats makes their rows only. The row's counters and last message
-    // come from the chat's record, not from its content.
-    item = buildChatItem(chat);
-    if (insertIntoModel) model.addItem(item, false);
-    if (!isSectionBuild) m_freedHeap->churned();
+  ChatItemPtr item = buildChatItem(chat);
+  item->loaderActive = setChatAsActive;
+  if (const ChatItemPtr held = model.getItemById(id)) {
+    updateChatItem(held, *item);
+    // The chat service lists a chat it made before its maker adds it here: the chat the
+    // user made or asked for opens even so.
+    if (setChatAsActive) setActiveItem(id);
+    return item;
   }
-  if (setChatAsActive) setActiveItem(id);
+  // Its content waits for its first opening, as at the section's build: a burst of
+  // thousands of new chats makes their rows only. The row's counters and last message
+  // come from the chat's record, not from its content.
+  if (insertIntoModel) model.addItem(item, false);
+  if (isSectionBuild) return item;
+  m_freedHeap->churned();
+  // The first chat of an empty section opens as it comes.
+  if (setChatAsActive || model.holdsOneChat()) setActiveItem(id);
   return item;
 }
 

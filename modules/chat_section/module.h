@@ -73,8 +73,12 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   // --- event handlers ---
   void onChatAddedOrUpdated(const std::string& chatId) override;
   void onChatUpdated(const records::messages::ChatDto& chat) override;
-  void onChatLeft(const std::string& chatId) override;
-  void onChatMuted(const std::string& chatId, bool muted) override;
+  // The chat leaves the section: its row and content go, the first chat opens when it
+  // was the open one, and the section's badge no longer counts it.
+  void onCommunityChannelDeletedOrChatLeft(const std::string& chatId) override;
+  // The row's mute mark (and whether it is hidden); the section's badge is counted again
+  // whether or not a row changed.
+  void changeMutedOnChat(const std::string& chatId, bool muted) override;
   void onChatHistoryCleared(const std::string& chatId) override;
   void onMessagesMarkedAsRead(const std::string& chatId, bool allMessagesMarked, std::int64_t messagesCount,
                               std::int64_t messagesWithMentionsCount);
@@ -137,7 +141,10 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   void updateSectionBadge() override;
   // The section's community was muted or unmuted: the badge and the standing follow.
   void onSectionMutedChanged() override;
-  void onCategoryMuted(const std::string& categoryId, bool muted) override;
+  void onCategoryMuted(const std::string& categoryId) override;
+  void onCategoryUnmuted(const std::string& categoryId) override;
+  // A channel's row follows its category and position.
+  void onReorderChat(const records::messages::ChatDto& chat) override;
   void onReorderChats(const std::vector<records::messages::ChatDto>& chats) override;
   // Shows the community's stored metrics as the overview chart's text.
   void setCommunityMetrics(const std::string& communityId) override;
@@ -146,11 +153,15 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   void onCommunityTokenPermissionUpdateFailed(const std::string& communityId) override;
   void onCommunityTokenPermissionDeletionFailed(const std::string& communityId) override;
   void onChatRenamed(const std::string& chatId, const std::string& newName) override;
+  // A group chat's row takes the new name, colour and picture.
+  void onGroupChatDetailsUpdated(const std::string& chatId, const std::string& newName, const std::string& newColor,
+                                 const std::string& newImage) override;
   // (public key, status type) pairs; types 1 and 3 are online.
   void contactsStatusUpdated(const std::vector<std::pair<std::string, std::int64_t>>& statusUpdates) override;
   void setLoadingHistoryMessagesInProgress(bool value) override;
-  // A mutual contact opens its one-to-one chat in the personal section.
-  void onContactAdded(const std::string& publicKey) override;
+  // A mutual contact opens its one-to-one chat in the personal section; flag set, it
+  // opens none.
+  void onContactAdded(const std::string& publicKey, bool flag) override;
   // A blocked contact's request and one-to-one chat leave the section.
   void onContactBlocked(const std::string& publicKey) override;
   void onContactUnblocked(const std::string& publicKey) override;
@@ -160,10 +171,12 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   void updateRequiresTokenPermissionToJoin();
   // Applies check results by permission id; true when a row was replaced.
   bool updateTokenPermissionModel(const std::map<std::string, records::communities::CheckPermissionsResult>& permissions);
-  void onCommunityTokenPermissionCreated(const records::communities::CommunityTokenPermissionDto& permission) override;
+  void onCommunityTokenPermissionCreated(const std::string& communityId,
+                                         const records::communities::CommunityTokenPermissionDto& permission) override;
   void onCommunityTokenPermissionUpdated(const std::string& communityId,
                                          const records::communities::CommunityTokenPermissionDto& permission) override;
-  void onCommunityTokenPermissionDeleted(const records::communities::CommunityTokenPermissionDto& permission) override;
+  void onCommunityTokenPermissionDeleted(const std::string& communityId,
+                                         const records::communities::CommunityTokenPermissionDto& permission) override;
   void onCommunityCheckPermissionsToJoinResponse(const records::communities::CheckPermissionsToJoinResponseDto& response) override;
   void onCommunityCheckChannelPermissionsResponse(const std::string& chatId,
                                                   const records::communities::CheckChannelPermissionsResponse& response) override;
@@ -293,7 +306,9 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   // Appends the row of one of the community's categories.
   void addCategoryItem(const records::messages::Category& category);
   ChatItemPtr buildChatItem(const records::messages::ChatDto& chat) const;
-  void updateChatItem(const ChatItemPtr& item, const records::messages::ChatDto& chat);
+  // An existing row takes from `fresh`, the row built anew from the chat's record, what
+  // a change of the chat can change.
+  void updateChatItem(const ChatItemPtr& item, const ChatItem& fresh);
   // The category and position of a chat's row: for a channel of the section's
   // community, those its record gives (Controller::channelPlace), else the chat's own.
   std::pair<QString, std::int64_t> rowPlace(const records::messages::ChatDto& chat) const;

@@ -229,9 +229,15 @@ void Module::updateSectionBadge() {
   if (m_sectionBadgeListener) m_sectionBadgeListener(getMySectionId(), unread > 0, mentionsCount);
 }
 
-void Module::onCategoryMuted(const std::string& categoryId, bool muted) {
-  m_view->chatsModel().setMutedForCategory(qs(categoryId), muted);
+void Module::onCategoryMuted(const std::string& categoryId) {
+  m_view->chatsModel().setMutedForCategory(qs(categoryId), true);
 }
+
+void Module::onCategoryUnmuted(const std::string& categoryId) {
+  m_view->chatsModel().setMutedForCategory(qs(categoryId), false);
+}
+
+void Module::onReorderChat(const ChatDto& chat) { m_view->chatsModel().reorderItems({chat}); }
 
 void Module::onReorderChats(const std::vector<ChatDto>& chats) { m_view->chatsModel().reorderItems(chats); }
 
@@ -273,6 +279,11 @@ void Module::onChatRenamed(const std::string& chatId, const std::string& newName
       channels->setChannelName(qs(chatId), qs(newName));
 }
 
+void Module::onGroupChatDetailsUpdated(const std::string& chatId, const std::string& newName,
+                                       const std::string& newColor, const std::string& newImage) {
+  m_view->chatsModel().setGroupChatDetails(qs(chatId), qs(newName), qs(newColor), qs(newImage));
+}
+
 void Module::contactsStatusUpdated(const std::vector<std::pair<std::string, std::int64_t>>& statusUpdates) {
   ChatsModel& model = m_view->chatsModel();
   for (const auto& [publicKey, statusType] : statusUpdates) {
@@ -282,19 +293,19 @@ void Module::contactsStatusUpdated(const std::vector<std::pair<std::string, std:
 
 void Module::setLoadingHistoryMessagesInProgress(bool value) { m_view->setLoadingHistoryMessagesInProgress(value); }
 
-void Module::onContactAdded(const std::string& publicKey) {
+void Module::onContactAdded(const std::string& publicKey, bool flag) {
   m_view->contactRequestsModel().removeItemById(qs(publicKey));
   const auto& contacts = m_controller->services().contacts;
   if (!contacts || m_controller->isCommunitySection()) return;
   const auto dto = contacts->getContactDetails(publicKey).dto;
-  if (dto.hasAddedUs && dto.added && !dto.removed && !dto.blocked)
+  if (dto.hasAddedUs && dto.added && !dto.removed && !flag && !dto.blocked)
     switchToOrCreateOneToOneChat(qs(publicKey));
 }
 
 void Module::onContactBlocked(const std::string& publicKey) {
   m_view->contactRequestsModel().removeItemById(qs(publicKey));
   m_view->chatsModel().setBlocked(qs(publicKey), true);
-  onChatLeft(publicKey);
+  onCommunityChannelDeletedOrChatLeft(publicKey);
   updateSectionBadge();
 }
 

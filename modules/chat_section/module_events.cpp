@@ -70,7 +70,8 @@ void Module::onChatUpdated(const ChatDto& chat) {
   addOrUpdateChat(chat, m_controller->isCommunitySection(), false, true, false);
 }
 
-void Module::onChatLeft(const std::string& chatId) {
+// A chat's content is made at its first opening: the section holds a chat by its row.
+void Module::onCommunityChannelDeletedOrChatLeft(const std::string& chatId) {
   const QString id = qs(chatId);
   ChatsModel& model = m_view->chatsModel();
   const int row = model.getItemIdxById(id);
@@ -78,11 +79,13 @@ void Module::onChatLeft(const std::string& chatId) {
   model.removeItem(row);
   removeChatContentModule(id);
   // The open chat gone, the section's first chat opens.
-  if (m_view->activeItem().getId() == id) setFirstChannelAsActive();
+  if (chatId == m_controller->activeChatId()) setFirstChannelAsActive();
+  updateSectionBadge();
 }
 
-void Module::onChatMuted(const std::string& chatId, bool muted) {
+void Module::changeMutedOnChat(const std::string& chatId, bool muted) {
   m_view->chatsModel().setMuted(qs(chatId), muted);
+  updateSectionBadge();
 }
 
 void Module::onChatHistoryCleared(const std::string& chatId) {

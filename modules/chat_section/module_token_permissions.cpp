@@ -100,7 +100,8 @@ bool Module::updateTokenPermissionModel(
   return replaced;
 }
 
-void Module::onCommunityTokenPermissionCreated(const CommunityTokenPermissionDto& permission) {
+void Module::onCommunityTokenPermissionCreated(const std::string& communityId,
+                                               const CommunityTokenPermissionDto& permission) {
   const auto community = m_controller->mySectionCommunity();
   const std::vector<ChatDto> chats = chatsByIds(*community, permission.chatIds);
   const bridge::TokenPermissionItem item = permissionItem(permission, chats);
@@ -110,7 +111,7 @@ void Module::onCommunityTokenPermissionCreated(const CommunityTokenPermissionDto
   updateRequiresTokenPermissionToJoin();
   // Every change is told; the notifications manager decides whether it is shown.
   emit global::getGlobalEvents()->showCommunityTokenPermissionCreatedNotification(
-      qs(community->id), "Community permission created", "A token permission has been added");
+      qs(communityId), "Community permission created", "A token permission has been added");
 }
 
 void Module::onCommunityTokenPermissionUpdated(const std::string& communityId,
@@ -123,14 +124,15 @@ void Module::onCommunityTokenPermissionUpdated(const std::string& communityId,
       qs(communityId), "Community permission updated", "A token permission has been updated");
 }
 
-void Module::onCommunityTokenPermissionDeleted(const CommunityTokenPermissionDto& permission) {
+void Module::onCommunityTokenPermissionDeleted(const std::string& communityId,
+                                               const CommunityTokenPermissionDto& permission) {
   m_view->tokenPermissionsModel().removeItemWithId(qs(permission.id));
   updateRequiresTokenPermissionToJoin();
   const auto community = m_controller->mySectionCommunity();
   for (const ChatDto& chat : chatsByIds(*community, permission.chatIds))
     m_view->chatsModel().setRequiresPermissions(qs(chat.id), chat.tokenGated);
   emit global::getGlobalEvents()->showCommunityTokenPermissionCreatedNotification(
-      qs(community->id), "Community permission deleted", "A token permission has been removed");
+      qs(communityId), "Community permission deleted", "A token permission has been removed");
 }
 
 void Module::onCommunityCheckPermissionsToJoinResponse(

@@ -13,12 +13,14 @@
 #include "modules/chat_section/module.h"
 #include "modules/chat_section/view.h"
 #include "records/messages/chat_dto.h"
+#include "services/global/process_objects.h"
 #include "services/global/qml_engine.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/modules/chat_section/chat_section_fixture.h"
 #include "tests/ui/interface_settled.h"
 #include "tests/ui/qml_problems.h"
 #include "tests/support/eventually.h"
+#include "tests/support/temp_data_folder.h"
 
 namespace {
 
@@ -36,8 +38,12 @@ class ChatSectionCategories : public ::testing::Test {
     static const bool resources =
         QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc"));
     ASSERT_TRUE(resources);
-    // As a section builds its list: the category, then the channels by position.
-    // Rows: general, Fun, games (in Fun), secret (hidden by its permissions).
+    // An opened chat is remembered in the profile's settings.
+    ASSERT_TRUE(m_data.start());
+    // The section is built empty; then, as a community sends them, the category, then the
+    // channels by position. Rows: general, Fun, games (in Fun), secret (hidden by its
+    // permissions). The first channel opens as it comes.
+    m_section.onChatsLoaded();
     m_section.onCommunityCategoryCreated({"fun", "Fun", 1, false}, {});
     m_section.addOrUpdateChat(channel("0xcgeneral", "<b>general</b>", 0), true, false, true, false);
     ChatDto games = channel("0xcgames", "games", 0);
@@ -62,6 +68,7 @@ class ChatSectionCategories : public ::testing::Test {
     m_window.reset();
     ui_test::QmlProblems::uninstall();
     global::destroyEngine();
+    global::destroyLocalAccountSensitiveSettings();
     const QStringList problems = ui_test::QmlProblems::take();
     EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
   }
@@ -79,6 +86,7 @@ class ChatSectionCategories : public ::testing::Test {
                       target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
   }
 
+  TempDataFolder m_data;
   chat_section::Module m_section{nullptr, "0xc", true, {}};
   std::unique_ptr<QQuickView> m_window;
 };

@@ -24,15 +24,17 @@ using ui_test::ChatSectionWindow;
 TEST_F(ChatSectionWindow, OpeningEchosChatMakesItActiveAndShowsItInTheHeader) {
   const QString echoRowName = "chatRow_" + QString::fromStdString(m_echo);
   ASSERT_NE(waitFor(echoRowName), nullptr);
-  ASSERT_TRUE(item("noActiveChatText")->isVisible());
   EXPECT_TRUE(section().getChatsLoaded());
-
-  click(item(echoRowName));
+  // The first chat into the empty list, Echo's opened by itself.
   EXPECT_TRUE(echoRow()->active());
   EXPECT_EQ(section().activeItem().getId(), QString::fromStdString(m_echo));
   ASSERT_EVENTUALLY_EQ(item("activeChatName")->property("text").toString(), QStringLiteral("Echo"));
   EXPECT_EQ(item("activeChatName")->property("textFormat").toInt(), 0);  // Text.PlainText
   EXPECT_FALSE(item("noActiveChatText")->isVisible());
+
+  // A click on its row keeps it open.
+  click(item(echoRowName));
+  EXPECT_TRUE(echoRow()->active());
 
   // Keyboard: the list keeps the focus; Enter on the current row opens it again.
   QTest::keyClick(m_window.get(), Qt::Key_Return);
@@ -401,14 +403,18 @@ TEST_F(ChatSectionWindow, ARowsMenuReactsPinsAndMarksUnread) {
 }
 
 TEST_F(ChatSectionWindow, HistoryFromEchoLoadsTwentyAtATimeFromTheTop) {
-  // Echo stores 70 older messages before the chat is opened.
+  // Echo stores 70 older messages; the next time the program starts, Echo's chat opens
+  // by itself at its newest page.
   bool arrived = false;
-  m_events->on(records::messages::kNewMessageReceived, [&](const Args& args) {
+  const Uuid handler = m_events->onWithUUID(records::messages::kNewMessageReceived, [&](const Args& args) {
     const auto& received = argsAs<records::messages::MessagesArgs>(args);
     arrived = arrived || (received.chatId == m_echo && received.messages.size() == 70);
   });
   m_chat->sendChatMessage(m_echo, "/history 70", "", 1, "", {}, {});
   ASSERT_TRUE(runEventsUntil([&] { return arrived; }));
+  m_events->disconnect(handler);
+  startAgainAtEchosNewestPage();
+  ASSERT_FALSE(HasFatalFailure());
   bridge::MessagesModel* model = openEchosChat();
   ASSERT_NE(model, nullptr);
   // The newest page: our text and 19 of the history.

@@ -126,8 +126,21 @@ class ChatSectionWindow : public LoggedInWindow {
     m_events->disconnect(id);
     ASSERT_TRUE(done) << action.dump();
   }
-  // Stores `count` older messages from Echo, "history 1" the oldest, before the chat opens.
-  void storeEchoHistory(int count) { echoSends({{"do", "history"}, {"peer", "Echo"}, {"count", count}}, count); }
+  // Stores `count` older messages from Echo, "history 1" the oldest, and starts the
+  // program again: Echo's chat, open by itself as the first chat of the list, comes in
+  // the new window at its newest page.
+  void storeEchoHistory(int count) {
+    echoSends({{"do", "history"}, {"peer", "Echo"}, {"count", count}}, count);
+    if (!HasFatalFailure()) startAgainAtEchosNewestPage();
+  }
+  // The program starts again; the chat open before, Echo's, opens again at its newest page.
+  void startAgainAtEchosNewestPage() {
+    // A program started anew reads the chat's first page again.
+    m_messages->resetMessageCursor(m_echo);
+    restartWindow();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(runEventsUntil([&] { return echoRow() && echoRow()->active(); }));
+  }
   // The id of the message with that text among Echo's newest 100 stored ones; empty when none.
   std::string storedEchoMessageId(const std::string& text) {
     const json page = callPrivateRPC("zephelext_chatMessages", json::array({m_echo, "", 100})).result;

@@ -263,11 +263,14 @@ TEST_F(MessagesWalk, SeventyOlderMessagesComeTwentyAtATimeToTheHeaderAndMarkUnre
 }
 
 TEST_F(MessagesWalk, AClickOnTheQuoteOfAMessageSixtyBackPagesBackFortyAtATimeAndScrollsToIt) {
-  storeEchoHistory(70);
-  // Echo answers "history 10", 60 messages back.
+  echoSends({{"do", "history"}, {"peer", "Echo"}, {"count", 70}}, 70);
+  // Echo answers "history 10", 60 messages back; the next start opens the chat at its
+  // newest page.
   const std::string quoted = storedEchoMessageId("history 10");
   ASSERT_FALSE(quoted.empty());
   echoSends({{"do", "peerMessage"}, {"peer", "Echo"}, {"text", "about that"}, {"responseTo", quoted}}, 1);
+  startAgainAtEchosNewestPage();
+  ASSERT_FALSE(HasFatalFailure());
   bridge::MessagesModel* model = openEchosChat();
   ASSERT_NE(model, nullptr);
   ASSERT_TRUE(runEventsUntil([&] { return rowWithText(*model, "about that") && historyRows(*model) == 19; }));

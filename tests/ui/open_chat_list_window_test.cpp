@@ -53,7 +53,8 @@ class OpenChatList : public ChatSectionWindow {
     chat_content::Module* content = m_module->personalChatSection()->chatContentModule(chatId);
     return content ? &content->messagesModule().model() : nullptr;
   }
-  // Echo stores `count` older messages of its chat, before the chat is opened.
+  // Echo stores `count` older messages of its chat; the program starts again, and Echo's
+  // chat opens by itself at its newest page.
   void storeEchoHistory(int count) {
     bool arrived = false;
     const Uuid handler = m_events->onWithUUID(records::messages::kNewMessageReceived, [&](const Args& args) {
@@ -63,6 +64,7 @@ class OpenChatList : public ChatSectionWindow {
     m_chat->sendChatMessage(m_echo, "/history " + std::to_string(count), "", 1, "", {}, {});
     ASSERT_TRUE(runEventsUntil([&] { return arrived; }));
     m_events->disconnect(handler);
+    startAgainAtEchosNewestPage();
   }
   // Another window takes the focus, as another program would.
   void activateAnotherWindow() {

@@ -365,6 +365,8 @@ TEST(ChatsModelTest, ValueSettersAnnounceExactlyTheRolesThatChanged) {
       {"muted again", [&] { f.model.setMuted("a", true); }, {}},
       {"chat renamed", [&] { f.model.renameChat("a", "Bea"); }, told("a", "258,259")},
       {"chat renamed alike", [&] { f.model.renameChat("a", "Bea"); }, {}},
+      {"group details", [&] { f.model.setGroupChatDetails("a", "Cleo", "#123456", "pic"); }, told("a", "258,262,261")},
+      {"group details alike", [&] { f.model.setGroupChatDetails("a", "Cleo", "#123456", "pic"); }, {}},
       {"renamed", [&] { f.model.setName("a", "Ada"); }, told("a", "258")},
       {"last message text", [&] { f.model.setLastMessageText("a", "hi"); }, told("a", "268")},
       {"last message time", [&] { f.model.setLastMessage("a", 5, "hi"); }, told("a", "267")},
@@ -513,9 +515,9 @@ TEST(ChatsModelTest, LookupsByIdFollowInsertsRemovalsAndMoves) {
   }
 }
 
-// The section module hands the model a row built anew from a chat's record and the place
-// its community gives the channel; the model alone decides what that changes and says so.
-TEST(ChatsModelTest, AFreshRowAPlaceAndADeletedCategoryAnnounceExactlyWhatChanged) {
+// The section module hands the model the place its community gives a channel; the model
+// alone decides what that changes and says so.
+TEST(ChatsModelTest, APlaceAndADeletedCategoryAnnounceExactlyWhatChanged) {
   Fixture f;
   f.add(chatRow("a", 0));
   f.add(chatRow("b", 1));
@@ -525,23 +527,6 @@ TEST(ChatsModelTest, AFreshRowAPlaceAndADeletedCategoryAnnounceExactlyWhatChange
     const int row = f.model.getItemIdxById(id);
     return QString("m changed %1-%1 [%2]").arg(row).arg(roles);
   };
-
-  ChatItem::Fields fresh = chatRow("a", 0);
-  f.model.updateChat("a", ChatItem(fresh));
-  EXPECT_EQ(f.log.take(), QStringList()) << "the same values";
-  fresh.name = "Ada";
-  fresh.lastMessageText = "hi";
-  fresh.locked = true;
-  fresh.position = 7;  // the place is not the fresh row's to change
-  f.model.updateChat("a", ChatItem(fresh));
-  EXPECT_EQ(f.log.take(), QStringList({told("a", "258,268,283")}));
-  fresh.hasUnreadMessages = true;
-  fresh.notificationsCount = 2;
-  f.model.updateChat("a", ChatItem(fresh));
-  EXPECT_EQ(f.log.take(), QStringList({told("a", "269,270")}));
-  EXPECT_EQ(f.model.getItemById("a")->position, 0);
-  f.model.updateChat("nobody", ChatItem(fresh));
-  EXPECT_EQ(f.log.take(), QStringList());
 
   // Into the collapsed category: its position, its closed state, hidden, and the row
   // moves below the category's.

@@ -78,11 +78,11 @@ TEST_F(CommunityStanding, OwnersAdminsTokenMastersAndTheControlNodeArePrivileged
   };
   for (const auto& c : cases) {
     chat_section::Module module(events, c.id, true, {chat, nullptr, nullptr, community});
+    // The list's build takes the user's membership and own request to join.
+    module.onChatsLoaded();
     const auto row = module.addOrUpdateChat(chat_section_test::channelDto("0xchannel", c.id, 0), true, false, true, false);
     ASSERT_NE(row, nullptr) << c.id;
     EXPECT_EQ(int(row->memberRole), c.role) << c.id;
-    // The list's build takes the user's membership and own request to join.
-    module.onChatsLoaded();
     EXPECT_EQ(module.view()->getAmIMember(), c.joined) << c.id;
     EXPECT_EQ(module.view()->getRequestToJoinState(), c.requestPending ? 2 : 0) << c.id;
     const QVariantMap standing = module.view()->getCommunityStanding();

@@ -76,20 +76,21 @@ class SectionContents : public chat_section_test::FakeBackendTest {
 };
 
 TEST_F(SectionContents, EachChatGetsAContentLoadedWhenItFirstOpens) {
-  arrive(group("0xa"));
-  arrive(group("0xb"));
-  ASSERT_NE(content("0xa"), nullptr);
-  ASSERT_NE(content("0xb"), nullptr);
-  // The view loads before any chat opened: nothing to wait for, and the main module is
-  // told once.
+  chat->updateOrAddChat(group("0xa"));
+  // The view loads before the list is built and any chat opened: nothing to wait for,
+  // and the main module is told once.
   int reported = 0;
   section.setLoadedListener([&] { ++reported; });
   section.load(false);
   EXPECT_TRUE(section.isLoaded());
   EXPECT_EQ(reported, 1);
-  EXPECT_FALSE(content("0xa")->isLoaded());
+  EXPECT_EQ(section.madeChatContent("0xa"), nullptr);
 
-  section.setActiveItem("0xa");
+  // The build opens the only chat; one that comes later waits for its first opening.
+  section.onChatsLoaded();
+  arrive(group("0xb"));
+  ASSERT_NE(content("0xa"), nullptr);
+  ASSERT_NE(content("0xb"), nullptr);
   EXPECT_TRUE(content("0xa")->isLoaded());
   EXPECT_FALSE(content("0xb")->isLoaded());
   EXPECT_TRUE(section.isLoaded());
@@ -113,7 +114,7 @@ TEST_F(SectionContents, EachChatGetsAContentLoadedWhenItFirstOpens) {
   EXPECT_TRUE(content("0xb")->view().chatDetails().isActive());
 
   // A chat left takes its content along.
-  section.onChatLeft("0xa");
+  section.onCommunityChannelDeletedOrChatLeft("0xa");
   EXPECT_EQ(content("0xa"), nullptr);
   view.prepareChatContentModuleForChatId("0xa");
   EXPECT_FALSE(view.getChatContentModule().isValid());
@@ -142,6 +143,9 @@ TEST_F(SectionContents, AChatThatArrivesAfterTheBuildGetsItsContentAtItsFirstOpe
        }},
   };
   section.load(true);
+  // The section holds a chat already: the first chat of an empty one opens as it comes.
+  arrive(group("0xheld"));
+  ASSERT_EQ(section.view()->activeItem().getId(), "0xheld");
   int n = 0;
   for (const Road& road : roads) {
     SCOPED_TRACE(road.name);
@@ -169,6 +173,19 @@ TEST_F(SectionContents, AChatThatArrivesAfterTheBuildGetsItsContentAtItsFirstOpe
     EXPECT_EQ(made->view().chatDetails().getNotificationCount(), 1);
     EXPECT_TRUE(made->view().chatDetails().isActive());
   }
+}
+
+// Once the section is built, the first chat to come into it while it is empty opens; the
+// next one waits for its first opening.
+TEST_F(SectionContents, TheFirstChatOfABuiltEmptySectionOpensAsItComes) {
+  section.load(true);
+  arrive(group("0xa"));
+  EXPECT_EQ(section.view()->activeItem().getId(), "0xa");
+  ASSERT_NE(section.madeChatContent("0xa"), nullptr);
+  ASSERT_TRUE(runEventsUntil([&] { return content("0xa")->isLoaded(); }));
+  arrive(group("0xb"));
+  EXPECT_EQ(section.view()->activeItem().getId(), "0xa");
+  EXPECT_EQ(section.madeChatContent("0xb"), nullptr);
 }
 
 // The open group chat tells the view whether the user is among its members, when it opens
@@ -202,8 +219,10 @@ TEST_F(SectionContents, TheOpenGroupChatTellsWhetherTheUserIsAMember) {
 }
 
 TEST_F(SectionContents, AChatOpenedBeforeTheViewLoadedIsWaitedFor) {
-  arrive(group("0xa"), true);
-  section.load(false);
+  // The build, before the view loads, opens the section's only chat.
+  chat->updateOrAddChat(group("0xa"));
+  section.load(true);
+  ASSERT_EQ(section.view()->activeItem().getId(), "0xa");
   // Its content loaded with it: the section has loaded.
   ASSERT_TRUE(runEventsUntil([&] { return content("0xa")->isLoaded(); }));
   EXPECT_TRUE(section.isLoaded());
@@ -211,9 +230,9 @@ TEST_F(SectionContents, AChatOpenedBeforeTheViewLoadedIsWaitedFor) {
 
 // Opening chats gives the heap's freed pages back once, after the switching is over.
 TEST_F(SectionContents, OpenedChatsGiveTheFreedHeapBackOnceTheSwitchingIsOver) {
+  section.load(true);
   arrive(group("0xa"));
   arrive(group("0xb"));
-  section.load(false);
   const chat_section::FreedHeapReturn& freed = section.freedHeapReturn();
   section.setActiveItem("0xa");
   section.setActiveItem("0xb");
@@ -303,6 +322,7 @@ TEST(FreedHeapReturn, DropsTheReadingOfDocumentsWithoutObjects) {
 // A section without the services a content needs keeps its list and no contents.
 TEST(SectionWithoutServices, KeepsNoContents) {
   chat_section::Module bare{nullptr, "0xme", false, {}};
+  bare.load(true);
   ChatDto chat = group("0xa");
   bare.addOrUpdateChat(chat, false, true, true, false);
   EXPECT_EQ(bare.chatContentModule("0xa"), nullptr);
@@ -316,9 +336,9 @@ namespace {
 // Opening a chat at a message (from the app search, the activity center or a link)
 // makes the chat the open one and has its messages jump to that message.
 TEST_F(SectionContents, OpeningAChatAtAMessageJumpsToTheMessage) {
+  section.load(true);
   arrive(group("0xa"));
   arrive(group("0xb"));
-  section.load(false);
   section.setActiveItem("0xa");
   EXPECT_FALSE(section.openCommunityChatAndScrollToMessage("0xnone", "0xm1")) << "no such chat";
   ASSERT_TRUE(section.openCommunityChatAndScrollToMessage("0xb", "0xm1"));

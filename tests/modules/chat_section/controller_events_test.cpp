@@ -549,6 +549,73 @@ TEST_F(SectionEvents, AChatLeftTakesItsUnreadMessagesOutOfTheSectionBadge) {
   EXPECT_EQ(badges.back(), std::make_tuple(QString::fromStdString(kMe), false, std::int64_t(0)));
 }
 
+// Before its build a section lists no chat that comes, by any road: the section's badge
+// counts it, and the build lists it.
+TEST_F(SectionEvents, AChatBeforeTheBuildIsCountedInTheBadgeAndListedByTheBuild) {
+  Module personal(events, QString::fromStdString(kMe), false, services);
+  std::vector<std::tuple<QString, bool, std::int64_t>> badges;
+  personal.setSectionBadgeListener(
+      [&](const QString& id, bool unread, std::int64_t count) { badges.emplace_back(id, unread, count); });
+  personal.load(false);
+  ChatDto team = group("team", "Team");
+  team.unviewedMessagesCount = 2;
+  team.unviewedMentionsCount = 1;
+  team = addChat(team);
+  badges.clear();
+  records::chat::ChatUpdateArgs update;
+  update.chats = {team};
+  events->emitEvent(records::chat::kChatUpdate, update);
+  EXPECT_EQ(personal.addOrUpdateChat(team, false, true, true, false), nullptr);
+  ChatsModel& rows = personal.view()->chatsModel();
+  EXPECT_EQ(rows.getCount(), 0);
+  EXPECT_EQ(personal.view()->activeItem().getId(), "");
+  ASSERT_EQ(badges.size(), 2u);
+  EXPECT_EQ(badges.back(), std::make_tuple(QString::fromStdString(kMe), true, std::int64_t(1)));
+  personal.onChatsLoaded();
+  ASSERT_NE(rows.getItemById("team"), nullptr);
+  EXPECT_EQ(rows.getCount(), 1);
+}
+
+// A chat's mute recounts the section's badge, also when its row is muted already or the
+// section lists no such chat.
+TEST_F(SectionEvents, AMuteRecountsTheSectionBadgeEvenWhenNoRowChanges) {
+  ChatDto team = group("team", "Team");
+  team.muted = true;
+  addChat(team);
+  BadgedSection section(*this);
+  bridge_test::Log log;
+  log.follow(section.module.view()->chatsModel(), "m");
+  for (const char* id : {"team", "nobody"}) {
+    SCOPED_TRACE(id);
+    section.badges.clear();
+    records::chat::ChatArgs muted;
+    muted.chatId = id;
+    events->emitEvent(records::chat::kChatMuted, muted);
+    EXPECT_EQ(section.badges.size(), 1u);
+  }
+  EXPECT_TRUE(log.take().isEmpty());
+}
+
+// A group chat's new details reach its row as the event carries them, in one change.
+TEST_F(SectionEvents, AGroupChatsNewDetailsReachItsRowInOneChange) {
+  addChat(group("team", "Team"));
+  BadgedSection section(*this);
+  ChatsModel& rows = section.module.view()->chatsModel();
+  bridge_test::Log log;
+  log.follow(rows, "m");
+  records::chat::GroupChatDetailsUpdatedArgs details;
+  details.chatId = "team";
+  details.newName = "Crew";
+  details.newColor = "#123456";
+  details.newImage = "/pic.png";
+  events->emitEvent(records::chat::kGroupChatDetailsUpdated, details);
+  EXPECT_EQ(log.take(), QStringList({"m changed 0-0 [258,262,261]"}));
+  const auto row = rows.getItemById("team");
+  EXPECT_EQ(row->name, "Crew");
+  EXPECT_EQ(row->color, "#123456");
+  EXPECT_EQ(row->icon, "/pic.png");
+}
+
 TEST_F(SectionEvents, MetricsTextTakesTheExactForm) {
   Module section(events, "0xc", true, services);
   section.load(false);
@@ -782,7 +849,7 @@ TEST_F(SectionPermissions, JoinCheckTreatsMissingCriteriaAsNotMet) {
 TEST_F(SectionPermissions, AGatedChannelWithoutPostingIsLocked) {
   storeGated();
   Module section(events, "0xc", true, services);
-  section.load(false);
+  section.load(true);
   ChatsModel& rows = section.view()->chatsModel();
   QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
   const struct {
@@ -830,7 +897,7 @@ TEST_F(SectionPermissions, AGatedChannelWithoutPostingIsLocked) {
 TEST_F(SectionPermissions, AnOpenedChannelIsCheckedAndAHiddenOneGivesWay) {
   storeGated();
   Module section(events, "0xc", true, services);
-  section.load(false);
+  section.load(true);
   ChatDto usable = chat_section_test::channelDto("0xcusable", "0xc", 0);
   usable.canView = usable.canPost = true;
   ChatDto closed = chat_section_test::channelDto("0xcclosed", "0xc", 1);
@@ -854,7 +921,7 @@ TEST_F(SectionPermissions, AnOpenedChannelIsCheckedAndAHiddenOneGivesWay) {
 // open channel so hidden gives way to the first one the user may see.
 TEST_F(SectionPermissions, AChannelCheckRecountsTheHiddenChannelsAndLeavesAHiddenOne) {
   Module section(events, "0xc", true, services);
-  section.load(false);
+  section.load(true);
   chat_section::View& view = *section.view();
   ChatDto shut = chat_section_test::channelDto("0xcshut", "0xc", 0);
   shut.hideIfPermissionsNotMet = true;
@@ -936,16 +1003,18 @@ TEST_F(SectionPermissions, ShowingTheSectionChecksItsJoinRequirementsAndItsFirst
   for (const Case& c : cases) {
     fake_backend::reset();
     fake_backend::script("zephelext_checkPermissionsToJoinCommunity", R"({"satisfied":false,"permissions":{}})");
-    fake_backend::scriptOnce("zephelext_fetchCommunity", std::string(R"({"id":"0xc","name":"C",)") + c.standing + "}");
+    // The community's record lists its channel "0xcopen".
+    fake_backend::scriptOnce("zephelext_fetchCommunity",
+                             std::string(R"({"id":"0xc","name":"C","chats":{"open":{"id":"open","name":"open"}},)") +
+                                 c.standing + "}");
     bool stored = false;
     events->once(records::communities::kCommunityDataImported, [&](const Args&) { stored = true; });
     community->requestCommunityInfo("0xc", false, true, std::chrono::milliseconds(0));
     ASSERT_TRUE(runEventsUntil([&] { return stored; })) << c.label;
 
+    addChat(chat_section_test::channelDto("0xcopen", "0xc", 0));
     Module section(events, "0xc", true, services);
     section.load(false);
-    ASSERT_TRUE(section.addOrUpdateChat(chat_section_test::channelDto("0xcopen", "0xc", 0), true, false, true, false))
-        << c.label;
     // The first build, as when the section is first shown, opens the channel.
     section.runInitialBuild();
     EXPECT_EQ(section.view()->activeItem().getId(), "0xcopen") << c.label;

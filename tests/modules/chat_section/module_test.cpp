@@ -45,6 +45,11 @@ using chat_section_test::channelDto;
 
 class ChatSectionModule : public LogCapture {
  protected:
+  // Both sections are built, with no chats yet: a section lists chats once built.
+  ChatSectionModule() {
+    m_personal.onChatsLoaded();
+    m_community.onChatsLoaded();
+  }
   ChatsModel& model() { return m_personal.view()->chatsModel(); }
   QStringList ids(ChatsModel& m) {
     QStringList out;
@@ -74,7 +79,7 @@ TEST_F(ChatSectionModule, OnlyTheSectionsOwnChatsBecomeRows) {
   bridge_test::Log log;
   log.follow(model(), "m");
   m_personal.onChatUpdated(oneToOne("0xa", 5, 2));
-  EXPECT_EQ(log.take(), QStringList({"m changed 1-1 [267,269,270]"}));
+  EXPECT_EQ(log.take(), QStringList({"m changed 1-1 [269,270,293]", "m changed 1-1 [267]"}));
   EXPECT_EQ(model().items()[1]->notificationsCount(), 2);
   // Muted, the chat's unread messages are no mentions: the row is unread without a count.
   ChatDto muted = oneToOne("0xa", 6, 3);
@@ -122,19 +127,31 @@ TEST_F(ChatSectionModule, SettingTheActiveChatMarksTheRowAndFillsTheActiveItem) 
   // Leaving the active chat removes its row and opens the first chat left; leaving
   // another keeps the open one; leaving the last clears the active item.
   m_personal.addOrUpdateChat(oneToOne("0xc", 0), false, false, true, false);
-  m_personal.onChatLeft("0xa");
+  m_personal.onCommunityChannelDeletedOrChatLeft("0xa");
   ASSERT_EQ(model().items().size(), 2u);
   const QString first = model().items()[0]->id;
   const QString other = model().items()[1]->id;
   EXPECT_EQ(view.activeItem().getId(), first);
   EXPECT_TRUE(model().getItemById(first)->active());
   EXPECT_EQ(activeItemChanged.count(), 2);
-  m_personal.onChatLeft(other.toStdString());
+  m_personal.onCommunityChannelDeletedOrChatLeft(other.toStdString());
   EXPECT_EQ(view.activeItem().getId(), first);
-  m_personal.onChatLeft(first.toStdString());
+  m_personal.onCommunityChannelDeletedOrChatLeft(first.toStdString());
   EXPECT_TRUE(model().items().empty());
   EXPECT_EQ(view.activeItem().getId(), "");
   EXPECT_EQ(idChanged.count(), 1);
+
+  // A chat added as the open one comes with its loader on: its opening announces the
+  // active mark alone.
+  m_personal.addOrUpdateChat(oneToOne("0xd", 1), false, false, true, false);
+  bridge_test::Log log;
+  log.follow(model(), "m");
+  m_personal.addOrUpdateChat(oneToOne("0xe", 2), false, true, true, false);
+  EXPECT_TRUE(model().getItemById("0xe")->loaderActive);
+  const QStringList told = log.take();
+  EXPECT_TRUE(told.contains(QString("m changed %1-%1 [273,293]").arg(model().getItemIdxById("0xe"))))
+      << told.join(" | ").toStdString();
+  EXPECT_FALSE(told.join(' ').contains("282")) << told.join(" | ").toStdString();
 }
 
 // Five chats keep their loaders: opening a sixth tells the main module the first one's,
@@ -148,6 +165,9 @@ TEST_F(ChatSectionModule, TheSixthChatOpenedSwitchesTheFirstOnesLoaderOff) {
   });
   const QStringList chats{"0x1", "0x2", "0x3", "0x4", "0x5", "0x6"};
   for (int i = 0; i < chats.size(); ++i) m_personal.addOrUpdateChat(oneToOne(chats[i].toStdString(), i + 1), false, false, true, false);
+  // The first chat opened as it came into the empty section.
+  ASSERT_EQ(told.size(), 1);
+  told.clear();
   bridge_test::Log log;
   for (int i = 0; i < 5; ++i) m_personal.setActiveItem(chats[i]);
   EXPECT_EQ(told, QList<QStringList>(5, QStringList{"", ""}));
@@ -182,13 +202,13 @@ TEST_F(ChatSectionModule, MuteClearAndReadChangeTheirRoles) {
   m_personal.addOrUpdateChat(chat, false, false, true, false);
   bridge_test::Log log;
   log.follow(model(), "m");
-  m_personal.onChatMuted("0xa", true);
-  m_personal.onChatMuted("0xa", true);
+  m_personal.changeMutedOnChat("0xa", true);
+  m_personal.changeMutedOnChat("0xa", true);
   m_personal.onChatHistoryCleared("0xa");
   m_personal.onMessagesMarkedAsRead("0xa", false, 1, 0);
   m_personal.onMessagesMarkedAsRead("0xa", true, 0, 0);
   m_personal.onMessagesMarkedAsRead("0xa", true, 0, 0);
-  m_personal.onChatMuted("nobody", true);
+  m_personal.changeMutedOnChat("nobody", true);
   EXPECT_EQ(log.take(), QStringList({"m changed 0-0 [271]", "m changed 0-0 [268]", "m changed 0-0 [270,293]",
                                      "m changed 0-0 [269,270,293]"}));
   EXPECT_FALSE(model().items()[0]->hasUnreadMessages());
@@ -290,10 +310,47 @@ TEST_F(ChatSectionModule, AChannelsUpdateCarriesItsPermissionsAndMissingKeyToIts
   }
 }
 
+// A change of a listed chat reaches its row as its mute mark, what the user may do, its
+// gates and its name (a group's colour and picture too); a one-to-one chat's name is its
+// contact's, and a channel's description and emoji come with its edit.
+TEST_F(ChatSectionModule, AListedChatsChangeTakesItsNameAndGatesOnly) {
+  ChatsModel& channels = m_community.view()->chatsModel();
+  ChatDto channel = channelDto("c1", "0xcommunity", 0);
+  channel.description = "about";
+  channel.emoji = "🙂";
+  m_community.addOrUpdateChat(channel, true, false, true, false);
+  ChatDto group = oneToOne("0xg", 1);
+  group.chatType = ChatType::PrivateGroupChat;
+  group.color = "#111111";
+  m_personal.addOrUpdateChat(group, false, false, true, false);
+  m_personal.addOrUpdateChat(oneToOne("0xa", 2), false, false, true, false);
+  bridge_test::Log log;
+  log.follow(channels, "c");
+  log.follow(model(), "m");
+  channel.name = "renamed";
+  channel.description = "other";
+  channel.emoji = "🙃";
+  channel.tokenGated = true;
+  m_community.addOrUpdateChat(channel, true, false, true, false);
+  EXPECT_EQ(log.take(), QStringList({"c changed 0-0 [284]", "c changed 0-0 [258,259]"}));
+  EXPECT_EQ(channels.getItemById("c1")->description, "about");
+  group.name = "crew";
+  group.color = "#222222";
+  group.icon = "pic";
+  m_personal.addOrUpdateChat(group, false, false, true, false);
+  const int groupRow = model().getItemIdxById("0xg");
+  EXPECT_EQ(log.take(), QStringList({QString("m changed %1-%1 [258,262,261]").arg(groupRow)}));
+  ChatDto direct = oneToOne("0xa", 2);
+  direct.name = "not the contact's";
+  m_personal.addOrUpdateChat(direct, false, false, true, false);
+  EXPECT_TRUE(log.take().isEmpty());
+  EXPECT_EQ(model().getItemById("0xa")->name, "chat 0xa");
+}
+
 TEST(ChatSectionModuleEvents, AChatCreatedElsewhereIsListedWithoutTakingOverTheOpenChat) {
   auto events = std::make_shared<EventEmitter>();
   Module section(events, "0xme", false, {});
-  section.load(false);
+  section.load(true);
   section.addOrUpdateChat(oneToOne("0xa", 1), false, true, true, false);
   records::chat::ChatCreatedArgs created;
   created.chat = oneToOne("0xb", 2);
@@ -310,7 +367,7 @@ TEST(ChatSectionModuleEvents, AChatCreatedElsewhereIsListedWithoutTakingOverTheO
 TEST(ChatSectionModuleEvents, OpeningAOneToOneChatBringsThePersonalSectionForwardFirst) {
   auto events = std::make_shared<EventEmitter>();
   Module personal(events, "0xme", false, {});
-  personal.load(false);
+  personal.load(true);
   personal.addOrUpdateChat(oneToOne("0xa", 1), false, true, true, false);
   personal.addOrUpdateChat(oneToOne("0xb", 2), false, true, true, false);
   // What the main module was asked to show, and the open chat at that moment.

@@ -76,8 +76,6 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   void onChatLeft(const std::string& chatId) override;
   void onChatMuted(const std::string& chatId, bool muted) override;
   void onChatHistoryCleared(const std::string& chatId) override;
-  void onMessagesMarkedAsRead(const std::string& chatId, bool allMessagesMarked, std::int64_t messagesCount,
-                              std::int64_t messagesWithMentionsCount);
   void onContactRejected(const std::string& publicKey) override;
   void onContactDetailsUpdated(const std::string& publicKey) override;
   void onCommunityChannelEdited(const records::messages::ChatDto& chat) override;

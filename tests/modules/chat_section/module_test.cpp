@@ -172,7 +172,7 @@ TEST_F(ChatSectionModule, TheSixthChatOpenedSwitchesTheFirstOnesLoaderOff) {
   global::destroyLoaderDeactivator();
 }
 
-TEST_F(ChatSectionModule, MuteClearAndReadChangeTheirRoles) {
+TEST_F(ChatSectionModule, MuteAndClearChangeTheirRoles) {
   ChatDto chat = oneToOne("0xa", 1, 3);
   chat.lastMessage.text = "hello";
   records::messages::ParsedText paragraph;
@@ -185,14 +185,8 @@ TEST_F(ChatSectionModule, MuteClearAndReadChangeTheirRoles) {
   m_personal.onChatMuted("0xa", true);
   m_personal.onChatMuted("0xa", true);
   m_personal.onChatHistoryCleared("0xa");
-  m_personal.onMessagesMarkedAsRead("0xa", false, 1, 0);
-  m_personal.onMessagesMarkedAsRead("0xa", true, 0, 0);
-  m_personal.onMessagesMarkedAsRead("0xa", true, 0, 0);
   m_personal.onChatMuted("nobody", true);
-  EXPECT_EQ(log.take(), QStringList({"m changed 0-0 [271]", "m changed 0-0 [268]", "m changed 0-0 [270,293]",
-                                     "m changed 0-0 [269,270,293]"}));
-  EXPECT_FALSE(model().items()[0]->hasUnreadMessages());
-  EXPECT_EQ(model().items()[0]->notificationsCount(), 0);
+  EXPECT_EQ(log.take(), QStringList({"m changed 0-0 [271]", "m changed 0-0 [268]"}));
 }
 
 TEST_F(ChatSectionModule, CategoriesComeGoAndMoveTheirChannels) {

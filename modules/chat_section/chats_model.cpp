@@ -503,7 +503,6 @@ void ChatsModel::updateChat(const QString& id, const ChatItem& fresh) {
     }
     if (item.hidden() != hiddenBefore) roles << Hidden;
     setIfChanged(item.blocked, fresh.blocked, Blocked, roles);
-    setIfChanged(item.trustStatus, fresh.trustStatus, TrustStatusRole, roles);
     setIfChanged(item.requiresPermissions, fresh.requiresPermissions, RequiresPermissions, roles);
     setIfChanged(item.locked, fresh.locked, Locked, roles);
   });

@@ -127,7 +127,8 @@ class ChatsModel : public bridge::BridgeListModel {
   bool shouldBeHiddenBecausePermissionsAreNotMet(const ChatItem& item) const;
 
   // A chat row takes the naming, last-message, counter and state fields of `fresh`, a row
-  // built anew from the chat's record; its place stays (see setPlace).
+  // built anew from the chat's record; its place stays (see setPlace), and so does its
+  // trust, which the contact's own events set.
   void updateChat(const QString& id, const ChatItem& fresh);
   // Puts a channel row under `categoryId` (empty: no category) at `position`, taking the
   // category's position and opened state, and moves the row there; true when the row's

@@ -312,12 +312,9 @@ ChatItemPtr Module::buildChatItem(const ChatDto& chat) const {
   f.categoryPosition = -1;
   f.categoryOpened = true;
   if (!f.categoryId.isEmpty()) {
-    if (const ChatItemPtr category = m_view->chatsModel().getItemById(f.categoryId)) {
-      f.categoryPosition = category->categoryPosition;
-      f.categoryOpened = category->categoryOpened();
-    } else if (const records::messages::Category held =
-                   m_controller->getCommunityCategoryDetails(m_controller->sectionId(), ss(f.categoryId));
-               !held.id.empty()) {
+    if (const records::messages::Category held =
+            m_controller->getCommunityCategoryDetails(m_controller->sectionId(), ss(f.categoryId));
+        !held.id.empty()) {
       f.categoryPosition = held.position;
       f.categoryOpened = !held.collapsed;
     } else {
@@ -326,19 +323,31 @@ ChatItemPtr Module::buildChatItem(const ChatDto& chat) const {
     }
   }
   f.highlight = chat.highlight;
-  // A personal chat allows everything and is never gated; a channel allows what its
-  // record says.
+  // A personal chat allows everything and is never gated. A channel allows what its
+  // community's record says of it; one the record does not list, what its own record
+  // says, and it is never gated.
   const bool personal = !m_controller->isCommunitySection();
-  f.canPost = personal || chat.canPost;
-  f.canView = personal || chat.canView;
-  f.canPostReactions = personal || chat.canPostReactions;
-  f.viewersCanPostReactions = personal || chat.viewersCanPostReactions;
-  f.hideIfPermissionsNotMet = !personal && chat.hideIfPermissionsNotMet;
-  f.requiresPermissions = !personal && chat.tokenGated;
+  const auto sectionCommunity = personal ? nullptr : m_controller->mySectionCommunity();
+  const ChatDto* flags = &chat;
+  bool tokenGated = false;
+  if (sectionCommunity)
+    for (const ChatDto& listed : sectionCommunity->chats)
+      if (listed.id == chat.id) {
+        flags = &listed;
+        tokenGated = listed.tokenGated;
+        break;
+      }
+  f.canPost = personal || flags->canPost;
+  f.canView = personal || flags->canView;
+  f.canPostReactions = personal || flags->canPostReactions;
+  f.viewersCanPostReactions = personal || flags->viewersCanPostReactions;
+  f.hideIfPermissionsNotMet = !personal && flags->hideIfPermissionsNotMet;
+  f.requiresPermissions = !personal && tokenGated;
   // A gated channel the user may read but not write in shows a lock.
   f.locked = f.requiresPermissions && !f.canPost;
-  f.missingEncryptionKey = !personal && chat.missingEncryptionKey;
-  TrustStatus trust = TrustStatus::Unknown;
+  f.missingEncryptionKey = !personal && flags->missingEncryptionKey;
+  // The row's trust starts Unknown: the contact's own is brought by its contact and
+  // trust events (onContactDetailsUpdated).
   const auto& contacts = m_controller->services().contacts;
   if (chat.chatType == ChatType::OneToOne && contacts) {
     const auto details = contacts->getContactDetails(chat.id);
@@ -349,11 +358,8 @@ ChatItemPtr Module::buildChatItem(const ChatDto& chat) const {
     f.colorId = details.colorId;
     f.blocked = details.dto.blocked;
     f.onlineStatus = onlineOf(contacts->getContactStatus(chat.id).statusType);
-    trust = details.dto.trustStatus;
   }
-  ChatItemPtr item = newChatItem(f);
-  item->trustStatus = trust;
-  return item;
+  return newChatItem(f);
 }
 
 void Module::updateChatItem(const ChatItemPtr& item, const ChatDto& chat) {

@@ -646,20 +646,35 @@ TEST_F(CommunitySectionOps, AnEnsCriterionKeepsItsPattern) {
   EXPECT_EQ(criterion["amountInWei"], "1");
 }
 
+// The community's record is asked for a channel's category, not the list: a category
+// the record does not hold is missing even while the list shows a row of it.
 TEST_F(CommunitySectionOps, AChannelOfAMissingCategoryIsLoggedAndStandsAtTheTop) {
   buildSection();
-  clearConsole();
-  ChatDto stray = chat_section_test::channelDto("0xcz", "0xc", 0, "gone");
-  stray.name = "stray";
-  section->addOrUpdateChat(stray, true, false, true, false);
-  const auto row = rows().getItemById("0xcz");
-  ASSERT_TRUE(row);
-  EXPECT_EQ(row->categoryId, "gone");
-  EXPECT_EQ(row->categoryPosition, -1);
-  EXPECT_TRUE(row->categoryOpened());
-  EXPECT_TRUE(logged("No category found for chat")) << console();
-  EXPECT_TRUE(logged("chatName=stray")) << console();
-  EXPECT_TRUE(logged("categoryId=gone")) << console();
+  records::messages::Category listedOnly;
+  listedOnly.id = "local";
+  listedOnly.name = "Local";
+  listedOnly.position = 3;
+  section->onCommunityCategoryCreated(listedOnly, {});
+  ASSERT_TRUE(rows().getItemById("local"));
+  const struct {
+    const char* channel;
+    const char* category;
+  } cases[] = {{"0xcz", "gone"}, {"0xcy", "local"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.category);
+    clearConsole();
+    ChatDto stray = chat_section_test::channelDto(c.channel, "0xc", 0, c.category);
+    stray.name = std::string("stray-") + c.category;
+    section->addOrUpdateChat(stray, true, false, true, false);
+    const auto row = rows().getItemById(c.channel);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->categoryId, c.category);
+    EXPECT_EQ(row->categoryPosition, -1);
+    EXPECT_TRUE(row->categoryOpened());
+    EXPECT_TRUE(logged("No category found for chat")) << console();
+    EXPECT_TRUE(logged("chatName=" + stray.name)) << console();
+    EXPECT_TRUE(logged(std::string("categoryId=") + c.category)) << console();
+  }
 }
 
 }  // namespace

@@ -237,16 +237,14 @@ void Module::buildChatSectionUI() {
   }
   // With no chat remembered, the first of the section's chats, in the services' order, opens.
   const QString firstChat = chats.empty() ? QString() : qs(chats.front()->id);
+  std::vector<ChatItemPtr> built;
   if (m_controller->isCommunitySection()) {
     const auto sectionCommunity = m_controller->mySectionCommunity();
     const records::communities::CommunityDto& community = *sectionCommunity;
     // The members become known contacts, so that their rows and messages show them.
     if (const auto& contacts = m_controller->services().contacts)
       contacts->addMembersToContactsCache(records::messages::toMemberContactInfos(community.members));
-    // The categories come first, so that each channel finds its category's place and state.
-    // A build run again keeps the rows it made.
-    for (const auto& category : community.categories)
-      if (m_view->chatsModel().getItemIdxById(qs(category.id)) < 0) addCategoryItem(category);
+    for (const auto& category : community.categories) built.push_back(buildCategoryItem(category));
   }
   if (!m_controller->isCommunitySection()) {
     // Each personal chat goes to the top as it is added, so the oldest come first and
@@ -254,15 +252,13 @@ void Module::buildChatSectionUI() {
     std::stable_sort(chats.begin(), chats.end(),
                      [](const ChatDto* a, const ChatDto* b) { return a->timestamp < b->timestamp; });
   }
-  // A personal section built into an empty list adds its rows in one insertion: the
-  // chats come from the service's table, one each.
-  const bool inOneInsertion = !m_controller->isCommunitySection() && m_view->chatsModel().items().empty();
-  std::vector<ChatItemPtr> built;
+  // The list becomes the category rows and the chat rows in one reset, so that the window
+  // reads it once per build; each row stands where one addItem after another puts it (a
+  // channel under its category), as the window draws a community's list in its order.
   for (const ChatDto* chat : chats)
-    if (ChatItemPtr item = addOrUpdateChat(*chat, m_controller->isCommunitySection(), false, !inOneInsertion, true);
-        item && inOneInsertion)
+    if (ChatItemPtr item = addOrUpdateChat(*chat, m_controller->isCommunitySection(), false, false, true))
       built.push_back(std::move(item));
-  if (inOneInsertion) m_view->chatsModel().addItems(built);
+  m_view->chatsModel().setItems(built);
   buildContactRequests();
   if (m_controller->isCommunitySection()) {
     // The user's standing in the community as the build finds it.

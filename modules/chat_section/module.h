@@ -290,6 +290,8 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   void buildChatSectionUI();
   // Appends the row of one of the community's categories.
   void addCategoryItem(const records::messages::Category& category);
+  // The row of one of the community's categories, not yet in the list.
+  ChatItemPtr buildCategoryItem(const records::messages::Category& category) const;
   ChatItemPtr buildChatItem(const records::messages::ChatDto& chat) const;
   void updateChatItem(const ChatItemPtr& item, const records::messages::ChatDto& chat);
   // The category and position of a chat's row: for a channel of the section's

@@ -170,6 +170,10 @@ void Module::onCommunityChannelEdited(const ChatDto& chat) {
 }
 
 void Module::addCategoryItem(const records::messages::Category& category) {
+  m_view->chatsModel().addItem(buildCategoryItem(category), false);
+}
+
+ChatItemPtr Module::buildCategoryItem(const records::messages::Category& category) const {
   ChatItem::Fields f;
   f.id = qs(category.id);
   f.categoryId = f.id;
@@ -181,7 +185,7 @@ void Module::addCategoryItem(const records::messages::Category& category) {
   f.categoryPosition = category.position;
   f.categoryOpened = !category.collapsed;
   f.canPost = f.canView = f.canPostReactions = f.viewersCanPostReactions = true;
-  m_view->chatsModel().addItem(newChatItem(f), false);
+  return newChatItem(f);
 }
 
 void Module::onCommunityCategoryCreated(const records::messages::Category& category,

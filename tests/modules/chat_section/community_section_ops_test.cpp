@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <limits>
@@ -37,6 +38,7 @@
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/modules/chat_section/chat_section_fixture.h"
+#include "tests/qml_bridge/notification_log.h"
 #include "records/chat/chat_events.h"
 #include "records/communities/community_events.h"
 #include "records/messages/message_events.h"
@@ -102,6 +104,7 @@ class CommunitySectionOps : public LogCapture {
       chat->updateOrAddChat(channel);
     }
     section = std::make_unique<Module>(events, "0xc", true, services);
+    buildLog.follow(section->view()->chatsModel(), "m");
     section->setSectionBadgeListener(
         [this](const QString& id, bool unread, std::int64_t count) { badges.emplace_back(id, unread, count); });
     section->load(true);
@@ -137,17 +140,19 @@ class CommunitySectionOps : public LogCapture {
   chat_section::Services services = built.services;
   std::unique_ptr<Module> section;
   std::vector<std::tuple<QString, bool, std::int64_t>> badges;
+  // What the list of the last section built announced from its build on.
+  bridge_test::Log buildLog;
 };
 
 // The community's record orders the channels and gives their categories; the category
-// rows come with them. A channel the record does not list stays out.
+// rows come with them, the whole list in one reset, each channel under its category. A
+// channel the record does not list stays out.
 TEST_F(CommunitySectionOps, TheCommunitysRecordPlacesItsChannels) {
   chat->updateOrAddChat(chat_section_test::channelDto("0xcstray", "0xc", 0));
   buildSection();
-  QStringList ids;
-  for (const auto& item : rows().items()) ids << item->id;
-  ids.sort();
-  EXPECT_EQ(ids, QStringList({"0xca", "0xcb", "0xcc", "cat"}));
+  EXPECT_EQ(shown(), QStringList({"0xcc/", "cat/cat", "0xca/cat", "0xcb/cat"}));
+  EXPECT_EQ(buildLog.take().filter(QRegularExpression(" (insert|remove|reset|count)")),
+            QStringList({"m reset", "m count"}));
   const auto category = rows().getItemById("cat");
   ASSERT_NE(category, nullptr);
   EXPECT_TRUE(category->isCategory());
@@ -158,9 +163,14 @@ TEST_F(CommunitySectionOps, TheCommunitysRecordPlacesItsChannels) {
   // The community's members are known contacts now.
   EXPECT_EQ(built.contacts->getContactDetails("0xm2").dto.id, "0xm2");
 
-  // A record without channels lists none, whatever the chat service holds for the community.
+  // A record without channels lists none, whatever the chat service holds for the
+  // community: the list is reset to empty and still tells its count.
+  buildLog.take();
   buildSection(0, R"({"id":"0xc","name":"C","joined":true,"isMember":true})");
   EXPECT_TRUE(rows().items().empty());
+  EXPECT_EQ(buildLog.take().filter(QRegularExpression(" (insert|remove|reset|count)")),
+            QStringList({"m reset", "m count"}));
+  EXPECT_TRUE(view().getChatsLoaded());
 }
 
 TEST_F(CommunitySectionOps, ACategoryCollapsesAtOnceAndStaysSoWhenRefused) {

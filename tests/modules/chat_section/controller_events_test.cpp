@@ -970,10 +970,12 @@ TEST_F(SectionPermissions, ShowingTheSectionChecksItsJoinRequirementsAndItsFirst
       {"a token master", R"("joined":false,"memberRole":5)", 0, false},
       {"its control node", R"("joined":false,"isControlNode":true)", 0, false},
   };
+  addChat(chat_section_test::channelDto("0xcopen", "0xc", 0));
   for (const Case& c : cases) {
     fake_backend::reset();
     fake_backend::script("zephelext_checkPermissionsToJoinCommunity", R"({"satisfied":false,"permissions":{}})");
-    fake_backend::scriptOnce("zephelext_fetchCommunity", std::string(R"({"id":"0xc","name":"C",)") + c.standing + "}");
+    fake_backend::scriptOnce("zephelext_fetchCommunity", std::string(R"({"id":"0xc","name":"C",)") + c.standing +
+                                                             R"(,"chats":{"open":{"id":"open","name":"open"}}})");
     bool stored = false;
     events->once(records::communities::kCommunityDataImported, [&](const Args&) { stored = true; });
     community->requestCommunityInfo("0xc", false, true, std::chrono::milliseconds(0));
@@ -981,8 +983,6 @@ TEST_F(SectionPermissions, ShowingTheSectionChecksItsJoinRequirementsAndItsFirst
 
     Module section(events, "0xc", true, services);
     section.load(false);
-    ASSERT_TRUE(section.addOrUpdateChat(chat_section_test::channelDto("0xcopen", "0xc", 0), true, false, true, false))
-        << c.label;
     // The first build, as when the section is first shown, opens the channel.
     section.runInitialBuild();
     EXPECT_EQ(section.view()->activeItem().getId(), "0xcopen") << c.label;

@@ -94,8 +94,8 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
 
   // --- message, badge, channel and permission events ---
   // The main window's active section, for the message notification's "section active".
-  // Shown again with its list built, the section checks its community's join
-  // requirements and tells the main module its open chat.
+  // Shown again with its list built, the section opens its remembered chat, checks its
+  // community's join requirements and tells the main module its open chat.
   void onActiveSectionChange(const QString& sectionId);
   // The first build of a section shown for the first time: its chats, its first chat
   // when none was opened, and its join requirements. A build that fails is logged and

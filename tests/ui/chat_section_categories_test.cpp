@@ -36,6 +36,8 @@ class ChatSectionCategories : public ::testing::Test {
     static const bool resources =
         QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc"));
     ASSERT_TRUE(resources);
+    // The section shown, as the window shows it: a click on a row opens the chat.
+    m_section.onActiveSectionChange("0xc");
     // As a section builds its list: the category, then the channels by position.
     // Rows: general, Fun, games (in Fun), secret (hidden by its permissions).
     m_section.onCommunityCategoryCreated({"fun", "Fun", 1, false}, {});

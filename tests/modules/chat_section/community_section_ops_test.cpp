@@ -104,6 +104,7 @@ class CommunitySectionOps : public LogCapture {
       chat->updateOrAddChat(channel);
     }
     section = std::make_unique<Module>(events, "0xc", true, services);
+    section->onActiveSectionChange("0xc");
     buildLog.follow(section->view()->chatsModel(), "m");
     section->setSectionBadgeListener(
         [this](const QString& id, bool unread, std::int64_t count) { badges.emplace_back(id, unread, count); });
@@ -524,6 +525,7 @@ TEST_F(CommunitySectionOps, ARememberedChatThatIsGoneOpensNoneAndIsForgotten) {
   remembered->setSectionLastOpenChat(section, "gone");
   {
     Module personal(events, section, false, services);
+    personal.onActiveSectionChange(section);
     personal.load(true);
     ASSERT_TRUE(personal.view()->getChatsLoaded());
     EXPECT_TRUE(personal.view()->activeItem().getId().isEmpty()) << personal.view()->activeItem().getId().toStdString();
@@ -533,8 +535,25 @@ TEST_F(CommunitySectionOps, ARememberedChatThatIsGoneOpensNoneAndIsForgotten) {
   remembered->setSectionLastOpenChat(section, "first");
   {
     Module personal(events, section, false, services);
+    personal.onActiveSectionChange(section);
     personal.load(true);
     EXPECT_EQ(personal.view()->activeItem().getId(), "first");
+  }
+  // Built while another section is shown, the section only remembers the chat it chose;
+  // shown, it opens it.
+  {
+    Module personal(events, section, false, services);
+    personal.onActiveSectionChange("0xc");
+    personal.load(true);
+    EXPECT_EQ(personal.controller().activeChatId(), "first");
+    EXPECT_EQ(personal.view()->activeItem().getId(), "");
+    EXPECT_EQ(personal.madeChatContent("first"), nullptr);
+    EXPECT_FALSE(personal.view()->chatsModel().getItemById("first")->active());
+    personal.onActiveSectionChange(section);
+    EXPECT_EQ(personal.view()->activeItem().getId(), "first");
+    EXPECT_TRUE(personal.view()->chatsModel().getItemById("first")->active());
+    ASSERT_NE(personal.madeChatContent("first"), nullptr);
+    EXPECT_TRUE(personal.madeChatContent("first")->isLoaded());
   }
   global::destroyLocalAccountSensitiveSettings();
 }
@@ -553,6 +572,7 @@ TEST_F(CommunitySectionOps, TheOpenChatsHeaderFollowsItsReadMarks) {
   Module personal(events, QString::fromStdString(kMe), false, services);
   personal.setSectionBadgeListener(
       [this](const QString& id, bool unread, std::int64_t count) { badges.emplace_back(id, unread, count); });
+  personal.onActiveSectionChange(QString::fromStdString(kMe));
   personal.load(true);
   personal.setActiveItem("team");
   chat_content::Module* content = personal.chatContentModule("team");

@@ -618,6 +618,8 @@ TEST_F(SectionEvents, TokenPermissionSaveStateEndsWithItsTexts) {
 TEST_F(SectionEvents, ChatsWithoutCommunityGoToThePersonalSectionOnly) {
   Module personal(events, QString::fromStdString(kMe), false, services);
   Module section(events, "0xc", true, services);
+  personal.onActiveSectionChange(QString::fromStdString(kMe));
+  section.onActiveSectionChange("0xc");
   personal.load(true);
   section.load(true);
   records::chat::ChatCreatedArgs created;
@@ -640,6 +642,7 @@ TEST_F(SectionEvents, ACategoryIsNeverTheActiveItem) {
   storeCommunity(kChannelsCommunity);
   ChatDto channel = addChat(chat_section_test::channelDto("0xcone", "0xc", 0));
   Module section(events, "0xc", true, services);
+  section.onActiveSectionChange("0xc");
   section.load(true);
   records::communities::CategoryChangeArgs category;
   category.communityId = "0xc";
@@ -868,6 +871,7 @@ TEST_F(SectionPermissions, AnOpenedChannelIsCheckedAndAHiddenOneGivesWay) {
   storeGated();
   Module section(events, "0xc", true, services);
   section.load(false);
+  section.onActiveSectionChange("0xc");
   ChatDto usable = chat_section_test::channelDto("0xcusable", "0xc", 0);
   usable.canView = usable.canPost = true;
   ChatDto closed = chat_section_test::channelDto("0xcclosed", "0xc", 1);
@@ -892,6 +896,7 @@ TEST_F(SectionPermissions, AnOpenedChannelIsCheckedAndAHiddenOneGivesWay) {
 TEST_F(SectionPermissions, AChannelCheckRecountsTheHiddenChannelsAndLeavesAHiddenOne) {
   Module section(events, "0xc", true, services);
   section.load(false);
+  section.onActiveSectionChange("0xc");
   chat_section::View& view = *section.view();
   ChatDto shut = chat_section_test::channelDto("0xcshut", "0xc", 0);
   shut.hideIfPermissionsNotMet = true;
@@ -984,6 +989,7 @@ TEST_F(SectionPermissions, ShowingTheSectionChecksItsJoinRequirementsAndItsFirst
     Module section(events, "0xc", true, services);
     section.load(false);
     // The first build, as when the section is first shown, opens the channel.
+    section.onActiveSectionChange("0xc");
     section.runInitialBuild();
     EXPECT_EQ(section.view()->activeItem().getId(), "0xcopen") << c.label;
     section.onActiveSectionChange("0xc");
@@ -1334,6 +1340,7 @@ TEST_F(SectionEvents, WithNothingRememberedTheBuildOpensTheFirstChat) {
   bob.name = "Bob";
   addChat(bob);
   Module section(events, QString::fromStdString(kMe), false, services);
+  section.onActiveSectionChange(QString::fromStdString(kMe));
   section.load(true);
   EXPECT_EQ(section.view()->activeItem().getId().toStdString(), chat->getActiveOneToOneAndGroupChats().front().id);
   section.destroy();

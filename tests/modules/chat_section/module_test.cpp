@@ -45,6 +45,12 @@ using chat_section_test::channelDto;
 
 class ChatSectionModule : public LogCapture {
  protected:
+  // Each section is the one shown: the chats it is given to open are opened at once.
+  void SetUp() override {
+    LogCapture::SetUp();
+    m_personal.onActiveSectionChange("0xme");
+    m_community.onActiveSectionChange("0xcommunity");
+  }
   ChatsModel& model() { return m_personal.view()->chatsModel(); }
   QStringList ids(ChatsModel& m) {
     QStringList out;
@@ -288,6 +294,7 @@ TEST(ChatSectionModuleEvents, AChatCreatedElsewhereIsListedWithoutTakingOverTheO
   auto events = std::make_shared<EventEmitter>();
   Module section(events, "0xme", false, {});
   section.load(false);
+  section.onActiveSectionChange("0xme");
   section.addOrUpdateChat(oneToOne("0xa", 1), false, true, true, false);
   records::chat::ChatCreatedArgs created;
   created.chat = oneToOne("0xb", 2);
@@ -305,6 +312,7 @@ TEST(ChatSectionModuleEvents, OpeningAOneToOneChatBringsThePersonalSectionForwar
   auto events = std::make_shared<EventEmitter>();
   Module personal(events, "0xme", false, {});
   personal.load(false);
+  personal.onActiveSectionChange("0xme");
   personal.addOrUpdateChat(oneToOne("0xa", 1), false, true, true, false);
   personal.addOrUpdateChat(oneToOne("0xb", 2), false, true, true, false);
   // What the main module was asked to show, and the open chat at that moment.

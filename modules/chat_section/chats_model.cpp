@@ -204,18 +204,13 @@ void ChatsModel::addItem(const ChatItemPtr& item, bool appendToEnd) {
   emit countChanged();
 }
 
-void ChatsModel::addItems(const std::vector<ChatItemPtr>& items) {
-  if (!m_items.empty()) {
-    for (const ChatItemPtr& item : items) addItem(item, false);
-    return;
-  }
-  const auto count = std::count_if(items.begin(), items.end(), [](const ChatItemPtr& item) { return bool(item); });
-  if (count == 0) return;
-  // The rows take the places one addItem after another would give them; nothing reads
-  // the rows until the insertion ends.
-  notifyBeginInsert(0, int(count) - 1);
+void ChatsModel::setItems(const std::vector<ChatItemPtr>& items) {
+  notifyBeginReset();
+  m_items.clear();
+  m_idCounts.clear();
+  m_rowHints.clear();
   // Chats outside categories go by their positions alone; a category row or a chat in one
-  // is placed by the rows before it.
+  // is placed by the rows before it. Nothing reads the rows until the reset ends.
   const bool byPositionAlone = std::all_of(items.begin(), items.end(), [](const ChatItemPtr& item) {
     return !item || (!item->isCategory() && item->categoryId.isEmpty());
   });
@@ -223,14 +218,14 @@ void ChatsModel::addItems(const std::vector<ChatItemPtr>& items) {
     m_items = placedOneByOne(items);
     for (const ChatItemPtr& item : m_items) ++m_idCounts[item->id];
   } else {
-    m_items.reserve(std::size_t(count));
+    m_items.reserve(items.size());
     for (const ChatItemPtr& item : items) {
       if (!item) continue;
       m_items.insert(m_items.begin() + insertionRow(*item, false), item);
       ++m_idCounts[item->id];
     }
   }
-  notifyEndInsert();
+  notifyEndReset();
   emit countChanged();
 }
 

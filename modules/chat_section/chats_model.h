@@ -76,10 +76,11 @@ class ChatsModel : public bridge::BridgeListModel {
   ChatItemPtr getItemById(const QString& id) const;
   // Inserts at the row the item's kind gives (see the .cpp); rows present stay in place.
   void addItem(const ChatItemPtr& item, bool appendToEnd);
-  // Adds each item as addItem(item, false) would, in turn; into an empty list the rows are
-  // announced as one insertion, so a section of thousands of chats is one change for the
-  // list and its views instead of one per chat.
-  void addItems(const std::vector<ChatItemPtr>& items);
+  // The rows become `items` in one reset, then countChanged: a section's build of thousands
+  // of chats is one change for the list and its views instead of one per chat. The rows
+  // take the places one addItem(item, false) after another into an empty list gives
+  // them, the places the rows that come later take too.
+  void setItems(const std::vector<ChatItemPtr>& items);
   // The row must exist.
   void removeItem(int row);
   // Drops every row in one reset.

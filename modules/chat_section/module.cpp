@@ -237,16 +237,14 @@ void Module::buildChatSectionUI() {
   }
   // With no chat remembered, the first of the section's chats, in the services' order, opens.
   const QString firstChat = chats.empty() ? QString() : qs(chats.front()->id);
+  std::vector<ChatItemPtr> built;
   if (m_controller->isCommunitySection()) {
     const auto sectionCommunity = m_controller->mySectionCommunity();
     const records::communities::CommunityDto& community = *sectionCommunity;
     // The members become known contacts, so that their rows and messages show them.
     if (const auto& contacts = m_controller->services().contacts)
       contacts->addMembersToContactsCache(records::messages::toMemberContactInfos(community.members));
-    // The categories come first, so that each channel finds its category's place and state.
-    // A build run again keeps the rows it made.
-    for (const auto& category : community.categories)
-      if (m_view->chatsModel().getItemIdxById(qs(category.id)) < 0) addCategoryItem(category);
+    for (const auto& category : community.categories) built.push_back(buildCategoryItem(category));
   }
   if (!m_controller->isCommunitySection()) {
     // Each personal chat goes to the top as it is added, so the oldest come first and
@@ -254,15 +252,13 @@ void Module::buildChatSectionUI() {
     std::stable_sort(chats.begin(), chats.end(),
                      [](const ChatDto* a, const ChatDto* b) { return a->timestamp < b->timestamp; });
   }
-  // A personal section built into an empty list adds its rows in one insertion: the
-  // chats come from the service's table, one each.
-  const bool inOneInsertion = !m_controller->isCommunitySection() && m_view->chatsModel().items().empty();
-  std::vector<ChatItemPtr> built;
+  // The list becomes the category rows and the chat rows in one reset, so that the window
+  // reads it once per build; each row stands where one addItem after another puts it (a
+  // channel under its category), as the window draws a community's list in its order.
   for (const ChatDto* chat : chats)
-    if (ChatItemPtr item = addOrUpdateChat(*chat, m_controller->isCommunitySection(), false, !inOneInsertion, true);
-        item && inOneInsertion)
+    if (ChatItemPtr item = addOrUpdateChat(*chat, m_controller->isCommunitySection(), false, false, true))
       built.push_back(std::move(item));
-  if (inOneInsertion) m_view->chatsModel().addItems(built);
+  m_view->chatsModel().setItems(built);
   buildContactRequests();
   if (m_controller->isCommunitySection()) {
     // The user's standing in the community as the build finds it.
@@ -312,12 +308,9 @@ ChatItemPtr Module::buildChatItem(const ChatDto& chat) const {
   f.categoryPosition = -1;
   f.categoryOpened = true;
   if (!f.categoryId.isEmpty()) {
-    if (const ChatItemPtr category = m_view->chatsModel().getItemById(f.categoryId)) {
-      f.categoryPosition = category->categoryPosition;
-      f.categoryOpened = category->categoryOpened();
-    } else if (const records::messages::Category held =
-                   m_controller->getCommunityCategoryDetails(m_controller->sectionId(), ss(f.categoryId));
-               !held.id.empty()) {
+    if (const records::messages::Category held =
+            m_controller->getCommunityCategoryDetails(m_controller->sectionId(), ss(f.categoryId));
+        !held.id.empty()) {
       f.categoryPosition = held.position;
       f.categoryOpened = !held.collapsed;
     } else {
@@ -326,19 +319,31 @@ ChatItemPtr Module::buildChatItem(const ChatDto& chat) const {
     }
   }
   f.highlight = chat.highlight;
-  // A personal chat allows everything and is never gated; a channel allows what its
-  // record says.
+  // A personal chat allows everything and is never gated. A channel allows what its
+  // community's record says of it; one the record does not list, what its own record
+  // says, and it is never gated.
   const bool personal = !m_controller->isCommunitySection();
-  f.canPost = personal || chat.canPost;
-  f.canView = personal || chat.canView;
-  f.canPostReactions = personal || chat.canPostReactions;
-  f.viewersCanPostReactions = personal || chat.viewersCanPostReactions;
-  f.hideIfPermissionsNotMet = !personal && chat.hideIfPermissionsNotMet;
-  f.requiresPermissions = !personal && chat.tokenGated;
+  const auto sectionCommunity = personal ? nullptr : m_controller->mySectionCommunity();
+  const ChatDto* flags = &chat;
+  bool tokenGated = false;
+  if (sectionCommunity)
+    for (const ChatDto& listed : sectionCommunity->chats)
+      if (listed.id == chat.id) {
+        flags = &listed;
+        tokenGated = listed.tokenGated;
+        break;
+      }
+  f.canPost = personal || flags->canPost;
+  f.canView = personal || flags->canView;
+  f.canPostReactions = personal || flags->canPostReactions;
+  f.viewersCanPostReactions = personal || flags->viewersCanPostReactions;
+  f.hideIfPermissionsNotMet = !personal && flags->hideIfPermissionsNotMet;
+  f.requiresPermissions = !personal && tokenGated;
   // A gated channel the user may read but not write in shows a lock.
   f.locked = f.requiresPermissions && !f.canPost;
-  f.missingEncryptionKey = !personal && chat.missingEncryptionKey;
-  TrustStatus trust = TrustStatus::Unknown;
+  f.missingEncryptionKey = !personal && flags->missingEncryptionKey;
+  // The row's trust starts Unknown: the contact's own is brought by its contact and
+  // trust events (onContactDetailsUpdated).
   const auto& contacts = m_controller->services().contacts;
   if (chat.chatType == ChatType::OneToOne && contacts) {
     const auto details = contacts->getContactDetails(chat.id);
@@ -349,11 +354,8 @@ ChatItemPtr Module::buildChatItem(const ChatDto& chat) const {
     f.colorId = details.colorId;
     f.blocked = details.dto.blocked;
     f.onlineStatus = onlineOf(contacts->getContactStatus(chat.id).statusType);
-    trust = details.dto.trustStatus;
   }
-  ChatItemPtr item = newChatItem(f);
-  item->trustStatus = trust;
-  return item;
+  return newChatItem(f);
 }
 
 void Module::updateChatItem(const ChatItemPtr& item, const ChatItem& fresh) {

@@ -80,8 +80,6 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   // whether or not a row changed.
   void changeMutedOnChat(const std::string& chatId, bool muted) override;
   void onChatHistoryCleared(const std::string& chatId) override;
-  void onMessagesMarkedAsRead(const std::string& chatId, bool allMessagesMarked, std::int64_t messagesCount,
-                              std::int64_t messagesWithMentionsCount);
   void onContactRejected(const std::string& publicKey) override;
   void onContactDetailsUpdated(const std::string& publicKey) override;
   void onCommunityChannelEdited(const records::messages::ChatDto& chat) override;
@@ -100,8 +98,8 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
 
   // --- message, badge, channel and permission events ---
   // The main window's active section, for the message notification's "section active".
-  // Shown again with its list built, the section checks its community's join
-  // requirements and tells the main module its open chat.
+  // Shown again with its list built, the section opens its remembered chat, checks its
+  // community's join requirements and tells the main module its open chat.
   void onActiveSectionChange(const QString& sectionId);
   // The first build of a section shown for the first time: its chats, its first chat
   // when none was opened, and its join requirements. A build that fails is logged and
@@ -305,6 +303,8 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   void buildChatSectionUI();
   // Appends the row of one of the community's categories.
   void addCategoryItem(const records::messages::Category& category);
+  // The row of one of the community's categories, not yet in the list.
+  ChatItemPtr buildCategoryItem(const records::messages::Category& category) const;
   ChatItemPtr buildChatItem(const records::messages::ChatDto& chat) const;
   // An existing row takes from `fresh`, the row built anew from the chat's record, what
   // a change of the chat can change.

@@ -79,6 +79,11 @@ bool Module::isCommunity() const { return m_controller->isCommunitySection(); }
 QString Module::getMySectionId() const { return qs(m_controller->sectionId()); }
 
 void Module::setActiveItem(const QString& itemId) {
+  // A section not shown remembers the chat; it is opened when the section is shown.
+  if (m_mainActiveSectionId != getMySectionId()) {
+    m_controller->setActiveChat(ss(itemId));
+    return;
+  }
   if (itemId.isEmpty()) {
     m_controller->setActiveChat({});
     global::getLocalAccountSensitiveSettings()->removeSectionLastOpenChat(getMySectionId());
@@ -112,9 +117,7 @@ void Module::setActiveItem(const QString& itemId) {
   global::getLocalAccountSensitiveSettings()->setSectionLastOpenChat(getMySectionId(), itemId);
   // At most five chats keep their loaders: the oldest opened goes when a sixth comes.
   const auto [unloadedSection, unloadedChat] = global::getLoaderDeactivator()->addLoader(getMySectionId(), itemId);
-  // A section not shown keeps the chat for when it is shown; the window follows only
-  // the shown section's chat.
-  if (m_mainActiveSectionId == getMySectionId()) reportActiveChat();
+  reportActiveChat();
   if (m_deactivateLoaderListener) m_deactivateLoaderListener(unloadedSection, unloadedChat);
   if (m_controller->isCommunitySection()) checkActiveChannelPermissions(*item);
   if (const auto& messages = m_controller->services().messages)

@@ -82,9 +82,15 @@ std::string metricsText(const records::communities::CommunityMetricsDto& metrics
 
 void Module::onActiveSectionChange(const QString& sectionId) {
   m_mainActiveSectionId = sectionId;
-  // A list still to be built does this once the build made its chat active. The open
-  // chat stays as it was left: opened again, its list would start over at its newest page.
-  if (sectionId == getMySectionId() && m_view && m_view->getChatsLoaded()) updatePermissionsAndNotifyActiveChat();
+  // A list still to be built does this once the build made its chat active. A built one
+  // opens the chat it remembers, chosen while it was not shown or left open when it was;
+  // with none remembered, its first chat.
+  if (sectionId != getMySectionId() || !m_view || !m_view->getChatsLoaded()) return;
+  if (const std::string remembered = m_controller->activeChatId(); !remembered.empty())
+    setActiveItem(qs(remembered));
+  else
+    setFirstChannelAsActive();
+  updatePermissionsAndNotifyActiveChat();
 }
 
 void Module::runInitialBuild() {

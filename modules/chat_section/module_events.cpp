@@ -101,17 +101,6 @@ void Module::onChatHistoryCleared(const std::string& chatId) {
   if (const auto& messages = m_controller->services().messages) messages->markAllMessagesRead(chatId);
 }
 
-void Module::onMessagesMarkedAsRead(const std::string& chatId, bool allMessagesMarked, std::int64_t messagesCount,
-                                    std::int64_t messagesWithMentionsCount) {
-  ChatsModel& model = m_view->chatsModel();
-  const int row = model.getItemIdxById(qs(chatId));
-  if (row < 0) return;
-  ChatItem& item = *model.items()[std::size_t(row)];
-  const std::int64_t lowered = item.type == std::int64_t(ChatType::OneToOne) ? messagesCount : messagesWithMentionsCount;
-  const std::int64_t count = allMessagesMarked ? 0 : std::max<std::int64_t>(0, item.notificationsCount() - lowered);
-  model.setBadge(item.id, allMessagesMarked ? false : item.hasUnreadMessages(), count);
-}
-
 void Module::onContactRejected(const std::string& publicKey) {
   m_view->contactRequestsModel().removeItemById(qs(publicKey));
 }
@@ -184,6 +173,10 @@ void Module::onCommunityChannelEdited(const ChatDto& chat) {
 }
 
 void Module::addCategoryItem(const records::messages::Category& category) {
+  m_view->chatsModel().addItem(buildCategoryItem(category), false);
+}
+
+ChatItemPtr Module::buildCategoryItem(const records::messages::Category& category) const {
   ChatItem::Fields f;
   f.id = qs(category.id);
   f.categoryId = f.id;
@@ -195,7 +188,7 @@ void Module::addCategoryItem(const records::messages::Category& category) {
   f.categoryPosition = category.position;
   f.categoryOpened = !category.collapsed;
   f.canPost = f.canView = f.canPostReactions = f.viewersCanPostReactions = true;
-  m_view->chatsModel().addItem(newChatItem(f), false);
+  return newChatItem(f);
 }
 
 void Module::onCommunityCategoryCreated(const records::messages::Category& category,

@@ -40,10 +40,12 @@ class ChatSectionCategories : public ::testing::Test {
     ASSERT_TRUE(resources);
     // An opened chat is remembered in the profile's settings.
     ASSERT_TRUE(m_data.start());
-    // The section is built empty; then, as a community sends them, the category, then the
-    // channels by position. Rows: general, Fun, games (in Fun), secret (hidden by its
-    // permissions). The first channel opens as it comes.
+    // The section is built empty and shown, as the window shows it (a click on a row opens
+    // the chat); then, as a community sends them, the category, then the channels by
+    // position. Rows: general, Fun, games (in Fun), secret (hidden by its permissions). The
+    // first channel opens as it comes.
     m_section.onChatsLoaded();
+    m_section.onActiveSectionChange("0xc");
     m_section.onCommunityCategoryCreated({"fun", "Fun", 1, false}, {});
     m_section.addOrUpdateChat(channel("0xcgeneral", "<b>general</b>", 0), true, false, true, false);
     ChatDto games = channel("0xcgames", "games", 0);

@@ -40,8 +40,9 @@ TEST_F(ChatSectionWindow, OpeningEchosChatMakesItActiveAndShowsItInTheHeader) {
   QTest::keyClick(m_window.get(), Qt::Key_Return);
   EXPECT_TRUE(echoRow()->active());
 
-  // The next time the section is built, Echo's chat is open again.
+  // The next time the section is built and shown, Echo's chat is open again.
   chat_section::Module again(m_events, m_self, false, {m_chat, m_contacts, nullptr, nullptr});
+  again.onActiveSectionChange(m_self);
   again.load(true);
   EXPECT_EQ(again.view()->activeItem().getId(), QString::fromStdString(m_echo));
 }

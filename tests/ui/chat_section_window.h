@@ -116,22 +116,46 @@ class ChatSectionWindow : public LoggedInWindow {
   }
   // Runs a peer's action that brings `count` messages to Echo's chat, and waits for them.
   void echoSends(const json& action, int count) {
-    bool arrived = false;
-    const Uuid id = m_events->onWithUUID(records::messages::kNewMessageReceived, [&arrived, count, this](const Args& args) {
+    // The messages may come in more than one signal.
+    int arrived = 0;
+    const Uuid id = m_events->onWithUUID(records::messages::kNewMessageReceived, [&arrived, this](const Args& args) {
       const auto& received = argsAs<records::messages::MessagesArgs>(args);
-      arrived = arrived || (received.chatId == m_echo && int(received.messages.size()) == count);
+      if (received.chatId == m_echo) arrived += int(received.messages.size());
     });
     peerAction(action);
-    const bool done = runEventsUntil([&] { return arrived; });
+    const bool done = runEventsUntil([&] { return arrived >= count; });
     m_events->disconnect(id);
-    ASSERT_TRUE(done) << action.dump();
+    ASSERT_TRUE(done) << action.dump() << ": " << arrived << " of " << count;
   }
   // Stores `count` older messages from Echo, "history 1" the oldest, and starts the
   // program again: Echo's chat, open by itself as the first chat of the list, comes in
   // the new window at its newest page.
   void storeEchoHistory(int count) {
-    echoSends({{"do", "history"}, {"peer", "Echo"}, {"count", count}}, count);
+    echoStoresHistory(count);
     if (!HasFatalFailure()) startAgainAtEchosNewestPage();
+  }
+  // Echo sends `count` older messages, "history 1" the oldest, and they are in.
+  void echoStoresHistory(int count) {
+    peerAction({{"do", "history"}, {"peer", "Echo"}, {"count", count}});
+    waitForEchoHistory(count);
+  }
+  // Waits until the backend holds Echo's `count` history messages and the program has
+  // taken their signal in (his chat's row shows the newest). The new-message events are
+  // no measure: with Echo's chat open, a page read meanwhile brings some of the messages,
+  // which then come as no new message.
+  void waitForEchoHistory(int count) {
+    const QString newest = QStringLiteral("history %1").arg(count);
+    ASSERT_TRUE(runEventsUntil([&] {
+      return echoRow() && echoRow()->lastMessageText == newest && storedEchoMessagesStartingWith("history ") >= count;
+    })) << storedEchoMessagesStartingWith("history ") << " of " << count;
+  }
+  // How many of Echo's newest 1,000 stored messages begin with `prefix`.
+  int storedEchoMessagesStartingWith(const std::string& prefix) {
+    const json page = callPrivateRPC("zephelext_chatMessages", json::array({m_echo, "", 1000})).result;
+    int found = 0;
+    for (const auto& message : page["messages"])
+      found += message.value("text", std::string()).rfind(prefix, 0) == 0;
+    return found;
   }
   // The program starts again; the chat open before, Echo's, opens again at its newest page.
   void startAgainAtEchosNewestPage() {

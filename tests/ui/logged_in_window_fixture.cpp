@@ -114,7 +114,7 @@ void LoggedInWindow::openWindow() {
   m_window->setInitialProperties({{"mainModule", QVariant::fromValue(static_cast<QObject*>(m_module->view()))},
                                   {"views", QVariant::fromValue(static_cast<QObject*>(m_views.get()))}});
   m_window->setResizeMode(QQuickView::SizeRootObjectToView);
-  m_window->resize(1100, 700);
+  m_window->resize(m_windowSize);
   m_window->setSource(QUrl(QStringLiteral("qrc:/main_module/MainView.qml")));
   ASSERT_EQ(m_window->status(), QQuickView::Ready) << m_window->errors().value(0).toString().toStdString();
   m_window->show();

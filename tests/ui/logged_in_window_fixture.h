@@ -9,6 +9,7 @@
 #include <QQuickItem>
 #include <QQmlContext>
 #include <QQuickView>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -118,6 +119,8 @@ class LoggedInWindow : public local_backend_test::LoggedInProfile {
   // What the program hands the window, over the window's engine; it outlives the window.
   std::unique_ptr<qml_views::RootViews> m_views;
   std::unique_ptr<QQuickView> m_window;
+  // The size each window opens at.
+  QSize m_windowSize{1100, 700};
 };
 
 }  // namespace ui_test

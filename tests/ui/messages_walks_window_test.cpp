@@ -263,7 +263,7 @@ TEST_F(MessagesWalk, SeventyOlderMessagesComeTwentyAtATimeToTheHeaderAndMarkUnre
 }
 
 TEST_F(MessagesWalk, AClickOnTheQuoteOfAMessageSixtyBackPagesBackFortyAtATimeAndScrollsToIt) {
-  echoSends({{"do", "history"}, {"peer", "Echo"}, {"count", 70}}, 70);
+  echoStoresHistory(70);
   // Echo answers "history 10", 60 messages back; the next start opens the chat at its
   // newest page.
   const std::string quoted = storedEchoMessageId("history 10");

@@ -53,19 +53,6 @@ class OpenChatList : public ChatSectionWindow {
     chat_content::Module* content = m_module->personalChatSection()->chatContentModule(chatId);
     return content ? &content->messagesModule().model() : nullptr;
   }
-  // Echo stores `count` older messages of its chat; the program starts again, and Echo's
-  // chat opens by itself at its newest page.
-  void storeEchoHistory(int count) {
-    bool arrived = false;
-    const Uuid handler = m_events->onWithUUID(records::messages::kNewMessageReceived, [&](const Args& args) {
-      const auto& received = argsAs<records::messages::MessagesArgs>(args);
-      arrived = arrived || (received.chatId == m_echo && received.messages.size() == std::size_t(count));
-    });
-    m_chat->sendChatMessage(m_echo, "/history " + std::to_string(count), "", 1, "", {}, {});
-    ASSERT_TRUE(runEventsUntil([&] { return arrived; }));
-    m_events->disconnect(handler);
-    startAgainAtEchosNewestPage();
-  }
   // Another window takes the focus, as another program would.
   void activateAnotherWindow() {
     m_other = std::make_unique<QQuickWindow>();
@@ -234,10 +221,11 @@ TEST_F(OpenChatList, AnAnswerThatComesWhileTheUserReadsOlderMessagesWaitsForTheN
 // lists are kept, and rows made ahead beyond the list's edge would stay in each. Kept out
 // of sight for another chat and shown again, it holds the same rows, none beyond the edge.
 TEST_F(OpenChatList, AMessageListMakesOnlyTheRowsInSight) {
+  // A low window, whose list shows fewer rows than the chat's first page: the window
+  // opened again after the history is stored opens low.
+  m_windowSize = QSize(1100, 450);
   storeEchoHistory(40);
   ASSERT_FALSE(HasFatalFailure());
-  // A low window, whose list shows fewer rows than the chat's first page.
-  m_window->resize(1100, 450);
   bridge::MessagesModel* model = openEchosChat();
   ASSERT_NE(model, nullptr);
   QQuickItem* list = item("messageList");
@@ -249,9 +237,11 @@ TEST_F(OpenChatList, AMessageListMakesOnlyTheRowsInSight) {
       if (row->objectName().startsWith("messageRow_")) rows.append(row);
     return rows;
   };
+  // A row that only touches an edge of the list (a run of rows of one height can end
+  // exactly there) counts as at it: the list makes it as it reaches the edge.
   const auto outOfSight = [&] {
     std::string names;
-    const QRectF box(0, 0, list->width(), list->height());
+    const QRectF box(0, -0.5, list->width(), list->height() + 1);
     for (QQuickItem* row : madeRows())
       if (row->isVisible() && !row->mapRectToItem(list, QRectF(0, 0, row->width(), row->height())).intersects(box))
         names += (names.empty() ? "" : " ") + row->objectName().toStdString();

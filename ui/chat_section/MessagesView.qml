@@ -216,9 +216,24 @@ FocusScope {
         keyNavigationEnabled: true
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Messages")
-        // At the top of the list the older page comes (a kept list out of sight asks for none).
-        onAtYBeginningChanged: if (atYBeginning && count > 0 && messagesView.shown) messagesView.loadOlder()
-        onCountChanged: messagesView.rowsChanged()
+        // At the top of the list the older page comes (a kept list out of sight asks for none),
+        // once the rows in it have been drawn: while a list is made, or its first rows come,
+        // it reads as at its top until its rows are placed, and a chat opened with the
+        // window would ask for its older page at once.
+        onAtYBeginningChanged: if (atYBeginning && count > 0 && messagesView.shown && rowsDrawn) messagesView.loadOlder()
+        onCountChanged: {
+            messagesView.rowsChanged()
+            if (count > 0 && !rowsDrawn) firstFrame.target = messagesView.Window.window
+        }
+        property bool rowsDrawn: false
+        Connections {
+            id: firstFrame
+            target: null
+            function onFrameSwapped() {
+                firstFrame.target = null
+                messageList.rowsDrawn = true
+            }
+        }
         // Up and Down move the current row (the list's own handling follows) and mark it;
         // the menu key (or Shift+F10) opens the current message's menu.
         Keys.onPressed: event => {

@@ -178,9 +178,9 @@ TEST(ChatsModelTest, AddItemPlacesRowsByKindAndPosition) {
   EXPECT_EQ(f.log.take().filter(" count").size(), 7);
 }
 
-// Items added together take the rows one addItem after another gives them: into an empty
-// list as one insertion of every row, into a list with rows one insertion each.
-TEST(ChatsModelTest, ItemsAddedTogetherTakeTheRowsOfOneByOne) {
+// Items set together take the rows one addItem after another into an empty list gives
+// them, in one reset followed by the count; set again, they replace every row.
+TEST(ChatsModelTest, ItemsSetTogetherTakeTheRowsOfOneByOne) {
   const std::vector<ChatItem::Fields> rows = {chatRow("a", 0), chatRow("b", 1), categoryRow("cat", 99),
                                               chatRow("first", -5), chatRow("inCat", 0, "cat"), chatRow("top", 0)};
   Fixture oneByOne;
@@ -189,21 +189,26 @@ TEST(ChatsModelTest, ItemsAddedTogetherTakeTheRowsOfOneByOne) {
   std::vector<chat_section::ChatItemPtr> items;
   for (const auto& row : rows) items.push_back(newChatItem(row));
   items.insert(items.begin() + 2, nullptr);
-  together.model.addItems(items);
+  together.model.setItems(items);
   EXPECT_EQ(together.ids(), oneByOne.ids());
-  EXPECT_EQ(together.log.take().filter(" insert"), QStringList({"m insert 0-5"}));
+  EXPECT_EQ(together.log.take(), QStringList({"m reset", "m count"}));
   EXPECT_EQ(together.model.getItemIdxById("inCat"), oneByOne.model.getItemIdxById("inCat"));
 
-  together.model.addItems({newChatItem(chatRow("late", 1)), newChatItem(chatRow("later", 0))});
-  EXPECT_EQ(together.log.take().filter(" insert"), QStringList({"m insert 1-1", "m insert 0-0"}));
-  EXPECT_EQ(together.model.items().size(), rows.size() + 2);
+  together.model.setItems({newChatItem(chatRow("late", 1)), newChatItem(chatRow("later", 0))});
+  EXPECT_EQ(together.log.take(), QStringList({"m reset", "m count"}));
+  EXPECT_EQ(together.ids(), QStringList({"later", "late"}));
+  EXPECT_EQ(together.model.getItemIdxById("inCat"), -1);
+  // Emptied, the list still tells its count.
+  together.model.setItems({});
+  EXPECT_EQ(together.log.take(), QStringList({"m reset", "m count"}));
+  EXPECT_TRUE(together.model.items().empty());
 }
 
-// Chats outside categories added together into an empty list are placed by their
-// positions alone, the way one addItem after another places them: at the top, below
-// earlier rows, beyond the end, and every row of a long list at the top, as a personal
-// section's build adds them.
-TEST(ChatsModelTest, ChatsAddedTogetherByPositionTakeTheRowsOfOneByOne) {
+// Chats outside categories set together are placed by their positions alone, the way one
+// addItem after another into an empty list places them: at the top, below earlier rows,
+// beyond the end, and every row of a long list at the top, as a personal section's build
+// sets them.
+TEST(ChatsModelTest, ChatsSetTogetherByPositionTakeTheRowsOfOneByOne) {
   std::vector<std::int64_t> longList;
   for (int i = 0; i < 300; ++i) longList.push_back((i * 37) % 11 == 0 ? 0 : (i * 7919) % 23 - 4);
   const struct {
@@ -227,11 +232,9 @@ TEST(ChatsModelTest, ChatsAddedTogetherByPositionTakeTheRowsOfOneByOne) {
       items.push_back(newChatItem(row));
       if (i == 1) items.push_back(nullptr);
     }
-    together.model.addItems(items);
+    together.model.setItems(items);
     EXPECT_EQ(together.ids(), oneByOne.ids()) << c.what;
-    EXPECT_EQ(together.log.take().filter(" insert"),
-              QStringList({QStringLiteral("m insert 0-%1").arg(c.positions.size() - 1)}))
-        << c.what;
+    EXPECT_EQ(together.log.take(), QStringList({"m reset", "m count"})) << c.what;
     for (const QString& id : oneByOne.ids())
       EXPECT_EQ(together.model.getItemIdxById(id), oneByOne.model.getItemIdxById(id)) << c.what << " " << id.toStdString();
   }

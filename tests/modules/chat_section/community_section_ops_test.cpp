@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModelTester>
+#include <QRegularExpression>
 #include <QSignalSpy>
 
 #include <limits>
@@ -37,6 +38,7 @@
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/modules/chat_section/chat_section_fixture.h"
+#include "tests/qml_bridge/notification_log.h"
 #include "records/chat/chat_events.h"
 #include "records/communities/community_events.h"
 #include "records/messages/message_events.h"
@@ -102,6 +104,8 @@ class CommunitySectionOps : public LogCapture {
       chat->updateOrAddChat(channel);
     }
     section = std::make_unique<Module>(events, "0xc", true, services);
+    section->onActiveSectionChange("0xc");
+    buildLog.follow(section->view()->chatsModel(), "m");
     section->setSectionBadgeListener(
         [this](const QString& id, bool unread, std::int64_t count) { badges.emplace_back(id, unread, count); });
     section->load(true);
@@ -137,17 +141,19 @@ class CommunitySectionOps : public LogCapture {
   chat_section::Services services = built.services;
   std::unique_ptr<Module> section;
   std::vector<std::tuple<QString, bool, std::int64_t>> badges;
+  // What the list of the last section built announced from its build on.
+  bridge_test::Log buildLog;
 };
 
 // The community's record orders the channels and gives their categories; the category
-// rows come with them. A channel the record does not list stays out.
+// rows come with them, the whole list in one reset, each channel under its category. A
+// channel the record does not list stays out.
 TEST_F(CommunitySectionOps, TheCommunitysRecordPlacesItsChannels) {
   chat->updateOrAddChat(chat_section_test::channelDto("0xcstray", "0xc", 0));
   buildSection();
-  QStringList ids;
-  for (const auto& item : rows().items()) ids << item->id;
-  ids.sort();
-  EXPECT_EQ(ids, QStringList({"0xca", "0xcb", "0xcc", "cat"}));
+  EXPECT_EQ(shown(), QStringList({"0xcc/", "cat/cat", "0xca/cat", "0xcb/cat"}));
+  EXPECT_EQ(buildLog.take().filter(QRegularExpression(" (insert|remove|reset|count)")),
+            QStringList({"m reset", "m count"}));
   const auto category = rows().getItemById("cat");
   ASSERT_NE(category, nullptr);
   EXPECT_TRUE(category->isCategory());
@@ -158,9 +164,14 @@ TEST_F(CommunitySectionOps, TheCommunitysRecordPlacesItsChannels) {
   // The community's members are known contacts now.
   EXPECT_EQ(built.contacts->getContactDetails("0xm2").dto.id, "0xm2");
 
-  // A record without channels lists none, whatever the chat service holds for the community.
+  // A record without channels lists none, whatever the chat service holds for the
+  // community: the list is reset to empty and still tells its count.
+  buildLog.take();
   buildSection(0, R"({"id":"0xc","name":"C","joined":true,"isMember":true})");
   EXPECT_TRUE(rows().items().empty());
+  EXPECT_EQ(buildLog.take().filter(QRegularExpression(" (insert|remove|reset|count)")),
+            QStringList({"m reset", "m count"}));
+  EXPECT_TRUE(view().getChatsLoaded());
 }
 
 TEST_F(CommunitySectionOps, ACategoryCollapsesAtOnceAndStaysSoWhenRefused) {
@@ -514,6 +525,7 @@ TEST_F(CommunitySectionOps, ARememberedChatThatIsGoneOpensNoneAndIsForgotten) {
   remembered->setSectionLastOpenChat(section, "gone");
   {
     Module personal(events, section, false, services);
+    personal.onActiveSectionChange(section);
     personal.load(true);
     ASSERT_TRUE(personal.view()->getChatsLoaded());
     EXPECT_TRUE(personal.view()->activeItem().getId().isEmpty()) << personal.view()->activeItem().getId().toStdString();
@@ -523,8 +535,25 @@ TEST_F(CommunitySectionOps, ARememberedChatThatIsGoneOpensNoneAndIsForgotten) {
   remembered->setSectionLastOpenChat(section, "first");
   {
     Module personal(events, section, false, services);
+    personal.onActiveSectionChange(section);
     personal.load(true);
     EXPECT_EQ(personal.view()->activeItem().getId(), "first");
+  }
+  // Built while another section is shown, the section only remembers the chat it chose;
+  // shown, it opens it.
+  {
+    Module personal(events, section, false, services);
+    personal.onActiveSectionChange("0xc");
+    personal.load(true);
+    EXPECT_EQ(personal.controller().activeChatId(), "first");
+    EXPECT_EQ(personal.view()->activeItem().getId(), "");
+    EXPECT_EQ(personal.madeChatContent("first"), nullptr);
+    EXPECT_FALSE(personal.view()->chatsModel().getItemById("first")->active());
+    personal.onActiveSectionChange(section);
+    EXPECT_EQ(personal.view()->activeItem().getId(), "first");
+    EXPECT_TRUE(personal.view()->chatsModel().getItemById("first")->active());
+    ASSERT_NE(personal.madeChatContent("first"), nullptr);
+    EXPECT_TRUE(personal.madeChatContent("first")->isLoaded());
   }
   global::destroyLocalAccountSensitiveSettings();
 }
@@ -543,6 +572,7 @@ TEST_F(CommunitySectionOps, TheOpenChatsHeaderFollowsItsReadMarks) {
   Module personal(events, QString::fromStdString(kMe), false, services);
   personal.setSectionBadgeListener(
       [this](const QString& id, bool unread, std::int64_t count) { badges.emplace_back(id, unread, count); });
+  personal.onActiveSectionChange(QString::fromStdString(kMe));
   personal.load(true);
   personal.setActiveItem("team");
   chat_content::Module* content = personal.chatContentModule("team");
@@ -646,20 +676,35 @@ TEST_F(CommunitySectionOps, AnEnsCriterionKeepsItsPattern) {
   EXPECT_EQ(criterion["amountInWei"], "1");
 }
 
+// The community's record is asked for a channel's category, not the list: a category
+// the record does not hold is missing even while the list shows a row of it.
 TEST_F(CommunitySectionOps, AChannelOfAMissingCategoryIsLoggedAndStandsAtTheTop) {
   buildSection();
-  clearConsole();
-  ChatDto stray = chat_section_test::channelDto("0xcz", "0xc", 0, "gone");
-  stray.name = "stray";
-  section->addOrUpdateChat(stray, true, false, true, false);
-  const auto row = rows().getItemById("0xcz");
-  ASSERT_TRUE(row);
-  EXPECT_EQ(row->categoryId, "gone");
-  EXPECT_EQ(row->categoryPosition, -1);
-  EXPECT_TRUE(row->categoryOpened());
-  EXPECT_TRUE(logged("No category found for chat")) << console();
-  EXPECT_TRUE(logged("chatName=stray")) << console();
-  EXPECT_TRUE(logged("categoryId=gone")) << console();
+  records::messages::Category listedOnly;
+  listedOnly.id = "local";
+  listedOnly.name = "Local";
+  listedOnly.position = 3;
+  section->onCommunityCategoryCreated(listedOnly, {});
+  ASSERT_TRUE(rows().getItemById("local"));
+  const struct {
+    const char* channel;
+    const char* category;
+  } cases[] = {{"0xcz", "gone"}, {"0xcy", "local"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.category);
+    clearConsole();
+    ChatDto stray = chat_section_test::channelDto(c.channel, "0xc", 0, c.category);
+    stray.name = std::string("stray-") + c.category;
+    section->addOrUpdateChat(stray, true, false, true, false);
+    const auto row = rows().getItemById(c.channel);
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->categoryId, c.category);
+    EXPECT_EQ(row->categoryPosition, -1);
+    EXPECT_TRUE(row->categoryOpened());
+    EXPECT_TRUE(logged("No category found for chat")) << console();
+    EXPECT_TRUE(logged("chatName=" + stray.name)) << console();
+    EXPECT_TRUE(logged(std::string("categoryId=") + c.category)) << console();
+  }
 }
 
 }  // namespace

@@ -61,6 +61,11 @@ class SectionContents : public chat_section_test::FakeBackendTest {
     contacts->destroy();
     FakeBackendTest::TearDown();
   }
+  // The section is the one shown: the chats it is given to open are opened at once.
+  void SetUp() override {
+    FakeBackendTest::SetUp();
+    section.onActiveSectionChange("0xme");
+  }
   chat_content::Module* content(const QString& id) { return section.chatContentModule(id); }
   // A chat reaches the section as on every road of the program: the chat service holds it
   // first.
@@ -323,6 +328,7 @@ TEST(FreedHeapReturn, DropsTheReadingOfDocumentsWithoutObjects) {
 TEST(SectionWithoutServices, KeepsNoContents) {
   chat_section::Module bare{nullptr, "0xme", false, {}};
   bare.load(true);
+  bare.onActiveSectionChange("0xme");
   ChatDto chat = group("0xa");
   bare.addOrUpdateChat(chat, false, true, true, false);
   EXPECT_EQ(bare.chatContentModule("0xa"), nullptr);

@@ -434,8 +434,27 @@ TEST_F(SectionEvents, AContactRequestRowIsTheContactsUserRow) {
 // section's rows of that contact as a contact's change does, here the contact
 // requests of a contact new to the section.
 TEST_F(SectionEvents, ATrustChangeRefreshesTheContactsRows) {
+  // A one-to-one row is built with its trust Unknown; the trust events bring the
+  // contact's, and the chat's later changes keep it.
+  records::contacts::ContactsDto alice = contacts->getContactDetails(kAlice).dto;
+  alice.trustStatus = records::contacts::TrustStatus::Untrustworthy;
+  contacts->updateContact(alice);
+  addChat(oneToOne(kAlice, "Alice"));
   Module personal(events, QString::fromStdString(kMe), false, services);
   personal.load(true);
+  const auto aliceRow = personal.view()->chatsModel().getItemById(QString::fromStdString(kAlice));
+  ASSERT_TRUE(aliceRow);
+  EXPECT_EQ(aliceRow->trustStatus, records::contacts::TrustStatus::Unknown);
+  records::contacts::TrustEventArgs untrusted;
+  untrusted.publicKey = kAlice;
+  events->emitEvent(records::contacts::kContactUntrustworthy, untrusted);
+  EXPECT_EQ(aliceRow->trustStatus, records::contacts::TrustStatus::Untrustworthy);
+  ChatDto updated = oneToOne(kAlice, "Alice");
+  updated.unviewedMessagesCount = 1;
+  personal.onChatUpdated(addChat(updated));
+  EXPECT_TRUE(aliceRow->hasUnreadMessages());
+  EXPECT_EQ(aliceRow->trustStatus, records::contacts::TrustStatus::Untrustworthy);
+
   const auto& requests = personal.view()->contactRequestsModel();
   ASSERT_TRUE(requests.items().empty());
   char key = 'e';
@@ -666,6 +685,8 @@ TEST_F(SectionEvents, TokenPermissionSaveStateEndsWithItsTexts) {
 TEST_F(SectionEvents, ChatsWithoutCommunityGoToThePersonalSectionOnly) {
   Module personal(events, QString::fromStdString(kMe), false, services);
   Module section(events, "0xc", true, services);
+  personal.onActiveSectionChange(QString::fromStdString(kMe));
+  section.onActiveSectionChange("0xc");
   personal.load(true);
   section.load(true);
   records::chat::ChatCreatedArgs created;
@@ -688,6 +709,7 @@ TEST_F(SectionEvents, ACategoryIsNeverTheActiveItem) {
   storeCommunity(kChannelsCommunity);
   ChatDto channel = addChat(chat_section_test::channelDto("0xcone", "0xc", 0));
   Module section(events, "0xc", true, services);
+  section.onActiveSectionChange("0xc");
   section.load(true);
   records::communities::CategoryChangeArgs category;
   category.communityId = "0xc";
@@ -844,41 +866,59 @@ TEST_F(SectionPermissions, JoinCheckTreatsMissingCriteriaAsNotMet) {
 }
 
 // A gated channel the user cannot post in is locked; an open one, or a gated one that
-// takes the user's posts, is not. The row follows a changed chat (its posting first, then
-// its lock) and a channel check.
+// takes the user's posts, is not. A channel's flags are those the community's record
+// holds for it, whatever the chat's own record says; a channel the community does not
+// list takes its own record's and is never gated. The row follows a changed record (its
+// posting first, then its lock) and a channel check.
 TEST_F(SectionPermissions, AGatedChannelWithoutPostingIsLocked) {
-  storeGated();
+  const auto gatedWithPosting = [](bool canPost) {
+    return std::string(R"({"id":"0xc","name":"C","joined":true,"isMember":true,
+        "chats":{"gated":{"id":"gated","name":"gated","tokenGated":true,"canPost":false},"open":{"id":"open","name":"open"},
+                 "posting":{"id":"posting","name":"posting","tokenGated":true,"canView":true,"canPost":)") +
+           (canPost ? "true" : "false") + R"(}},
+        "tokenPermissions":{"p1":{"id":"p1","type":2,"chat_ids":["0xcgated"],
+          "token_criteria":[{"contract_addresses":{"1":"0xa"},"type":1,"amount":"1"},
+                            {"contract_addresses":{"1":"0xb"},"type":1,"amount":"2"}]}}})";
+  };
+  storeCommunity(gatedWithPosting(true).c_str());
   Module section(events, "0xc", true, services);
   section.load(true);
   ChatsModel& rows = section.view()->chatsModel();
   QAbstractItemModelTester tester(&rows, QAbstractItemModelTester::FailureReportingMode::Fatal);
   const struct {
     const char* id;
-    bool tokenGated;
+    bool ownTokenGated;
+    bool ownCanPost;
     bool canPost;
+    bool requiresPermissions;
     bool locked;
   } cases[] = {
-      {"0xcgated", true, false, true},
-      {"0xcposting", true, true, false},
-      {"0xcopen", false, false, false},
+      {"0xcgated", false, true, false, true, true},
+      {"0xcposting", false, false, true, true, false},
+      {"0xcopen", true, false, true, false, false},
+      {"0xcunlisted", true, false, false, false, false},
   };
   for (const auto& c : cases) {
     ChatDto channel = chat_section_test::channelDto(c.id, "0xc", 0);
-    channel.tokenGated = c.tokenGated;
-    channel.canPost = c.canPost;
+    channel.tokenGated = c.ownTokenGated;
+    channel.canPost = c.ownCanPost;
     ASSERT_TRUE(section.addOrUpdateChat(channel, true, false, true, false)) << c.id;
-    EXPECT_EQ(rows.getItemById(c.id)->locked, c.locked) << c.id;
+    const auto row = rows.getItemById(c.id);
+    EXPECT_EQ(row->canPost, c.canPost) << c.id;
+    EXPECT_EQ(row->requiresPermissions, c.requiresPermissions) << c.id;
+    EXPECT_EQ(row->locked, c.locked) << c.id;
   }
-  // The posting channel loses its posting: its row announces that, then its lock.
+  // The community's record takes the posting channel's posting: its row announces that,
+  // then its lock.
+  storeCommunity(gatedWithPosting(false).c_str());
   bridge_test::Log log;
   log.follow(rows, "m");
-  ChatDto closed = chat_section_test::channelDto("0xcposting", "0xc", 0);
-  closed.tokenGated = true;
-  closed.canPost = false;
-  section.addOrUpdateChat(closed, true, false, true, false);
+  section.addOrUpdateChat(chat_section_test::channelDto("0xcposting", "0xc", 0), true, false, true, false);
   EXPECT_TRUE(rows.getItemById("0xcposting")->locked);
   EXPECT_FALSE(rows.getItemById("0xcposting")->canPost);
-  EXPECT_EQ(log.take(), QStringList({"m changed 1-1 [285,289,290]", "m changed 1-1 [283]"}));
+  const int posting = rows.getItemIdxById("0xcposting");
+  EXPECT_EQ(log.take(), QStringList({QString("m changed %1-%1 [285,289,290]").arg(posting),
+                                     QString("m changed %1-%1 [283]").arg(posting)}));
 
   // A channel check that changes a permission row refreshes the channel's lock from the
   // community's record, where "gated" is gated and takes no posts.
@@ -898,6 +938,7 @@ TEST_F(SectionPermissions, AnOpenedChannelIsCheckedAndAHiddenOneGivesWay) {
   storeGated();
   Module section(events, "0xc", true, services);
   section.load(true);
+  section.onActiveSectionChange("0xc");
   ChatDto usable = chat_section_test::channelDto("0xcusable", "0xc", 0);
   usable.canView = usable.canPost = true;
   ChatDto closed = chat_section_test::channelDto("0xcclosed", "0xc", 1);
@@ -922,6 +963,7 @@ TEST_F(SectionPermissions, AnOpenedChannelIsCheckedAndAHiddenOneGivesWay) {
 TEST_F(SectionPermissions, AChannelCheckRecountsTheHiddenChannelsAndLeavesAHiddenOne) {
   Module section(events, "0xc", true, services);
   section.load(true);
+  section.onActiveSectionChange("0xc");
   chat_section::View& view = *section.view();
   ChatDto shut = chat_section_test::channelDto("0xcshut", "0xc", 0);
   shut.hideIfPermissionsNotMet = true;
@@ -1000,6 +1042,7 @@ TEST_F(SectionPermissions, ShowingTheSectionChecksItsJoinRequirementsAndItsFirst
       {"a token master", R"("joined":false,"memberRole":5)", 0, false},
       {"its control node", R"("joined":false,"isControlNode":true)", 0, false},
   };
+  addChat(chat_section_test::channelDto("0xcopen", "0xc", 0));
   for (const Case& c : cases) {
     fake_backend::reset();
     fake_backend::script("zephelext_checkPermissionsToJoinCommunity", R"({"satisfied":false,"permissions":{}})");
@@ -1016,6 +1059,7 @@ TEST_F(SectionPermissions, ShowingTheSectionChecksItsJoinRequirementsAndItsFirst
     Module section(events, "0xc", true, services);
     section.load(false);
     // The first build, as when the section is first shown, opens the channel.
+    section.onActiveSectionChange("0xc");
     section.runInitialBuild();
     EXPECT_EQ(section.view()->activeItem().getId(), "0xcopen") << c.label;
     section.onActiveSectionChange("0xc");
@@ -1366,6 +1410,7 @@ TEST_F(SectionEvents, WithNothingRememberedTheBuildOpensTheFirstChat) {
   bob.name = "Bob";
   addChat(bob);
   Module section(events, QString::fromStdString(kMe), false, services);
+  section.onActiveSectionChange(QString::fromStdString(kMe));
   section.load(true);
   EXPECT_EQ(section.view()->activeItem().getId().toStdString(), chat->getActiveOneToOneAndGroupChats().front().id);
   section.destroy();

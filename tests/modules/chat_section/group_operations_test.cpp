@@ -80,6 +80,7 @@ TEST_F(GroupOperations, ACreatedGroupBecomesTheActiveChat) {
   global::getUserProfile()->setFixedData("me", "0xuid", "0xme", false, false);
   chat_section::Module personal(events, "0xme", false, {chat, nullptr, nullptr, nullptr});
   personal.load(true);
+  personal.onActiveSectionChange("0xme");
   fake_backend::script("chat_createGroupChat",
                        R"({"chat":{"id":"new","name":"Pals","chatType":3,"active":true,"members":[{"id":"0xme"}]}})");
   personal.view()->createGroupChat("", "Pals", R"(["0xa"])");

@@ -45,10 +45,14 @@ using chat_section_test::channelDto;
 
 class ChatSectionModule : public LogCapture {
  protected:
-  // Both sections are built, with no chats yet: a section lists chats once built.
-  ChatSectionModule() {
+  // Both sections are built, with no chats yet (a section lists chats once built), and
+  // each is the one shown: the chats it is given to open are opened at once.
+  void SetUp() override {
+    LogCapture::SetUp();
     m_personal.onChatsLoaded();
     m_community.onChatsLoaded();
+    m_personal.onActiveSectionChange("0xme");
+    m_community.onActiveSectionChange("0xcommunity");
   }
   ChatsModel& model() { return m_personal.view()->chatsModel(); }
   QStringList ids(ChatsModel& m) {
@@ -192,7 +196,7 @@ TEST_F(ChatSectionModule, TheSixthChatOpenedSwitchesTheFirstOnesLoaderOff) {
   global::destroyLoaderDeactivator();
 }
 
-TEST_F(ChatSectionModule, MuteClearAndReadChangeTheirRoles) {
+TEST_F(ChatSectionModule, MuteAndClearChangeTheirRoles) {
   ChatDto chat = oneToOne("0xa", 1, 3);
   chat.lastMessage.text = "hello";
   records::messages::ParsedText paragraph;
@@ -205,14 +209,8 @@ TEST_F(ChatSectionModule, MuteClearAndReadChangeTheirRoles) {
   m_personal.changeMutedOnChat("0xa", true);
   m_personal.changeMutedOnChat("0xa", true);
   m_personal.onChatHistoryCleared("0xa");
-  m_personal.onMessagesMarkedAsRead("0xa", false, 1, 0);
-  m_personal.onMessagesMarkedAsRead("0xa", true, 0, 0);
-  m_personal.onMessagesMarkedAsRead("0xa", true, 0, 0);
   m_personal.changeMutedOnChat("nobody", true);
-  EXPECT_EQ(log.take(), QStringList({"m changed 0-0 [271]", "m changed 0-0 [268]", "m changed 0-0 [270,293]",
-                                     "m changed 0-0 [269,270,293]"}));
-  EXPECT_FALSE(model().items()[0]->hasUnreadMessages());
-  EXPECT_EQ(model().items()[0]->notificationsCount(), 0);
+  EXPECT_EQ(log.take(), QStringList({"m changed 0-0 [271]", "m changed 0-0 [268]"}));
 }
 
 TEST_F(ChatSectionModule, CategoriesComeGoAndMoveTheirChannels) {
@@ -330,9 +328,11 @@ TEST_F(ChatSectionModule, AListedChatsChangeTakesItsNameAndGatesOnly) {
   channel.name = "renamed";
   channel.description = "other";
   channel.emoji = "🙃";
+  // A channel its community's record does not list keeps its own flags and is never gated.
   channel.tokenGated = true;
+  channel.canPost = false;
   m_community.addOrUpdateChat(channel, true, false, true, false);
-  EXPECT_EQ(log.take(), QStringList({"c changed 0-0 [284]", "c changed 0-0 [258,259]"}));
+  EXPECT_EQ(log.take(), QStringList({"c changed 0-0 [285,289,290]", "c changed 0-0 [258,259]"}));
   EXPECT_EQ(channels.getItemById("c1")->description, "about");
   group.name = "crew";
   group.color = "#222222";
@@ -351,6 +351,7 @@ TEST(ChatSectionModuleEvents, AChatCreatedElsewhereIsListedWithoutTakingOverTheO
   auto events = std::make_shared<EventEmitter>();
   Module section(events, "0xme", false, {});
   section.load(true);
+  section.onActiveSectionChange("0xme");
   section.addOrUpdateChat(oneToOne("0xa", 1), false, true, true, false);
   records::chat::ChatCreatedArgs created;
   created.chat = oneToOne("0xb", 2);
@@ -368,6 +369,7 @@ TEST(ChatSectionModuleEvents, OpeningAOneToOneChatBringsThePersonalSectionForwar
   auto events = std::make_shared<EventEmitter>();
   Module personal(events, "0xme", false, {});
   personal.load(true);
+  personal.onActiveSectionChange("0xme");
   personal.addOrUpdateChat(oneToOne("0xa", 1), false, true, true, false);
   personal.addOrUpdateChat(oneToOne("0xb", 2), false, true, true, false);
   // What the main module was asked to show, and the open chat at that moment.

@@ -78,10 +78,15 @@ Backend& Backend::instance() {
   return *backend;
 }
 
-std::string Backend::signalText(const std::string& type, ordered_json event, std::size_t room) {
+ordered_json Backend::signalOf(const std::string& type, ordered_json event) {
   ordered_json out;
   out["type"] = type;
   out["event"] = std::move(event);
+  return out;
+}
+
+std::string Backend::signalText(const std::string& type, ordered_json event, std::size_t room) {
+  const ordered_json out = signalOf(type, std::move(event));
   return room ? compactText(out, room) : out.dump();
 }
 
@@ -180,11 +185,15 @@ void writeCompact(Serializer& serializer, std::string& out, const ordered_json& 
 
 }  // namespace
 
+void Backend::appendCompactText(std::string& text, const ordered_json& value) {
+  Serializer serializer(nlohmann::detail::output_adapter<char, std::string>(text), ' ');
+  writeCompact(serializer, text, value);
+}
+
 std::string Backend::compactText(const ordered_json& value, std::size_t room) {
   std::string text;
   text.reserve(room);
-  Serializer serializer(nlohmann::detail::output_adapter<char, std::string>(text), ' ');
-  writeCompact(serializer, text, value);
+  appendCompactText(text, value);
   return text;
 }
 

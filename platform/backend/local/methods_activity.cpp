@@ -68,26 +68,34 @@ void walletSignal(MethodContext& c, const std::string& type, std::int64_t reques
 }
 
 // The recipients' page as its signal's text: the message, written as text, then the
-// signal around it. The page's addresses move into the message's array, uncopied, and
-// each text is written into room made for it at once: a page of 2,000 addresses is
-// about 90 kB, which growing by doubling would copy over and over.
+// signal around it. The message's members are in place before the addresses move into its
+// array: an object that grows by a member copies those it holds (their names are const),
+// and so would copy every address. The message's text is written into room kept from the
+// page before (it is moved into the signal and back): a page of 2,000 addresses is about
+// 90 kB, which, given back to the allocator each time, would be handed back to the system
+// and faulted in again. Methods run under the store lock, which guards it.
 std::string recipientsSignalText(std::int64_t requestId, history::Counterparties parties, std::int64_t offset) {
-  ordered_json addresses = ordered_json::array();
+  ordered_json message = {
+      {"addresses", ordered_json::array()}, {"offset", offset}, {"hasMore", parties.hasMore}, {"errorCode", kSuccess}};
   const std::size_t count = parties.addresses.size();
-  auto& list = addresses.get_ref<ordered_json::array_t&>();
+  auto& list = message["addresses"].get_ref<ordered_json::array_t&>();
   list.reserve(count);
   std::size_t room = 96;  // the members around the addresses
   for (std::string& address : parties.addresses) {
     room += address.size() + 3;  // quoted, and a comma
     list.emplace_back(std::move(address));
   }
-  const ordered_json message = {
-      {"addresses", std::move(addresses)}, {"offset", offset}, {"hasMore", parties.hasMore}, {"errorCode", kSuccess}};
-  std::string text = Backend::compactText(message, room);
+  static std::string text;
+  text.clear();
+  text.reserve(room);
+  Backend::appendCompactText(text, message);
   // Within the signal each quote of the message is escaped: four for each address.
   const std::size_t signalRoom = text.size() + 4 * count + 256;
-  return Backend::signalText("wallet", walletEvent("wallet-activity-get-recipients-result", requestId, std::move(text)),
-                             signalRoom);
+  ordered_json signal =
+      Backend::signalOf("wallet", walletEvent("wallet-activity-get-recipients-result", requestId, std::move(text)));
+  std::string out = Backend::compactText(signal, signalRoom);
+  text = std::move(signal["event"]["message"].get_ref<std::string&>());
+  return out;
 }
 
 std::int32_t sessionParam(const ordered_json& params) {

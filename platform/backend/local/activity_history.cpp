@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory_resource>
@@ -437,23 +438,20 @@ std::int64_t newerThan(ProfileDb& profile, const Filter& filter, std::int64_t ti
   return count;
 }
 
-Counterparties counterparties(ProfileDb& profile, const Filter& filter, std::int64_t offset, std::int64_t limit,
-                              std::int64_t nowMs) {
+bool eachCounterparty(ProfileDb& profile, const Filter& filter, std::int64_t offset, std::int64_t limit,
+                      std::int64_t nowMs, const std::function<std::string_view(std::string_view)>& keep) {
   // Every party from `offset` on, and one more than the page: whether there is more. A
   // limit of -1 takes none; a lower one, as SQL reads it, takes all.
   const std::int64_t skip = std::max<std::int64_t>(offset, 0);
   const std::optional<std::int64_t> wanted = limit < -1 || limit == std::numeric_limits<std::int64_t>::max()
                                                  ? std::nullopt
                                                  : std::optional<std::int64_t>(limit + 1);
-  Counterparties out;
-  if (wanted && *wanted == 0) return out;
-  const auto take = [&](std::string party) {
-    if (static_cast<std::int64_t>(out.addresses.size()) == limit) {
-      out.hasMore = true;
-      return;
-    }
-    out.addresses.push_back(std::move(party));
-  };
+  if (wanted && *wanted == 0) return false;
+  // The parties met so far, those before the page's first included; the first after the
+  // page's last ends the walk with more to come.
+  std::int64_t met = 0;
+  bool more = false;
+  const auto beyondPage = [&] { return limit >= 0 && met - skip == limit; };
   std::vector<Value> binds;
   if (filter.filter.is_object() && !filter.filter.empty()) {
     // A filter of types, statuses, periods or assets reads the entries that pass it.
@@ -462,8 +460,17 @@ Counterparties counterparties(ProfileDb& profile, const Filter& filter, std::int
                             "OFFSET ?";
     binds.emplace_back(static_cast<long long>(wanted ? *wanted : -1));
     binds.emplace_back(static_cast<long long>(skip));
-    profile.db().run(sql.c_str(), binds, [&](const SqliteDb::Row& row) { take(row.text(0)); });
-    return out;
+    met = skip;
+    profile.db().runWhile(sql.c_str(), binds, [&](const SqliteDb::Row& row) {
+      if (beyondPage()) {
+        more = true;
+        return false;
+      }
+      keep(row.view(0));
+      ++met;
+      return true;
+    });
+    return more;
   }
   // The accounts' and chains' newest entry of each party, newest first: one walk of the
   // index by time of each account, merged. A party has at most one such row per account
@@ -514,24 +521,41 @@ Counterparties counterparties(ProfileDb& profile, const Filter& filter, std::int
   }
   sql += " ORDER BY timestamp DESC, id DESC LIMIT ?";
   binds.emplace_back(rows);
-  // Each party once, in the order the walk meets them; the walk ends once the parties up
-  // to the page's end and the one after it are in. The set's entries live in one arena
-  // for the walk, given back at once at its end rather than one by one.
-  std::deque<std::string> parties;
+  // Each party once, in the order the walk meets them; the walk ends at the first party
+  // after the page. The parties before the page are copied into one arena for the walk,
+  // and the set's entries live there too, given back at once at its end rather than one
+  // by one; those of the page are the copies `keep` makes.
   std::pmr::monotonic_buffer_resource arena;
   std::pmr::unordered_set<std::string_view> seen(&arena);
-  const std::optional<std::int64_t> enough =
-      wanted ? std::optional<std::int64_t>(skip + *wanted) : std::nullopt;
-  if (enough) seen.reserve(static_cast<std::size_t>(std::min<std::int64_t>(*enough, 1 << 16)));
+  if (wanted) seen.reserve(static_cast<std::size_t>(std::min<std::int64_t>(skip + *wanted, 1 << 16)));
   profile.db().runWhile(sql.c_str(), binds, [&](const SqliteDb::Row& row) {
     const std::string_view party = row.view(0);
     if (seen.contains(party)) return true;
-    seen.insert(parties.emplace_back(party));
-    return !enough || static_cast<std::int64_t>(parties.size()) < *enough;
+    if (beyondPage()) {
+      more = true;
+      return false;
+    }
+    if (met < skip) {
+      char* copy = static_cast<char*>(arena.allocate(std::max<std::size_t>(party.size(), 1), 1));
+      std::copy(party.begin(), party.end(), copy);
+      seen.insert(std::string_view(copy, party.size()));
+    } else {
+      seen.insert(keep(party));
+    }
+    ++met;
+    return true;
   });
-  const std::size_t first = static_cast<std::size_t>(std::min<std::int64_t>(skip, std::int64_t(parties.size())));
-  out.addresses.reserve(parties.size() - first);
-  for (std::size_t i = first; i < parties.size() && !out.hasMore; ++i) take(std::move(parties[i]));
+  return more;
+}
+
+Counterparties counterparties(ProfileDb& profile, const Filter& filter, std::int64_t offset, std::int64_t limit,
+                              std::int64_t nowMs) {
+  // A deque keeps each text where it is made, as the walk needs until it ends.
+  std::deque<std::string> parties;
+  Counterparties out;
+  out.hasMore = eachCounterparty(profile, filter, offset, limit, nowMs,
+                                 [&](std::string_view party) -> std::string_view { return parties.emplace_back(party); });
+  out.addresses.assign(std::make_move_iterator(parties.begin()), std::make_move_iterator(parties.end()));
   return out;
 }
 

@@ -525,12 +525,22 @@ bool eachCounterparty(ProfileDb& profile, const Filter& filter, std::int64_t off
   // after the page. The parties before the page are copied into one arena for the walk,
   // and the set's entries live there too, given back at once at its end rather than one
   // by one; those of the page are the copies `keep` makes.
+  // Each text is hashed once: its entry carries the hash it was looked up by.
+  struct Seen {
+    std::string_view party;
+    std::size_t hash;
+    bool operator==(const Seen& other) const { return party == other.party; }
+  };
+  struct HashOf {
+    std::size_t operator()(const Seen& seen) const { return seen.hash; }
+  };
   std::pmr::monotonic_buffer_resource arena;
-  std::pmr::unordered_set<std::string_view> seen(&arena);
+  std::pmr::unordered_set<Seen, HashOf> seen(&arena);
   if (wanted) seen.reserve(static_cast<std::size_t>(std::min<std::int64_t>(skip + *wanted, 1 << 16)));
   profile.db().runWhile(sql.c_str(), binds, [&](const SqliteDb::Row& row) {
     const std::string_view party = row.view(0);
-    if (seen.contains(party)) return true;
+    const std::size_t hash = std::hash<std::string_view>()(party);
+    if (seen.contains(Seen{party, hash})) return true;
     if (beyondPage()) {
       more = true;
       return false;
@@ -538,9 +548,9 @@ bool eachCounterparty(ProfileDb& profile, const Filter& filter, std::int64_t off
     if (met < skip) {
       char* copy = static_cast<char*>(arena.allocate(std::max<std::size_t>(party.size(), 1), 1));
       std::copy(party.begin(), party.end(), copy);
-      seen.insert(std::string_view(copy, party.size()));
+      seen.insert(Seen{std::string_view(copy, party.size()), hash});
     } else {
-      seen.insert(keep(party));
+      seen.insert(Seen{keep(party), hash});
     }
     ++met;
     return true;

@@ -107,18 +107,21 @@ bool appendPlainQuoted(std::string& out, std::string_view text) {
   const char* run = p;
   while (p != end) {
 #if defined(__SSE2__)
-    if (end - p >= 16) {
-      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    // The last sixteen bytes of a text of at least sixteen are read as one chunk too, the
+    // bytes before `p` in it left out.
+    if (text.size() >= 16) {
+      const char* const chunkStart = end - p >= 16 ? p : end - 16;
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunkStart));
       // Signed, bytes from 0x80 on are below 0x20 as well.
       const __m128i special =
           _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(chunk, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(chunk, _mm_set1_epi8(0x7f))),
                        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'))));
-      const int mask = _mm_movemask_epi8(special);
+      const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(special)) >> (p - chunkStart);
       if (mask == 0) {
-        p += 16;
+        p = chunkStart + 16;
         continue;
       }
-      p += __builtin_ctz(static_cast<unsigned>(mask));
+      p += __builtin_ctz(mask);
     }
 #endif
     const auto byte = static_cast<unsigned char>(*p);

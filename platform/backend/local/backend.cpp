@@ -113,10 +113,10 @@ bool appendPlainQuoted(std::string& out, std::string_view text) {
       const char* const chunkStart = end - p >= 16 ? p : end - 16;
       const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunkStart));
       // Signed, bytes from 0x80 on are below 0x20 as well.
-      const __m128i special =
+      const __m128i marked =
           _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(chunk, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(chunk, _mm_set1_epi8(0x7f))),
                        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'))));
-      const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(special)) >> (p - chunkStart);
+      const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(marked)) >> (p - chunkStart);
       if (mask == 0) {
         p = chunkStart + 16;
         continue;

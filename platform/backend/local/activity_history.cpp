@@ -1,13 +1,15 @@
 #include "platform/backend/local/activity_history.h"
 
 #include <algorithm>
+#include <bit>
 #include <deque>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory_resource>
 #include <optional>
+#include <utility>
 #include <string_view>
-#include <unordered_set>
 
 #include "platform/backend/local/community_records.h"
 #include "platform/backend/local/keypair_store.h"
@@ -28,6 +30,78 @@ constexpr std::int64_t kDay = 24 * 60 * 60;
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 // The most accounts whose parties one query merges, one arm each (SQLite merges up to 500).
 constexpr std::size_t kMergedAccounts = 100;
+
+// The texts a walk has met, each with its hash, in one table of open addressing, kept by
+// the thread from walk to walk: a lookup reads one slot, mostly, an insert allocates
+// nothing, and a walk of a page of 2,000 neither allocates nor frees a table of its own
+// (whose size the allocator would hand back to the system and fault in again). A walk
+// uses as many of the kept slots as its page needs; a table grown past kKeptSlots by a
+// long walk is not kept.
+class SeenTexts {
+ public:
+  static SeenTexts& forThisThread(std::size_t expected) {
+    thread_local SeenTexts seen;
+    seen.start(expected);
+    return seen;
+  }
+  SeenTexts(const SeenTexts&) = delete;
+  SeenTexts& operator=(const SeenTexts&) = delete;
+
+  bool contains(std::string_view text, std::size_t hash) const {
+    for (std::size_t i = hash & m_mask;; i = (i + 1) & m_mask) {
+      const Slot& slot = m_slots[i];
+      if (!slot.data) return false;
+      if (slot.hash == static_cast<std::uint32_t>(hash) && slot.size == text.size() &&
+          std::equal(text.begin(), text.end(), slot.data))
+        return true;
+    }
+  }
+  // A text not in yet, which stays where it is until the walk ends.
+  void insert(std::string_view text, std::size_t hash) {
+    if (2 * (m_size + 1) > m_mask + 1) grow(2 * (m_mask + 1));
+    place(Slot{text.data() ? text.data() : "", static_cast<std::uint32_t>(text.size()), static_cast<std::uint32_t>(hash)});
+    ++m_size;
+  }
+
+ private:
+  struct Slot {
+    const char* data = nullptr;  // none: a free slot
+    std::uint32_t size = 0;
+    std::uint32_t hash = 0;
+  };
+  static constexpr std::size_t kKeptSlots = 1 << 13;
+
+  SeenTexts() = default;
+
+  // An empty table with room for `expected` texts at half its slots, in the first slots
+  // of those kept.
+  void start(std::size_t expected) {
+    const std::size_t wanted = std::bit_ceil(std::max<std::size_t>(2 * expected, 16));
+    if (m_slots.size() > kKeptSlots) m_slots = std::vector<Slot>();
+    use(wanted);
+    m_size = 0;
+  }
+  void use(std::size_t slots) {
+    if (m_slots.size() < slots) m_slots.resize(slots);
+    std::fill(m_slots.begin(), m_slots.begin() + static_cast<std::ptrdiff_t>(slots), Slot{});
+    m_mask = slots - 1;
+  }
+  void place(const Slot& slot) {
+    std::size_t i = slot.hash & m_mask;
+    while (m_slots[i].data) i = (i + 1) & m_mask;
+    m_slots[i] = slot;
+  }
+  void grow(std::size_t slots) {
+    const std::vector<Slot> old(m_slots.begin(), m_slots.begin() + static_cast<std::ptrdiff_t>(m_mask + 1));
+    use(slots);
+    for (const Slot& slot : old)
+      if (slot.data) place(slot);
+  }
+
+  std::vector<Slot> m_slots;
+  std::size_t m_mask = 0;
+  std::size_t m_size = 0;
+};
 
 struct SeededTransfer {
   std::int64_t daysAgo;
@@ -437,23 +511,20 @@ std::int64_t newerThan(ProfileDb& profile, const Filter& filter, std::int64_t ti
   return count;
 }
 
-Counterparties counterparties(ProfileDb& profile, const Filter& filter, std::int64_t offset, std::int64_t limit,
-                              std::int64_t nowMs) {
+bool eachCounterparty(ProfileDb& profile, const Filter& filter, std::int64_t offset, std::int64_t limit,
+                      std::int64_t nowMs, const std::function<std::string_view(std::string_view)>& keep) {
   // Every party from `offset` on, and one more than the page: whether there is more. A
   // limit of -1 takes none; a lower one, as SQL reads it, takes all.
   const std::int64_t skip = std::max<std::int64_t>(offset, 0);
   const std::optional<std::int64_t> wanted = limit < -1 || limit == std::numeric_limits<std::int64_t>::max()
                                                  ? std::nullopt
                                                  : std::optional<std::int64_t>(limit + 1);
-  Counterparties out;
-  if (wanted && *wanted == 0) return out;
-  const auto take = [&](std::string party) {
-    if (static_cast<std::int64_t>(out.addresses.size()) == limit) {
-      out.hasMore = true;
-      return;
-    }
-    out.addresses.push_back(std::move(party));
-  };
+  if (wanted && *wanted == 0) return false;
+  // The parties met so far, those before the page's first included; the first after the
+  // page's last ends the walk with more to come.
+  std::int64_t met = 0;
+  bool more = false;
+  const auto beyondPage = [&] { return limit >= 0 && met - skip == limit; };
   std::vector<Value> binds;
   if (filter.filter.is_object() && !filter.filter.empty()) {
     // A filter of types, statuses, periods or assets reads the entries that pass it.
@@ -462,8 +533,17 @@ Counterparties counterparties(ProfileDb& profile, const Filter& filter, std::int
                             "OFFSET ?";
     binds.emplace_back(static_cast<long long>(wanted ? *wanted : -1));
     binds.emplace_back(static_cast<long long>(skip));
-    profile.db().run(sql.c_str(), binds, [&](const SqliteDb::Row& row) { take(row.text(0)); });
-    return out;
+    met = skip;
+    profile.db().runWhile(sql.c_str(), binds, [&](const SqliteDb::Row& row) {
+      if (beyondPage()) {
+        more = true;
+        return false;
+      }
+      keep(row.view(0));
+      ++met;
+      return true;
+    });
+    return more;
   }
   // The accounts' and chains' newest entry of each party, newest first: one walk of the
   // index by time of each account, merged. A party has at most one such row per account
@@ -514,24 +594,41 @@ Counterparties counterparties(ProfileDb& profile, const Filter& filter, std::int
   }
   sql += " ORDER BY timestamp DESC, id DESC LIMIT ?";
   binds.emplace_back(rows);
-  // Each party once, in the order the walk meets them; the walk ends once the parties up
-  // to the page's end and the one after it are in. The set's entries live in one arena
-  // for the walk, given back at once at its end rather than one by one.
-  std::deque<std::string> parties;
+  // Each party once, in the order the walk meets them; the walk ends at the first party
+  // after the page. The parties before the page are copied into one arena for the walk,
+  // given back at once at its end rather than one by one; those of the page are the
+  // copies `keep` makes.
   std::pmr::monotonic_buffer_resource arena;
-  std::pmr::unordered_set<std::string_view> seen(&arena);
-  const std::optional<std::int64_t> enough =
-      wanted ? std::optional<std::int64_t>(skip + *wanted) : std::nullopt;
-  if (enough) seen.reserve(static_cast<std::size_t>(std::min<std::int64_t>(*enough, 1 << 16)));
+  SeenTexts& seen = SeenTexts::forThisThread(wanted ? static_cast<std::size_t>(std::min<std::int64_t>(skip + *wanted, 1 << 12)) : 0);
   profile.db().runWhile(sql.c_str(), binds, [&](const SqliteDb::Row& row) {
     const std::string_view party = row.view(0);
-    if (seen.contains(party)) return true;
-    seen.insert(parties.emplace_back(party));
-    return !enough || static_cast<std::int64_t>(parties.size()) < *enough;
+    const std::size_t hash = std::hash<std::string_view>()(party);
+    if (seen.contains(party, hash)) return true;
+    if (beyondPage()) {
+      more = true;
+      return false;
+    }
+    if (met < skip) {
+      char* copy = static_cast<char*>(arena.allocate(std::max<std::size_t>(party.size(), 1), 1));
+      std::copy(party.begin(), party.end(), copy);
+      seen.insert(std::string_view(copy, party.size()), hash);
+    } else {
+      seen.insert(keep(party), hash);
+    }
+    ++met;
+    return true;
   });
-  const std::size_t first = static_cast<std::size_t>(std::min<std::int64_t>(skip, std::int64_t(parties.size())));
-  out.addresses.reserve(parties.size() - first);
-  for (std::size_t i = first; i < parties.size() && !out.hasMore; ++i) take(std::move(parties[i]));
+  return more;
+}
+
+Counterparties counterparties(ProfileDb& profile, const Filter& filter, std::int64_t offset, std::int64_t limit,
+                              std::int64_t nowMs) {
+  // A deque keeps each text where it is made, as the walk needs until it ends.
+  std::deque<std::string> parties;
+  Counterparties out;
+  out.hasMore = eachCounterparty(profile, filter, offset, limit, nowMs,
+                                 [&](std::string_view party) -> std::string_view { return parties.emplace_back(party); });
+  out.addresses.assign(std::make_move_iterator(parties.begin()), std::make_move_iterator(parties.end()));
   return out;
 }
 

@@ -14,8 +14,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -93,6 +95,11 @@ struct Counterparties {
 };
 Counterparties counterparties(ProfileDb& profile, const Filter& filter, std::int64_t offset, std::int64_t limit,
                               std::int64_t nowMs);
+// The same page handed to `keep` party by party, in order: `keep` copies the text it is
+// given (valid only for the call) and gives back a view of its copy, which must stay valid
+// until the walk returns. Gives whether there are more.
+bool eachCounterparty(ProfileDb& profile, const Filter& filter, std::int64_t offset, std::int64_t limit,
+                      std::int64_t nowMs, const std::function<std::string_view(std::string_view)>& keep);
 // The time of the filter's oldest entry (seconds); 0 without any. A seek of the index by
 // account and time.
 std::int64_t oldestTimestamp(ProfileDb& profile, const Filter& filter, std::int64_t nowMs);

@@ -2,7 +2,12 @@
 
 #include <openssl/crypto.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <cstdlib>
+#include <string_view>
 #include <filesystem>
 #include <system_error>
 
@@ -73,18 +78,125 @@ Backend& Backend::instance() {
   return *backend;
 }
 
-std::string Backend::signalText(const std::string& type, ordered_json event, std::size_t room) {
+ordered_json Backend::signalOf(const std::string& type, ordered_json event) {
   ordered_json out;
   out["type"] = type;
   out["event"] = std::move(event);
+  return out;
+}
+
+std::string Backend::signalText(const std::string& type, ordered_json event, std::size_t room) {
+  const ordered_json out = signalOf(type, std::move(event));
   return room ? compactText(out, room) : out.dump();
+}
+
+namespace {
+
+using Serializer = nlohmann::detail::serializer<ordered_json>;
+
+// Appends the text quoted, as dump() quotes it, when each of its bytes is printable ASCII
+// (0x20 to 0x7e): dump() leaves such a byte as it is but for a quote or a backslash, which
+// it writes after a backslash. Gives false, having appended nothing, for any other text
+// (a control character, DEL, anything beyond ASCII), which the serializer writes itself.
+// Sixteen bytes are looked at at once: a page of addresses is mostly runs without any.
+bool appendPlainQuoted(std::string& out, std::string_view text) {
+  const std::size_t start = out.size();
+  out.push_back('"');
+  const char* p = text.data();
+  const char* const end = p + text.size();
+  const char* run = p;
+  while (p != end) {
+#if defined(__SSE2__)
+    // The last sixteen bytes of a text of at least sixteen are read as one chunk too, the
+    // bytes before `p` in it left out.
+    if (text.size() >= 16) {
+      const char* const chunkStart = end - p >= 16 ? p : end - 16;
+      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunkStart));
+      // Signed, bytes from 0x80 on are below 0x20 as well.
+      const __m128i marked =
+          _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(chunk, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(chunk, _mm_set1_epi8(0x7f))),
+                       _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'))));
+      const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(marked)) >> (p - chunkStart);
+      if (mask == 0) {
+        p = chunkStart + 16;
+        continue;
+      }
+      p += __builtin_ctz(mask);
+    }
+#endif
+    const auto byte = static_cast<unsigned char>(*p);
+    if (byte == '"' || byte == '\\') {
+      out.append(run, p);
+      out.push_back('\\');
+      out.push_back(static_cast<char>(byte));
+      run = ++p;
+    } else if (byte < 0x20 || byte >= 0x7f) {
+      out.resize(start);
+      return false;
+    } else {
+      ++p;
+    }
+  }
+  out.append(run, end);
+  out.push_back('"');
+  return true;
+}
+
+// The value as dump() writes it without indent: objects and arrays as "{}" and "[]" when
+// empty, else their members' '"name":value' or elements, in order, between commas; texts
+// of printable ASCII quoted here, and every other text and every number, boolean, null or
+// binary value written by the serializer, which appends to the same text.
+void writeCompact(Serializer& serializer, std::string& out, const ordered_json& value) {
+  switch (value.type()) {
+    case ordered_json::value_t::object: {
+      const auto& members = value.get_ref<const ordered_json::object_t&>();
+      if (members.empty()) {
+        out.append("{}");
+        return;
+      }
+      out.push_back('{');
+      for (auto member = members.begin(); member != members.end(); ++member) {
+        if (member != members.begin()) out.push_back(',');
+        if (!appendPlainQuoted(out, member->first)) serializer.dump(ordered_json(member->first), false, false, 0);
+        out.push_back(':');
+        writeCompact(serializer, out, member->second);
+      }
+      out.push_back('}');
+      return;
+    }
+    case ordered_json::value_t::array: {
+      const auto& elements = value.get_ref<const ordered_json::array_t&>();
+      if (elements.empty()) {
+        out.append("[]");
+        return;
+      }
+      out.push_back('[');
+      for (auto element = elements.begin(); element != elements.end(); ++element) {
+        if (element != elements.begin()) out.push_back(',');
+        writeCompact(serializer, out, *element);
+      }
+      out.push_back(']');
+      return;
+    }
+    case ordered_json::value_t::string:
+      if (appendPlainQuoted(out, value.get_ref<const std::string&>())) return;
+      break;
+    default: break;
+  }
+  serializer.dump(value, false, false, 0);
+}
+
+}  // namespace
+
+void Backend::appendCompactText(std::string& text, const ordered_json& value) {
+  Serializer serializer(nlohmann::detail::output_adapter<char, std::string>(text), ' ');
+  writeCompact(serializer, text, value);
 }
 
 std::string Backend::compactText(const ordered_json& value, std::size_t room) {
   std::string text;
   text.reserve(room);
-  nlohmann::detail::serializer<ordered_json> writer(nlohmann::detail::output_adapter<char, std::string>(text), ' ');
-  writer.dump(value, false, false, 0);
+  appendCompactText(text, value);
   return text;
 }
 

@@ -106,8 +106,12 @@ class Backend {
   // A signal's text, as dump() writes it; `room` is the length to make room for at once
   // (a signal carrying a long text), so that the text is not grown and copied as written.
   static std::string signalText(const std::string& type, nlohmann::ordered_json event, std::size_t room = 0);
+  // The signal of that type around the event, as signalText() writes it.
+  static nlohmann::ordered_json signalOf(const std::string& type, nlohmann::ordered_json event);
   // The value written compactly, as dump() writes it, into a text with room for `room`.
   static std::string compactText(const nlohmann::ordered_json& value, std::size_t room);
+  // The same, appended to `text`.
+  static void appendCompactText(std::string& text, const nlohmann::ordered_json& value);
   platform::SignalPump& pump() { return m_pump; }
   std::string standinDir();
 

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend/local/activity_history.h"
@@ -68,26 +70,64 @@ void walletSignal(MethodContext& c, const std::string& type, std::int64_t reques
 }
 
 // The recipients' page as its signal's text: the message, written as text, then the
-// signal around it. The page's addresses move into the message's array, uncopied, and
-// each text is written into room made for it at once: a page of 2,000 addresses is
-// about 90 kB, which growing by doubling would copy over and over.
-std::string recipientsSignalText(std::int64_t requestId, history::Counterparties parties, std::int64_t offset) {
-  ordered_json addresses = ordered_json::array();
-  const std::size_t count = parties.addresses.size();
-  auto& list = addresses.get_ref<ordered_json::array_t&>();
-  list.reserve(count);
+// signal around it. The message is kept from page to page for the login, with the texts of
+// its addresses and its written text: each page's addresses are written over the last
+// one's, and a page no longer than the one before allocates nothing for them (a page of
+// 2,000 made and freed 4,000 small blocks, which the allocator sorted and merged again on
+// its next large request), nor for its text of about 90 kB, which, freed each time, was
+// handed back to the system and faulted in again; the texts a shorter page leaves over wait
+// for a longer one. Its members are in place before any
+// address: an object that grows by a member copies those it holds (their names are const).
+// Methods run under the store lock, which guards it.
+struct RecipientsPage {
+  std::uint64_t generation = 0;
+  ordered_json message = {
+      {"addresses", ordered_json::array()}, {"offset", 0}, {"hasMore", false}, {"errorCode", kSuccess}};
+  std::string text;
+  // The texts a shorter page left over, kept for a longer one.
+  ordered_json::array_t spare;
+};
+
+// Pages longer than the client's (2,000) are not kept.
+constexpr std::size_t kKeptAddresses = 2000;
+
+std::string recipientsSignalText(MethodContext& c, std::int64_t requestId, const history::Filter& filter,
+                                 std::int64_t offset, std::int64_t limit, std::int64_t now) {
+  static RecipientsPage page;
+  if (page.generation != c.backend().generation()) page = RecipientsPage{c.backend().generation()};
+  auto& list = page.message["addresses"].get_ref<ordered_json::array_t&>();
+  std::size_t count = 0;
   std::size_t room = 96;  // the members around the addresses
-  for (std::string& address : parties.addresses) {
-    room += address.size() + 3;  // quoted, and a comma
-    list.emplace_back(std::move(address));
-  }
-  const ordered_json message = {
-      {"addresses", std::move(addresses)}, {"offset", offset}, {"hasMore", parties.hasMore}, {"errorCode", kSuccess}};
-  std::string text = Backend::compactText(message, room);
+  const bool more = history::eachCounterparty(c.profile(), filter, offset, limit, now, [&](std::string_view party) {
+    if (count == list.size()) {
+      if (page.spare.empty()) {
+        list.emplace_back(std::string());
+      } else {
+        list.push_back(std::move(page.spare.back()));
+        page.spare.pop_back();
+      }
+    }
+    std::string& address = list[count++].get_ref<std::string&>();
+    address.assign(party.data(), party.size());
+    room += party.size() + 3;  // quoted, and a comma
+    return std::string_view(address);
+  });
+  const auto end = list.begin() + static_cast<std::ptrdiff_t>(count);
+  std::move(end, list.end(), std::back_inserter(page.spare));
+  list.erase(end, list.end());
+  page.message["offset"] = offset;
+  page.message["hasMore"] = more;
+  page.text.clear();
+  page.text.reserve(room);
+  Backend::appendCompactText(page.text, page.message);
   // Within the signal each quote of the message is escaped: four for each address.
-  const std::size_t signalRoom = text.size() + 4 * count + 256;
-  return Backend::signalText("wallet", walletEvent("wallet-activity-get-recipients-result", requestId, std::move(text)),
-                             signalRoom);
+  const std::size_t signalRoom = page.text.size() + 4 * count + 256;
+  ordered_json signal = Backend::signalOf(
+      "wallet", walletEvent("wallet-activity-get-recipients-result", requestId, std::move(page.text)));
+  std::string out = Backend::compactText(signal, signalRoom);
+  page.text = std::move(signal["event"]["message"].get_ref<std::string&>());
+  if (count > kKeptAddresses) page = RecipientsPage{page.generation};
+  return out;
 }
 
 std::int32_t sessionParam(const ordered_json& params) {
@@ -175,9 +215,7 @@ ordered_json recipients(MethodContext& c, const ordered_json& params) {
   const std::int64_t limit = params.size() > 4 && params[4].is_number_integer() ? params[4].get<std::int64_t>() : 2000;
   const std::int64_t now = nowMs();
   history::ensure(c.profile(), now);
-  c.outbox().push_back({recipientsSignalText(requestId, history::counterparties(c.profile(), filter, offset, limit, now),
-                                             offset),
-                        std::chrono::milliseconds(0)});
+  c.outbox().push_back({recipientsSignalText(c, requestId, filter, offset, limit, now), std::chrono::milliseconds(0)});
   return false;
 }
 

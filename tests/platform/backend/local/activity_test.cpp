@@ -344,7 +344,8 @@ TEST_F(LocalActivity, RecipientsInTheOrderOfTheirNewestEntryPagedAndTheOldestTim
 // The recipients over a mixed history answer as every stored entry grouped by party
 // does: three accounts (one written in capitals, one given twice), parties on one chain
 // or several, many sharing a second (the later row first), pages that stop inside a
-// party's rows on several chains and accounts, and a history stored before the
+// party's rows on several chains and accounts, pages without a limit (every party from
+// the offset on), and a history stored before the
 // recipients had a table of their own, which then answers the same.
 TEST_F(LocalActivity, RecipientsAnswerAsEveryEntryGroupedByPartyOnAMixedHistory) {
   namespace history = local_backend::activity_history;
@@ -429,7 +430,8 @@ TEST_F(LocalActivity, RecipientsAnswerAsEveryEntryGroupedByPartyOnAMixedHistory)
       {{"0x00000000000000000000000000000000000000ff"}, {1}},
   };
   const std::pair<std::int64_t, std::int64_t> pages[] = {{0, 2000}, {0, 1}, {0, 5}, {3, 4},   {20, 30},
-                                                        {100, 50}, {0, 0}, {7, 0}, {2000, 10}, {-3, 6}};
+                                                        {100, 50}, {0, 0}, {7, 0}, {2000, 10}, {-3, 6},
+                                                        {0, -2},   {10, -5}};
   const auto compareAll = [&](const char* history) {
     for (const Case& c : filters)
       for (const auto& [offset, limit] : pages) {

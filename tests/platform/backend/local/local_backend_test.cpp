@@ -3,6 +3,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <filesystem>
+#include <limits>
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -214,3 +215,52 @@ TEST_F(LocalBackendTest, ConcurrentCallersGetTheirOwnReplies) {
 }
 
 }  // namespace
+
+// The compact text of a value is, byte for byte, what dump() writes for it: containers
+// empty, nested and in member order, names and texts plain or with characters to escape
+// (before, on and after a sixteen-byte boundary, a whole run of them), control
+// characters, DEL and letters beyond ASCII, and every kind of number, boolean and null.
+TEST(LocalBackendText, TheCompactTextIsTheTextDumpWrites) {
+  const std::string run(40, 'a');
+  const auto with = [&](std::size_t at, const std::string& inserted) {
+    std::string text = run;
+    text.insert(at, inserted);
+    return text;
+  };
+  std::vector<json> values = {
+      json::object(), json::array(), json(""), json(nullptr), json(true), json(false), json(0), json(-42),
+      json(std::numeric_limits<std::int64_t>::min()), json(std::numeric_limits<std::uint64_t>::max()), json(1.5),
+      json(-0.0), json(1e300), json(0.1), json::array({json::array(), json::object(), json::array({json::array()})}),
+      json{{"b", 1}, {"a", json{{"z", "y"}, {"", json::array({1, "x", nullptr})}}}},
+      json{{"a \"quoted\" name", 1}, {"a\\b", 2}, {"tab\there", 3}, {"caf\u00e9", 4}},
+      json::binary({1, 2, 3}),
+      json("\"\"\"\\\\\\"),
+      json(std::string("nul\0inside", 10)),
+      json("\x7f"), json("\x1f"), json(" ~"), json("\u00e9\u4e2d\U0001F600"),
+      json(std::string(16, '"')), json(std::string(33, '\\')),
+  };
+  for (const std::size_t at : {std::size_t{0}, std::size_t{1}, std::size_t{15}, std::size_t{16}, std::size_t{17},
+                               std::size_t{31}, std::size_t{32}, std::size_t{40}})
+    for (const std::string& inserted : {std::string("\""), std::string("\\"), std::string("\n"), std::string("\x7f"),
+                                        std::string("\x01"), std::string("\u00e9"), std::string("\"\\\"")}) {
+      values.push_back(json(with(at, inserted)));
+      values.push_back(json{{with(at, inserted), with(40 - at, inserted)}});
+    }
+  values.push_back(json{{"addresses", json::array({"0x00000000000000000000000000000000000000b1", "0x\"e2"})},
+                        {"offset", 0},
+                        {"hasMore", false}});
+  values.push_back(json{{"message", values.back().dump()}});
+  for (const json& value : values) {
+    EXPECT_EQ(local_backend::Backend::compactText(value, 0), value.dump()) << value.dump();
+    EXPECT_EQ(local_backend::Backend::compactText(value, 4096), value.dump()) << value.dump();
+  }
+}
+
+// A text that is not UTF-8 fails as dump() fails on it.
+TEST(LocalBackendText, TheCompactTextOfIllFormedUtf8FailsAsDumpFails) {
+  for (const std::string& text : {std::string("\xff"), std::string("0x1234567890123456\xc3"), std::string("a\x80z")}) {
+    EXPECT_THROW(json(text).dump(), json::type_error);
+    EXPECT_THROW(local_backend::Backend::compactText(json(text), 0), json::type_error);
+    EXPECT_THROW(local_backend::Backend::compactText(json{{text, 1}}, 0), json::type_error);
+  }
+}

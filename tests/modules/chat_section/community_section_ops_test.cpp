@@ -555,6 +555,17 @@ TEST_F(CommunitySectionOps, ARememberedChatThatIsGoneOpensNoneAndIsForgotten) {
     ASSERT_NE(personal.madeChatContent("first"), nullptr);
     EXPECT_TRUE(personal.madeChatContent("first")->isLoaded());
   }
+  // Left with no chat open while another section is shown, the section opens its first
+  // chat when it is shown.
+  {
+    Module personal(events, section, false, services);
+    personal.onActiveSectionChange("0xc");
+    personal.load(true);
+    personal.setActiveItem("");
+    ASSERT_EQ(personal.controller().activeChatId(), "");
+    personal.onActiveSectionChange(section);
+    EXPECT_EQ(personal.view()->activeItem().getId(), "first");
+  }
   global::destroyLocalAccountSensitiveSettings();
 }
 

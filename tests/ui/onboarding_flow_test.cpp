@@ -54,15 +54,6 @@
 
 namespace {
 
-std::mutex g_lock;
-QStringList g_problems;
-
-void recordQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtDebugMsg || type == QtInfoMsg) return;
-  std::lock_guard lock(g_lock);
-  g_problems.append(message);
-}
-
 // The recovery phrase of the public BIP39 test vectors ("abandon" x 11 + "about").
 const QString kAbout = "abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon abandon about";
 
@@ -217,13 +208,12 @@ class OnboardingFlow : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc")));
-    qInstallMessageHandler(recordQtMessage);
+    ui_test::QmlProblems::install();
   }
   void TearDown() override {
-    qInstallMessageHandler(nullptr);
-    std::lock_guard lock(g_lock);
-    EXPECT_TRUE(g_problems.isEmpty()) << g_problems.join("\n").toStdString();
-    g_problems.clear();
+    const QStringList problems = ui_test::QmlProblems::take();
+    ui_test::QmlProblems::uninstall();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
   }
   QTemporaryDir m_dir;
 };

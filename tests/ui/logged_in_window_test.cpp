@@ -15,7 +15,6 @@
 #include <QTemporaryDir>
 
 #include <functional>
-#include <mutex>
 #include <sstream>
 
 #include "app/app_controller/app_controller.h"
@@ -28,17 +27,9 @@
 #include "services/global/qml_engine.h"
 #include "services/quillet/service.h"
 #include "services/signals/signals_manager.h"
+#include "tests/ui/qml_problems.h"
 
 namespace {
-
-std::mutex g_messagesLock;
-QStringList g_messages;
-
-void keepWarnings(QtMsgType type, const QMessageLogContext&, const QString& text) {
-  if (type == QtDebugMsg || type == QtInfoMsg) return;
-  std::lock_guard lock(g_messagesLock);
-  g_messages << text;
-}
 
 // Lets the event loop run until `done` holds or the time is up.
 bool eventually(const std::function<bool()>& done, int ms = 20000) {
@@ -84,7 +75,7 @@ TEST(LoggedInWindow, EverySectionOpensWithoutAWarning) {
   std::ostringstream out;
   startup::initProcessState({"-d=" + data.path().toStdString()}, config::MapEnvironment({}, "/tmp"),
                             {"veltrix", out});
-  qInstallMessageHandler(keepWarnings);
+  ui_test::QmlProblems::install();
   {
     std::shared_ptr<AppFoundation> foundation = newAppFoundation();
     std::shared_ptr<AppController> controller = newAppController(foundation);
@@ -142,9 +133,9 @@ TEST(LoggedInWindow, EverySectionOpensWithoutAWarning) {
     controller.reset();
     deleteAppFoundation(*foundation);
   }
-  qInstallMessageHandler(nullptr);
-  std::lock_guard lock(g_messagesLock);
-  EXPECT_TRUE(g_messages.isEmpty()) << g_messages.join('\n').toStdString();
+  ui_test::QmlProblems::uninstall();
+  const QStringList problems = ui_test::QmlProblems::take();
+  EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
 }
 
 // A link given at start ("--uri") waits for the chats; once they are in, Messages is

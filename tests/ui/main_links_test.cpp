@@ -14,7 +14,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <mutex>
 #include <sstream>
 
 #include "app/qml_views/root_views.h"
@@ -40,19 +39,11 @@
 #include "services/wallet_account/service.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/support/eventually.h"
+#include "tests/ui/qml_problems.h"
 #include "tests/ui/recording_url_handler.h"
 
 
 namespace {
-
-std::mutex g_lock;
-QStringList g_problems;
-
-void recordQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtDebugMsg || type == QtInfoMsg) return;
-  std::lock_guard lock(g_lock);
-  g_problems.append(message);
-}
 
 struct NoTasks : main_module::Delegate {
   void mainDidLoad() override {}
@@ -88,11 +79,7 @@ class MainLinksTest : public ::testing::Test {
     ASSERT_TRUE(runEventsUntil([&] { return m_module->viewPublished(); }));
     for (const char* name : {"activeChatsLoaded", "communityDataLoaded", "contactsLoaded"})
       m_events->emitEvent(name, Args());
-    {
-      std::lock_guard lock(g_lock);
-      g_problems.clear();
-    }
-    qInstallMessageHandler(recordQtMessage);
+    ui_test::QmlProblems::install();
     // The process's engine, which holds the root context properties the module set.
     m_window = std::make_unique<QQuickView>(&global::getEngine(), nullptr);
     m_views = std::make_unique<qml_views::RootViews>(global::getEngine(), true);
@@ -111,15 +98,15 @@ class MainLinksTest : public ::testing::Test {
   }
   void TearDown() override {
     m_window.reset();
-    qInstallMessageHandler(nullptr);
+    ui_test::QmlProblems::uninstall();
     QDesktopServices::unsetUrlHandler("https");
     QDesktopServices::unsetUrlHandler("http");
     m_module.reset();
     global::destroyUserProfile();
     global::destroyLocalAccountSensitiveSettings();
     global::destroyEngine();
-    std::lock_guard lock(g_lock);
-    EXPECT_TRUE(g_problems.isEmpty()) << g_problems.join('\n').toStdString();
+    const QStringList problems = ui_test::QmlProblems::take();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join('\n').toStdString();
   }
 
   static QQuickItem* find(QQuickItem* from, const QString& objectName) {

@@ -11,7 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <atomic>
-#include <mutex>
 #include <sstream>
 
 #include "app/app_controller/app_controller.h"
@@ -20,17 +19,9 @@
 #include "core/config/process_state.h"
 #include "qml_bridge/guard_check.h"
 #include "services/global/qml_engine.h"
+#include "tests/ui/qml_problems.h"
 
 namespace {
-
-std::mutex g_lock;
-QStringList g_problems;
-
-void recordQtMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtDebugMsg || type == QtInfoMsg) return;
-  std::lock_guard lock(g_lock);
-  g_problems.append(message);
-}
 
 // The program's start as far as its window: the process state on a fresh data folder,
 // the interface's resources and the application controller, started.
@@ -67,7 +58,7 @@ class StartedProgram {
 };
 
 TEST(MainQml, LoadsOnTheLocalBackendWithoutWarnings) {
-  qInstallMessageHandler(recordQtMessage);
+  ui_test::QmlProblems::install();
   StartedProgram program;
   QQuickWindow* window = program.window();
   ASSERT_NE(window, nullptr);
@@ -81,9 +72,9 @@ TEST(MainQml, LoadsOnTheLocalBackendWithoutWarnings) {
   EXPECT_EQ(bridge::unguardedEntriesOfLiveObjects(), QStringList());
 
   program.stop();
-  qInstallMessageHandler(nullptr);
-  std::lock_guard lock(g_lock);
-  EXPECT_TRUE(g_problems.isEmpty()) << g_problems.join("\n").toStdString();
+  ui_test::QmlProblems::uninstall();
+  const QStringList problems = ui_test::QmlProblems::take();
+  EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
 
 // The screens below the header load only once the window has drawn its first frame,
@@ -108,7 +99,7 @@ TEST(MainQml, TheScreensLoadAfterTheFirstFrame) {
 // card's line has none without a card state. Once the frame is drawn, Ctrl+Q answers in
 // every window of the program and the window's palette has the theme's colours.
 TEST(MainQml, TheWelcomeMakesOnlyWhatItShowsAndTheRestFollowsTheFirstFrame) {
-  qInstallMessageHandler(recordQtMessage);
+  ui_test::QmlProblems::install();
   StartedProgram program;
   QQuickWindow* window = program.window();
   ASSERT_NE(window, nullptr);
@@ -134,9 +125,9 @@ TEST(MainQml, TheWelcomeMakesOnlyWhatItShowsAndTheRestFollowsTheFirstFrame) {
   EXPECT_EQ(palette->property("text").value<QColor>(), QColor(QStringLiteral("#1b1d23")));
 
   program.stop();
-  qInstallMessageHandler(nullptr);
-  std::lock_guard lock(g_lock);
-  EXPECT_TRUE(g_problems.isEmpty()) << g_problems.join("\n").toStdString();
+  ui_test::QmlProblems::uninstall();
+  const QStringList problems = ui_test::QmlProblems::take();
+  EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
 }
 
 }  // namespace

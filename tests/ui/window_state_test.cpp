@@ -18,6 +18,7 @@
 #include "app/qml_views/root_views.h"
 #include "app/startup/single_instance.h"
 #include "services/global/local_app_settings.h"
+#include "tests/ui/qml_problems.h"
 
 namespace {
 
@@ -49,22 +50,16 @@ class WindowRun {
   QQuickWindow* m_window = nullptr;
 };
 
-QStringList g_problems;
-
-void recordProblem(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type != QtDebugMsg && type != QtInfoMsg) g_problems.append(message);
-}
-
 // Fails a test on any warning or error that Qt or the QML engine reports.
 class WindowState : public ::testing::Test {
  protected:
   void SetUp() override {
-    g_problems.clear();
-    qInstallMessageHandler(recordProblem);
+    ui_test::QmlProblems::install();
   }
   void TearDown() override {
-    qInstallMessageHandler(nullptr);
-    EXPECT_TRUE(g_problems.isEmpty()) << g_problems.join("\n").toStdString();
+    ui_test::QmlProblems::uninstall();
+    const QStringList problems = ui_test::QmlProblems::take();
+    EXPECT_TRUE(problems.isEmpty()) << problems.join("\n").toStdString();
   }
   QString settingsFile() const { return m_data.filePath("qt/global"); }
   QTemporaryDir m_data;

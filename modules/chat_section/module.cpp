@@ -222,6 +222,7 @@ chat_content::ChatItemFacts Module::chatItemFacts(const ChatItem& item) const {
 }
 
 void Module::buildChatSectionUI() {
+  m_chatsLoaded = true;
   // A chat made active before the build (a link that opened the section on it) wins over
   // the one remembered.
   const QString activeBefore = qs(m_controller->activeChatId());
@@ -401,7 +402,7 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
   if (!isSectionBuild) updateChatBadge(chat.id, chat.unviewedMessagesCount > 0, badgeCount(chat));
   // Before its build the section lists nothing: the build lists the chat as the services
   // hold it then.
-  if (!isSectionBuild && !m_view->getChatsLoaded()) return nullptr;
+  if (!isSectionBuild && !m_chatsLoaded) return nullptr;
   if (chat.id == m_controller->activeChatId()) updateAmIMember();
   ChatItemPtr item = buildChatItem(chat);
   item->loaderActive = setChatAsActive;

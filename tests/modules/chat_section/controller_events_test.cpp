@@ -1074,20 +1074,33 @@ TEST_F(SectionPermissions, ShowingTheSectionChecksItsJoinRequirementsAndItsFirst
 }
 
 // A first build that fails on its way is one error line with the failure's message; the
-// section stays as far as it got.
+// section stays as far as it got, and a build that failed is not run again. The view,
+// which the window waits on, tells the list is there only when the build went to its end.
 TEST_F(SectionEvents, AFirstBuildThatFailsIsLoggedWithItsMessage) {
+  struct Case {
+    const char* label;
+    bool shown;           // shown, the build itself opens the chat and fails on it
+    bool viewChatsLoaded;
+  };
+  storeCommunity(kChannelsCommunity);
   addChat(chat_section_test::channelDto("0xcone", "0xc", 0));
-  Module section(events, "0xc", true, services);
-  section.load(false);
-  section.setActiveChatListener([](const QString&, const QString&) { throw std::runtime_error("no main module"); });
-  ConsoleCapture logs;
-  section.runInitialBuild();
-  const auto failed = logs.linesWith("initial chats build failed");
-  ASSERT_EQ(failed.size(), 1u) << logs.text();
-  EXPECT_EQ(failed[0].rfind("ERR", 0), 0u) << failed[0];
-  EXPECT_NE(failed[0].find(R"(msg="no main module")"), std::string::npos) << failed[0];
-  EXPECT_NE(failed[0].find("topic=chat-section-module"), std::string::npos) << failed[0];
-  EXPECT_TRUE(section.view()->getChatsLoaded());
+  for (const Case& c : {Case{"after the build", false, true}, Case{"within the build", true, false}}) {
+    Module section(events, "0xc", true, services);
+    if (c.shown) section.onActiveSectionChange("0xc");
+    section.load(false);
+    section.setActiveChatListener([](const QString&, const QString&) { throw std::runtime_error("no main module"); });
+    ConsoleCapture logs;
+    section.runInitialBuild();
+    section.runInitialBuild();
+    const auto failed = logs.linesWith("initial chats build failed");
+    ASSERT_EQ(failed.size(), 1u) << c.label << "\n" << logs.text();
+    EXPECT_EQ(failed[0].rfind("ERR", 0), 0u) << failed[0];
+    EXPECT_NE(failed[0].find(R"(msg="no main module")"), std::string::npos) << failed[0];
+    EXPECT_NE(failed[0].find("topic=chat-section-module"), std::string::npos) << failed[0];
+    EXPECT_TRUE(section.chatsLoaded()) << c.label;
+    EXPECT_EQ(section.view()->getChatsLoaded(), c.viewChatsLoaded) << c.label;
+    section.destroy();
+  }
 }
 
 TEST_F(SectionPermissions, CreatedUpdatedAndDeletedPermissions) {

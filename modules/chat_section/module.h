@@ -62,9 +62,11 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   void destroy();
 
   // Adds (insertIntoModel) or updates the item of a chat of this section; answers the
-  // item, or none for a chat of another section.
+  // item, or none for a chat of another section or before the build of the list. The
+  // chat's counters reach its row and the section's badge unless skipBadgeUpdate (the
+  // build of the list).
   ChatItemPtr addOrUpdateChat(const records::messages::ChatDto& chat, bool belongsToCommunity, bool setChatAsActive,
-                              bool insertIntoModel, bool isSectionBuild) override;
+                              bool insertIntoModel, bool skipBadgeUpdate) override;
   // The personal chats: opens the one-to-one chat with chatId, creating it first.
   void switchToOrCreateOneToOneChat(const QString& chatId) override;
 

@@ -585,6 +585,8 @@ TEST_F(SectionEvents, AChatBeforeTheBuildIsCountedInTheBadgeAndListedByTheBuild)
   update.chats = {team};
   events->emitEvent(records::chat::kChatUpdate, update);
   EXPECT_EQ(personal.addOrUpdateChat(team, false, true, true, false), nullptr);
+  // Leaving out the badge leaves out only the badge.
+  EXPECT_EQ(personal.addOrUpdateChat(team, false, true, true, true), nullptr);
   ChatsModel& rows = personal.view()->chatsModel();
   EXPECT_EQ(rows.getCount(), 0);
   EXPECT_EQ(personal.view()->activeItem().getId(), "");

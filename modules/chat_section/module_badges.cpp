@@ -311,8 +311,8 @@ void Module::onContactAdded(const std::string& publicKey, bool flag) {
 void Module::onContactBlocked(const std::string& publicKey) {
   m_view->contactRequestsModel().removeItemById(qs(publicKey));
   m_view->chatsModel().setBlocked(qs(publicKey), true);
+  // The chat's removal recounts the section's badge.
   onCommunityChannelDeletedOrChatLeft(publicKey);
-  updateSectionBadge();
 }
 
 void Module::onContactUnblocked(const std::string& publicKey) {

@@ -1387,7 +1387,8 @@ TEST_F(SectionEvents, CommunityMembersChangedResetsTheSectionMemberList) {
 
 // Blocking the contact of the open one-to-one chat removes the chat and its content
 // module from inside the "contactBlocked" emission; the content's own handlers of that
-// emission, subscribed later, must not reach the module that went.
+// emission, subscribed later, must not reach the module that went. The chat's removal
+// recounts the section's badge, once; a contact with no chat in the section recounts none.
 TEST_F(SectionEvents, AChatRemovedDuringAnEmissionGetsNoLaterCallOfIt) {
   ChatDto alice = oneToOne(kAlice, "Alice");
   addChat(alice);
@@ -1398,12 +1399,16 @@ TEST_F(SectionEvents, AChatRemovedDuringAnEmissionGetsNoLaterCallOfIt) {
   ASSERT_NE(section.chatContentModule(QString::fromStdString(kAlice)), nullptr);
   // The chat's header, messages and members follow the contact too.
   const std::size_t withTheChat = events->handlerCount("contactBlocked");
+  int recounts = 0;
+  section.setSectionBadgeListener([&](const QString&, bool, std::int64_t) { ++recounts; });
 
   std::size_t sectionOnly = 0;
   for (int round = 0; round < 2; ++round) {
     records::contacts::ContactArgs blocked;
     blocked.contactId = kAlice;
+    recounts = 0;
     events->emitEvent(records::contacts::kContactBlocked, blocked);
+    EXPECT_EQ(recounts, round == 0 ? 1 : 0) << "round " << round;
     EXPECT_EQ(section.chatContentModule(QString::fromStdString(kAlice)), nullptr);
     EXPECT_EQ(section.view()->chatsModel().getItemIdxById(QString::fromStdString(kAlice)), -1);
     // The chat's handlers went with it, and a second emission reaches only the section.

@@ -1289,6 +1289,24 @@ TEST_F(SectionEvents, ChannelAndCategoryEventsOfTheSectionOnly) {
   events->emitEvent(records::communities::kCategoryUnmuted, muted);
   EXPECT_FALSE(model.getItemById("0xcone")->muted());
 
+  // The section's messages are reloaded for its active chat; with none, nothing is asked.
+  section.setActiveItem("");
+  records::messages::ReloadMessagesArgs reload;
+  reload.communityId = "0xc";
+  {
+    ConsoleCapture logs;
+    events->emitEvent(records::messages::kReloadMessages, reload);
+    EXPECT_TRUE(logs.linesWith("empty chat id").empty()) << logs.text();
+  }
+  section.setActiveItem("0xcone");
+  ASSERT_FALSE(messages->hasMessageCursor("0xcone"));
+  reload.communityId = "0xother";
+  events->emitEvent(records::messages::kReloadMessages, reload);
+  EXPECT_FALSE(messages->hasMessageCursor("0xcone"));
+  reload.communityId = "0xc";
+  events->emitEvent(records::messages::kReloadMessages, reload);
+  EXPECT_TRUE(messages->hasMessageCursor("0xcone"));
+
   records::communities::CommunityChannelArgs deleted;
   deleted.chat = chat_section_test::channelDto("0xctwo", "0xother", 0);
   events->emitEvent(records::communities::kCommunityChannelDeleted, deleted);

@@ -173,6 +173,8 @@ void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
   });
   on.on(records::communities::kCommunityChannelCategoryChanged, reorderOne);
   on.on(records::messages::kReloadMessages, [this](const records::messages::ReloadMessagesArgs& args) {
+    // With no chat open there is nothing to reload: the messages service would refuse
+    // the empty chat id with an error line.
     if (args.communityId != m_sectionId || m_activeChatId.empty() || !m_services.messages) return;
     m_services.messages->asyncLoadInitialMessagesForChat(m_activeChatId);
   });

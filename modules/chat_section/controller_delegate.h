@@ -35,7 +35,7 @@ class ControllerDelegate {
   // --- chats ---
   virtual std::shared_ptr<ChatItem> addOrUpdateChat(const records::messages::ChatDto& chat, bool belongsToCommunity,
                                                     bool setChatAsActive, bool insertIntoModel,
-                                                    bool isSectionBuild) = 0;
+                                                    bool skipBadgeUpdate) = 0;
   virtual void switchToOrCreateOneToOneChat(const QString& chatId) = 0;
   virtual void createOneToOneChat(const QString& chatId, const QString& ensName) = 0;
   virtual void onChatAddedOrUpdated(const std::string& chatId) = 0;

@@ -222,6 +222,7 @@ chat_content::ChatItemFacts Module::chatItemFacts(const ChatItem& item) const {
 }
 
 void Module::buildChatSectionUI() {
+  m_chatsLoaded = true;
   // A chat made active before the build (a link that opened the section on it) wins over
   // the one remembered.
   const QString activeBefore = qs(m_controller->activeChatId());
@@ -389,7 +390,7 @@ std::pair<QString, std::int64_t> Module::rowPlace(const ChatDto& chat) const {
 }
 
 ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity, bool setChatAsActive,
-                                    bool insertIntoModel, bool isSectionBuild) {
+                                    bool insertIntoModel, bool skipBadgeUpdate) {
   const bool ours = belongsToCommunity
                         ? m_controller->isCommunitySection() && chat.communityId == m_controller->sectionId()
                         : !m_controller->isCommunitySection() && chat.communityId.empty() && personalChat(chat);
@@ -398,10 +399,10 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
   const QString id = qs(chat.id);
   // A chat that changed after the build carries its counters to its row, its header
   // and the section's badge.
-  if (!isSectionBuild) updateChatBadge(chat.id, chat.unviewedMessagesCount > 0, badgeCount(chat));
+  if (!skipBadgeUpdate) updateChatBadge(chat.id, chat.unviewedMessagesCount > 0, badgeCount(chat));
   // Before its build the section lists nothing: the build lists the chat as the services
   // hold it then.
-  if (!isSectionBuild && !m_view->getChatsLoaded()) return nullptr;
+  if (!m_chatsLoaded) return nullptr;
   if (chat.id == m_controller->activeChatId()) updateAmIMember();
   ChatItemPtr item = buildChatItem(chat);
   item->loaderActive = setChatAsActive;
@@ -415,9 +416,11 @@ ChatItemPtr Module::addOrUpdateChat(const ChatDto& chat, bool belongsToCommunity
   // Its content waits for its first opening, as at the section's build: a burst of
   // thousands of new chats makes their rows only. The row's counters and last message
   // come from the chat's record, not from its content.
-  if (insertIntoModel) model.addItem(item, false);
-  if (isSectionBuild) return item;
-  m_freedHeap->churned();
+  // The build lists its rows itself, all at once.
+  if (insertIntoModel) {
+    model.addItem(item, false);
+    m_freedHeap->churned();
+  }
   // The first chat of an empty section opens as it comes.
   if (setChatAsActive || model.holdsOneChat()) setActiveItem(id);
   return item;

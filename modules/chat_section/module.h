@@ -53,6 +53,8 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   // The view as QML receives it (the same variant every time).
   QVariant getModuleAsVariant() const { return m_viewVariant; }
   bool isLoaded() const { return m_loaded; }
+  // The build of the chat list has begun (and is not run again).
+  bool chatsLoaded() const { return m_chatsLoaded; }
 
   // Subscribes the handlers; with buildChats first builds the chat list.
   void load(bool buildChats);
@@ -60,9 +62,11 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   void destroy();
 
   // Adds (insertIntoModel) or updates the item of a chat of this section; answers the
-  // item, or none for a chat of another section.
+  // item, or none for a chat of another section or before the build of the list. The
+  // chat's counters reach its row and the section's badge unless skipBadgeUpdate (the
+  // build of the list).
   ChatItemPtr addOrUpdateChat(const records::messages::ChatDto& chat, bool belongsToCommunity, bool setChatAsActive,
-                              bool insertIntoModel, bool isSectionBuild) override;
+                              bool insertIntoModel, bool skipBadgeUpdate) override;
   // The personal chats: opens the one-to-one chat with chatId, creating it first.
   void switchToOrCreateOneToOneChat(const QString& chatId) override;
 
@@ -330,6 +334,10 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   std::unordered_map<QString, ChatContentEntry> m_chatContents;
   bool m_viewLoaded = false;
   bool m_loaded = false;
+  // Set as the build of the chat list begins, and for good: the chat operations work from
+  // then on, and a build that failed on its way is not run again. The view's flag, which
+  // the window waits for, turns true only once the build is done.
+  bool m_chatsLoaded = false;
   std::unique_ptr<Controller> m_controller;
   QString m_mainActiveSectionId;
   // By chat id, the last message the chat's record held when its history was cleared:

@@ -90,6 +90,12 @@ void Module::setActiveItem(const QString& itemId) {
     m_view->activeItem().clear();
     return;
   }
+  // A list still to be built remembers the chat too: the build opens it. Its messages
+  // are asked for then, once its content is there to take the first page.
+  if (!m_chatsLoaded) {
+    m_controller->setActiveChat(ss(itemId));
+    return;
+  }
   ChatsModel& model = m_view->chatsModel();
   const ChatItemPtr item = model.getItemById(itemId);
   if (!item) {

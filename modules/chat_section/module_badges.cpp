@@ -85,7 +85,7 @@ void Module::onActiveSectionChange(const QString& sectionId) {
   // A list still to be built does this once the build made its chat active. A built one
   // opens the chat it remembers, chosen while it was not shown or left open when it was;
   // with none remembered, its first chat.
-  if (sectionId != getMySectionId() || !m_view || !m_view->getChatsLoaded()) return;
+  if (sectionId != getMySectionId() || !m_view || !m_chatsLoaded) return;
   if (const std::string remembered = m_controller->activeChatId(); !remembered.empty())
     setActiveItem(qs(remembered));
   else
@@ -94,7 +94,7 @@ void Module::onActiveSectionChange(const QString& sectionId) {
 }
 
 void Module::runInitialBuild() {
-  if (!m_view || m_view->getChatsLoaded()) return;
+  if (!m_view || m_chatsLoaded) return;
   try {
     onChatsLoaded();
     if (m_controller->activeChatId().empty()) setFirstChannelAsActive();
@@ -201,7 +201,7 @@ void Module::onMarkAllMessagesRead(const ChatDto& chat) { updateChatBadge(chat.i
 void Module::onMarkMessageAsUnread(const ChatDto& chat) { updateChatBadge(chat.id, true, chat.unviewedMentionsCount); }
 
 void Module::updateChatBadge(const std::string& chatId, bool hasUnreadMessages, std::int64_t notificationsCount) {
-  if (m_view->getChatsLoaded()) {
+  if (m_chatsLoaded) {
     ChatsModel& model = m_view->chatsModel();
     model.setBadge(qs(chatId), hasUnreadMessages, notificationsCount);
     // The open chat's header shows the same counters as its row.
@@ -311,8 +311,8 @@ void Module::onContactAdded(const std::string& publicKey, bool flag) {
 void Module::onContactBlocked(const std::string& publicKey) {
   m_view->contactRequestsModel().removeItemById(qs(publicKey));
   m_view->chatsModel().setBlocked(qs(publicKey), true);
+  // The chat's removal recounts the section's badge.
   onCommunityChannelDeletedOrChatLeft(publicKey);
-  updateSectionBadge();
 }
 
 void Module::onContactUnblocked(const std::string& publicKey) {

@@ -18,7 +18,7 @@ bool ChatSectionAdapter::isLoaded() const { return m_module->isLoaded(); }
 
 QVariant ChatSectionAdapter::getModuleAsVariant() const { return m_module->getModuleAsVariant(); }
 
-bool ChatSectionAdapter::chatsBuilt() const { return !m_module->view() || m_module->view()->getChatsLoaded(); }
+bool ChatSectionAdapter::chatsBuilt() const { return !m_module->view() || m_module->chatsLoaded(); }
 
 void ChatSectionAdapter::buildChats() {
   if (m_buildTimer) m_buildTimer->stop();

@@ -566,6 +566,22 @@ TEST_F(CommunitySectionOps, ARememberedChatThatIsGoneOpensNoneAndIsForgotten) {
     personal.onActiveSectionChange(section);
     EXPECT_EQ(personal.view()->activeItem().getId(), "first");
   }
+  // A chat asked for while the shown section's list is not built yet is remembered
+  // without a word, and the build opens it over the one remembered; its messages are
+  // asked for once its content is there.
+  {
+    Module personal(events, section, false, services);
+    personal.onActiveSectionChange(section);
+    personal.load(false);
+    clearConsole();
+    personal.setActiveItem("second");
+    EXPECT_EQ(personal.controller().activeChatId(), "second");
+    EXPECT_FALSE(logged("unexisting item id")) << console();
+    EXPECT_FALSE(built.messages->hasMessageCursor("second"));
+    personal.onChatsLoaded();
+    EXPECT_EQ(personal.view()->activeItem().getId(), "second");
+    EXPECT_TRUE(built.messages->hasMessageCursor("second"));
+  }
   global::destroyLocalAccountSensitiveSettings();
 }
 

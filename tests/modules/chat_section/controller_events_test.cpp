@@ -585,6 +585,8 @@ TEST_F(SectionEvents, AChatBeforeTheBuildIsCountedInTheBadgeAndListedByTheBuild)
   update.chats = {team};
   events->emitEvent(records::chat::kChatUpdate, update);
   EXPECT_EQ(personal.addOrUpdateChat(team, false, true, true, false), nullptr);
+  // Leaving out the badge leaves out only the badge.
+  EXPECT_EQ(personal.addOrUpdateChat(team, false, true, true, true), nullptr);
   ChatsModel& rows = personal.view()->chatsModel();
   EXPECT_EQ(rows.getCount(), 0);
   EXPECT_EQ(personal.view()->activeItem().getId(), "");
@@ -1074,20 +1076,33 @@ TEST_F(SectionPermissions, ShowingTheSectionChecksItsJoinRequirementsAndItsFirst
 }
 
 // A first build that fails on its way is one error line with the failure's message; the
-// section stays as far as it got.
+// section stays as far as it got, and a build that failed is not run again. The view,
+// which the window waits on, tells the list is there only when the build went to its end.
 TEST_F(SectionEvents, AFirstBuildThatFailsIsLoggedWithItsMessage) {
+  struct Case {
+    const char* label;
+    bool shown;           // shown, the build itself opens the chat and fails on it
+    bool viewChatsLoaded;
+  };
+  storeCommunity(kChannelsCommunity);
   addChat(chat_section_test::channelDto("0xcone", "0xc", 0));
-  Module section(events, "0xc", true, services);
-  section.load(false);
-  section.setActiveChatListener([](const QString&, const QString&) { throw std::runtime_error("no main module"); });
-  ConsoleCapture logs;
-  section.runInitialBuild();
-  const auto failed = logs.linesWith("initial chats build failed");
-  ASSERT_EQ(failed.size(), 1u) << logs.text();
-  EXPECT_EQ(failed[0].rfind("ERR", 0), 0u) << failed[0];
-  EXPECT_NE(failed[0].find(R"(msg="no main module")"), std::string::npos) << failed[0];
-  EXPECT_NE(failed[0].find("topic=chat-section-module"), std::string::npos) << failed[0];
-  EXPECT_TRUE(section.view()->getChatsLoaded());
+  for (const Case& c : {Case{"after the build", false, true}, Case{"within the build", true, false}}) {
+    Module section(events, "0xc", true, services);
+    if (c.shown) section.onActiveSectionChange("0xc");
+    section.load(false);
+    section.setActiveChatListener([](const QString&, const QString&) { throw std::runtime_error("no main module"); });
+    ConsoleCapture logs;
+    section.runInitialBuild();
+    section.runInitialBuild();
+    const auto failed = logs.linesWith("initial chats build failed");
+    ASSERT_EQ(failed.size(), 1u) << c.label << "\n" << logs.text();
+    EXPECT_EQ(failed[0].rfind("ERR", 0), 0u) << failed[0];
+    EXPECT_NE(failed[0].find(R"(msg="no main module")"), std::string::npos) << failed[0];
+    EXPECT_NE(failed[0].find("topic=chat-section-module"), std::string::npos) << failed[0];
+    EXPECT_TRUE(section.chatsLoaded()) << c.label;
+    EXPECT_EQ(section.view()->getChatsLoaded(), c.viewChatsLoaded) << c.label;
+    section.destroy();
+  }
 }
 
 TEST_F(SectionPermissions, CreatedUpdatedAndDeletedPermissions) {
@@ -1274,6 +1289,24 @@ TEST_F(SectionEvents, ChannelAndCategoryEventsOfTheSectionOnly) {
   events->emitEvent(records::communities::kCategoryUnmuted, muted);
   EXPECT_FALSE(model.getItemById("0xcone")->muted());
 
+  // The section's messages are reloaded for its active chat; with none, nothing is asked.
+  section.setActiveItem("");
+  records::messages::ReloadMessagesArgs reload;
+  reload.communityId = "0xc";
+  {
+    ConsoleCapture logs;
+    events->emitEvent(records::messages::kReloadMessages, reload);
+    EXPECT_TRUE(logs.linesWith("empty chat id").empty()) << logs.text();
+  }
+  section.setActiveItem("0xcone");
+  ASSERT_FALSE(messages->hasMessageCursor("0xcone"));
+  reload.communityId = "0xother";
+  events->emitEvent(records::messages::kReloadMessages, reload);
+  EXPECT_FALSE(messages->hasMessageCursor("0xcone"));
+  reload.communityId = "0xc";
+  events->emitEvent(records::messages::kReloadMessages, reload);
+  EXPECT_TRUE(messages->hasMessageCursor("0xcone"));
+
   records::communities::CommunityChannelArgs deleted;
   deleted.chat = chat_section_test::channelDto("0xctwo", "0xother", 0);
   events->emitEvent(records::communities::kCommunityChannelDeleted, deleted);
@@ -1372,7 +1405,8 @@ TEST_F(SectionEvents, CommunityMembersChangedResetsTheSectionMemberList) {
 
 // Blocking the contact of the open one-to-one chat removes the chat and its content
 // module from inside the "contactBlocked" emission; the content's own handlers of that
-// emission, subscribed later, must not reach the module that went.
+// emission, subscribed later, must not reach the module that went. The chat's removal
+// recounts the section's badge, once; a contact with no chat in the section recounts none.
 TEST_F(SectionEvents, AChatRemovedDuringAnEmissionGetsNoLaterCallOfIt) {
   ChatDto alice = oneToOne(kAlice, "Alice");
   addChat(alice);
@@ -1383,12 +1417,16 @@ TEST_F(SectionEvents, AChatRemovedDuringAnEmissionGetsNoLaterCallOfIt) {
   ASSERT_NE(section.chatContentModule(QString::fromStdString(kAlice)), nullptr);
   // The chat's header, messages and members follow the contact too.
   const std::size_t withTheChat = events->handlerCount("contactBlocked");
+  int recounts = 0;
+  section.setSectionBadgeListener([&](const QString&, bool, std::int64_t) { ++recounts; });
 
   std::size_t sectionOnly = 0;
   for (int round = 0; round < 2; ++round) {
     records::contacts::ContactArgs blocked;
     blocked.contactId = kAlice;
+    recounts = 0;
     events->emitEvent(records::contacts::kContactBlocked, blocked);
+    EXPECT_EQ(recounts, round == 0 ? 1 : 0) << "round " << round;
     EXPECT_EQ(section.chatContentModule(QString::fromStdString(kAlice)), nullptr);
     EXPECT_EQ(section.view()->chatsModel().getItemIdxById(QString::fromStdString(kAlice)), -1);
     // The chat's handlers went with it, and a second emission reaches only the section.

@@ -122,6 +122,8 @@ TEST_F(ChatSectionModule, SettingTheActiveChatMarksTheRowAndFillsTheActiveItem) 
 
   clearConsole();
   m_personal.setActiveItem("nobody");
+  // The open chat stays the section's active one: leaving it below opens the first chat.
+  EXPECT_EQ(m_personal.controller().activeChatId(), "0xa");
   EXPECT_NE(console().find("chat-view unexisting item id: "), std::string::npos);
   EXPECT_NE(console().find("methodName=activeItemSet"), std::string::npos) << console();
   EXPECT_EQ(view.activeItem().getId(), "0xa");

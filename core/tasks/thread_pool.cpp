@@ -2,6 +2,8 @@
 
 #include "core/tasks/run_task.h"
 
+#include <pthread.h>
+
 #include <algorithm>
 #include <condition_variable>
 #include <deque>
@@ -20,6 +22,10 @@ struct QueuedTask {
 // The pool whose worker the current thread is, if any.
 thread_local const void* t_workerOf = nullptr;
 
+// Each worker's stack: 2 MiB less a page. A task needs far less than the default of the
+// process's stack limit (8 MiB here), and a smaller mapping is made and taken down faster.
+constexpr std::size_t kWorkerStackBytes = 2093056;
+
 }  // namespace
 
 struct ThreadPool::Impl {
@@ -33,7 +39,7 @@ struct ThreadPool::Impl {
   int parked = 0;
   bool stopping = false;
   bool stopped = false;
-  std::vector<std::thread> workers;
+  std::vector<pthread_t> workers;
 
   // Takes the next task; waits while there is none, unless `wait` is false or the
   // pool is stopping. Returns false when nothing is left to run.
@@ -47,6 +53,11 @@ struct ThreadPool::Impl {
     task = std::move(tasks.front());
     tasks.pop_front();
     return true;
+  }
+
+  static void* entry(void* impl) {
+    static_cast<Impl*>(impl)->work();
+    return nullptr;
   }
 
   void work() {
@@ -65,18 +76,23 @@ struct ThreadPool::Impl {
   // and joins those already started, then fails the pool's creation.
   void startWorkers() {
     std::unique_lock guard(lock);
+    pthread_attr_t attributes;
+    const bool sized = pthread_attr_init(&attributes) == 0;
+    if (sized) pthread_attr_setstacksize(&attributes, kWorkerStackBytes);
     for (int i = 0; i < capacity; ++i) {
-      try {
-        workers.emplace_back([this] { work(); });
-      } catch (const std::system_error&) {
+      pthread_t worker;
+      if (pthread_create(&worker, sized ? &attributes : nullptr, &Impl::entry, this) != 0) {
+        if (sized) pthread_attr_destroy(&attributes);
         stopping = true;
         guard.unlock();
         wake.notify_all();
-        for (std::thread& worker : workers) worker.join();
+        for (pthread_t started : workers) pthread_join(started, nullptr);
         workers.clear();
         throw std::runtime_error("cannot create thread");
       }
+      workers.push_back(worker);
     }
+    if (sized) pthread_attr_destroy(&attributes);
     allStarted.wait(guard, [this] { return started == static_cast<int>(workers.size()); });
   }
 };
@@ -121,7 +137,7 @@ void ThreadPool::shutdown() {
   m->stopping = true;
   guard.unlock();
   m->wake.notify_all();
-  for (std::thread& worker : m->workers) worker.join();
+  for (pthread_t worker : m->workers) pthread_join(worker, nullptr);
   std::lock_guard stoppedGuard(m->lock);
   m->workers.clear();
   m->stopped = true;

@@ -2,7 +2,7 @@
 
 namespace platform {
 
-SignalPump::SignalPump() : m_thread([this] { run(); }) {}
+SignalPump::SignalPump() = default;
 
 SignalPump::~SignalPump() {
   {
@@ -10,7 +10,7 @@ SignalPump::~SignalPump() {
     m_stopping = true;
   }
   m_wake.notify_all();
-  m_thread.join();
+  if (m_thread.joinable()) m_thread.join();
 }
 
 void SignalPump::setCallback(Callback callback) {
@@ -24,6 +24,8 @@ void SignalPump::post(std::string text, std::chrono::milliseconds delay) {
   {
     std::lock_guard lock(m_mutex);
     m_queue.emplace(Clock::now() + delay, std::move(text));
+    // Made under the lock, which the thread takes first: it finds itself in m_thread.
+    if (!m_thread.joinable() && !m_stopping) m_thread = std::thread([this] { run(); });
   }
   m_wake.notify_all();
 }

@@ -1,6 +1,8 @@
 // A thread of its own that hands signal texts to a C callback, each not before its
 // time, in time order (equal times in posting order). Posters never wait for the
-// callback and the callback runs with no lock of the poster held.
+// callback and the callback runs with no lock of the poster held. The thread starts
+// with the first text posted: a pump nothing is posted to costs the program's start
+// no thread.
 #pragma once
 
 #include <chrono>
@@ -40,12 +42,16 @@ class SignalPump {
   // reply follows a signal it posted uses it, so that the signal reaches the caller
   // before the reply does.
   bool waitDueDelivered(std::chrono::milliseconds timeout = std::chrono::seconds(2));
-  std::thread::id threadId() const { return m_thread.get_id(); }
+  // The pump's thread; none (a default id) before the first text is posted.
+  std::thread::id threadId() const {
+    std::lock_guard lock(m_mutex);
+    return m_thread.get_id();
+  }
 
  private:
   void run();
 
-  std::mutex m_mutex;
+  mutable std::mutex m_mutex;
   std::condition_variable m_wake;
   std::condition_variable m_idle;
   // Notified at the end of every delivery.

@@ -2,7 +2,7 @@
 
 namespace local_backend {
 
-BackendWorker::BackendWorker() : m_thread([this] { run(); }) {}
+BackendWorker::BackendWorker() = default;
 
 BackendWorker::~BackendWorker() {
   {
@@ -28,6 +28,8 @@ void BackendWorker::post(std::function<void()> job) {
     std::lock_guard lock(m_mutex);
     if (m_stopping) return;
     m_jobs.push_back(std::move(job));
+    // Made under the lock, which the thread takes first.
+    if (!m_thread.joinable()) m_thread = std::thread([this] { run(); });
   }
   m_wake.notify_one();
 }

@@ -1,6 +1,7 @@
 // The backend's worker: one thread that runs slow jobs (the key derivation of
 // creation, restore and login) in the order they were queued, after the export
 // that queued them has returned.
+// The thread starts with the first job: a start that derives no key makes none.
 #pragma once
 
 #include <chrono>

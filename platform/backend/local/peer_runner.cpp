@@ -94,7 +94,7 @@ std::vector<fs::path> inboxFiles(const fs::path& inbox) {
 
 }  // namespace
 
-PeerRunner::PeerRunner(Backend& backend) : m_backend(backend), m_thread([this] { run(); }) {}
+PeerRunner::PeerRunner(Backend& backend) : m_backend(backend) {}
 
 PeerRunner::~PeerRunner() {
   {
@@ -117,6 +117,8 @@ void PeerRunner::loggedIn(std::uint64_t generation, std::string standinDir, std:
     std::lock_guard lock(m_mutex);
     m_next = Login{generation, std::move(standinDir), std::move(keyUid), Clock::now()};
     m_changed = true;
+    // Made under the lock, which the thread takes first.
+    if (!m_thread.joinable() && !m_stopping) m_thread = std::thread([this] { run(); });
   }
   m_wake.notify_all();
 }

@@ -3,6 +3,7 @@
 // <root>/standin/inbox/ (by veltrix-standin-send, polled every 500 ms) and the relay
 // folder's files for the profile's chat key. Each runs as one action of the
 // ActionTable through the backend, which drops it when its login is over.
+// The thread starts with the first login: the welcome screen's start makes none.
 #pragma once
 
 #include <chrono>

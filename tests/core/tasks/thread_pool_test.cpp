@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+#include <pthread.h>
 
 #include <algorithm>
 #include <atomic>
@@ -20,11 +21,23 @@ std::atomic<int> g_runs{0};
 std::mutex g_lock;
 std::vector<std::string> g_texts;
 std::vector<std::thread::id> g_threads;
+// The stack size of the thread each recorded task ran on.
+std::vector<std::size_t> g_stackBytes;
+
+std::size_t stackBytesOfThisThread() {
+  pthread_attr_t attributes;
+  if (pthread_getattr_np(pthread_self(), &attributes) != 0) return 0;
+  std::size_t bytes = 0;
+  pthread_attr_getstacksize(&attributes, &bytes);
+  pthread_attr_destroy(&attributes);
+  return bytes;
+}
 
 void recordTask(std::string_view text) {
   std::lock_guard guard(g_lock);
   g_texts.emplace_back(text);
   g_threads.push_back(std::this_thread::get_id());
+  g_stackBytes.push_back(stackBytesOfThisThread());
   ++g_runs;
 }
 
@@ -48,6 +61,7 @@ class ThreadPoolTest : public ::testing::Test {
     std::lock_guard guard(g_lock);
     g_texts.clear();
     g_threads.clear();
+    g_stackBytes.clear();
   }
 };
 
@@ -87,6 +101,8 @@ TEST_F(ThreadPoolTest, EveryWorkerRunsTasks) {
     std::vector<std::thread::id> threads(g_threads.end() - workers, g_threads.end());
     std::sort(threads.begin(), threads.end());
     EXPECT_EQ(std::unique(threads.begin(), threads.end()), threads.end());
+    // Each worker's stack is 2 MiB less a page, whatever the process's stack limit.
+    for (auto bytes = g_stackBytes.end() - workers; bytes != g_stackBytes.end(); ++bytes) EXPECT_EQ(*bytes, 2093056u);
   }
 }
 

@@ -54,6 +54,28 @@ TEST(SignalPump, DeliversInTimeOrderAndSurvivesAQueueDroppedWhileItWaits) {
   EXPECT_TRUE(pump.waitIdle());
 }
 
+// A pump is made with the backend and the card at the program's start, before anything
+// is posted to it: its thread comes with the first text, and that thread delivers it.
+std::atomic<std::thread::id> g_deliveredOn;
+void notingThread(const char* text) {
+  g_deliveredOn = std::this_thread::get_id();
+  onText(text);
+}
+
+TEST(SignalPump, StartsItsThreadWithTheFirstTextPosted) {
+  g_texts.clear();
+  platform::SignalPump pump;
+  pump.setCallback(&notingThread);
+  EXPECT_EQ(pump.threadId(), std::thread::id()) << "a pump nothing was posted to runs a thread";
+  EXPECT_TRUE(pump.waitIdle());
+  EXPECT_TRUE(pump.waitDueDelivered());
+  pump.post("first");
+  ASSERT_TRUE(waitForTexts(1));
+  EXPECT_NE(pump.threadId(), std::thread::id());
+  EXPECT_EQ(g_deliveredOn.load(), pump.threadId());
+  EXPECT_NE(g_deliveredOn.load(), std::this_thread::get_id());
+}
+
 // A delivery held inside the callback: taking the callback away waits for it to end, so
 // the one who took it away may free what it writes to (a test's static log at exit).
 std::atomic<bool> g_entered{false};

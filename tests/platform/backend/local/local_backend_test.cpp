@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "platform/backend/local/backend.h"
+#include "platform/backend/local/backend_worker.h"
+#include "platform/backend/local/peer_runner.h"
 #include "platform/backend/veltrix_backend.h"
 
 namespace {
@@ -169,6 +171,30 @@ TEST_F(LocalBackendTest, SignalsLeaveFromThePumpThreadAfterTheReply) {
   EXPECT_EQ(g_signals[0].second, local_backend::Backend::instance().pump().threadId());
   EXPECT_NE(g_signals[0].second, std::this_thread::get_id());
   SetSignalEventCallback(nullptr);
+}
+
+std::size_t threadsOfThisProcess() {
+  std::size_t count = 0;
+  for ([[maybe_unused]] const auto& entry : fs::directory_iterator("/proc/self/task")) ++count;
+  return count;
+}
+
+// The backend is made at the program's start, for the welcome screen's first calls; its
+// key worker and its peer runner start a thread with their first job or login only.
+TEST(LocalBackendThreads, TheWorkerAndThePeerRunnerStartTheirThreadsWithTheirFirstUse) {
+  const std::size_t before = threadsOfThisProcess();
+  local_backend::BackendWorker worker;
+  {
+    local_backend::PeerRunner runner(local_backend::Backend::instance());
+    EXPECT_EQ(threadsOfThisProcess(), before) << "a worker or a runner never used runs a thread";
+    EXPECT_TRUE(worker.waitIdle());
+  }
+  std::atomic<std::thread::id> ranOn;
+  worker.post([&] { ranOn = std::this_thread::get_id(); });
+  ASSERT_TRUE(worker.waitIdle());
+  EXPECT_NE(ranOn.load(), std::thread::id());
+  EXPECT_NE(ranOn.load(), std::this_thread::get_id());
+  EXPECT_EQ(threadsOfThisProcess(), before + 1);
 }
 
 TEST_F(LocalBackendTest, DirectExportsAnswerWellFormedTexts) {

@@ -405,7 +405,10 @@ TEST_F(ChatSectionWindow, ARowsMenuReactsPinsAndMarksUnread) {
 
 TEST_F(ChatSectionWindow, HistoryFromEchoLoadsTwentyAtATimeFromTheTop) {
   // Echo stores 70 older messages; the next time the program starts, Echo's chat opens
-  // by itself at its newest page.
+  // by itself at its newest page. His chat, open as the section's only one, has read its
+  // first page first: a page read while the history comes would take some of it, and
+  // leave the rest to its older pages rather than to a new-message event.
+  ASSERT_EVENTUALLY(m_messages->hasMessageCursor(m_echo) && !m_messages->messagesPageUnderWay(m_echo));
   bool arrived = false;
   const Uuid handler = m_events->onWithUUID(records::messages::kNewMessageReceived, [&](const Args& args) {
     const auto& received = argsAs<records::messages::MessagesArgs>(args);

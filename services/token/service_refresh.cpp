@@ -92,17 +92,12 @@ void Service::onAsyncRefreshTokensDone(const QString& response) {
       replaced->allTokensByGroupKey.swap(m_allTokensByGroupKey);
       m_allTokensByGroupKey = std::move(result->allTokensByGroupKey);
     }
-    if (m_marketDataDebouncer) m_marketDataDebouncer->call();
-    // The details are loading from here on, but their task starts, and the replaced
-    // tables go to the release queue, once the views have taken the new list: their
-    // answer comes later in any case, and a worker allocating or freeing meanwhile held
-    // the allocator against the many thousand rows the views make of a long list.
-    m_tokensDetailsLoading = true;
-    m_events->emitEvent(kTokensListUpdated, Args());
-    m_events->emitEvent(kTokenPreferencesUpdated, Args());
-    startDetailsTask();
     m_releases.release(std::move(replaced));
     m_releases.release(std::move(result));
+    if (m_marketDataDebouncer) m_marketDataDebouncer->call();
+    startDetailsTask();
+    m_events->emitEvent(kTokensListUpdated, Args());
+    m_events->emitEvent(kTokenPreferencesUpdated, Args());
   };
 }
 

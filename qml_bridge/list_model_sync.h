@@ -16,7 +16,8 @@
 //                 or nullptr
 //
 // T is a value record (copied) or a std::shared_ptr to an item (the model then holds the
-// very objects of newItems for inserted and updated rows).
+// very objects of newItems for inserted and updated rows). A shared item is never changed
+// in place once in a list: the very same item given again counts as unchanged.
 //
 // What Qt is told:
 //   - old list empty, new not: one reset, then done; new list empty, old not: one reset,
@@ -37,7 +38,8 @@
 // newItems is read only before the first notification, so a caller may hand over a list
 // that a view's handler can change (a data source's own list, read in place).
 //
-// Cost: O((n + m) log m) to compare, one move per row to apply. An error raised by key or
+// Cost: O((n + m) log m) to compare, one move per row to apply; rows of shared items given
+// again unchanged, once found free of repeated keys, one pointer comparison each. An error raised by key or
 // changedRoles comes before any notification and leaves the model unchanged; an error
 // raised by done reaches the caller after everything is applied. Main thread only; the
 // callables must not change the model.
@@ -106,6 +108,17 @@ ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange&
   const qsizetype oldCount = items.size();
   const qsizetype newCount = detail::rowCountOf(newItems);
   if (oldCount > INT_MAX || newCount > INT_MAX) throw std::length_error("syncListModel: more rows than Qt can show");
+
+  // Rows not edited since a synchronisation found their keys distinct, given again as the
+  // very same items in the same order: nothing differs, and only the two lists of pointers
+  // are read.
+  if constexpr (detail::kSharedItem<T>) {
+    if (oldCount == newCount && detail::RowVectorEditor::keysDistinctSinceLastEdit(items)) {
+      qsizetype row = 0;
+      while (row < oldCount && items[row] == detail::rowAt(newItems, row)) ++row;
+      if (row == oldCount) return diff;
+    }
+  }
 
   const int keyRole = oldCount > 0 ? detail::keyRoleOf(items[0], key, changedRoles) : -1;
   using Comparer = detail::RowComparer<T, std::remove_reference_t<Changed>>;
@@ -176,11 +189,12 @@ ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange&
   // free of repeats too: the rows given again unchanged skip the hash set.
   if (head == oldCount && head == newCount) {
     std::vector<std::size_t>& proven = detail::RowVectorEditor::distinctKeyHashes(items);
-    if (proven.size() == headHashes.size() && std::equal(proven.begin(), proven.end(), headHashes.data()))
-      return diff;
-    detail::FingerprintSet prints(oldCount);
-    if (!detail::hashesSurelyDistinct(prints, headHashes.data(), headHashes.size())) return generalRoad();
-    proven.assign(headHashes.data(), headHashes.data() + headHashes.size());
+    if (!(proven.size() == headHashes.size() && std::equal(proven.begin(), proven.end(), headHashes.data()))) {
+      detail::FingerprintSet prints(oldCount);
+      if (!detail::hashesSurelyDistinct(prints, headHashes.data(), headHashes.size())) return generalRoad();
+      proven.assign(headHashes.data(), headHashes.data() + headHashes.size());
+    }
+    detail::RowVectorEditor::markKeysDistinct(items);
     return diff;
   }
 

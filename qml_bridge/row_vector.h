@@ -12,8 +12,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <optional>
 #include <ranges>
 #include <stdexcept>
 #include <utility>
@@ -78,15 +80,16 @@ class RowVector {
   qsizetype size() const { return qsizetype(m_data.size()) - m_gapLength; }
   bool empty() const { return size() == 0; }
 
+  // Every member that can change a row, a writable accessor included, counts as an edit.
   const T& operator[](qsizetype row) const { return m_data[physical(row)]; }
-  T& operator[](qsizetype row) { return m_data[physical(row)]; }
+  T& operator[](qsizetype row) { ++m_edits; return m_data[physical(row)]; }
   const T& at(qsizetype row) const { return m_data[physical(checked(row))]; }
-  T& at(qsizetype row) { return m_data[physical(checked(row))]; }
+  T& at(qsizetype row) { ++m_edits; return m_data[physical(checked(row))]; }
   const T& front() const { return at(0); }
   const T& back() const { return at(size() - 1); }
 
-  iterator begin() { return {this, 0}; }
-  iterator end() { return {this, size()}; }
+  iterator begin() { ++m_edits; return {this, 0}; }
+  iterator end() { ++m_edits; return {this, size()}; }
   const_iterator begin() const { return {this, 0}; }
   const_iterator end() const { return {this, size()}; }
 
@@ -101,19 +104,23 @@ class RowVector {
   template <class... Args>
   T& emplace_back(Args&&... args) {
     closeGap();
+    ++m_edits;
     return m_data.emplace_back(std::forward<Args>(args)...);
   }
   void insert(qsizetype row, T value) {
     closeGap();
+    ++m_edits;
     if (row < 0 || row > size()) throw std::out_of_range("RowVector::insert: row out of range");
     m_data.insert(m_data.begin() + row, std::move(value));
   }
   void erase(qsizetype row) {
     closeGap();
+    ++m_edits;
     checked(row);
     m_data.erase(m_data.begin() + row);
   }
   void clear() {
+    ++m_edits;
     m_data.clear();
     m_gapBegin = m_gapLength = 0;
   }
@@ -156,6 +163,7 @@ class RowVector {
 
   // Removes rows first..last (valid rows), releasing them.
   void removeRows(qsizetype first, qsizetype last) {
+    ++m_edits;
     moveGapTo(last + 1);
     for (qsizetype row = first; row <= last; ++row) m_data[std::size_t(row)] = T{};
     m_gapBegin = first;
@@ -179,6 +187,7 @@ class RowVector {
   // Inserts one row at `row` (0..size()); the gap must have room (reserveGap).
   void insertRow(qsizetype row, T value) {
     if (m_gapLength == 0) reserveGap(1);
+    ++m_edits;
     moveGapTo(row);
     m_data[std::size_t(row)] = std::move(value);
     ++m_gapBegin;
@@ -201,6 +210,12 @@ class RowVector {
   // check against the rows' current keys, never a claim about them, so no change of the
   // rows needs to clear it.
   mutable std::vector<std::size_t> m_distinctKeyHashes;
+  // The edits so far, and their count when a synchronisation last found the rows, as they
+  // stood, free of repeated keys. Rows not edited since, given again as the very same shared
+  // items, repeat no key: an item in a list is never changed in place, the rule that lets
+  // the very same item skip its comparison.
+  std::uint64_t m_edits = 0;
+  mutable std::optional<std::uint64_t> m_distinctKeysAtEdit;
 };
 
 namespace detail {
@@ -227,6 +242,14 @@ struct RowVectorEditor {
   template <class T>
   static std::vector<std::size_t>& distinctKeyHashes(const RowVector<T>& rows) {
     return rows.m_distinctKeyHashes;
+  }
+  template <class T>
+  static void markKeysDistinct(const RowVector<T>& rows) {
+    rows.m_distinctKeysAtEdit = rows.m_edits;
+  }
+  template <class T>
+  static bool keysDistinctSinceLastEdit(const RowVector<T>& rows) {
+    return rows.m_distinctKeysAtEdit == rows.m_edits;
   }
 };
 

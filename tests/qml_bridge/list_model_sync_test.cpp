@@ -176,6 +176,42 @@ TEST(SyncListModel, SharedItemsKeepTheirObjectsUnlessChanged) {
   EXPECT_EQ(repeatedRecorder.faults, QStringList());
 }
 
+// The very same items given again, in the same order, after a sync found their keys
+// distinct, are recognised by their pointers alone, no key read; a row replaced since, so
+// that the rows repeat a key, still follows the repeat rules.
+TEST(SyncListModel, SharedItemsGivenAgainAreRecognisedUntilARowIsReplaced) {
+  using Item = std::shared_ptr<TestRow>;
+  std::vector<Item> list;
+  for (const TestRow& row : rows("A B C")) list.push_back(std::make_shared<TestRow>(row));
+  TestModel<Item> model;
+  model.rows().assign(list);
+  int keyReads = 0;
+  std::vector<std::unique_ptr<Recorder>> recorders;
+  const auto syncTo = [&](const std::vector<Item>& next) {
+    Recorder& recorder = *recorders.emplace_back(std::make_unique<Recorder>(model));
+    keyReads = 0;
+    bridge::syncListModel(
+        model, model.rows(), next, [&](const Item& i) -> const QString& { ++keyReads; return i->key; },
+        bridge_test::testRoles(), [&] { recorder.done(); });
+    EXPECT_EQ(recorder.faults, QStringList());
+    return recorder.log;
+  };
+  EXPECT_EQ(syncTo(list), QStringList());
+  EXPECT_GT(keyReads, 0);
+  EXPECT_EQ(syncTo(list), QStringList());
+  EXPECT_EQ(keyReads, 0);
+  // A list that differs by one pointer is compared by keys again.
+  std::vector<Item> renamed = list;
+  renamed[2] = std::make_shared<TestRow>(*list[2]);
+  renamed[2]->name = "renamed";
+  EXPECT_EQ(syncTo(renamed), (QStringList{"changed 2-2 [258]"}));
+  EXPECT_GT(keyReads, 0);
+  EXPECT_EQ(syncTo(renamed), QStringList());
+
+  model.rows()[0] = std::make_shared<TestRow>(*list[1]);
+  EXPECT_EQ(syncTo(model.rows().toVector()), (QStringList{"remove 0-0", "insert 0-0", "done"}));
+}
+
 TEST(SyncListModel, ChangeTestDecidesWhatCountsAsChanged) {
   TestModel<TestRow> model;
   model.rows().assign(rows("A/decimals=1 B"));

@@ -189,12 +189,14 @@ ListModelDiff<T> computeListModelDiff(const RowVector<T>& items, const NewRange&
   // free of repeats too: the rows given again unchanged skip the hash set.
   if (head == oldCount && head == newCount) {
     std::vector<std::size_t>& proven = detail::RowVectorEditor::distinctKeyHashes(items);
-    if (!(proven.size() == headHashes.size() && std::equal(proven.begin(), proven.end(), headHashes.data()))) {
-      detail::FingerprintSet prints(oldCount);
-      if (!detail::hashesSurelyDistinct(prints, headHashes.data(), headHashes.size())) return generalRoad();
-      proven.assign(headHashes.data(), headHashes.data() + headHashes.size());
+    if (proven.size() == headHashes.size() && std::equal(proven.begin(), proven.end(), headHashes.data())) {
+      if constexpr (detail::kSharedItem<T>) detail::RowVectorEditor::markKeysDistinct(items);
+      return diff;
     }
-    detail::RowVectorEditor::markKeysDistinct(items);
+    detail::FingerprintSet prints(oldCount);
+    if (!detail::hashesSurelyDistinct(prints, headHashes.data(), headHashes.size())) return generalRoad();
+    proven.assign(headHashes.data(), headHashes.data() + headHashes.size());
+    if constexpr (detail::kSharedItem<T>) detail::RowVectorEditor::markKeysDistinct(items);
     return diff;
   }
 

@@ -1,5 +1,7 @@
 #include "modules/communities/module.h"
 
+#include <QSet>
+
 #include <utility>
 #include <vector>
 
@@ -182,12 +184,19 @@ void Module::fillFromService() {
   std::vector<const CommunityDto*> communities;
   std::vector<bridge::SectionItem> items;
   communities.reserve(all.size());
+  items.reserve(all.size());
+  // The ids that have a row, or will have one from this load: a community whose id is
+  // among them is not listed again. Looked up in a set, as a load of thousands of
+  // communities would otherwise compare each id with every row before it.
+  QSet<QString> taken;
+  taken.reserve(qsizetype(m_view->sectionModel().items().size() + all.size()));
+  for (const bridge::SectionItem& row : m_view->sectionModel().items()) taken.insert(row.id);
   for (const auto& community : all) {
     communities.push_back(community.get());
-    if (community->id.empty() || m_view->sectionModel().hasItem(qs(community->id))) continue;
-    bool listed = false;
-    for (const auto& item : items) listed = listed || item.id == qs(community->id);
-    if (!listed) items.push_back(sectionItemOf(*community));
+    if (community->id.empty()) continue;
+    const qsizetype before = taken.size();
+    taken.insert(qs(community->id));
+    if (taken.size() != before) items.push_back(sectionItemOf(*community));
   }
   // One insertion for all of them.
   if (!items.empty()) m_view->sectionModel().addItems(items);

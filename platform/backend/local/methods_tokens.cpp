@@ -162,6 +162,11 @@ const MethodRegistration kTokens{
     {"wallet_fetchTokenDetails",
      [](MethodContext& c, const ordered_json& params) {
        TokenStore store = storeOf(c);
+       // Asked for every token (as at each login), only the few with details are read:
+       // the figures of all the others, read and dropped on a worker while the login's
+       // token list is shown, held the allocator against the main thread.
+       const ordered_json& list = param(params, 0);
+       if (list.is_array() && list.empty()) return store.allDetails();
        ordered_json out = ordered_json::object();
        for (const auto& key : keysParam(store, params, 0))
          if (ordered_json details = store.details(key); !details.is_null()) out[key] = std::move(details);

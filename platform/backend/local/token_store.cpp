@@ -280,6 +280,15 @@ std::vector<std::string> TokenStore::keysWithFigures() {
   return out;
 }
 
+nlohmann::ordered_json TokenStore::allDetails() {
+  ordered_json out = ordered_json::object();
+  m_db.run("SELECT t.key, d.record FROM tokens t JOIN token_details d ON d.key = t.key ORDER BY t.rowid", {},
+           [&](const SqliteDb::Row& row) {
+             if (!row.view(1).empty()) out[row.text(0)] = ordered_json::parse(row.view(1));
+           });
+  return out;
+}
+
 std::string TokenStore::figuresText(const char* sql, const std::string& key, const std::string& currency) {
   if (m_all) {
     const auto found = m_all->texts.find(figuresKey(sql, key, currency));

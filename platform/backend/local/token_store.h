@@ -57,6 +57,10 @@ class TokenStore {
   // After readAllFigures: the stored keys that have a figure of any kind, in seed order
   // (the keys a call for every token answers with; the others have none to give).
   std::vector<std::string> keysWithFigures();
+  // The details of every stored key that has them, by key in seed order: what details
+  // gives each of the keysWithFigures, read in one query that makes nothing for the
+  // tokens without details (a registry of many thousand tokens has few).
+  nlohmann::ordered_json allDetails();
   // Files a community token that came to one of the profile's accounts beside the
   // registry's tokens, under its key, on the main or test side of its chain as the
   // chain's other tokens are (main when the chain has none). A token filed already

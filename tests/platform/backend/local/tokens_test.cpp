@@ -120,9 +120,14 @@ TEST_F(LocalTokens, TheFiguresOfEveryTokenAreEachTokensOwn) {
   }
   const json details = result("wallet_fetchTokenDetails", json::array({json::array()}));
   EXPECT_EQ(details[kEthOn1]["AssetWebsiteUrl"], "https://ethereum.org");
-  for (const auto& key : keys)
-    EXPECT_EQ(details.value(key.get<std::string>(), json()),
-              result("wallet_fetchTokenDetails", json::array({json::array({key})})).value(key.get<std::string>(), json()));
+  json detailsOneByOne = json::object();
+  for (const auto& key : keys) {
+    const json alone = result("wallet_fetchTokenDetails", json::array({json::array({key})}));
+    EXPECT_EQ(details.value(key.get<std::string>(), json()), alone.value(key.get<std::string>(), json()));
+    if (alone.contains(key.get<std::string>())) detailsOneByOne[key.get<std::string>()] = alone[key.get<std::string>()];
+  }
+  // The same members in the same (seed) order: the answer's text is what the client reads.
+  EXPECT_EQ(details.dump(), detailsOneByOne.dump());
   const json usd = result("wallet_fetchPrices", json::array({json::array(), json::array({"USD"})}));
   EXPECT_EQ(usd[kEthOn1]["USD"], 2100.0);
 }

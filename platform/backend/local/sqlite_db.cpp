@@ -23,9 +23,22 @@ void closeToOthers(const std::string& path) {
   }
 }
 
+// SQLite counts every allocation of every connection under one process-wide mutex
+// unless told not to; nothing reads the count, and a worker reading many thousand rows
+// made the main thread's own queries wait on that mutex at each malloc and free. Set
+// once, before the first connection initialises the library (later it has no effect).
+void countNoAllocations() {
+  static const bool configured = [] {
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    return true;
+  }();
+  (void)configured;
+}
+
 }  // namespace
 
 SqliteDb::SqliteDb(const std::string& path, Access access) : m_path(path) {
+  countNoAllocations();
   const bool readOnly = access == Access::ReadOnly;
   if (!readOnly) closeToOthers(path);
   // A constructor that throws runs no destructor: every failure from here on closes

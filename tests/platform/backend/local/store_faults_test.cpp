@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <sqlite3.h>
 #include <string>
 
 #include "platform/backend/local/profile_store.h"
@@ -40,6 +41,23 @@ TEST_F(StoreFaultsTest, AFileThatIsNoDatabaseFailsToOpenAndLeavesNoDescriptorOpe
   for (int i = 0; i < 20; ++i)
     EXPECT_THROW(local_backend::SqliteDb{garbage.string()}, std::runtime_error);
   EXPECT_EQ(openDescriptors(), before);
+}
+
+// No connection keeps the process-wide count of SQLite's allocations, whose mutex every
+// malloc and free of every thread's queries took: with a database open and read, the
+// count stays at nothing.
+TEST_F(StoreFaultsTest, SqliteCountsNoAllocations) {
+  local_backend::SqliteDb db((m_dir / "counted.sqlite").string());
+  db.exec("CREATE TABLE t (v TEXT)");
+  db.run("INSERT INTO t (v) VALUES (?)", {std::string(5000, 'v')});
+  std::string read;
+  db.run("SELECT v FROM t", {}, [&](const local_backend::SqliteDb::Row& row) { read = row.text(0); });
+  EXPECT_EQ(read.size(), 5000u);
+  sqlite3_int64 used = -1;
+  sqlite3_int64 highest = -1;
+  ASSERT_EQ(sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &used, &highest, 0), SQLITE_OK);
+  EXPECT_EQ(used, 0);
+  EXPECT_EQ(highest, 0);
 }
 
 TEST_F(StoreFaultsTest, AnUnreadableProfileRowIsSkippedAndTheOthersListed) {

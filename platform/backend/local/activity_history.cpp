@@ -562,8 +562,12 @@ bool eachCounterparty(ProfileDb& profile, const Filter& filter, std::int64_t off
     for (const auto chainId : filter.chainIds) ids.emplace_back(static_cast<long long>(chainId));
     appendIn(chains, chainBinds, "chain_id", ids);
   }
+  // Arms merged by time name the time's columns, which their order needs; a query of one
+  // arm orders by them without reading them out, so that a row gives its party alone.
+  const bool merged = accounts.size() > 1 && accounts.size() <= kMergedAccounts;
   const auto arm = [&](const char* where) {
-    return std::string("SELECT counterparty, timestamp, id FROM activity_parties WHERE ") + where + chains;
+    return std::string(merged ? "SELECT counterparty, timestamp, id" : "SELECT counterparty") +
+           " FROM activity_parties WHERE " + where + chains;
   };
   std::string sql;
   // One arm per account, up to the number of arms a query may merge; more accounts are

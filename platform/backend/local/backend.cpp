@@ -7,6 +7,7 @@
 #endif
 
 #include <cstdlib>
+#include <cstring>
 #include <string_view>
 #include <filesystem>
 #include <system_error>
@@ -98,47 +99,84 @@ using Serializer = nlohmann::detail::serializer<ordered_json>;
 // (0x20 to 0x7e): dump() leaves such a byte as it is but for a quote or a backslash, which
 // it writes after a backslash. Gives false, having appended nothing, for any other text
 // (a control character, DEL, anything beyond ASCII), which the serializer writes itself.
-// Sixteen bytes are looked at at once: a page of addresses is mostly runs without any.
+// One look over the text finds whether it is plain and how many bytes take a backslash,
+// sixteen at a time. A page of addresses has none, and is appended as it is; a message
+// quoted within a signal has four in each address, and is written into room made once,
+// the runs between them copied a chunk at a time.
 bool appendPlainQuoted(std::string& out, std::string_view text) {
-  const std::size_t start = out.size();
-  out.push_back('"');
-  const char* p = text.data();
-  const char* const end = p + text.size();
-  const char* run = p;
-  while (p != end) {
+  const char* const begin = text.data();
+  const std::size_t size = text.size();
+  const auto escapes = [](unsigned char byte) { return byte == '"' || byte == '\\'; };
+  const auto plain = [](unsigned char byte) { return byte >= 0x20 && byte < 0x7f; };
+  std::size_t escaped = 0;
+  std::size_t at = 0;
 #if defined(__SSE2__)
-    // The last sixteen bytes of a text of at least sixteen are read as one chunk too, the
-    // bytes before `p` in it left out.
-    if (text.size() >= 16) {
-      const char* const chunkStart = end - p >= 16 ? p : end - 16;
-      const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunkStart));
-      // Signed, bytes from 0x80 on are below 0x20 as well.
-      const __m128i marked =
-          _mm_or_si128(_mm_or_si128(_mm_cmplt_epi8(chunk, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(chunk, _mm_set1_epi8(0x7f))),
-                       _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\'))));
-      const unsigned mask = static_cast<unsigned>(_mm_movemask_epi8(marked)) >> (p - chunkStart);
-      if (mask == 0) {
-        p = chunkStart + 16;
-        continue;
-      }
-      p += __builtin_ctz(mask);
+  const auto marks = [](const char* chunkStart, unsigned& toEscape) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunkStart));
+    toEscape = static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\')))));
+    // Signed, bytes from 0x80 on are below 0x20 as well.
+    return static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(chunk, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(chunk, _mm_set1_epi8(0x7f)))));
+  };
+  if (size >= 16) {
+    unsigned toEscape = 0;
+    for (; size - at >= 16; at += 16) {
+      if (marks(begin + at, toEscape)) return false;
+      for (; toEscape != 0; toEscape &= toEscape - 1) ++escaped;
     }
-#endif
-    const auto byte = static_cast<unsigned char>(*p);
-    if (byte == '"' || byte == '\\') {
-      out.append(run, p);
-      out.push_back('\\');
-      out.push_back(static_cast<char>(byte));
-      run = ++p;
-    } else if (byte < 0x20 || byte >= 0x7f) {
-      out.resize(start);
-      return false;
-    } else {
-      ++p;
+    // The last sixteen bytes are read as one chunk too, those looked at already left out.
+    if (at != size) {
+      const unsigned shift = static_cast<unsigned>(16 - (size - at));
+      if (marks(begin + size - 16, toEscape) >> shift) return false;
+      for (toEscape >>= shift; toEscape != 0; toEscape &= toEscape - 1) ++escaped;
+      at = size;
     }
   }
-  out.append(run, end);
-  out.push_back('"');
+#endif
+  for (; at != size; ++at) {
+    const auto byte = static_cast<unsigned char>(begin[at]);
+    if (!plain(byte)) return false;
+    escaped += escapes(byte);
+  }
+  if (escaped == 0) {
+    out.push_back('"');
+    out.append(begin, size);
+    out.push_back('"');
+    return true;
+  }
+  const std::size_t start = out.size();
+  out.resize(start + size + escaped + 2);
+  char* to = out.data() + start;
+  *to++ = '"';
+  const char* from = begin;
+  const char* const end = begin + size;
+#if defined(__SSE2__)
+  // A chunk's runs between its bytes to escape are copied sixteen bytes at a time, each
+  // run's tail written over by the next: while 32 bytes are left to read, every load
+  // stays within the text and every store within the room made.
+  while (end - from >= 32) {
+    const char* const chunkEnd = from + 16;
+    unsigned toEscape = 0;
+    marks(from, toEscape);
+    while (toEscape != 0) {
+      const char* const at = chunkEnd - 16 + __builtin_ctz(toEscape);
+      toEscape &= toEscape - 1;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+      to += at - from;
+      *to++ = '\\';
+      from = at;
+    }
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_loadu_si128(reinterpret_cast<const __m128i*>(from)));
+    to += chunkEnd - from;
+    from = chunkEnd;
+  }
+#endif
+  for (; from != end; ++from) {
+    if (escapes(static_cast<unsigned char>(*from))) *to++ = '\\';
+    *to++ = *from;
+  }
+  *to = '"';
   return true;
 }
 

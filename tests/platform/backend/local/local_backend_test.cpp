@@ -245,7 +245,8 @@ TEST_F(LocalBackendTest, ConcurrentCallersGetTheirOwnReplies) {
 // The compact text of a value is, byte for byte, what dump() writes for it: containers
 // empty, nested and in member order, names and texts plain or with characters to escape
 // (before, on and after a sixteen-byte boundary, a whole run of them), control
-// characters, DEL and letters beyond ASCII, and every kind of number, boolean and null.
+// characters, DEL and letters beyond ASCII, and every kind of number, boolean and null;
+// and a long text with many characters to escape.
 TEST(LocalBackendText, TheCompactTextIsTheTextDumpWrites) {
   const std::string run(40, 'a');
   const auto with = [&](std::size_t at, const std::string& inserted) {
@@ -276,6 +277,12 @@ TEST(LocalBackendText, TheCompactTextIsTheTextDumpWrites) {
                         {"offset", 0},
                         {"hasMore", false}});
   values.push_back(json{{"message", values.back().dump()}});
+  // A page of addresses quoted within a signal: four quotes to escape in each, over many
+  // chunks, the last ones short of a chunk.
+  json page = json::array();
+  for (int n = 0; n < 30; ++n) page.push_back("0x" + std::string(38, 'c') + std::to_string(n));
+  values.push_back(json{{"message", json{{"addresses", page}, {"hasMore", true}}.dump()}});
+  values.push_back(json{{"message", json{{"addresses", page}, {"hasMore", true}}.dump() + "\\\""}});
   for (const json& value : values) {
     EXPECT_EQ(local_backend::Backend::compactText(value, 0), value.dump()) << value.dump();
     EXPECT_EQ(local_backend::Backend::compactText(value, 4096), value.dump()) << value.dump();

@@ -25,12 +25,9 @@
 #include "modules/communities/module.h"
 #include "modules/main_module/module.h"
 #include "modules/main_module/notifications_manager.h"
-#include "modules/main_module/view.h"
 #include "modules/onboarding/module.h"
 #include "modules/quillet_channel/module.h"
 #include "platform/components/veltrixq.h"
-#include "qml_bridge/section_details.h"
-#include "qml_bridge/section_item.h"
 #include "services/about/service.h"
 #include "services/accounts/service.h"
 #include "services/activity_center/service.h"
@@ -325,15 +322,6 @@ void AppController::load() {
 
   m_communitiesModule->load();
   m_mainModule->load();
-  // The section the window opens on is active now; its page is read after the view's
-  // documents, which the window needs first.
-  m_openingPagePreload.reset();
-  if (const QUrl page = sectionPageDocumentUrl(m_mainModule->view()->activeSectionDetails().getSectionType());
-      !page.isEmpty()) {
-    m_mainViewPreload->whenRead([this, page] {
-      m_openingPagePreload = std::make_unique<DocumentPreload>(global::getEngine(), page);
-    });
-  }
 
   if (m_onboardingModule) {
     m_onboardingModule->onAppLoaded(m_services.accounts->loggedInAccount());
@@ -341,23 +329,6 @@ void AppController::load() {
   }
   m_mainModule->checkAndPerformProfileMigrationIfNeeded();
   connectNotifications();
-}
-
-QUrl sectionPageDocumentUrl(qlonglong sectionType) {
-  switch (static_cast<bridge::SectionType>(sectionType)) {
-    case bridge::SectionType::Wallet:
-      return QUrl(QStringLiteral("qrc:/wallet_section/WalletPage.qml"));
-    case bridge::SectionType::CommunitiesPortal:
-      return QUrl(QStringLiteral("qrc:/communities/CommunitiesPortal.qml"));
-    case bridge::SectionType::Market:
-      return QUrl(QStringLiteral("qrc:/market/MarketView.qml"));
-    case bridge::SectionType::Browser:
-      return QUrl(QStringLiteral("qrc:/browser/BrowserView.qml"));
-    case bridge::SectionType::QrScanner:
-      return QUrl(QStringLiteral("qrc:/main_module/QrScannerView.qml"));
-    default:
-      return QUrl();
-  }
 }
 
 void AppController::fillUserProfile() {

@@ -30,13 +30,8 @@ namespace quillet_channel { class Module; }
 inline constexpr char kMainDocumentUrl[] = "qrc:///main.qml";
 // The logged-in view that main.qml loads once a profile is open.
 inline constexpr char kMainViewDocumentUrl[] = "qrc:///main_module/MainView.qml";
-// The document of the page the logged-in view makes from its file when that section is
-// shown (as its section area names it), empty for a section whose view is part of the
-// view's own documents.
-QUrl sectionPageDocumentUrl(qlonglong sectionType);
 
 class DocumentPreload;
-class QUrl;
 
 class AppController final : public onboarding::Delegate, public main_module::Delegate {
  public:
@@ -122,10 +117,6 @@ class AppController final : public onboarding::Delegate, public main_module::Del
   // The logged-in view's document, read on the engine's loader thread from the start of
   // load until the main module hands its view to the window.
   std::unique_ptr<DocumentPreload> m_mainViewPreload;
-  // The page of the section the window opens on, read once the view's documents are, so
-  // that the loader thread reads it while the main thread makes the view; kept as long as
-  // the view's.
-  std::unique_ptr<DocumentPreload> m_openingPagePreload;
   std::unique_ptr<main_module::Module> m_mainModule;
   std::unique_ptr<communities::Module> m_communitiesModule;
   std::unique_ptr<quillet_channel::Module> m_quilletChannelModule;

@@ -2,27 +2,19 @@
 // the onboarding screens, and in the logged-in window every enabled section is opened
 // in turn, the shared dialogs' modules are prepared and released, and a few links are
 // followed; every slot QML can reach runs inside the boundary guard, and not a single
-// QML warning or error is printed. The page of the section the window opens on is read
-// before the window makes its logged-in view.
+// QML warning or error is printed.
 #include <gtest/gtest.h>
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QMutex>
-#include <QMutexLocker>
-#include <QQmlAbstractUrlInterceptor>
 #include <QQmlApplicationEngine>
 #include <QQmlContext>
 #include <QQuickWindow>
-#include <QHash>
 #include <QResource>
 #include <QTemporaryDir>
-#include <QUrl>
-#include <QThread>
 
 #include <functional>
-#include <optional>
 #include <sstream>
 
 #include "app/app_controller/app_controller.h"
@@ -61,31 +53,6 @@ void press(const char* name) {
   QMetaObject::invokeMethod(button, "clicked");
 }
 
-// Whether the window's logged-in view was there when the engine was first asked for a
-// document of that file name (the loader thread asks for the documents a document
-// imports: those are only named).
-class FirstRequests : public QQmlAbstractUrlInterceptor {
- public:
-  QUrl intercept(const QUrl& url, DataType type) override {
-    if (type != QmlFile) return url;
-    const bool mainThread = QThread::currentThread() == QCoreApplication::instance()->thread();
-    const bool viewMade = mainThread && windowChild("mainView") != nullptr;
-    const QMutexLocker lock(&m_mutex);
-    if (!m_viewMadeAt.contains(url.fileName())) m_viewMadeAt.insert(url.fileName(), viewMade);
-    return url;
-  }
-  // Empty when the file was never asked for.
-  std::optional<bool> viewMadeAtFirstRequest(const QString& fileName) {
-    const QMutexLocker lock(&m_mutex);
-    if (!m_viewMadeAt.contains(fileName)) return std::nullopt;
-    return m_viewMadeAt.value(fileName);
-  }
-
- private:
-  QMutex m_mutex;
-  QHash<QString, bool> m_viewMadeAt;
-};
-
 // Starts the program's controller with the backend's signals wired and creates a new
 // profile through the onboarding screens, up to the logged-in window.
 void startAndCreateProfile(AppFoundation& foundation, AppController& controller) {
@@ -112,14 +79,7 @@ TEST(LoggedInWindow, EverySectionOpensWithoutAWarning) {
   {
     std::shared_ptr<AppFoundation> foundation = newAppFoundation();
     std::shared_ptr<AppController> controller = newAppController(foundation);
-    FirstRequests requests;
-    global::getEngine().addUrlInterceptor(&requests);
     ASSERT_NO_FATAL_FAILURE(startAndCreateProfile(*foundation, *controller));
-    // The wallet opens: its page's document is read while the window makes the view, not
-    // once the view asks for it.
-    ASSERT_TRUE(eventually([&] { return windowChild("walletPage") != nullptr; }));
-    EXPECT_EQ(requests.viewMadeAtFirstRequest("WalletPage.qml"), std::optional<bool>(false));
-    global::getEngine().removeUrlInterceptor(&requests);
 
     QObject* mainModule = global::getEngine().rootContext()->contextProperty("mainModule").value<QObject*>();
     ASSERT_NE(mainModule, nullptr);
@@ -129,7 +89,6 @@ TEST(LoggedInWindow, EverySectionOpensWithoutAWarning) {
     ASSERT_NE(model, nullptr);
     const int idRole = model->roleNames().key("id");
     const int enabledRole = model->roleNames().key("enabled");
-    const int typeRole = model->roleNames().key("sectionType");
     // A fresh profile: the fixed sections, then Messages in place of the loading row
     // once the chats are in, and the wallet active.
     const auto rowIds = [&] {
@@ -153,16 +112,6 @@ TEST(LoggedInWindow, EverySectionOpensWithoutAWarning) {
       QMetaObject::invokeMethod(mainModule, "setActiveSectionById", Q_ARG(QString, id));
       QObject* active = mainModule->property("activeSection").value<QObject*>();
       EXPECT_TRUE(eventually([&] { return active->property("id").toString() == id; }, 2000)) << id.toStdString();
-      // A section made from a file of its own is made from the document the controller
-      // reads ahead when the window opens on it.
-      if (const QUrl page = sectionPageDocumentUrl(model->data(index, typeRole).toLongLong()); !page.isEmpty()) {
-        EXPECT_TRUE(eventually([&] {
-          for (const char* loader : {"qrScannerLoader", "communitiesPortalLoader", "marketViewLoader",
-                                     "walletPageLoader", "browserViewLoader"})
-            if (QObject* found = windowChild(loader); found && found->property("source").toUrl() == page) return true;
-          return false;
-        }, 5000)) << id.toStdString() << " is not made from " << page.toString().toStdString();
-      }
       QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
       ++opened;
     }

@@ -247,7 +247,9 @@ TEST_F(CardsKeypairsWalk, TheCardsKeypairIsAddedToTheAppAndItsRowOpensTheStopPag
   // a phrase of another keypair takes nothing off the card, and Escape closes.
   QTest::keyClick(window(), Qt::Key_Escape);
   ASSERT_TRUE(until([&] { return !shown("cardChangePinButton"); }));
-  click(waitFor("cardsStopUsingButton_" + cardUid));
+  // The keypair list is made again as the added keypair's figures come in: its row is
+  // looked up afresh if it went before the click.
+  clickFound([&] { return waitFor("cardsStopUsingButton_" + cardUid); });
   ASSERT_TRUE(showsText("cardStopKeypairText", "Keypair: Travel card"));
   EXPECT_TRUE(until([&] { return item("cardStopPhraseField")->hasActiveFocus(); }));
   typeKeys("cardStopPhraseField", kOtherPhrase);

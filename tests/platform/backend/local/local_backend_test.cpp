@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 #include <mutex>
+#include <random>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <thread>
@@ -283,6 +284,16 @@ TEST(LocalBackendText, TheCompactTextIsTheTextDumpWrites) {
   for (int n = 0; n < 30; ++n) page.push_back("0x" + std::string(38, 'c') + std::to_string(n));
   values.push_back(json{{"message", json{{"addresses", page}, {"hasMore", true}}.dump()}});
   values.push_back(json{{"message", json{{"addresses", page}, {"hasMore", true}}.dump() + "\\\""}});
+  // Texts of every length up to a few chunks, quotes and backslashes at random places
+  // among plain bytes (now and then a byte the writer leaves to the serializer).
+  std::mt19937 random(20270103);
+  const std::string alphabet = "ab\"\\\"\"\\ ~";
+  for (int n = 0; n < 2000; ++n) {
+    std::string text(random() % 80, 'a');
+    for (char& byte : text) byte = alphabet[random() % alphabet.size()];
+    if (!text.empty() && random() % 10 == 0) text[random() % text.size()] = '\n';
+    values.push_back(json(text));
+  }
   for (const json& value : values) {
     EXPECT_EQ(local_backend::Backend::compactText(value, 0), value.dump()) << value.dump();
     EXPECT_EQ(local_backend::Backend::compactText(value, 4096), value.dump()) << value.dump();

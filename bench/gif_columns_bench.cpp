@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "app/startup/allocator_settings.h"
 #include "bench/messages_new_signal.h"
 #include "bench/one_processor.h"
 #include "bench/verdict.h"
@@ -128,6 +129,11 @@ void verdicts() {
 
 int main(int argc, char** argv) {
   bench::keepToOneProcessor();
+  // The picker searches in the logged-in window, where the program has capped its heaps
+  // since the first frame. Under glibc's own settings the result, made on the pool's
+  // thread and freed on the main thread, crossed heaps that came and went with the
+  // run's history: one run of three read the road about 30 % slower than the others.
+  configureAllocator();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   QTemporaryDir data;

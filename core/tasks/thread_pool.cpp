@@ -5,6 +5,7 @@
 #include <pthread.h>
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -33,9 +34,9 @@ struct ThreadPool::Impl {
   std::condition_variable wake;
   std::deque<QueuedTask> tasks;
   int capacity = 1;
-  // Workers that have started running: the pool's creation waits for all of them.
-  int started = 0;
-  std::condition_variable allStarted;
+  // The start barrier: the workers that have started running. Each arrives without
+  // taking the pool's lock and goes on; the creation waits until all have arrived.
+  std::atomic<int> started = 0;
   int parked = 0;
   bool stopping = false;
   bool stopped = false;
@@ -62,9 +63,9 @@ struct ThreadPool::Impl {
 
   void work() {
     t_workerOf = this;
+    if (started.fetch_add(1, std::memory_order_acq_rel) + 1 == capacity) started.notify_all();
     QueuedTask task;
     std::unique_lock guard(lock);
-    if (++started == static_cast<int>(workers.size())) allStarted.notify_all();
     while (next(guard, task, true)) {
       guard.unlock();
       runTask(task.taskProc, task.argText);
@@ -73,7 +74,10 @@ struct ThreadPool::Impl {
   }
 
   // Starts every worker and waits until each runs. A thread that cannot be made stops
-  // and joins those already started, then fails the pool's creation.
+  // and joins those already started, then fails the pool's creation. The workers do not
+  // pass the pool's lock to arrive: on a busy machine each hand-over of the lock waited
+  // for its next holder to be scheduled, and the creation waited for all of them in turn
+  // (about 10 ms of the start with every processor taken).
   void startWorkers() {
     std::unique_lock guard(lock);
     pthread_attr_t attributes;
@@ -93,7 +97,10 @@ struct ThreadPool::Impl {
       workers.push_back(worker);
     }
     if (sized) pthread_attr_destroy(&attributes);
-    allStarted.wait(guard, [this] { return started == static_cast<int>(workers.size()); });
+    guard.unlock();
+    for (int arrived = started.load(std::memory_order_acquire); arrived < capacity;
+         arrived = started.load(std::memory_order_acquire))
+      started.wait(arrived, std::memory_order_acquire);
   }
 };
 

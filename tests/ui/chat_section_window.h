@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -40,6 +39,7 @@
 #include "tests/support/eventually.h"
 #include "tests/ui/logged_in_window_fixture.h"
 #include "tests/ui/qml_problems.h"
+#include "tests/ui/standin_inbox.h"
 
 namespace ui_test {
 
@@ -60,16 +60,12 @@ class ChatSectionWindow : public LoggedInWindow {
   }
 
   // Hands an action to the simulated peers through their inbox, as veltrix-standin-send
-  // does: written aside, then renamed, so that the runner never reads half a file.
+  // does (ui_test::dropInboxAction).
   void peerAction(const json& action) {
-    namespace fs = std::filesystem;
-    const fs::path inbox = fs::path(local_backend::Backend::instance().standinDir()) / "inbox";
-    fs::create_directories(inbox);
-    char name[32];
-    std::snprintf(name, sizeof name, "walk-%06d.json", ++m_actions);
-    const fs::path file = inbox / name;
-    std::ofstream(fs::path(file).replace_extension(".part")) << action.dump();
-    fs::rename(fs::path(file).replace_extension(".part"), file);
+    char stem[32];
+    std::snprintf(stem, sizeof stem, "walk-%06d", ++m_actions);
+    ASSERT_TRUE(ui_test::dropInboxAction(std::filesystem::path(local_backend::Backend::instance().standinDir()) / "inbox",
+                                         stem, action.dump()));
   }
 
   // Makes the group `name` of the user and Echo from the "New group" dialog; its row once

@@ -10,8 +10,6 @@
 
 #include <QAbstractItemModel>
 #include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPointer>
@@ -47,6 +45,7 @@
 #include "tests/ui/layout_problems.h"
 #include "tests/ui/program_window.h"
 #include "tests/ui/qml_problems.h"
+#include "tests/ui/standin_inbox.h"
 #include "tests/support/environment.h"
 
 namespace {
@@ -167,11 +166,8 @@ class ChatWalks : public ui_test::ProgramWindow {
 
   // A peer's action, as the backend's inbox takes it (it polls the folder).
   void peerDoes(const QJsonObject& action) {
-    const QString inbox = m_data.path() + "/data/standin/inbox";
-    QDir().mkpath(inbox);
-    QFile file(inbox + QString("/%1.json").arg(++m_inboxFiles));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(QJsonDocument(action).toJson());
+    ASSERT_TRUE(ui_test::dropInboxAction((m_data.path() + "/data/standin/inbox").toStdString(),
+                                         std::to_string(++m_inboxFiles), QJsonDocument(action).toJson().toStdString()));
   }
   void peerWrites(const char* name, const QString& text) {
     peerDoes(QJsonObject{{"do", "peerMessage"}, {"peer", name}, {"text", text}});

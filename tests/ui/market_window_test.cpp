@@ -22,6 +22,7 @@
 #include "tests/support/eventually.h"
 #include "tests/ui/interface_settled.h"
 #include "tests/ui/logged_in_window_fixture.h"
+#include "tests/ui/standin_inbox.h"
 #include "tests/support/environment.h"
 
 namespace {
@@ -81,11 +82,7 @@ class MarketWindow : public ui_test::LoggedInWindow {
   void key(Qt::Key k) { QTest::keyClick(m_window.get(), k); }
   // A peer's action, dropped into the backend's inbox as the stand-in tool does.
   void dropAction(const nlohmann::ordered_json& action) {
-    const fs::path inbox = m_dir / "standin" / "inbox";
-    fs::create_directories(inbox);
-    const fs::path partial = inbox / "market.part";
-    std::ofstream(partial) << action.dump();
-    fs::rename(partial, inbox / "market.json");
+    ASSERT_TRUE(ui_test::dropInboxAction(m_dir / "standin" / "inbox", "market", action.dump()));
   }
   void openMarket() {
     click(waitFor("sectionButton_market"));

@@ -16,8 +16,6 @@
 #include <QSize>
 #include <QTest>
 
-#include <QDir>
-#include <QFile>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -31,6 +29,7 @@
 #include "tests/support/environment.h"
 #include "tests/ui/program_window.h"
 #include "tests/ui/standin_journal.h"
+#include "tests/ui/standin_inbox.h"
 
 namespace {
 
@@ -90,13 +89,7 @@ class SendWalk : public ui_test::ProgramWindow {
   }
   // A peer action dropped into the backend's inbox, as the stand-in tool does.
   void dropAction(const nlohmann::ordered_json& action) {
-    const QDir inbox(m_data.path() + "/data/standin/inbox");
-    ASSERT_TRUE(inbox.mkpath("."));
-    QFile partial(inbox.filePath("send.part"));
-    ASSERT_TRUE(partial.open(QIODevice::WriteOnly));
-    partial.write(QByteArray::fromStdString(action.dump()));
-    partial.close();
-    ASSERT_TRUE(partial.rename(inbox.filePath("send.json")));
+    ASSERT_TRUE(ui_test::dropInboxAction((m_data.path() + "/data/standin/inbox").toStdString(), "send", action.dump()));
   }
   QObject* published(const char* name) const {
     return global::getEngine().rootContext()->contextProperty(name).value<QObject*>();

@@ -123,13 +123,13 @@ bool appendPlainQuoted(std::string& out, std::string_view text) {
     unsigned toEscape = 0;
     for (; size - at >= 16; at += 16) {
       if (marks(begin + at, toEscape)) return false;
-      for (; toEscape != 0; toEscape &= toEscape - 1) ++escaped;
+      escaped += static_cast<std::size_t>(__builtin_popcount(toEscape));
     }
     // The last sixteen bytes are read as one chunk too, those looked at already left out.
     if (at != size) {
       const unsigned shift = static_cast<unsigned>(16 - (size - at));
       if (marks(begin + size - 16, toEscape) >> shift) return false;
-      for (toEscape >>= shift; toEscape != 0; toEscape &= toEscape - 1) ++escaped;
+      escaped += static_cast<std::size_t>(__builtin_popcount(toEscape >> shift));
       at = size;
     }
   }

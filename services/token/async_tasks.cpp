@@ -104,6 +104,7 @@ std::shared_ptr<RefreshTokensResult> assembleRefresh(std::int64_t requestId, con
     result->tokensByKey = std::move(byKey);
     buildTokenGroups(interest, result->tokenGroupsByKey);
     result->tokenGroups = sortedByKey(result->tokenGroupsByKey);
+    for (const TokenGroup& group : result->tokenGroups) group->prepareShownRow();  // off the main thread
     result->tokenPreferencesJson = "[]";
     if (preferences.is_array()) {
       result->tokenPreferencesJson = preferences.dump();

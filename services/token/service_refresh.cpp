@@ -97,6 +97,9 @@ void Service::onAsyncRefreshTokensDone(const QString& response) {
     if (m_marketDataDebouncer) m_marketDataDebouncer->call();
     startDetailsTask();
     m_events->emitEvent(kTokensListUpdated, Args());
+    // The rows made with the list that its handlers did not take (a group whose former
+    // row stays) are freed off the main thread too.
+    m_releases.release(takeLeftoverShownRows(m_tokenGroups));
     m_events->emitEvent(kTokenPreferencesUpdated, Args());
   };
 }

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/errors.h"
+#include "qml_bridge/token_group_item.h"
 
 namespace token {
 
@@ -31,6 +32,41 @@ std::string_view TokenGroupObj::symbol() const {
 
 std::string_view TokenGroupObj::logoUri() const {
   return m_maker ? m_maker->logoUri() : m_own ? std::string_view(m_own->logoUri) : std::string_view();
+}
+
+std::shared_ptr<const void> TokenGroupObj::textKeeper() const {
+  if (m_maker) return m_maker;
+  return m_own;
+}
+
+bool TokenGroupObj::textsKeptBy(const std::shared_ptr<const void>& keeper) const {
+  const void* own = m_maker ? static_cast<const void*>(m_maker.get()) : m_own.get();
+  return own && keeper.get() == own;
+}
+
+void TokenGroupObj::prepareShownRow() { m_shownRow = shownRowOf(*this); }
+
+std::shared_ptr<bridge::TokenGroupItem> shownRowOf(const TokenGroupObj& group) {
+  auto row = std::make_shared<bridge::TokenGroupItem>();
+  row->key = bridge::GroupText::viewOf(group.key());
+  row->name = bridge::GroupText::viewOf(group.name());
+  row->symbol = bridge::GroupText::viewOf(group.symbol());
+  row->decimals = group.decimals;
+  row->logoUri = bridge::GroupText::viewOf(group.logoUri());
+  row->tokens = group.tokens;
+  row->source = group.textKeeper();
+  return row;
+}
+
+std::shared_ptr<void> takeLeftoverShownRows(const std::vector<TokenGroup>& groups) {
+  std::shared_ptr<std::vector<std::shared_ptr<bridge::TokenGroupItem>>> leftovers;
+  for (const TokenGroup& group : groups) {
+    std::shared_ptr<bridge::TokenGroupItem> row = group->takeShownRow();
+    if (!row) continue;
+    if (!leftovers) leftovers = std::make_shared<std::vector<std::shared_ptr<bridge::TokenGroupItem>>>();
+    leftovers->push_back(std::move(row));
+  }
+  return leftovers;
 }
 
 void addToken(TokenGroupObj& group, const TokenItem& token) {

@@ -14,6 +14,10 @@
 #include "core/tasks/task_result.h"
 #include "services/token/token_item.h"
 
+namespace bridge {
+struct TokenGroupItem;
+}
+
 namespace token {
 
 // A group made by buildTokenGroups takes its texts and decimals from the token that made
@@ -37,6 +41,16 @@ class TokenGroupObj {
   // In the order they were added; no two with the same token key.
   std::vector<TokenItem> tokens;
 
+  // What keeps the group's texts alive: the token that made it, or its own texts.
+  std::shared_ptr<const void> textKeeper() const;
+  bool textsKeptBy(const std::shared_ptr<const void>& keeper) const;
+
+  // The row of the token group models made for the group as its list was assembled, off
+  // the main thread, so that a list of many thousand groups arrives with its rows made;
+  // null once taken, or when none was made. The row shows the group as it was then.
+  void prepareShownRow();
+  std::shared_ptr<bridge::TokenGroupItem> takeShownRow() { return std::move(m_shownRow); }
+
  private:
   struct OwnTexts {
     std::string key;
@@ -46,7 +60,16 @@ class TokenGroupObj {
   };
   TokenItem m_maker;
   std::shared_ptr<const OwnTexts> m_own;
+  std::shared_ptr<bridge::TokenGroupItem> m_shownRow;
 };
+
+// The row the token group models show for `group`: it views the group's texts, kept alive
+// by their keeper, and copies its tokens as they are now, as the group may take more
+// tokens later and the row must show what it was told.
+std::shared_ptr<bridge::TokenGroupItem> shownRowOf(const TokenGroupObj& group);
+// The rows prepared for these groups that were not taken, taken now (for the release
+// queue); null when every row was taken.
+std::shared_ptr<void> takeLeftoverShownRows(const std::vector<std::shared_ptr<TokenGroupObj>>& groups);
 
 using TokenGroup = std::shared_ptr<TokenGroupObj>;
 // Group key to group, compared by exact text; its order carries no meaning. The key is a

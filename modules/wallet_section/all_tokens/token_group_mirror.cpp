@@ -7,11 +7,12 @@ namespace all_tokens {
 namespace {
 
 // Texts are compared without converting either side, so that a refresh over an
-// unchanged list of many thousand groups makes no text. A row made of this very group
-// views its texts, which a group never changes once made; only its tokens may grow.
+// unchanged list of many thousand groups makes no text. A row whose texts have the same
+// keeper as the group's views the very same texts, which never change once made; only a
+// group's tokens may grow.
 bool sameGroup(const bridge::TokenGroupItem& row, const token::TokenGroup& group) {
   if (row.tokens != group->tokens || row.decimals != group->decimals) return false;
-  if (row.source == group) return true;
+  if (group->textsKeptBy(row.source)) return true;
   return row.key.equals(group->key()) && row.name.equals(group->name()) && row.symbol.equals(group->symbol()) &&
          row.logoUri.equals(group->logoUri());
 }
@@ -44,17 +45,9 @@ void TokenGroupMirror::update(const std::vector<token::TokenGroup>& groups) {
       next.push_back(std::move(kept));
       continue;
     }
-    // The row views the group's texts and holds the group; its tokens are copied, as the
-    // service's group may take more tokens later and the row must show what it was told.
-    auto row = std::make_shared<bridge::TokenGroupItem>();
-    row->key = bridge::GroupText::viewOf(group->key());
-    row->name = bridge::GroupText::viewOf(group->name());
-    row->symbol = bridge::GroupText::viewOf(group->symbol());
-    row->decimals = group->decimals;
-    row->logoUri = bridge::GroupText::viewOf(group->logoUri());
-    row->tokens = group->tokens;
-    row->source = group;
-    next.push_back(std::move(row));
+    // The row made with the list, unless the group took more tokens since.
+    bridge::SharedTokenGroup prepared = group->takeShownRow();
+    next.push_back(prepared && sameGroup(*prepared, group) ? std::move(prepared) : token::shownRowOf(*group));
   }
   m_groups = std::move(next);
 }

@@ -1,7 +1,9 @@
-// The token service's groups as the token group models read them. A row holds its group
-// and views the group's texts, made into QStrings only when read; the tokens themselves
-// are shared, never copied; a group whose record and tokens did not change keeps its
-// row object, so a refresh over an unchanged list tells the views nothing.
+// The token service's groups as the token group models read them. A row views the
+// group's texts, made into QStrings only when read, and holds what keeps them alive; the
+// tokens themselves are shared, never copied; a group whose record and tokens did not
+// change keeps its row object, so a refresh over an unchanged list tells the views
+// nothing. A new group's row is the one made with the service's list, off the main
+// thread, when the service made one; otherwise it is made here.
 #pragma once
 
 #include <QHash>

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "qml_bridge/token_group_item.h"
+#include "services/token/token_events.h"
 #include "tests/services/token/token_fixture.h"
 
 namespace {
@@ -221,3 +223,42 @@ TEST_F(TokenServiceTest, GroupsForAChainTakeOnlyTheNewestChainsAnswer) {
 }
 
 }  // namespace
+
+// A refresh's groups arrive with their rows for the token group models made off the main
+// thread: each group holds its row while the list's handlers run; what they leave is
+// taken from the groups once they have run, to be freed off the main thread.
+TEST_F(TokenServiceTest, TheListsGroupsArriveWithTheirRowsAndKeepNoneAfterItsHandlers) {
+  scriptEmptyBackend();
+  fake_backend::script("wallet_getTokensOfInterestForActiveNetworksMode", kTokensOfInterest);
+  bool takeRows = true;
+  std::vector<std::string> rowsSeen;
+  std::shared_ptr<bridge::TokenGroupItem> usdx;
+  events->on(token::kTokensListUpdated, [&](const Args&) {
+    rowsSeen.emplace_back("list");
+    if (!takeRows) return;
+    for (const token::TokenGroup& group : service->tokenGroups()) {
+      std::shared_ptr<bridge::TokenGroupItem> row = group->takeShownRow();
+      ASSERT_NE(row, nullptr);
+      rowsSeen.push_back(row->key.toString().toStdString() + " " + row->symbol.toString().toStdString() + " " +
+                         std::to_string(row->tokens.size()));
+      EXPECT_EQ(row->tokens, group->tokens);
+      if (row->key == QStringLiteral("usdx")) usdx = std::move(row);
+    }
+  });
+  service->refreshTokens(false);
+  ASSERT_EVENTUALLY(rowsSeen.size() == 3u);
+  EXPECT_EQ(rowsSeen, (std::vector<std::string>{"list", "eth-native ETH 1", "usdx USDX 2"}));
+  ASSERT_NE(usdx, nullptr);
+
+  // Without a handler that takes them, no group keeps its row once the event is out. The
+  // row taken before views texts that its group's token keeps alive, though the groups it
+  // came with are gone.
+  takeRows = false;
+  service->refreshTokens(false);
+  ASSERT_EVENTUALLY(rowsSeen.size() == 4u);
+  ASSERT_EQ(service->tokenGroups().size(), 2u);
+  for (const token::TokenGroup& group : service->tokenGroups()) EXPECT_EQ(group->takeShownRow(), nullptr);
+  service->drainReleases();
+  EXPECT_EQ(usdx->name.toString(), QStringLiteral("USD X"));
+  EXPECT_EQ(usdx->decimals, 6);
+}

@@ -86,4 +86,39 @@ TEST(TokenGroupMirror, UnchangedGroupsKeepTheirRowsWhereverTheyStand) {
   EXPECT_EQ(mirror.groups()[0]->symbol.toString(), QStringLiteral("Sa"));
 }
 
+// A group that comes with the row made for it as its list was assembled shows that row,
+// unless it took tokens since; a group whose former row stays leaves its own untaken, for
+// the service to let go of.
+TEST(TokenGroupMirror, ANewGroupShowsTheRowMadeWithItsListUnlessItTookTokensSince) {
+  const token::TokenGroup a = group("a", "Alpha");
+  const token::TokenGroup b = group("b", "Beta");
+  const token::TokenGroup c = group("c", "Gamma");
+  for (const token::TokenGroup& made : {a, b, c}) made->prepareShownRow();
+  b->tokens.push_back(c->tokens.front());
+  all_tokens::TokenGroupMirror mirror;
+  mirror.update({a, b, c});
+  ASSERT_EQ(mirror.groups().size(), 3u);
+  EXPECT_EQ(token::takeLeftoverShownRows({a, b, c}), nullptr);
+  EXPECT_EQ(mirror.groups()[0]->tokens, a->tokens);
+  EXPECT_EQ(mirror.groups()[1]->tokens, b->tokens);
+  EXPECT_EQ(mirror.groups()[1]->tokens.size(), 2u);
+  EXPECT_EQ(mirror.groups()[2]->name.toString(), QStringLiteral("Gamma"));
+
+  // The same groups in new records, each with its row: the former rows stay, and the new
+  // ones are left for the service.
+  const std::vector<bridge::SharedTokenGroup> first = mirror.groups();
+  std::vector<token::TokenGroup> again;
+  for (const token::TokenGroup& former : {a, b, c}) {
+    again.push_back(std::make_shared<token::TokenGroupObj>(*former));
+    again.back()->prepareShownRow();
+  }
+  mirror.update(again);
+  EXPECT_EQ(mirror.groups(), first);
+  const auto left =
+      std::static_pointer_cast<std::vector<bridge::SharedTokenGroup>>(token::takeLeftoverShownRows(again));
+  ASSERT_NE(left, nullptr);
+  EXPECT_EQ(left->size(), 3u);
+  EXPECT_EQ(token::takeLeftoverShownRows(again), nullptr);
+}
+
 }  // namespace

@@ -122,6 +122,8 @@ void LoggedInWindow::openWindow() {
 }
 
 void LoggedInWindow::TearDown() {
+  // A window that goes while its engine still makes items warns of each.
+  if (m_window) ui_test::waitUntilNothingIncubates(*m_window->engine());
   m_window.reset();
   ui_test::QmlProblems::uninstall();
   if (m_module) m_module->destroy();

@@ -72,20 +72,25 @@ class ProgramTour : public ui_test::ProgramWindow {
 };
 
 // A login hands the window its view on a turn after load's, once the view's documents are
-// read; the sections' build, which reports mainLoaded, still comes after the view and the
-// page it opens on (a new profile's Wallet), though the chats are read by then.
-TEST_F(ProgramTour, TheWindowShowsTheViewAndItsPageBeforeTheSectionsHaveLoaded) {
+// read; the sections' build, which reports mainLoaded, still comes after the view, though
+// the chats are read by then. The page the view opens on (a new profile's Wallet) is made
+// in slices between the next frames, and comes whole.
+TEST_F(ProgramTour, TheWindowShowsTheViewBeforeTheSectionsHaveLoadedAndThenItsPage) {
   start();
   std::vector<std::string> seen;
   m_foundation->events->on(main_module::kMainLoaded, [&](const Args&) {
-    seen.push_back(!item("mainView") ? "no view" : !item("walletPage") ? "no wallet page" : "view and page");
+    seen.push_back(!item("mainView") ? "no view" : "view");
   });
   click(waitFor("createProfileButton"));
   typeInto("newPasswordField", ui_test::kPassword);
   typeInto("confirmPasswordField", ui_test::kPassword);
   click(waitFor("createButton"));
   ASSERT_TRUE(ui_test::until([&] { return !seen.empty(); }, 30000));
-  EXPECT_EQ(seen, std::vector<std::string>{"view and page"});
+  EXPECT_EQ(seen, std::vector<std::string>{"view"});
+  ASSERT_NE(waitFor("walletPage"), nullptr);
+  ASSERT_NE(waitFor("walletPageBody"), nullptr);
+  EXPECT_TRUE(ui_test::waitUntilNothingIncubates(global::getEngine()));
+  EXPECT_FALSE(text("walletHeaderName").isEmpty());
 }
 
 TEST_F(ProgramTour, EveryScreenComesUpWithoutAWarning) {

@@ -44,6 +44,7 @@ Item {
     // Whether each entry's button stands in the row, and where: x of each entry, -1 for one
     // that is folded into the menu or not offered.
     readonly property var places: {
+        void madeButtons
         const widths = []
         let total = 0
         let counted = 0
@@ -76,6 +77,7 @@ Item {
     }
     // The width the buttons standing in the row and the More button take.
     readonly property real usedWidth: {
+        void madeButtons
         let end = 0
         for (let i = 0; i < buttons.count; ++i) {
             const button = buttons.itemAt(i)
@@ -101,6 +103,7 @@ Item {
 
     implicitHeight: more.implicitHeight
     implicitWidth: {
+        void madeButtons
         let width = 0
         for (let i = 0; i < buttons.count; ++i) {
             const button = buttons.itemAt(i)
@@ -130,9 +133,15 @@ Item {
         return index >= 0 && index < offered.length ? offered[index] : null
     }
 
+    // Counts the buttons made and let go, which the bindings above read: a button made
+    // asynchronously (in a page made in slices) comes after the Repeater's count, and
+    // reading itemAt tells a binding nothing.
+    property int madeButtons: 0
     Repeater {
         id: buttons
         model: slots
+        onItemAdded: ++row.madeButtons
+        onItemRemoved: ++row.madeButtons
         delegate: VButton {
             id: entryButton
             required property int index

@@ -5,9 +5,10 @@ import QtQuick
 // page's properties are named in `bindings`, each with a function giving its value: the
 // page is made with their values (required properties included) and keeps them bound.
 // A page wanted as the loader is made (the section the logged-in window opens on) is made
-// as the window's next frame is prepared, so that the window and the page are not made in
-// one turn that holds the window's thread for both (in a window not shown, on the turn
-// after); one wanted later (a section shown, a dialog opened) is made at once.
+// from the window's next frame on, in slices between frames, so that neither the window
+// and the page together nor the page alone hold the window's thread for one long turn (in
+// a window not shown, at once on the turn after); one wanted later (a section shown, a
+// dialog opened) is made at once.
 Loader {
     id: lazyPage
 
@@ -22,7 +23,8 @@ Loader {
         wanted = true
         return item
     }
-    function follow() {
+    // In slices between frames when `inSlices` is true, at once otherwise.
+    function follow(inSlices) {
         if (!wanted) {
             if (String(source) !== "") source = ""
             return
@@ -30,6 +32,7 @@ Loader {
         if (item) return
         const values = {}
         for (const name in bindings) values[name] = bindings[name]()
+        asynchronous = inSlices === true
         setSource(file, values)
     }
     // Set once the loader is made.
@@ -61,7 +64,7 @@ Loader {
         target: null
         function onAfterAnimating() {
             nextFrame.target = null
-            lazyPage.follow()
+            lazyPage.follow(true)
         }
     }
     onLoaded: {

@@ -246,6 +246,12 @@ TEST_F(OnboardingFlow, CreateQuitRestartAndLogIn) {
     const std::string chatKey = global::toCompressedPk(profile->property("pubKey").toString().toStdString());
     EXPECT_TRUE(QString::fromStdString(chatKey).startsWith("zQ3sh")) << chatKey;
     EXPECT_EQ(run.text("profileChatKeyText").toStdString(), chatKey);
+    // The phrase waits on Home, made once Home shows.
+    QQuickItem* homeButton = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+      return (homeButton = ui_test::findItem(run.window()->contentItem(), "sectionButton_homePage")) != nullptr;
+    }));
+    QMetaObject::invokeMethod(homeButton, "clicked");
     ASSERT_TRUE(waitFor([&] { return run.find("recoveryPhraseText") != nullptr; }));
     phrase = run.text("recoveryPhraseText");
     // Every QML-facing object of the logged-in window runs its slots guarded.

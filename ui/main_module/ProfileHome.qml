@@ -111,14 +111,19 @@ FocusScope {
                     color: Theme.mutedText
                     text: qsTr("Write these words down in this order and keep them safe. Anyone who has them controls your profile and wallet. They are shown only until you confirm.")
                 }
-                Onboarding.RecoveryPhraseBackup {
-                    objectName: "recoveryPhraseBackup"
+                // Made while Home shows: the window opens on other sections without it.
+                Loader {
                     width: parent.width
                     focus: true
-                    phrase: profileHome.phrase
-                    onConfirmed: {
-                        profileHome.focusAfterPhrase = true
-                        profileHome.privacy.removeMnemonic()
+                    active: profileHome.showPhrase && profileHome.visible
+                    sourceComponent: Onboarding.RecoveryPhraseBackup {
+                        objectName: "recoveryPhraseBackup"
+                        focus: true
+                        phrase: profileHome.phrase
+                        onConfirmed: {
+                            profileHome.focusAfterPhrase = true
+                            profileHome.privacy.removeMnemonic()
+                        }
                     }
                 }
             }

@@ -116,6 +116,27 @@ TEST_F(HomePage, TheBackupReminderStandsOnEverySectionUntilThePhraseIsBackedUp) 
   EXPECT_EQ(placeOf("chatRow_" + echo()), rowWithReminder);
 }
 
+// The phrase's backup is made once Home shows it, and a quiz begun is still there after a
+// visit to another section.
+TEST_F(HomePage, ABegunBackupStaysAcrossAVisitElsewhere) {
+  start();
+  createProfile();
+  EXPECT_EQ(item("recoveryPhraseBackup"), nullptr);
+  openHome();
+  ASSERT_TRUE(until([&] { return !text("recoveryPhraseText").isEmpty(); }));
+  click(waitFor("phraseWrittenDownButton"));
+  QQuickItem* backup = waitFor("recoveryPhraseBackup");
+  ASSERT_NE(backup, nullptr);
+  ASSERT_NE(waitFor("phraseQuizField_0"), nullptr);
+  const QVariantList asked = backup->property("asked").toList();
+  openWallet();
+  openHome();
+  ASSERT_TRUE(until([&] { return shown("profileHome"); }));
+  EXPECT_EQ(waitFor("recoveryPhraseBackup"), backup);
+  EXPECT_TRUE(until([&] { return shown("phraseQuizField_0"); }));
+  EXPECT_EQ(backup->property("asked").toList(), asked);
+}
+
 // Echo's chat and the default account with its balance, as the Wallet writes it, on the
 // Home Page; a click on each opens its section, and so do Tab and Enter.
 TEST_F(HomePage, TheStartPageOpensTheChatsAndAccountsItLists) {

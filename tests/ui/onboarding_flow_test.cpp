@@ -132,6 +132,14 @@ class ProgramRun {
     return object ? object->property("text").toString() : QString();
   }
   bool loggedIn() const { return find("mainView") != nullptr; }
+  // A press of the bar's Home button, once the bar has made it.
+  void openHome() const {
+    QQuickItem* homeButton = nullptr;
+    ASSERT_TRUE(waitFor([&] {
+      return (homeButton = ui_test::findItem(window()->contentItem(), "sectionButton_homePage")) != nullptr;
+    }));
+    QMetaObject::invokeMethod(homeButton, "clicked");
+  }
   // With VELTRIX_UI_SHOT_DIR set, keeps a picture of the window for a person to look at.
   void shot(const char* name) const {
     const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
@@ -247,11 +255,7 @@ TEST_F(OnboardingFlow, CreateQuitRestartAndLogIn) {
     EXPECT_TRUE(QString::fromStdString(chatKey).startsWith("zQ3sh")) << chatKey;
     EXPECT_EQ(run.text("profileChatKeyText").toStdString(), chatKey);
     // The phrase waits on Home, made once Home shows.
-    QQuickItem* homeButton = nullptr;
-    ASSERT_TRUE(waitFor([&] {
-      return (homeButton = ui_test::findItem(run.window()->contentItem(), "sectionButton_homePage")) != nullptr;
-    }));
-    QMetaObject::invokeMethod(homeButton, "clicked");
+    run.openHome();
     ASSERT_TRUE(waitFor([&] { return run.find("recoveryPhraseText") != nullptr; }));
     phrase = run.text("recoveryPhraseText");
     // Every QML-facing object of the logged-in window runs its slots guarded.
@@ -759,11 +763,7 @@ TEST_F(OnboardingFlow, PhraseQuizAsksThreeWordsAndNamesAWrongOne) {
   run.click("createButton");
   ASSERT_TRUE(waitFor([&] { return run.loggedIn(); })) << run.text("createErrorText").toStdString();
   // The home page, where the phrase shows.
-  QQuickItem* homeButton = nullptr;
-  ASSERT_TRUE(waitFor([&] {
-    return (homeButton = ui_test::findItem(run.window()->contentItem(), "sectionButton_homePage")) != nullptr;
-  }));
-  QMetaObject::invokeMethod(homeButton, "clicked");
+  run.openHome();
   ASSERT_TRUE(waitFor([&] { QObject* home = run.find("profileHome"); return home && home->property("visible").toBool(); }));
   ASSERT_TRUE(waitFor([&] { return !run.text("recoveryPhraseText").isEmpty(); }));
   const QString phrase = run.text("recoveryPhraseText");

@@ -30,6 +30,11 @@ FocusScope {
         if (copyChatKeyButton.visible) copyChatKeyButton.forceActiveFocus(Qt.TabFocusReason)
     }
 
+    // Whether Home has shown since it was made.
+    property bool shownOnce: false
+    Component.onCompleted: if (visible) shownOnce = true
+    onVisibleChanged: if (visible) shownOnce = true
+
     implicitHeight: card.implicitHeight
 
     Column {
@@ -111,11 +116,13 @@ FocusScope {
                     color: Theme.mutedText
                     text: qsTr("Write these words down in this order and keep them safe. Anyone who has them controls your profile and wallet. They are shown only until you confirm.")
                 }
-                // Made while Home shows: the window opens on other sections without it.
+                // Made when Home first shows the phrase, and kept while it waits: the
+                // window opens on other sections without it, and a quiz begun stays
+                // begun across a visit elsewhere.
                 Loader {
                     width: parent.width
                     focus: true
-                    active: profileHome.showPhrase && profileHome.visible
+                    active: profileHome.showPhrase && profileHome.shownOnce
                     sourceComponent: Onboarding.RecoveryPhraseBackup {
                         objectName: "recoveryPhraseBackup"
                         focus: true

@@ -30,6 +30,7 @@
 #include "bench/local_chat_window.h"
 #include "bench/main_view_properties.h"
 #include "bench/offscreen_view.h"
+#include "bench/process_start.h"
 #include "bench/verdict.h"
 #include "modules/browser_section/module.h"
 #include "platform/backend/local/test_dapp_server.h"
@@ -109,9 +110,7 @@ void measure() {
     std::fprintf(stderr, "the interface resources are missing\n");
     return;
   }
-  std::ostringstream out;
-  startup::initProcessState({"-d=" + (profile.dir() / "app").string()}, config::MapEnvironment({}, "/tmp"),
-                            {"veltrix", out});
+  bench::startProcessState({"-d=" + (profile.dir() / "app").string()});
   global::getLocalAccountSensitiveSettings()->setFileName("veltrix-browser-memory-bench");
 
   auto pool = std::make_shared<ThreadPool>(3);

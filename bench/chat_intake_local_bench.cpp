@@ -7,6 +7,7 @@
 // the main thread's processor time is measured. Target: with 5,000 chats at most 1.5 times
 // the cost with one.
 #include "bench/local_chat_window.h"
+#include "bench/process_start.h"
 #include "bench/verdict.h"
 #include "modules/chat_section/chats_model.h"
 
@@ -43,10 +44,8 @@ std::string incomingText(const std::string& chatId, int n) {
 }
 
 void verdicts() {
-  std::ostringstream out;
   bench::LocalProfile profile("veltrix-chat-intake-bench");
-  startup::initProcessState({"-d=" + (profile.dir() / "app").string()}, config::MapEnvironment({}, "/tmp"),
-                            {"veltrix", out});
+  bench::startProcessState({"-d=" + (profile.dir() / "app").string()});
   global::getLocalAccountSensitiveSettings()->setFileName(QStringLiteral("veltrix-chat-intake-bench"));
   const std::string chatId = profile.chatWithHistory("Peer 0", 0, 20);
   bench::LoggedInStack one;

@@ -24,14 +24,12 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "bench/messages_new_signal.h"
 #include "bench/offscreen_view.h"
+#include "bench/process_start.h"
 #include "bench/verdict.h"
-#include "core/config/environment.h"
-#include "core/config/process_state.h"
 #include "core/events/event_emitter.h"
 #include "modules/wallet_section/collectibles/collectibles_controller.h"
 #include "modules/wallet_section/collectibles/collectibles_entry.h"
@@ -220,9 +218,7 @@ void gridVerdict() {
 void verdicts() {
   bench::quietLines();
   QTemporaryDir temp;
-  std::ostringstream out;
-  startup::initProcessState({"-d=" + temp.path().toStdString() + "/data"}, config::MapEnvironment({}, "/tmp"),
-                            {"veltrix", out});
+  bench::startProcessState({"-d=" + temp.path().toStdString() + "/data"});
   fake_backend::reset();
   pageVerdict();
   gridVerdict();

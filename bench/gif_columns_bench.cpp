@@ -13,16 +13,14 @@
 #include <QTimer>
 
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "app/startup/allocator_settings.h"
 #include "bench/messages_new_signal.h"
 #include "bench/one_processor.h"
+#include "bench/process_start.h"
 #include "bench/verdict.h"
 #include "bench/wait_guard.h"
-#include "core/config/environment.h"
-#include "core/config/process_state.h"
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
 #include "modules/gifs/gif_column_model.h"
@@ -137,9 +135,7 @@ int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   QTemporaryDir data;
-  std::ostringstream out;
-  startup::initProcessState({"-d=" + data.path().toStdString(), "--klipy-api-key=k"}, config::MapEnvironment({}, "/tmp"),
-                            {"veltrix", out});
+  bench::startProcessState({"-d=" + data.path().toStdString(), "--klipy-api-key=k"});
   // Debug lines written to the console inside the timed road would cost what the
   // console happens to cost.
   bench::defaultLevelLines();

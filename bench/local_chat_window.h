@@ -25,7 +25,6 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -36,9 +35,8 @@
 #include "bench/main_view_properties.h"
 #include "bench/messages_new_signal.h"
 #include "bench/offscreen_view.h"
+#include "bench/process_start.h"
 #include "bench/verdict.h"
-#include "core/config/environment.h"
-#include "core/config/process_state.h"
 #include "core/events/event_emitter.h"
 #include "core/rpc/rpc_core.h"
 #include "core/signals/signal_receivers.h"
@@ -295,9 +293,7 @@ class ChatWindow {
     // As the program: the QML compiled into it at build time, not compiled as it loads.
     static const bool compiled = resources && useCompiledInterface();
     (void)compiled;
-    std::ostringstream out;
-    startup::initProcessState({"-d=" + (m_profile.dir() / "app").string()}, config::MapEnvironment({}, "/tmp"),
-                              {"veltrix", out});
+    bench::startProcessState({"-d=" + (m_profile.dir() / "app").string()});
     global::getLocalAccountSensitiveSettings()->setFileName(QString::fromStdString(folder));
     for (std::size_t i = 0; i < chats.size(); ++i)
       m_chatIds.push_back(QString::fromStdString(m_profile.chatWithHistory(chats[i].peer, int(i), chats[i].messages)));

@@ -16,13 +16,11 @@
 #include <QTimer>
 #include <cstdio>
 #include <memory>
-#include <sstream>
 
 #include "bench/main_view_properties.h"
 #include "bench/offscreen_view.h"
+#include "bench/process_start.h"
 #include "bench/verdict.h"
-#include "core/config/environment.h"
-#include "core/config/process_state.h"
 #include "modules/main_module/delegate.h"
 #include "modules/main_module/module.h"
 #include "modules/main_module/view.h"
@@ -54,9 +52,7 @@ double toNextFrame(QQuickWindow& window, const std::function<void()>& change) {
 
 void verdicts() {
   QTemporaryDir temp;
-  std::ostringstream out;
-  startup::initProcessState({"-d=" + temp.path().toStdString() + "/data"}, config::MapEnvironment({}, "/tmp"),
-                            {"veltrix", out});
+  bench::startProcessState({"-d=" + temp.path().toStdString() + "/data"});
   QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc"));
   global::getLocalAccountSensitiveSettings()->setFileName("0x04ab");
   NoTasks delegate;

@@ -20,7 +20,6 @@
 #include <cstring>
 #include <fstream>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -31,7 +30,7 @@
 #include "app/startup/compiled_interface.h"
 #include "app/startup/render_loop.h"
 #include "bench/local_chat_window.h"
-#include "core/config/environment.h"
+#include "bench/process_start.h"
 #include "core/config/process_state.h"
 #include "core/signals/signal_receivers.h"
 #include "modules/main_module/module.h"
@@ -71,8 +70,7 @@ class ChildProgram {
     }
     // As the program: the QML compiled into it at build time, not compiled as it loads.
     useCompiledInterface();
-    std::ostringstream out;
-    startup::initProcessState({"-d=" + dataDir}, config::MapEnvironment({}, "/tmp"), {"veltrix", out});
+    bench::startProcessState({"-d=" + dataDir});
     if (!logInNewProfile()) {
       std::puts("the profile did not log in");
       m_failure = 3;

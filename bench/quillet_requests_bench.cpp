@@ -9,14 +9,12 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/process_start.h"
 #include "bench/verdict.h"
-#include "core/config/environment.h"
-#include "core/config/process_state.h"
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
 #include "platform/backend/veltrix_backend.h"
@@ -96,8 +94,7 @@ void verdicts() {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  std::ostringstream out;
-  startup::initProcessState({"-d=/tmp/veltrix-quillet-bench"}, config::MapEnvironment({}, "/tmp"), {"veltrix", out});
+  bench::startProcessState({"-d=/tmp/veltrix-quillet-bench"});
   quillet::setQuilletCallRpc(&instantCard);
   return bench::runWithVerdicts(argc, argv, verdicts);
 }

@@ -5,15 +5,13 @@
 #include <QCoreApplication>
 #include <QString>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "bench/process_start.h"
 #include "bench/verdict.h"
-#include "core/config/environment.h"
-#include "core/config/process_state.h"
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
 #include "modules/quillet_management/module.h"
@@ -91,8 +89,6 @@ void verdicts() {
 
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
-  std::ostringstream out;
-  startup::initProcessState({"-d=/tmp/veltrix-quillet-status-bench"}, config::MapEnvironment({}, "/tmp"),
-                            {"veltrix", out});
+  bench::startProcessState({"-d=/tmp/veltrix-quillet-status-bench"});
   return bench::runWithVerdicts(argc, argv, verdicts);
 }

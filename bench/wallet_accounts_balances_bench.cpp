@@ -14,16 +14,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "bench/messages_new_signal.h"
+#include "bench/process_start.h"
 #include "bench/verdict.h"
-#include "core/config/environment.h"
-#include "core/config/process_state.h"
 #include "core/events/event_emitter.h"
 #include "core/json/json_tree.h"
 #include "core/tasks/thread_pool.h"
@@ -93,9 +91,7 @@ class SectionStub : public wallet_section::AccessInterface {
 class Balances {
  public:
   Balances() {
-    std::ostringstream out;
-    startup::initProcessState({"-d=" + m_dir.path().toStdString()}, config::MapEnvironment({}, "/tmp"),
-                              {"veltrix", out});
+    bench::startProcessState({"-d=" + m_dir.path().toStdString()});
     Json tokens = Json::array();
     Json prices = Json::object();
     for (int t = 0; t < kTokens; ++t) {

@@ -16,15 +16,13 @@
 
 #include <cstdio>
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "bench/offscreen_view.h"
+#include "bench/process_start.h"
 #include "bench/verdict.h"
-#include "core/config/environment.h"
-#include "core/config/process_state.h"
 #include "core/events/event_emitter.h"
 #include "core/tasks/thread_pool.h"
 #include "modules/main_module/io_interface.h"
@@ -89,9 +87,7 @@ QString text(QQuickView& view, const char* objectName) {
 
 void verdicts() {
   QTemporaryDir temp;
-  std::ostringstream out;
-  startup::initProcessState({"-d=" + temp.path().toStdString() + "/data"}, config::MapEnvironment({}, "/tmp"),
-                            {"veltrix", out});
+  bench::startProcessState({"-d=" + temp.path().toStdString() + "/data"});
   QResource::registerResource(QStringLiteral(VELTRIX_BINARY_DIR "/resources/resources.rcc"));
   fake_backend::reset();
   fake_backend::script("networks_getFlatEthereumChains",

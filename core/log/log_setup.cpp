@@ -10,14 +10,9 @@
 
 namespace vlog {
 
-namespace {
-
-// An unknown level text ("Invalid enum value: ...") falls back to Info silently.
 Level configuredLogLevel(std::string_view logLevelText) {
   return parseLogLevel(logLevelText).value_or(Level::Info);
 }
-
-}  // namespace
 
 std::string perRunLogFileName(const std::tm& localTime) {
   char name[64];

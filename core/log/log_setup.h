@@ -19,6 +19,10 @@ std::string perRunLogFileName(const std::tm& localTime);
 // "DE_BUG" are Debug; "debug" matches nothing.
 std::optional<Level> parseLogLevel(std::string_view text);
 
+// The level a LOG_LEVEL text configures: parseLogLevel's, Info when it does not parse
+// ("Invalid enum value: ..." included), silently.
+Level configuredLogLevel(std::string_view logLevelText);
+
 // The first step of logging, before start-up logs anything: both runtime levels
 // take the level of logLevelText (Info when it does not parse; nothing is reported), and lines meant for the log file are held until
 // setupLogging opens it, so that no early line escapes the level or the file.

@@ -56,6 +56,12 @@ struct ThreadPool::Impl {
     return true;
   }
 
+  // A task run lets go of its argument text before the pool's lock is taken again, not
+  // under it: the text was allocated on the queuing thread, and freeing it there may wait
+  // for that thread's allocator, with every other worker and the queuing thread waiting
+  // for the pool's lock meanwhile.
+  static void release(QueuedTask& task) { task = QueuedTask{}; }
+
   static void* entry(void* impl) {
     static_cast<Impl*>(impl)->work();
     return nullptr;
@@ -69,6 +75,7 @@ struct ThreadPool::Impl {
     while (next(guard, task, true)) {
       guard.unlock();
       runTask(task.taskProc, task.argText);
+      release(task);
       guard.lock();
     }
   }
@@ -138,6 +145,7 @@ void ThreadPool::shutdown() {
   while (m->next(guard, task, false)) {
     guard.unlock();
     runTask(task.taskProc, task.argText);
+    Impl::release(task);
     guard.lock();
   }
   // From here on no worker is added, so the list can be joined outside the lock.

@@ -1,6 +1,7 @@
 #include "platform/backend/local/peer_relay.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -23,14 +24,32 @@ std::string folder() {
   return dir && *dir ? dir : "";
 }
 
+namespace {
+
+// The clock a relayed action goes with: its own (a text's is its message's) or the time,
+// and at least one past the last clock this process relayed, so that actions sent within
+// one millisecond keep the order they were sent in when the reader takes them in (clock,
+// id) order; the id, a hash, would otherwise decide.
+std::int64_t relayClock(std::int64_t own) {
+  static std::atomic<std::int64_t> last{0};
+  std::int64_t previous = last.load();
+  std::int64_t clock = std::max(own, previous + 1);
+  while (!last.compare_exchange_weak(previous, clock)) clock = std::max(own, previous + 1);
+  return clock;
+}
+
+}  // namespace
+
 void send(MethodContext& c, const ordered_json& contact, ordered_json action) {
   const std::string dir = folder();
   const std::string to = contact.value("id", std::string());
   if (dir.empty() || messaging::isSimulatedPeer(contact) || !ChatStore::isPublicKey(to)) return;
   action["peer"] = messaging::ownName(c);
   action["peerKey"] = messaging::ownKey(c);
-  if (!action.contains("clock")) action["clock"] = messaging::nowMs();
-  const std::int64_t clock = action["clock"].is_number_integer() ? action["clock"].get<std::int64_t>() : 0;
+  const auto own = action.find("clock");
+  const std::int64_t clock = relayClock(own != action.end() && own->is_number_integer() ? own->get<std::int64_t>()
+                                                                                        : messaging::nowMs());
+  action["clock"] = clock;
   const std::string text = platform::actionText(action);
   const std::string id = action.contains("id") && action["id"].is_string() ? action["id"].get<std::string>()
                                                                              : "0x" + keykit::toHex(keykit::keccak256(text));

@@ -19,8 +19,10 @@ namespace relay {
 // The relay folder, or empty when no relay is set.
 std::string folder();
 // Writes the action for that contact when a relay is set and the contact is not one
-// of the peers this backend plays; "peer" and "peerKey" become the sender's. Without
-// "clock" and "id" the action gets the current time and a fresh id.
+// of the peers this backend plays; "peer" and "peerKey" become the sender's. Its clock
+// is its own or the current time, and at least one past the last clock this process
+// relayed, so that the reader's (clock, id) order is the order of sending; without "id"
+// it gets a fresh id.
 void send(MethodContext& c, const nlohmann::ordered_json& contact, nlohmann::ordered_json action);
 // Whether a relayed action may run: only a text, a contact request or an acceptance,
 // from the sender's own key and into the sender's own chat ("chat" is dropped).

@@ -7,8 +7,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "platform/backend/local/backend.h"
+#include "platform/backend/local/method_table.h"
+#include "platform/backend/local/peer_relay.h"
 #include "platform/keykit/byte_codec.h"
 #include "platform/keykit/keccak.h"
 #include "tests/platform/backend/local/messaging_profile_fixture.h"
@@ -254,6 +257,26 @@ TEST_F(LocalPeers, TheToolDropsAnActionIntoTheInbox) {
   EXPECT_EQ(request["contacts"][0]["contactRequestState"], 3);
   // Without an action name the tool refuses and writes nothing.
   EXPECT_NE(std::system(("VELTRIX_STANDIN_INBOX='" + inbox().string() + "' '" VELTRIX_STANDIN_SEND "' 2> /dev/null").c_str()), 0);
+}
+
+// The reader takes relayed files in name order, the clock first: actions sent within one
+// millisecond still lie in the order they were sent.
+TEST_F(LocalPeers, RelayedActionsSentInOneMillisecondKeepTheirOrder) {
+  const fs::path relayDir = m_dir / "relay";
+  test_env::set("VELTRIX_STANDIN_RELAY", relayDir.c_str());
+  const std::string bea = local_backend::ChatStore::peerKey("profile Bea");
+  local_backend::MethodContext context(local_backend::Backend::instance());
+  std::vector<std::string> sent;
+  for (int n = 0; n < 40; ++n) {
+    sent.push_back("text " + std::to_string(n));
+    local_backend::relay::send(context, json{{"id", bea}}, json{{"do", "peerMessage"}, {"text", sent.back()}});
+  }
+  std::vector<std::string> waiting;
+  for (const fs::path& file : local_backend::relay::waiting(bea)) {
+    std::ifstream in(file);
+    waiting.push_back(json::parse(in).value("text", std::string()));
+  }
+  EXPECT_EQ(waiting, sent);
 }
 
 TEST_F(LocalPeers, TheRelayCarriesTextsRequestsAndAcceptancesBetweenTwoProfiles) {

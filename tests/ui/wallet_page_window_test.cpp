@@ -1,6 +1,7 @@
 // The Wallet section in the logged-in window on the local backend: after login the
-// header of the default account with its balance in the display currency, then of all
-// accounts; with a second account funded, the header's balance after login is the
+// header of the default account with its balance in the display currency over the
+// accounts list that holds it and counts it, then of all accounts with their number;
+// with a second account funded, the header's balance after login is the
 // first account's own, as its row reads it; Reload showing that it reloads until the
 // new balances are in; all by mouse and keyboard.
 #include <QTest>
@@ -29,9 +30,6 @@ const QString kSavings = QStringLiteral("0x5a7e000000000000000000000000000000000
 // A second account, watched, that holds 0.5 ETH ($1,000.00) before the login.
 class FundedSecondAccountWindow : public WalletPageWindow {
  protected:
-  std::vector<const char*> walletViews() const override {
-    return {"walletSection", "walletSectionOverview", "walletSectionAccounts"};
-  }
   void beforeStart() override {
     WalletPageWindow::beforeStart();
     local_backend::ProfileDb& profile = local_backend::Backend::instance().activeProfile();
@@ -60,6 +58,12 @@ TEST_F(WalletPageWindow, HeaderOfTheDefaultAccountWithItsBalanceAndReload) {
   EXPECT_FALSE(item("walletHeaderWatchOnly")->isVisible());
   EXPECT_FALSE(item("walletHeaderCannotSend")->isVisible());
   EXPECT_EQ(text("walletHeaderEmoji"), QString::fromUtf8("\xF0\x9F\x90\xB3"));
+  // Under it the accounts list counts the one account its row shows.
+  const QString own = QString::fromStdString(ui_test::kWalletDefault);
+  ASSERT_EVENTUALLY(drawn("accountRow_" + own));
+  EXPECT_EQ(text("accountName_" + own), QString("Account 1"));
+  ASSERT_EVENTUALLY_EQ(text("accountBalance_" + own), QString("$3,750.00"));
+  EXPECT_EQ(text("accountsTitle"), QString("1 account"));
   shot("wallet_default_account");
 
   // All accounts by mouse: their colours instead of a name and address.
@@ -68,6 +72,9 @@ TEST_F(WalletPageWindow, HeaderOfTheDefaultAccountWithItsBalanceAndReload) {
   EXPECT_EQ(text("walletHeaderBalance"), QString("$3,750.00"));
   EXPECT_FALSE(item("walletHeaderAddress")->isVisible());
   EXPECT_TRUE(item("walletHeaderColors")->isVisible());
+  ASSERT_EVENTUALLY(drawn("walletHeaderAccountCount"));
+  EXPECT_EQ(text("walletHeaderAccountCount"), QString("1 account"));
+  EXPECT_EQ(text("accountsTitle"), QString("1 account"));
   ASSERT_EVENTUALLY(!item("walletAllAccountsButton")->isEnabled());
   shot("wallet_all_accounts");
 

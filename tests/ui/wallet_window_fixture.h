@@ -57,7 +57,8 @@ class WalletWindow : public LoggedInWindow {
  protected:
   using LoggedInWindow::LoggedInWindow;
 
-  // The context properties the window gets from the wallet section.
+  // The context properties the window gets from the wallet section, beside its
+  // accounts' view, which it always gets (see addContextProperties).
   virtual std::vector<const char*> walletViews() const { return {"walletSection", "walletSectionOverview"}; }
 
   void beforeStart() override {
@@ -79,8 +80,14 @@ class WalletWindow : public LoggedInWindow {
     services.walletAccount = m_wallet;
   }
   // The window's engine is the test's own: it gets the views the wallet section published.
+  // The accounts' view comes with them whatever a test chooses: the section publishes it
+  // in the same load as its own view and the header's, so the program never shows the
+  // page without it, and a page without it read "0 accounts" with no rows under the
+  // header of the account it names.
   void addContextProperties(QQmlContext& context) override {
-    for (const char* name : walletViews())
+    std::vector<const char*> names = walletViews();
+    names.push_back("walletSectionAccounts");
+    for (const char* name : names)
       context.setContextProperty(name, global::getEngine().rootContext()->contextProperty(name));
   }
   void TearDown() override {

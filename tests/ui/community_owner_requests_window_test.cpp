@@ -103,14 +103,16 @@ TEST_F(CommunityOwnerRequestsWindow, TheOwnerAcceptsBansUnbansAndRemovesNova) {
   acceptNovasRequest(birds, nova);
   if (HasFatalFailure()) return;
 
+  // The banner and her state come with the call's answer, the community without her by
+  // the backend's signal: either may come first.
   moderateAndExpect(nova, "banUserFromCommunity", true, " was banned from Birds", 14);
-  EXPECT_FALSE(isMember(birds, nova));
+  EXPECT_TRUE(runEventsUntil([&] { return !isMember(birds, nova); })) << "Nova stays a member once banned";
   moderateAndExpect(nova, "unbanUserFromCommunity", false, " was unbanned from Birds", 13);
 
   acceptNovasRequest(birds, nova);
   if (HasFatalFailure()) return;
   moderateAndExpect(nova, "removeUserFromCommunity", false, " was kicked from Birds", 9);
-  EXPECT_FALSE(isMember(birds, nova));
+  EXPECT_TRUE(runEventsUntil([&] { return !isMember(birds, nova); })) << "Nova stays a member once removed";
 }
 
 }  // namespace

@@ -99,7 +99,28 @@ TEST_F(AddAccountWalk, NewKeypairsFromAPhraseAKeyAndANewPhraseAndAnEditStay) {
   EXPECT_TRUE(until([&] { return addressRow(3) && text("addAccountDerived_3").contains("(no activity)"); }))
       << text("addAccountDerived_3").toStdString();
   shot("add_account_address_list_checked");
+  // The list's current row stays where the rows' moves left it, not where the list
+  // shows; taking the focus, as a Tab gives it, it comes into view all the same. The
+  // list is turned to its far end from that row first, as a person may have scrolled it.
+  QQuickItem* list = item("addAccountAddressList");
+  ASSERT_NE(list, nullptr);
+  // The list takes in the rows' last moves as it draws: until then its current row is
+  // one that has gone.
+  ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), list));
+  const int current = list->property("currentIndex").toInt();
+  const auto* currentRow = list->property("currentItem").value<QQuickItem*>();
+  ASSERT_NE(currentRow, nullptr) << current;
+  const QString currentName = currentRow->objectName();
+  QMetaObject::invokeMethod(
+      list, 2 * current < list->property("count").toInt() ? "positionViewAtEnd" : "positionViewAtBeginning");
+  reach(currentName);
+  EXPECT_TRUE(showsText("addAccountPathField", "m/44'/60'/0'/0/" + currentName.section('_', 1)))
+      << currentName.toStdString() << ": " << text("addAccountPathField").toStdString();
+  // The picked address is asked about again, and its answer moves its row once more.
+  EXPECT_TRUE(until([&] { return text("addAccountScanStatus") == "19 of 19 checked"; }, 30000))
+      << text("addAccountScanStatus").toStdString();
   // The answered rows have moved: the row is brought into view before the click.
+  ASSERT_NE(addressRow(3), nullptr);
   reach("addAccountDerived_3");
   EXPECT_TRUE(showsText("addAccountPathField", "m/44'/60'/0'/0/3")) << text("addAccountPathField").toStdString();
   EXPECT_TRUE(showsText("addAccountAddressActivity", "It has no activity yet.", 30000))

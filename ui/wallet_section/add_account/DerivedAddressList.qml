@@ -66,12 +66,25 @@ Column {
         Accessible.role: Accessible.List
         Accessible.name: qsTr("Addresses")
         model: addresses.derivedAddressModel
+        // Brings the row that has the focus into view. Making a row current scrolls to it
+        // only when the current index changes, and the current row may be out of view
+        // already: the rows' moves leave the current index where they put it, and a person
+        // may scroll away from it. Called once the focus change is through, as the list
+        // itself moves the focus to a new current row while it lays out its rows.
+        function showFocusedRow() {
+            if (currentItem && currentItem.activeFocus)
+                positionViewAtIndex(currentIndex, ListView.Contain)
+        }
         delegate: VButton {
             required property var addressDetails
             required property int index
             objectName: "addAccountDerived_" + addressDetails.order
-            // A row taking the focus is scrolled into view.
-            onActiveFocusChanged: if (activeFocus) ListView.view.currentIndex = index
+            // A row taking the focus is made current and scrolled into view.
+            onActiveFocusChanged: {
+                if (!activeFocus) return
+                ListView.view.currentIndex = index
+                Qt.callLater(addressList.showFocusedRow)
+            }
             width: addressList.width
             compact: true
             primary: addressDetails.address === addresses.selectedAddress

@@ -126,6 +126,16 @@ TEST_F(AddAccountWalk, NewKeypairsFromAPhraseAKeyAndANewPhraseAndAnEditStay) {
   EXPECT_TRUE(showsText("addAccountAddressActivity", "It has no activity yet.", 30000))
       << text("addAccountAddressActivity").toStdString();
   shot("add_account_address_picked");
+  // The addresses, the picked one's activity and the fields and buttons under them are
+  // taller than the window leaves the popup: its page scrolls, and a control that takes
+  // the focus comes into view (the confirm button, disabled until there is a name, stands
+  // beside Cancel).
+  for (const char* control : {"addAccountEmojiField", "addAccountCancelButton", "addAccountPathField"}) {
+    QQuickItem* target = waitFor(control);
+    ASSERT_NE(target, nullptr) << control;
+    target->forceActiveFocus();
+    EXPECT_TRUE(until([&] { return inView(target); })) << control << " stays out of view";
+  }
   QTest::keyClick(window(), Qt::Key_Escape);
   EXPECT_TRUE(until([&] { return !shown("addAccountNameField"); }));
 

@@ -8,6 +8,7 @@
 // open. Back returns a step; Escape or Cancel closes without a change. Names come from
 // the user and are plain text.
 import QtQuick
+import QtQuick.Controls.Basic
 import "../controls"
 import "add_account"
 
@@ -57,29 +58,50 @@ VDialog {
         function onAuthenticationRequested() { passwordDialog.openForOrigin() }
     }
 
-    // One page per step, made while it is the current one.
-    Column {
-        spacing: Theme.spacing
+    // The height the window leaves the step's page: a page taller than that (the path's
+    // addresses with the name fields under them, in a short window) scrolls, the control
+    // with the focus kept in view, and the buttons under it stay within reach.
+    readonly property real pageRoom: (parent ? parent.height : Infinity) - 2 * Theme.padding - topPadding
+                                     - bottomPadding - implicitHeaderHeight - implicitFooterHeight - spacing
 
-        Loader {
-            id: stepLoader
-            sourceComponent: dialog.steps[dialog.stateType] ?? null
-        }
+    Flickable {
+        id: pageScroll
+        objectName: "addAccountPageScroll"
+        implicitWidth: page.implicitWidth
+        implicitHeight: Math.min(page.implicitHeight, Math.max(dialog.pageRoom, 0))
+        contentWidth: page.implicitWidth
+        contentHeight: page.implicitHeight
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
 
-        // Back and cancel of every step but Main, whose own buttons are in its form.
-        Row {
-            visible: dialog.stateType !== "Main"
+        FocusInView { flickable: pageScroll }
+
+        // One page per step, made while it is the current one.
+        Column {
+            id: page
             spacing: Theme.spacing
-            VButton {
-                objectName: "addAccountBackButton"
-                visible: !!dialog.step && dialog.step.displayBackButton
-                text: qsTr("Back")
-                onClicked: dialog.step.doBackAction()
+
+            Loader {
+                id: stepLoader
+                sourceComponent: dialog.steps[dialog.stateType] ?? null
             }
-            VButton {
-                objectName: "addAccountStepCancelButton"
-                text: qsTr("Cancel")
-                onClicked: dialog.close()
+
+            // Back and cancel of every step but Main, whose own buttons are in its form.
+            Row {
+                visible: dialog.stateType !== "Main"
+                spacing: Theme.spacing
+                VButton {
+                    objectName: "addAccountBackButton"
+                    visible: !!dialog.step && dialog.step.displayBackButton
+                    text: qsTr("Back")
+                    onClicked: dialog.step.doBackAction()
+                }
+                VButton {
+                    objectName: "addAccountStepCancelButton"
+                    text: qsTr("Cancel")
+                    onClicked: dialog.close()
+                }
             }
         }
     }

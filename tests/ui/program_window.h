@@ -207,13 +207,18 @@ class ProgramWindow : public ::testing::Test {
   }
   // A control of the form, brought into view by taking the focus as a Tab would, then
   // clicked. Its centre must lie in the visible part of every clipping item around it
-  // (the form scrolls in one): a press outside that part reaches nothing.
+  // (the form scrolls in one): a press outside that part reaches nothing. A row of a list
+  // whose model moves it is made again while the walk waits: it is then looked up afresh
+  // and given the focus again, never read after it went.
   void reach(const QString& objectName) {
-    QQuickItem* target = waitFor(objectName, 30000);
-    ASSERT_NE(target, nullptr) << objectName.toStdString();
+    QPointer<QQuickItem> target = waitFor(objectName, 30000);
+    ASSERT_FALSE(target.isNull()) << objectName.toStdString();
     target->forceActiveFocus();
     ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), target)) << objectName.toStdString();
-    ASSERT_TRUE(until([&] { return inView(target); })) << objectName.toStdString() << " stays out of view";
+    ASSERT_TRUE(until([&] {
+      if (!target && (target = item(objectName))) target->forceActiveFocus();
+      return target && inView(target);
+    })) << objectName.toStdString() << " stays out of view";
     click(target);
   }
   // Whether the item's centre lies in the window and in the visible part of every

@@ -58,4 +58,12 @@ qlonglong DerivedAddressModel::getLoadedCount() const {
   };
 }
 
+qlonglong DerivedAddressModel::rowOfAddress(const QString& address) const {
+  BRIDGE_SLOT -> qlonglong {
+    for (std::size_t row = 0; row < m_items.size(); ++row)
+      if (sameAddress(m_items[row]->getAddress(), address)) return qlonglong(row);
+    return -1;
+  };
+}
+
 }  // namespace shared_models

@@ -37,6 +37,9 @@ class DerivedAddressModel : public ObjectRowsModel<DerivedAddressItem> {
  public slots:
   qlonglong getCount() const;
   qlonglong getLoadedCount() const;
+  // The row of that address (ASCII letters folded), or -1: the window's list finds a row
+  // again after an update has moved it.
+  qlonglong rowOfAddress(const QString& address) const;
 };
 
 }  // namespace shared_models

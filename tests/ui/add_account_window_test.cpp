@@ -121,10 +121,28 @@ TEST_F(AddAccountWalk, NewKeypairsFromAPhraseAKeyAndANewPhraseAndAnEditStay) {
       << text("addAccountScanStatus").toStdString();
   // The answered rows have moved: the row is brought into view before the click.
   ASSERT_NE(addressRow(3), nullptr);
+  // The rows the model puts in from here on: the picked row's, as its answers move it.
+  auto* rows = qobject_cast<QAbstractItemModel*>(list->property("model").value<QObject*>());
+  ASSERT_NE(rows, nullptr);
+  int rowsPutIn = 0;
+  const QMetaObject::Connection counting =
+      QObject::connect(rows, &QAbstractItemModel::rowsInserted, [&rowsPutIn] { ++rowsPutIn; });
   reach("addAccountDerived_3");
   EXPECT_TRUE(showsText("addAccountPathField", "m/44'/60'/0'/0/3")) << text("addAccountPathField").toStdString();
   EXPECT_TRUE(showsText("addAccountAddressActivity", "It has no activity yet.", 30000))
       << text("addAccountAddressActivity").toStdString();
+  // Each of the pick's two answers (whether the address is an account already, then its
+  // activity) moves its row: once both have, the keys are still on it, not on the row that
+  // took its place.
+  EXPECT_TRUE(until([&] { return rowsPutIn == 2; }, 30000)) << rowsPutIn;
+  QObject::disconnect(counting);
+  // The list lays the moved rows out, and gives its focus away, as it draws.
+  ASSERT_TRUE(ui_test::waitUntilDrawnStill(global::getEngine(), list));
+  const auto focusedName = [&] {
+    return window()->activeFocusItem() ? window()->activeFocusItem()->objectName() : QString();
+  };
+  EXPECT_TRUE(until([&] { return focusedName() == "addAccountDerived_3"; })) << focusedName().toStdString();
+  for (int i = 0; i < 10; ++i) { QTest::qWait(100); fprintf(stderr, "DBG2 %d %s\n", rowsPutIn, focusedName().toUtf8().constData()); }
   shot("add_account_address_picked");
   // The addresses, the picked one's activity and the fields and buttons under them are
   // taller than the window leaves the popup: its page scrolls, and a control that takes

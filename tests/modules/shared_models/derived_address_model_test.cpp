@@ -106,7 +106,10 @@ TEST(DerivedAddressModel, ArrivingDetailsMoveRowsToTheEndOfTheLoadedRun) {
     EXPECT_EQ(model.getCount(), 5);
     EXPECT_EQ(count.count(), emitted);
     EXPECT_EQ(loaded.count(), emitted);
+    // Where the window finds the moved row again, its address's case folded as here.
+    EXPECT_EQ(model.rowOfAddress(step.address), step.expected.indexOf(step.address.toLower()));
   }
+  EXPECT_EQ(model.rowOfAddress("0xabc9"), -1);
   const auto moved = model.getItemByAddress("0xabc2");
   ASSERT_NE(moved, nullptr);
   EXPECT_TRUE(moved->getAlreadyCreatedChecked());

@@ -75,6 +75,22 @@ Column {
             if (currentItem && currentItem.activeFocus)
                 positionViewAtIndex(currentIndex, ListView.Contain)
         }
+        // An answer moves its row by taking it out and putting it in again, and the list
+        // hands the focus of a row taken out to the neighbour that becomes current. The
+        // row's address is kept, and the row, wherever it came in again, takes the focus
+        // back: the keys go on where the person was, on the address just picked. Unless
+        // the focus has moved on meanwhile, to another row or out of the list: it stays.
+        property string refocusAddress: ""
+        property int rowsFocusedSinceRemoval: 0
+        function refocusMovedRow() {
+            const address = refocusAddress
+            refocusAddress = ""
+            if (!activeFocus || rowsFocusedSinceRemoval > 1 || !addresses.derivedAddressModel) return
+            const row = addresses.derivedAddressModel.rowOfAddress(address)
+            if (row < 0) return
+            currentIndex = row
+            if (currentItem) currentItem.forceActiveFocus()
+        }
         delegate: VButton {
             required property var addressDetails
             required property int index
@@ -82,8 +98,18 @@ Column {
             // A row taking the focus is made current and scrolled into view.
             onActiveFocusChanged: {
                 if (!activeFocus) return
+                if (addressList.refocusAddress !== "") ++addressList.rowsFocusedSinceRemoval
                 ListView.view.currentIndex = index
                 Qt.callLater(addressList.showFocusedRow)
+            }
+            // The row's address, for after the row has left the model with its details.
+            property string rowAddress
+            Component.onCompleted: rowAddress = addressDetails.address
+            ListView.onRemove: {
+                if (!activeFocus) return
+                addressList.refocusAddress = rowAddress
+                addressList.rowsFocusedSinceRemoval = 0
+                Qt.callLater(addressList.refocusMovedRow)
             }
             width: addressList.width
             compact: true

@@ -9,10 +9,44 @@
 #include <QQmlEngine>
 #include <QtWebEngineQuick/QQuickWebEngineProfile>
 
+#include <QDeadlineTimer>
+#include <QThread>
+
 #include <unistd.h>
+
+#include <atomic>
 
 #include "platform/components/veltrixq.h"
 #include "tests/support/environment.h"
+
+namespace {
+
+// Starting the engine notes on the offscreen platform that it found no GPU to draw with,
+// which --disable-gpu asks for anyway; that is the engine's own, heard before any test.
+// The note comes from the engine's threads a moment after the start, on a busy machine
+// as late as the first test, which took it for one of its own problems: the start waits
+// until it has come (a minute at most), listening beside whatever else hears the messages.
+constexpr QLatin1String kNoGpuNote("No suitable graphics backend found");
+std::atomic<bool> g_noGpuNoted{false};
+QtMessageHandler g_nextHandler = nullptr;
+
+void noteNoGpu(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (message.contains(kNoGpuNote)) g_noGpuNoted = true;
+  if (g_nextHandler) g_nextHandler(type, context, message);
+}
+
+void startTheEngineAndHearItsNote() {
+  g_nextHandler = qInstallMessageHandler(noteNoGpu);
+  QQuickWebEngineProfile::defaultProfile()->httpUserAgent();
+  const QDeadlineTimer deadline(60000);
+  while (!g_noGpuNoted && !deadline.hasExpired()) {
+    QCoreApplication::processEvents();
+    QThread::msleep(5);
+  }
+  qInstallMessageHandler(g_nextHandler);
+}
+
+}  // namespace
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -40,9 +74,7 @@ int main(int argc, char** argv) {
     component.setData("import QtWebEngine\nimport QtQml\nQtObject {}", QUrl());
     delete component.create();
   }
-  // Starting the engine notes on the offscreen platform that it found no GPU to draw
-  // with, which --disable-gpu asks for anyway; also heard before any test.
-  QQuickWebEngineProfile::defaultProfile()->httpUserAgent();
+  startTheEngineAndHearItsNote();
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::UnitTest::GetInstance()->listeners().Append(new test_env::RestoreAfterEachTest);
   return RUN_ALL_TESTS();

@@ -173,6 +173,7 @@ class Service : public bridge::BridgeObject {
   void handleMarkAllMessagesRead(const std::string& text);
   void handleMarkCertainMessagesRead(const std::string& text);
   void handleMarkMessageAsUnread(const std::string& text);
+  void giveUnreadMarkAgainOnceAnswered(const std::string& chatId);
   void handleTextURLsToUnfurl(const std::string& text);
   void handleUnfurledUrls(const std::string& text);
   void handleMessageById(const std::string& text);
@@ -187,6 +188,16 @@ class Service : public bridge::BridgeObject {
   CursorBook m_messageCursors;
   CursorBook m_pinnedMessageCursors;
   std::unordered_map<std::string, std::int64_t> m_pinnedMessageCounts;
+  // A chat's read marks still to be answered. Each runs as a task, and two tasks run side
+  // by side on two workers: a "mark all read" asked before an unread mark can land after
+  // it and read it over. An unread mark given while a read mark of its chat is unanswered
+  // is given once more when both have answered; a read mark asked later stands.
+  struct ReadMarksUnanswered {
+    int allRead = 0;
+    std::string unreadMessageId;
+    bool unreadAnswered = false;
+  };
+  std::unordered_map<std::string, ReadMarksUnanswered> m_readMarksUnanswered;
   CurrentChainIds m_currentChainIds;
   TokenByChainAddress m_tokenByChainAddress;
   EventSubscriptions m_subscriptions;

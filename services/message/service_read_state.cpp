@@ -78,6 +78,9 @@ void Service::markAllMessagesRead(const std::string& chatId) {
     kLog.error("empty chat id", {{"procName", "markAllMessagesRead"}});
     return;
   }
+  ReadMarksUnanswered& marks = m_readMarksUnanswered[chatId];
+  ++marks.allRead;
+  marks.unreadMessageId.clear();
   auto arg = taskArgFor<AsyncMarkAllMessagesReadTaskArg>(this, asyncMarkAllMessagesReadTask, "onMarkAllMessagesRead");
   arg.chatId = chatId;
   m_threadpool->start(arg);
@@ -99,6 +102,11 @@ void Service::markMessageAsUnread(const std::string& chatId, const std::string& 
   if (chatId.empty()) {
     kLog.error("empty chat id", {{"procName", "markMessageAsUnread"}});
     return;
+  }
+  if (const auto marks = m_readMarksUnanswered.find(chatId);
+      marks != m_readMarksUnanswered.end() && marks->second.allRead > 0) {
+    marks->second.unreadMessageId = messageId;
+    marks->second.unreadAnswered = false;
   }
   auto arg = taskArgFor<AsyncMarkMessageAsUnreadTaskArg>(this, asyncMarkMessageAsUnreadTask, "onAsyncMarkMessageAsUnread");
   arg.messageId = messageId;
@@ -127,12 +135,18 @@ void Service::onMarkAllMessagesRead(const QString& response) {
 void Service::handleMarkAllMessagesRead(const std::string& text) {
   try {
     const Json result = parseObject(text, "mark all messages read response is not an json object");
-    if (const std::string error = errorText(result); !error.empty()) throw RpcException(error);
     MessagesMarkedAsReadArgs args;
     args.chatId = textMember(result, "chatId");
-    args.allMessagesMarked = true;
-    m_events->emitEvent(records::messages::kMessagesMarkedAsRead, args);
-    handOverNotifications(*m_events, result);
+    if (const auto marks = m_readMarksUnanswered.find(args.chatId); marks != m_readMarksUnanswered.end())
+      marks->second.allRead = std::max(0, marks->second.allRead - 1);
+    const std::string error = errorText(result);
+    if (error.empty()) {
+      args.allMessagesMarked = true;
+      m_events->emitEvent(records::messages::kMessagesMarkedAsRead, args);
+      handOverNotifications(*m_events, result);
+    }
+    giveUnreadMarkAgainOnceAnswered(args.chatId);
+    if (!error.empty()) throw RpcException(error);
   } catch (const std::exception& error) {
     readFailure("onMarkAllMessagesRead", error);
   }
@@ -182,9 +196,21 @@ void Service::handleMarkMessageAsUnread(const std::string& text) {
     if (m_chatService) m_chatService->updateUnviewedCounts(args.chatId, args.messagesCount, args.messagesWithMentionsCount);
     m_events->emitEvent(records::messages::kMessageMarkedAsUnread, args);
     handOverNotifications(*m_events, result);
+    if (const auto marks = m_readMarksUnanswered.find(args.chatId);
+        marks != m_readMarksUnanswered.end() && marks->second.unreadMessageId == args.messageId)
+      marks->second.unreadAnswered = true;
+    giveUnreadMarkAgainOnceAnswered(args.chatId);
   } catch (const std::exception& error) {
     logFailure("markMessageAsUnread", error);
   }
+}
+
+void Service::giveUnreadMarkAgainOnceAnswered(const std::string& chatId) {
+  const auto marks = m_readMarksUnanswered.find(chatId);
+  if (marks == m_readMarksUnanswered.end() || marks->second.allRead > 0) return;
+  const std::string again = marks->second.unreadAnswered ? marks->second.unreadMessageId : std::string();
+  if (!again.empty() || marks->second.unreadMessageId.empty()) m_readMarksUnanswered.erase(marks);
+  if (!again.empty()) markMessageAsUnread(chatId, again);
 }
 
 }  // namespace message

@@ -43,22 +43,6 @@ struct History {
   }
 };
 
-// Holds the backend's page answers until released.
-struct Gate {
-  std::mutex lock;
-  std::condition_variable opened;
-  bool open = false;
-  void wait() {
-    std::unique_lock guard(lock);
-    opened.wait(guard, [&] { return open; });
-  }
-  void release() {
-    std::lock_guard guard(lock);
-    open = true;
-    opened.notify_all();
-  }
-};
-
 class MessagePagesTest : public MessageServiceTest {
  protected:
   void SetUp() override {

@@ -109,6 +109,50 @@ TEST_F(ReadStateTest, MarkingAMessageUnreadSetsTheChatsCountersFirst) {
   EXPECT_EQ(loggedCount("procName=markMessageAsUnread"), 2u);
 }
 
+// Read marks run as tasks, side by side on the pool's workers: a "mark all read" asked
+// before an unread mark can land after it. The unread mark is given again once both have
+// answered, so that it is the backend's last; a read mark asked after it stands.
+TEST_F(ReadStateTest, AnUnreadMarkThatAReadMarkAskedBeforeMayHaveOvertakenIsGivenAgain) {
+  auto gate = std::make_shared<Gate>();
+  fake_backend::onRpc("zephelext_markAllRead", [gate](const std::string& request) -> fake_backend::Reply {
+    gate->wait();
+    return Json{{"jsonrpc", "2.0"}, {"id", Json::parse(request).at("id")}, {"result", Json::object()}}.dump();
+  });
+  fake_backend::script("zephelext_markMessageAsUnread", "{}");
+  auto unread = record<MessageMarkedAsUnreadArgs>(records::messages::kMessageMarkedAsUnread);
+  auto marked = record<MessagesMarkedAsReadArgs>(records::messages::kMessagesMarkedAsRead);
+  service->markAllMessagesRead("c");
+  service->markMessageAsUnread("c", "m");
+  // The unread mark is answered while the read mark's call still waits in the backend.
+  ASSERT_TRUE(runEventsUntil([&] { return unread->size() == 1; }));
+  gate->release();
+  ASSERT_TRUE(runEventsUntil([&] { return marked->size() == 1 && unread->size() == 2; }));
+  const Json markOfM = Json::parse(R"(["c","m"])");
+  EXPECT_EQ(params("zephelext_markMessageAsUnread"), (std::vector<Json>{markOfM, markOfM}));
+  const auto requests = fake_backend::requests();
+  const auto lastOf = [&](const std::string& method) {
+    std::size_t last = 0;
+    for (std::size_t i = 0; i < requests.size(); ++i)
+      if (Json::parse(requests[i]).value("method", std::string()) == method) last = i + 1;
+    return last;
+  };
+  EXPECT_GT(lastOf("zephelext_markMessageAsUnread"), lastOf("zephelext_markAllRead"));
+
+  // Answered in the order asked, a read mark and an unread mark stay as they are; a read
+  // mark asked after the unread one is the later wish and stands.
+  fake_backend::script("zephelext_markAllRead", "{}");
+  service->markAllMessagesRead("c");
+  ASSERT_TRUE(runEventsUntil([&] { return marked->size() == 2; }));
+  service->markMessageAsUnread("c", "m2");
+  ASSERT_TRUE(runEventsUntil([&] { return unread->size() == 3; }));
+  service->markMessageAsUnread("c", "m3");
+  service->markAllMessagesRead("c");
+  ASSERT_TRUE(runEventsUntil([&] { return marked->size() == 3 && unread->size() == 4; }));
+  runEventsFor(50);
+  EXPECT_EQ(unread->size(), 4u);
+  EXPECT_EQ(params("zephelext_markMessageAsUnread").size(), 4u);
+}
+
 TEST_F(ReadStateTest, TheFirstUnseenMessageIsAnnouncedByChat) {
   auto loaded = record<FirstUnseenMessageLoadedArgs>(records::messages::kFirstUnseenMessageLoaded);
   fake_backend::script("zephelext_firstUnseenMessageID", R"("m7")");

@@ -19,7 +19,7 @@
 #include "records/wallet/token_type.h"
 
 namespace records::wallet {
-struct TokenItemObj;
+class TokenItemObj;
 }
 
 namespace bridge {

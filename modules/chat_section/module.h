@@ -26,7 +26,7 @@
 
 class EventEmitter;
 namespace community { class Service; }
-namespace records::wallet { struct TokenItemObj; }
+namespace records::wallet { class TokenItemObj; }
 namespace chat_content {
 class ContentServices;
 class Module;

@@ -13,7 +13,7 @@
 namespace records::messages { struct MessageDto; }
 namespace records::wallet {
 struct TokenDto;
-struct TokenItemObj;
+class TokenItemObj;
 }
 
 namespace message {

@@ -31,7 +31,7 @@ namespace currency { class Service; }
 namespace network { class Service; }
 namespace settings { class Service; }
 namespace token { class Service; }
-namespace records::wallet { struct TokenItemObj; }
+namespace records::wallet { class TokenItemObj; }
 namespace records::accounts { struct NewWalletAccount; }
 namespace signal_records { struct MessageSignal; struct WalletSignal; }
 

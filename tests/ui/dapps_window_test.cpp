@@ -449,12 +449,12 @@ TEST_F(DappsWalk, AChallengeShowsItsOverrideAndNulAsMarks) {
   const QString account = firstAccountRow();
   ASSERT_FALSE(account.isEmpty());
   connectTestDapp(account);
-  const std::string challenge = std::string("Sign in to app.example‮moc.live") + std::string(1, '\0');
+  const std::string challenge = std::string("Sign in to app.example\u202emoc.live") + std::string(1, '\0');
   std::string hex = "0x";
   static constexpr char kHex[] = "0123456789abcdef";
   for (const unsigned char c : challenge) hex += {kHex[c >> 4], kHex[c & 15]};
   dappAction("dappSign", {{"url", "http://127.0.0.1/test-dapp"}, {"requestId", "bidi-1"},
-                          {"name", "Test ‮ppad"}, {"challenge", hex}});
+                          {"name", "Test \u202eppad"}, {"challenge", hex}});
   ASSERT_NE(waitFor("dappSignContent"), nullptr);
   QQuickItem* shownChallenge = waitFor("dappSignChallenge");
   ASSERT_NE(shownChallenge, nullptr);

@@ -18,7 +18,6 @@ namespace send {
 namespace {
 
 const vlog::Logger kLog("wallet-send-module");
-const vlog::Logger kErrorLog("wallet-account-service");
 
 SuggestedRoute routeOf(const transaction::LegacyPathDto& best, const records::router::RouterPathDto& path) {
   SuggestedRoute r;

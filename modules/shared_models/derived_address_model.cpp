@@ -17,8 +17,7 @@ void DerivedAddressModel::clearItems() { setItems({}); }
 
 void DerivedAddressModel::updateDetails(const QString& address, bool hasActivity, bool detailsLoaded,
                                         bool errorInScanningActivity) {
-  std::size_t found = 0;
-  while (found < m_items.size() && !sameAddress(m_items[found]->getAddress(), address)) ++found;
+  const std::size_t found = indexOfAddress(address);
   if (found == m_items.size()) return;
 
   // The removed item is released through the event loop (its deleter), so a holder that
@@ -60,10 +59,15 @@ qlonglong DerivedAddressModel::getLoadedCount() const {
 
 qlonglong DerivedAddressModel::rowOfAddress(const QString& address) const {
   BRIDGE_SLOT -> qlonglong {
-    for (std::size_t row = 0; row < m_items.size(); ++row)
-      if (sameAddress(m_items[row]->getAddress(), address)) return qlonglong(row);
-    return -1;
+    const std::size_t row = indexOfAddress(address);
+    return row == m_items.size() ? -1 : qlonglong(row);
   };
+}
+
+std::size_t DerivedAddressModel::indexOfAddress(const QString& address) const {
+  std::size_t row = 0;
+  while (row < m_items.size() && !sameAddress(m_items[row]->getAddress(), address)) ++row;
+  return row;
 }
 
 }  // namespace shared_models

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 #include "modules/shared_models/derived_address_item.h"
@@ -40,6 +41,10 @@ class DerivedAddressModel : public ObjectRowsModel<DerivedAddressItem> {
   // The row of that address (ASCII letters folded), or -1: the window's list finds a row
   // again after an update has moved it.
   qlonglong rowOfAddress(const QString& address) const;
+
+ private:
+  // The first row of that address (ASCII letters folded), or the number of rows.
+  std::size_t indexOfAddress(const QString& address) const;
 };
 
 }  // namespace shared_models

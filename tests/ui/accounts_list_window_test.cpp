@@ -20,6 +20,7 @@
 #include "services/network/service.h"
 #include "services/wallet_account/service.h"
 #include "tests/ui/program_window.h"
+#include "tests/support/window_shot.h"
 
 namespace {
 
@@ -103,10 +104,7 @@ class AccountsListWindow : public ui_test::ProgramWindow {
     input->setProperty("text", text);
   }
   void listShot(const char* name) {
-    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
-    if (dir.isEmpty() || !m_list) return;
-    runEventsFor(100);
-    m_list->grabWindow().save(dir + "/" + name + ".png");
+    if (m_list) keepShot(*m_list, name);
   }
   // A watched account stored beside the default one; the program reads it at its next start.
   void addWatched() {

@@ -17,6 +17,7 @@
 
 #include "tests/support/environment.h"
 #include "tests/ui/program_window.h"
+#include "tests/support/window_shot.h"
 
 namespace {
 
@@ -88,7 +89,7 @@ class CollectiblesWalk : public ui_test::ProgramWindow {
   }
   // The screen as it stands at the two window sizes people use, when pictures are asked for.
   void sizedShots(const char* name) {
-    if (qEnvironmentVariable("VELTRIX_UI_SHOT_DIR").isEmpty()) return;
+    if (shotFolder().isEmpty()) return;
     const QSize before = window()->size();
     for (const QSize size : {QSize(1280, 800), QSize(1024, 720)}) {
       window()->resize(size);

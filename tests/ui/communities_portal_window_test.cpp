@@ -39,6 +39,7 @@
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/ui/community_window.h"
 #include "tests/ui/wallet_window_fixture.h"
+#include "tests/support/window_shot.h"
 
 namespace {
 
@@ -144,10 +145,7 @@ class PortalWindow : public LoggedInWindow {
     click(waitFor("sendJoinRequest"));
   }
   void shot(const char* name) {
-    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
-    if (dir.isEmpty()) return;
-    runEventsFor(100);
-    m_window->grabWindow().save(dir + "/" + name + ".png");
+    keepShot(*m_window, name);
   }
 
   std::unique_ptr<communities::Module> m_portal;

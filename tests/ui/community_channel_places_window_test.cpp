@@ -127,7 +127,7 @@ TEST_F(CommunityChannelPlacesWindow, AChannelMadeOrEditedIntoACategoryIsDrawnUnd
   EXPECT_TRUE(runEventsUntil([&] {
     return drawnOrder(*section) == QStringList({"general/", "news/", "[Talk]", "chirps/talk", "tweets/talk"});
   })) << drawnOrder(*section).join(',').toStdString();
-  shoot("channel_places_created.png");
+  shot("channel_places_created");
 
   // news edited into "Talk": it leaves the channels of no category for the category.
   const QString news = kFinches + "news";
@@ -154,7 +154,7 @@ TEST_F(CommunityChannelPlacesWindow, TheMenuOffersOnlyTheMuteEntryThatApplies) {
   ASSERT_TRUE(runEventsUntil([&] { return sections().getSectionItemById(kFinches).muted; }));
 
   EXPECT_EQ(offeredMuteEntry(), "unmute");
-  shoot("channel_places_unmute_entry.png");
+  shot("channel_places_unmute_entry");
   pick("setCommunityMuted_7");
   ASSERT_TRUE(runEventsUntil([&] { return !sections().getSectionItemById(kFinches).muted; }));
   EXPECT_EQ(offeredMuteEntry(), "mute");

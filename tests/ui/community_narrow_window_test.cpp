@@ -132,7 +132,7 @@ TEST_F(CommunityNarrowWindow, ThePermissionsPageFitsEveryWidthAndTakesTheListsPl
     collectOverflow(page, pageRect, overflow);
     EXPECT_TRUE(overflow.isEmpty()) << "page " << pageRect.left() << ".." << pageRect.right() << ": "
                                     << overflow.join(", ").toStdString();
-    if (c.width == 360) shoot("community_narrow_permissions_360.png");
+    if (c.width == 360) shot("community_narrow_permissions_360");
   }
 
   // Closing the page brings the list back, with the keyboard in it.

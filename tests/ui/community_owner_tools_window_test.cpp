@@ -139,7 +139,7 @@ TEST_F(CommunityOwnerToolsWindow, ChannelsMoveUpAndDownFromTheMenuAndTheKeyboard
 
   // "Move up" on news: it goes before general.
   openRowMenu(news);
-  shoot("owner_tools_row_menu.png");
+  shot("owner_tools_row_menu");
   pick("moveChannelUp");
   ASSERT_TRUE(runEventsUntil([&] { return channelOrder(*section) == QStringList({"news", "general", "tips"}); }))
       << channelOrder(*section).join(',').toStdString();
@@ -192,13 +192,13 @@ TEST_F(CommunityOwnerToolsWindow, OneMembersMessagesAreShownAndDeletedAfterAConf
   }
   texts.sort();
   EXPECT_EQ(texts, (QStringList{"first from plain", "news from plain", "second from plain"}));
-  shoot("owner_tools_member_messages.png");
+  shot("owner_tools_member_messages");
 
   // Cancel keeps them.
   click(item("deleteMemberMessages_" + at));
   ASSERT_TRUE(runEventsUntil([&] { return drawn("confirmDeleteMemberMessages"); }));
   EXPECT_TRUE(item("deleteMemberMessagesText")->property("text").toString().contains("Herons"));
-  shoot("owner_tools_delete_confirmation.png");
+  shot("owner_tools_delete_confirmation");
   click(item("cancelDeleteMemberMessages"));
   ASSERT_TRUE(runEventsUntil([&] { return !drawn("confirmDeleteMemberMessages"); }));
   EXPECT_EQ(list->property("count").toInt(), 3);
@@ -261,7 +261,7 @@ TEST_F(CommunityOwnerToolsWindow, TheActivityPageShowsTheMetricsText) {
   EXPECT_TRUE(below(page, "communityMetricsInterval_0")->property("text").toString().endsWith(": 3 messages"))
       << below(page, "communityMetricsInterval_0")->property("text").toString().toStdString();
   EXPECT_TRUE(below(page, "communityMetricsInterval_1")->property("text").toString().endsWith(": 0 messages"));
-  shoot("owner_tools_activity.png");
+  shot("owner_tools_activity");
   QTest::keyClick(m_window.get(), Qt::Key_Escape);
   EXPECT_TRUE(runEventsUntil([&] { return !item("communityMetricsView"); }));
 

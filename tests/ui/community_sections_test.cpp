@@ -16,6 +16,7 @@
 #include "modules/chat_section/view.h"
 #include "qml_bridge/section_model.h"
 #include "tests/ui/community_window.h"
+#include "tests/support/window_shot.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ TEST_F(CommunityWindow, ACommunityMadeFromTheBarIsRunFromItsSection) {
   // Muted, the section row follows.
   section->view()->setCommunityMuted(5);
   EXPECT_TRUE(runEventsUntil([&] { return sections().getSectionItemById(id).muted; }));
-  m_window->grabWindow().save(QStringLiteral(VELTRIX_BINARY_DIR "/community_section.png"));
+  keepShot(*m_window, "community_section", 0);
 
   // Leaving the active community takes its section away and opens Messages; its module
   // goes once the leave's events are over.
@@ -166,7 +167,7 @@ TEST_F(StoredCommunityWindow, AStoredCommunityShowsItsSectionAndAMalformedOneIsS
   QQuickItem* visited = waitFor("joinStateBar");
   ASSERT_NE(visited, nullptr);
   EXPECT_TRUE(item("joinStateText")->property("text").toString().contains("Sailors"));
-  m_window->grabWindow().save(QStringLiteral(VELTRIX_BINARY_DIR "/community_visited.png"));
+  keepShot(*m_window, "community_visited", 0);
 }
 
 // A community the user owns, stored with a category "Loud" holding "chirps" beside "general": after the

@@ -312,7 +312,7 @@ TEST_F(CommunityTokensWindow, TheOwnersTokensPageAsksForFeesAndSaysWhyOneCannotG
   click(owner);
   ASSERT_TRUE(runEventsUntil([&] { return drawn("ownerTokensFeeText") || drawn("ownerTokensErrorText"); }));
   EXPECT_FALSE(drawn("deployErrorText")) << "only the operation in review shows its state";
-  shoot("community_tokens_page.png");
+  shot("community_tokens_page");
 
   // Escape leaves the page for the channel.
   page->forceActiveFocus();
@@ -344,7 +344,7 @@ TEST_F(CommunityTokensWindow, TheOwnerDeploysAirdropsToHimselfBurnsAndDestructs)
   }
   ASSERT_TRUE(holderField->hasActiveFocus());
   EXPECT_TRUE(runEventsUntil([&] { return inViewport(holderField); }));
-  shoot("community_tokens_tabbed.png");
+  shot("community_tokens_tabbed");
 
   // The owner and token master tokens: fee, password, then both listed as deployed.
   reviewFee("ownerTokens");
@@ -361,7 +361,7 @@ TEST_F(CommunityTokensWindow, TheOwnerDeploysAirdropsToHimselfBurnsAndDestructs)
       << text("communityTokenRow_OWNHER").toStdString();
   QQuickItem* owner = item("ownerTokensReviewButton");
   ASSERT_TRUE(runEventsUntil([&] { return !owner->isEnabled(); })) << "they are deployed once";
-  shoot("community_tokens_deployed.png");
+  shot("community_tokens_deployed");
 
   // Then a collectible of ten.
   typeInto("tokenNameField", "Heron Pass");
@@ -438,7 +438,7 @@ TEST_F(CommunityTokensWindow, TheOwnerDeploysAirdropsToHimselfBurnsAndDestructs)
   auto* flick = item("communityTokensScroll")->property("contentItem").value<QQuickItem*>();
   ASSERT_NE(flick, nullptr);
   flick->setProperty("contentY", flick->property("contentHeight").toReal() - flick->height());
-  shoot("community_tokens_destructed.png");
+  shot("community_tokens_destructed");
 }
 
 TEST_F(CommunityTokensWindow, ReceivedTokensAndOwnershipChangesShowInTheWindow) {
@@ -466,7 +466,7 @@ TEST_F(CommunityTokensWindow, ReceivedTokensAndOwnershipChangesShowInTheWindow) 
   ASSERT_NE(waitFor("communityTokenBanner_owner"), nullptr);
   EXPECT_EQ(text("communityTokenBannerText"),
             "You received the owner token of Larks <i>. Finalise to become its owner, or decline.");
-  shoot("community_tokens_banners.png");
+  shot("community_tokens_banners");
   click(waitFor("declineOwnershipButton"));
   ASSERT_TRUE(runEventsUntil([&] { return !drawn("communityTokenBanner_owner"); }));
 
@@ -548,7 +548,7 @@ TEST_F(CommunityTokenListsWindow, APermissionAndAnAirdropNameATokenOfThePortalsL
   ASSERT_TRUE(runEventsUntil([&] { return tokenBox->property("currentText").toString() == "Heron Pass (HPASS)"; }));
   EXPECT_EQ(tokenBox->property("currentIndex").toInt(), before);
   typeInto("newPermissionAmountField", "1");
-  shoot("community_tokens_permission_editor.png");
+  shot("community_tokens_permission_editor");
   QQuickItem* add = waitFor("saveNewPermissionButton");
   ASSERT_TRUE(runEventsUntil([&] { return add->isEnabled(); }));
   click(add);
@@ -577,7 +577,7 @@ TEST_F(CommunityTokenListsWindow, APermissionAndAnAirdropNameATokenOfThePortalsL
   ASSERT_NE(channel, nullptr);
   ASSERT_TRUE(runEventsUntil([&] { return drawn("newPermissionChannel_" + general); }));
   EXPECT_EQ(channel->property("text").toString(), "#general");
-  shoot("community_tokens_permission_channels.png");
+  shot("community_tokens_permission_channels");
   EXPECT_FALSE(add->isEnabled()) << "no channel ticked";
   press(channel);
   ASSERT_TRUE(runEventsUntil([&] { return channel->property("checked").toBool(); }));

@@ -131,7 +131,7 @@ TEST_F(CommunityViewsWindow, AStoredCommunityShowsItsLocksMembersAndPermissions)
   EXPECT_FALSE(drawn("communityMenuButton"));
   EXPECT_TRUE(drawn("communityOptionsButton"));
   EXPECT_FALSE(item("joinStateBar")->isVisible()) << "a joined member needs no word";
-  shoot("community_views_list.png");
+  shot("community_views_list");
 
   // An open channel that is not token gated lists the community's members beside it.
   community(kBirds)->setActiveItem(general);
@@ -144,7 +144,7 @@ TEST_F(CommunityViewsWindow, AStoredCommunityShowsItsLocksMembersAndPermissions)
   m_window->resize(1024, 720);
   ASSERT_TRUE(runEventsUntil([&] { return qAbs(m_window->rootObject()->width() - 1024) < 1; }));
   ASSERT_TRUE(ui_test::waitUntilDrawnStill(*m_window->engine(), pane));
-  shoot("community_views_members_pane_1024.png");
+  shot("community_views_members_pane_1024");
   EXPECT_EQ(ui_test::layoutProblems(pane, QRectF(0, 0, 1024, 720)).join('\n').toStdString(), "");
 
   // The members page: everyone, with their roles, names as plain text.
@@ -171,13 +171,13 @@ TEST_F(CommunityViewsWindow, AStoredCommunityShowsItsLocksMembersAndPermissions)
   EXPECT_EQ(roles, (QStringList{"Admin", "Owner"}));
   EXPECT_TRUE(text(members, "communityMembersTitle").contains("Birds"));
   EXPECT_TRUE(text(members, "communityMembersOnline").endsWith("online"));
-  shoot("community_views_members.png");
+  shot("community_views_members");
   // At 1024x720 the page and the members pane beside a channel stand whole; a long name
   // may be cut short, its row's accessible name keeps it.
   m_window->resize(1024, 720);
   ASSERT_TRUE(runEventsUntil([&] { return qAbs(m_window->rootObject()->width() - 1024) < 1; }));
   ASSERT_TRUE(ui_test::waitUntilDrawnStill(*m_window->engine(), members));
-  shoot("community_views_members_1024.png");
+  shot("community_views_members_1024");
   EXPECT_EQ(ui_test::layoutProblems(members, QRectF(0, 0, 1024, 720)).join('\n').toStdString(), "");
 
   // Escape goes back to the channel.
@@ -208,7 +208,7 @@ TEST_F(CommunityViewsWindow, AStoredCommunityShowsItsLocksMembersAndPermissions)
     EXPECT_FALSE(below(permissions, "permissionMet_" + id)->isVisible()) << "nothing checked yet";
     EXPECT_FALSE(below(permissions, "deletePermission_" + id)->isVisible()) << "a plain member deletes nothing";
   }
-  shoot("community_views_permissions.png");
+  shot("community_views_permissions");
   click(below(permissions, "closeTokenPermissions"));
   EXPECT_TRUE(runEventsUntil([&] { return !item("tokenPermissionsView"); }));
 }
@@ -254,7 +254,7 @@ TEST_F(CommunityViewsWindow, OnlyPrivilegedRolesGetTheOwnersButtons) {
     click(item(c.privileged ? "communityMenuButton" : "communityOptionsButton"));
     ASSERT_TRUE(runEventsUntil([&] { return item("leaveCommunity") && item("leaveCommunity")->isVisible(); }))
         << c.who;
-    if (c.id == kOwls) shoot("community_views_admin_menu.png");
+    if (c.id == kOwls) shot("community_views_admin_menu");
     for (const char* owners : {"editCommunity", "exportCommunity", "membersDialogItem", "joinRequestsItem"})
       EXPECT_EQ(item(owners)->isVisible(), c.privileged) << c.who << ": " << owners;
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
@@ -269,13 +269,13 @@ TEST_F(CommunityViewsWindow, AVisitorsRequestToJoinIsShownAsPending) {
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(bar->property("joinState").toString(), "spectating");
   EXPECT_TRUE(text(bar, "joinStateText").contains("Sailors"));
-  shoot("community_views_visitor.png");
+  shot("community_views_visitor");
   click(waitFor("requestToJoinButton"));
   EXPECT_TRUE(runEventsUntil([&] { return bar->property("joinState").toString() == "pending"; }))
       << bar->property("joinState").toString().toStdString();
   EXPECT_TRUE(text(bar, "joinStateText").contains("waiting for an answer"));
   EXPECT_FALSE(item("requestToJoinButton")->isVisible());
-  shoot("community_views_pending.png");
+  shot("community_views_pending");
 }
 
 }  // namespace

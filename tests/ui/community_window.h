@@ -25,6 +25,7 @@
 #include "tests/ui/interface_settled.h"
 #include "tests/ui/logged_in_window_fixture.h"
 #include "tests/ui/qml_problems.h"
+#include "tests/support/window_shot.h"
 
 namespace ui_test {
 
@@ -109,11 +110,8 @@ class CommunityWindow : public LoggedInWindow {
   QQuickItem* below(QQuickItem* from, const QString& objectName) {
     return from ? findItem(from, objectName) : nullptr;
   }
-  // The window as a picture in the build folder, once the rows settled.
-  void shoot(const char* name) {
-    runEventsFor(100);
-    m_window->grabWindow().save(QStringLiteral(VELTRIX_BINARY_DIR "/") + name);
-  }
+  // With pictures asked for, the window once the rows settled.
+  void shot(const char* name) { keepShot(*m_window, name); }
 
   // Makes "Birds" through the bar's dialog; its section must come right after Messages,
   // active, with its general channel open. The community's id, or "" on a failure.

@@ -24,6 +24,7 @@
 #include "services/shared_urls/service.h"
 #include "tests/support/environment.h"
 #include "tests/ui/chat_section_window.h"
+#include "tests/support/window_shot.h"
 
 namespace {
 
@@ -164,8 +165,7 @@ TEST_F(ContactsSettingsWindow, NovasRequestBecomesAContactWithANicknameAMarkAndA
   EXPECT_FALSE(drawn("untrustworthyMark_" + nova));
   act(nova, "untrustworthy");
   ASSERT_TRUE(runEventsUntil([&] { return drawn("untrustworthyMark_" + nova); }));
-  if (!qEnvironmentVariableIsEmpty("VELTRIX_WALK_SHOTS"))
-    m_window->grabWindow().save(qEnvironmentVariable("VELTRIX_WALK_SHOTS") + "/contacts-settings.png");
+  keepShot(*m_window, "contacts-settings", 0);
 
   // The copied profile link reads back to her key.
   QGuiApplication::clipboard()->clear();

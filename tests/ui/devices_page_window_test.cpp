@@ -39,6 +39,7 @@
 #include "tests/support/eventually.h"
 #include "tests/ui/logged_in_window_fixture.h"
 #include "tests/ui/password_profile.h"
+#include "tests/support/window_shot.h"
 
 namespace {
 
@@ -106,12 +107,9 @@ class DevicesPageWindow : public ui_test::PasswordSettingsWindow {
     ASSERT_EVENTUALLY(target->hasActiveFocus());
     QTest::keyClick(m_window.get(), key);
   }
-  // With VELTRIX_WALK_SHOTS set to a folder, the window as it looks now, as <name>.png there.
+  // With pictures asked for, the window as it looks now.
   void shot(const QString& name) {
-    const QByteArray folder = qgetenv("VELTRIX_WALK_SHOTS");
-    if (folder.isEmpty()) return;
-    runEventsFor(50);
-    m_window->grabWindow().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+    keepShot(*m_window, name, 50);
   }
   // Set up another device with that password; the connection dialog is then shown.
   void setUpWith(const QString& password) {

@@ -30,6 +30,7 @@
 #include "tests/ui/interface_settled.h"
 #include "tests/ui/qml_problems.h"
 #include "tests/support/environment.h"
+#include "tests/support/window_shot.h"
 
 namespace ui_test {
 
@@ -241,10 +242,7 @@ void LoggedInWindow::typeInto(const QString& field, const QString& text) {
 }
 
 void LoggedInWindow::shot(const QString& name) {
-  const QByteArray folder = qgetenv("VELTRIX_WALK_SHOTS");
-  if (folder.isEmpty()) return;
-  runEventsFor(50);
-  m_window->grabWindow().save(QString::fromLocal8Bit(folder) + "/" + name + ".png");
+  keepShot(*m_window, name, 50);
 }
 
 void LoggedInWindow::pickFromOpeningMenu(QObject* menu, const QString& entry) {

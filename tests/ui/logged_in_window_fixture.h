@@ -26,6 +26,7 @@
 #include "services/message/service.h"
 #include "services/signals/signals_manager.h"
 #include "tests/platform/backend/local/logged_in_profile_fixture.h"
+#include "tests/support/window_shot.h"
 
 namespace chat_section {
 class Module;
@@ -91,7 +92,7 @@ class LoggedInWindow : public local_backend_test::LoggedInProfile {
   bool settled(QQuickItem* target);
   // Picks an entry of a menu that is opening, once its entries stay put.
   void pickFromOpeningMenu(QObject* menu, const QString& entry);
-  // With VELTRIX_WALK_SHOTS set to a folder, the window as it looks now, as <name>.png there.
+  // With pictures asked for, the window as it looks now (tests/support/window_shot.h).
   void shot(const QString& name);
 
   // The Messages section's module, once built.

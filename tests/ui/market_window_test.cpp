@@ -24,6 +24,7 @@
 #include "tests/ui/logged_in_window_fixture.h"
 #include "tests/ui/standin_inbox.h"
 #include "tests/support/environment.h"
+#include "tests/support/window_shot.h"
 
 namespace {
 
@@ -55,10 +56,7 @@ class MarketWindow : public ui_test::LoggedInWindow {
   }
 
   void shot(const char* name) {
-    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
-    if (dir.isEmpty()) return;
-    runEventsFor(100);
-    m_window->grabWindow().save(dir + "/" + name + ".png");
+    keepShot(*m_window, name);
   }
 
   // How many calls of that method the journal holds.

@@ -22,6 +22,7 @@
 #include "tests/ui/chat_section_window.h"
 #include "tests/ui/interface_settled.h"
 #include "tests/support/environment.h"
+#include "tests/support/window_shot.h"
 
 namespace {
 
@@ -96,12 +97,11 @@ class MessageRowsWindow : public ui_test::ChatSectionWindow {
     std::unique_ptr<QObject> done(setter.create());
     ASSERT_NE(done, nullptr) << setter.errorString().toStdString();
   }
-  // With VELTRIX_UI_SHOT_DIR set, the window at 1280x800 and 1024x720, light and dark,
-  // as <name>_<size>_<theme>.png there.
+  // With pictures asked for, the window at 1280x800 and 1024x720, light and dark, as
+  // <name>_<size>_<theme>.
   // `again` brings back what the new size undid (the pointer over a row).
   void shots(const char* name, const std::function<void()>& again = {}) {
-    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
-    if (dir.isEmpty()) return;
+    if (shotFolder().isEmpty()) return;
     const QSize before = m_window->size();
     for (const QSize size : {QSize(1280, 800), QSize(1024, 720)}) {
       for (const bool dark : {false, true}) {
@@ -109,9 +109,9 @@ class MessageRowsWindow : public ui_test::ChatSectionWindow {
         m_window->resize(size);
         ui_test::waitUntilSettled(*m_window->engine(), item("messageList"));
         if (again) again();
-        runEventsFor(200);
-        m_window->grabWindow().save(QString("%1/%2_%3x%4_%5.png").arg(dir, name).arg(size.width()).arg(size.height())
-                                        .arg(dark ? "dark" : "light"));
+        keepShot(*m_window,
+                 QString("%1_%2x%3_%4").arg(name).arg(size.width()).arg(size.height()).arg(dark ? "dark" : "light"),
+                 200);
       }
     }
     setDark(false);
@@ -286,15 +286,11 @@ TEST_F(MessageRowsWindow, HoveringShowsTheActionBarWhoseButtonsAct) {
   click(ui_test::findItem(item("messageActionBar_" + answer), "messageActionReact"));
   QQuickItem* thumbs = waitFor(QString::fromUtf8("quickReaction_👍"));
   ASSERT_NE(thumbs, nullptr);
-  if (!qEnvironmentVariableIsEmpty("VELTRIX_UI_SHOT_DIR"))
-    m_window->grabWindow().save(qEnvironmentVariable("VELTRIX_UI_SHOT_DIR") + "/message_picker.png");
+  keepShot(*m_window, "message_picker", 0);
   click(thumbs);
   ASSERT_NE(waitFor(QString::fromUtf8("reaction_") + answer + QString::fromUtf8("_👍")), nullptr);
   ASSERT_EVENTUALLY(!shownNow("reactionPicker"));
-  if (!qEnvironmentVariableIsEmpty("VELTRIX_UI_SHOT_DIR")) {
-    runEventsFor(200);
-    m_window->grabWindow().save(qEnvironmentVariable("VELTRIX_UI_SHOT_DIR") + "/message_reaction.png");
-  }
+  keepShot(*m_window, "message_reaction", 200);
 
   // Reply: the composer shows what is answered.
   ASSERT_TRUE(settled(bubble));

@@ -20,6 +20,7 @@
 #include "tests/support/eventually.h"
 #include "tests/ui/interface_settled.h"
 #include "tests/ui/logged_in_window_fixture.h"
+#include "tests/support/window_shot.h"
 
 namespace {
 
@@ -72,10 +73,7 @@ class NetworksPageWindow : public ui_test::LoggedInWindow {
     ASSERT_NE(waitFor("networksList"), nullptr);
   }
   void shot(const char* name) {
-    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
-    if (dir.isEmpty()) return;
-    runEventsFor(100);
-    m_window->grabWindow().save(dir + "/" + name + ".png");
+    keepShot(*m_window, name);
   }
   QString enabledIds() const { return m_module->view().property("enabledChainIds").toString(); }
   bool checked(const char* objectName) {

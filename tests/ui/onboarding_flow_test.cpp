@@ -51,6 +51,7 @@
 #include "tests/support/environment.h"
 #include "tests/ui/interface_settled.h"
 #include "tests/ui/qml_problems.h"
+#include "tests/support/window_shot.h"
 
 namespace {
 
@@ -140,26 +141,21 @@ class ProgramRun {
     }));
     QMetaObject::invokeMethod(homeButton, "clicked");
   }
-  // With VELTRIX_UI_SHOT_DIR set, keeps a picture of the window for a person to look at.
+  // With pictures asked for, keeps one of the window for a person to look at.
   void shot(const char* name) const {
-    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
-    if (dir.isEmpty() || !window()) return;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-    window()->grabWindow().save(dir + "/" + name + ".png");
+    if (window()) keepShot(*window(), name, 50);
   }
   // The same picture at the two window sizes people use most, each once laid out anew.
   void shots(const char* name) const {
-    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
     QQuickWindow* w = window();
-    if (dir.isEmpty() || !w) return;
+    if (shotFolder().isEmpty() || !w) return;
     const QSize before = w->size();
     for (const QSize size : {QSize(1280, 800), QSize(1024, 720)}) {
       w->resize(size);
       waitFor([&] { return w->size() == size; }, 5000);
       if (QQuickItem* content = qobject_cast<QQuickItem*>(find("contentLoader")))
         ui_test::waitUntilSettled(global::getEngine(), content);
-      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-      w->grabWindow().save(QStringLiteral("%1/%2_%3x%4.png").arg(dir, name).arg(size.width()).arg(size.height()));
+      keepShot(*w, QStringLiteral("%1_%2x%3").arg(name).arg(size.width()).arg(size.height()), 50);
     }
     w->resize(before);
   }

@@ -3,7 +3,7 @@
 // after a restart (the window frame's test pictures the dialogs). Each screen must come
 // up without a QML warning and, in light and dark at 1920x1080, 1280x800, 1024x720 and
 // 800x600, show nothing the layout walk finds wrong: no control over another, past the
-// window or cut, no label cut short. With VELTRIX_UI_SHOT_DIR set, each is kept as a picture
+// window or cut, no label cut short. With pictures asked for, each is kept as one
 // (<screen>_<size>_<theme>.png) for a person to look at.
 #include <QQmlComponent>
 
@@ -14,6 +14,7 @@
 #include "modules/main_module/main_module_events.h"
 #include "tests/ui/layout_problems.h"
 #include "tests/ui/program_window.h"
+#include "tests/support/window_shot.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ class ProgramTour : public ui_test::ProgramWindow {
   // The screen as it stands, in both themes at each size: `shownItem` must show, and the
   // layout walk must find nothing a person would see wrong (the cause is named).
   void check(const char* screen, const QString& shownItem) {
-    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
+    const QString dir = shotFolder();
     const QSize before = window()->size();
     for (const QSize size : {QSize(1920, 1080), QSize(1280, 800), QSize(1024, 720), QSize(800, 600)}) {
       for (const char* appearance : {"light", "dark"}) {

@@ -33,6 +33,7 @@
 #include "tests/core/tasks/run_events.h"
 #include "tests/ui/interface_settled.h"
 #include "tests/ui/qml_problems.h"
+#include "tests/support/window_shot.h"
 
 namespace ui_test {
 
@@ -305,12 +306,9 @@ class ProgramWindow : public ::testing::Test {
     ASSERT_TRUE(until([&] { return composer->property("text").toString().isEmpty() && composerIdle(); }));
   }
 
-  // With VELTRIX_UI_SHOT_DIR set, keeps a picture of the window for a person to look at.
+  // With pictures asked for, keeps one of the window for a person to look at.
   void shot(const char* name) {
-    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
-    if (dir.isEmpty() || !window()) return;
-    runEventsFor(100);
-    window()->grabWindow().save(dir + "/" + name + ".png");
+    if (window()) keepShot(*window(), name);
   }
 
   QTemporaryDir m_data;

@@ -2,8 +2,8 @@
 // Devices, Sync, Advanced, Wallet, Network and About, each at 1280x800 and 1000x700.
 // On every page each shown item lies within the window's width (nothing drawn past
 // its right edge), the Advanced page shows the profile's fleet, and no QML warning
-// comes up. With VELTRIX_UI_SHOT_DIR set, each page is kept as
-// <page>_<width>x<height>.png for a person to look at.
+// comes up. With pictures asked for, each page is kept as <page>_<width>x<height> for
+// a person to look at.
 #include <QQuickItem>
 
 #include <functional>
@@ -11,6 +11,7 @@
 
 #include "tests/ui/interface_settled.h"
 #include "tests/ui/program_window.h"
+#include "tests/support/window_shot.h"
 
 namespace {
 
@@ -46,10 +47,7 @@ class SystemPagesWalk : public ui_test::ProgramWindow {
     return out;
   }
   void shot(const QString& name) {
-    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
-    if (dir.isEmpty()) return;
-    runEventsFor(100);
-    window()->grabWindow().save(dir + "/" + name + ".png");
+    keepShot(*window(), name);
   }
 };
 

@@ -21,6 +21,7 @@
 #include "tests/support/eventually.h"
 #include "tests/ui/interface_settled.h"
 #include "tests/ui/logged_in_window_fixture.h"
+#include "tests/support/window_shot.h"
 
 namespace {
 
@@ -71,10 +72,7 @@ class TokenCatalogueWindow : public ui_test::LoggedInWindow {
     ASSERT_NE(waitFor(ready), nullptr);
   }
   void shot(const char* name) {
-    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
-    if (dir.isEmpty()) return;
-    runEventsFor(100);
-    m_window->grabWindow().save(dir + "/" + name + ".png");
+    keepShot(*m_window, name);
   }
   // The group keys of the rows shown, top to bottom.
   QStringList shownKeys() {

@@ -23,6 +23,7 @@
 #include "services/wallet_account/service.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/ui/logged_in_window_fixture.h"
+#include "tests/support/window_shot.h"
 
 namespace ui_test {
 
@@ -98,10 +99,7 @@ class WalletWindow : public LoggedInWindow {
   }
 
   void shot(const char* name) {
-    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
-    if (dir.isEmpty()) return;
-    runEventsFor(100);
-    m_window->grabWindow().save(dir + "/" + name + ".png");
+    keepShot(*m_window, name);
   }
   QString text(const QString& objectName) {
     QQuickItem* found = item(objectName);

@@ -252,7 +252,7 @@ TEST_F(WindowFrame, StartChatListsTheContactsToPickFrom) {
 
 // Every section, a one-to-one chat, a group chat and the start-chat and create-community
 // dialogs, in light and dark at 1280x800 and 1024x720: each shows without a QML warning,
-// and with VELTRIX_WALK_SHOTS set each is kept as a picture for a person to look at.
+// and with pictures asked for each is kept as one for a person to look at.
 TEST_F(WindowFrame, EveryScreenShowsInBothThemesAtBothSizes) {
   const chat_section::ChatItemPtr group = makeGroupWithEcho("Crew");
   ASSERT_NE(group, nullptr);

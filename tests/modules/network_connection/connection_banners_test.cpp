@@ -14,6 +14,7 @@
 #include "tests/support/eventually.h"
 #include "tests/ui/interface_settled.h"
 #include "tests/ui/qml_problems.h"
+#include "tests/support/window_shot.h"
 
 namespace {
 
@@ -61,10 +62,7 @@ class ConnectionBanners : public network_connection_test::NetworkConnectionFixtu
                       target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint());
   }
   void shot(const char* name) {
-    const QString dir = qEnvironmentVariable("VELTRIX_UI_SHOT_DIR");
-    if (dir.isEmpty()) return;
-    runEventsUntil([] { return false; }, 100);
-    m_window->grabWindow().save(dir + "/" + name + ".png");
+    keepShot(*m_window, name);
   }
   std::size_t reloads() const { return fake_backend::requests("wallet_restartWalletReloadTimer").size(); }
 

@@ -296,6 +296,14 @@ class Service : public bridge::BridgeObject {
   std::optional<UInt256> backendAmount(AmountCall call, const char* failure, std::int64_t chainId,
                                        const std::string& contractAddress) const;
   std::vector<CommunityTokenDto> m_communityTokens;
+  // Keeps a token the backend has just stored: in the list, and also against the reads
+  // of the whole list asked before it was stored, which may answer without it.
+  void keepStoredToken(const CommunityTokenDto& token);
+  // The reads of the whole list asked and not yet answered, and the tokens stored while
+  // any was: a read's answer leaves those in the list until every read asked before
+  // their store has answered.
+  int m_tokenListReadsUnanswered = 0;
+  std::vector<CommunityTokenDto> m_storedDuringListReads;
   void onWalletSignal(const signal_records::WalletSignal& signal);
   // Names the first account of a wallet report in `args`; false, logged, when the
   // wallet has no such account.

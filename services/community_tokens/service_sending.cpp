@@ -211,7 +211,7 @@ void Service::storeDeployedContract(SendType sendType, const std::string& addres
     const auto reply = callPrivateRPC(
         method, Json::array({addressFrom, addressTo, chainId, txHash, records::router::deploymentParametersToJson(params)}));
     const CommunityTokenDto token = tokenMember(resultObject(reply), "communityToken");
-    m_communityTokens.push_back(token);
+    keepStoredToken(token);
     args.communityToken = token;
   } catch (const VeltrixError& error) {
     args.error = error.what();
@@ -234,8 +234,8 @@ void Service::storeDeployedOwnerContract(const std::string& addressFrom, std::in
     const Json& result = resultObject(reply);
     const CommunityTokenDto owner = tokenMember(result, "ownerToken");
     const CommunityTokenDto master = tokenMember(result, "masterToken");
-    m_communityTokens.push_back(owner);
-    m_communityTokens.push_back(master);
+    keepStoredToken(owner);
+    keepStoredToken(master);
     args.ownerToken = owner;
     args.masterToken = master;
   } catch (const VeltrixError& error) {

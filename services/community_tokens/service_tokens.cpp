@@ -45,11 +45,21 @@ void getAllCommunityTokensTask(std::string_view argText) {
 void Service::getAllCommunityTokensAsync() {
   if (!m_threadpool) return;
   m_threadpool->start(taskArgFor<GetAllCommunityTokensArg>(this, getAllCommunityTokensTask, "onGotAllCommunityTokens"));
+  ++m_tokenListReadsUnanswered;
+}
+
+void Service::keepStoredToken(const CommunityTokenDto& token) {
+  m_communityTokens.push_back(token);
+  if (m_tokenListReadsUnanswered > 0) m_storedDuringListReads.push_back(token);
 }
 
 // A failed read keeps the tokens known so far: an empty list would make every
-// community look as if it had none.
+// community look as if it had none. The reads run side by side with the user's
+// deployments, and one asked before a deployment was stored may answer after it: the
+// tokens stored meanwhile stay in the list (the window shows them, and their holders and
+// airdrops are asked for by them), until every read that may not hold them has answered.
 void Service::onGotAllCommunityTokens(const QString& response) {
+  if (m_tokenListReadsUnanswered > 0) --m_tokenListReadsUnanswered;
   BRIDGE_SLOT {
     try {
       const Json result = records::treeFromText(response.toStdString());
@@ -60,11 +70,14 @@ void Service::onGotAllCommunityTokens(const QString& response) {
       }
       const Json* tokens = records::tree::memberOf(*reply, "result");
       m_communityTokens = tokens ? toCommunityTokenDtoList(*tokens) : std::vector<CommunityTokenDto>{};
+      for (const CommunityTokenDto& stored : m_storedDuringListReads)
+        if (!storedToken(stored.chainId, stored.address)) m_communityTokens.push_back(stored);
     } catch (const std::logic_error&) {
       throw;
     } catch (const std::exception& error) {
       kLog.error("Error getting all community tokens async", {{"message", std::string(error.what())}});
     }
+    if (m_tokenListReadsUnanswered == 0) m_storedDuringListReads.clear();
   };
 }
 

@@ -6,7 +6,11 @@
 // failed store of the owner and master tokens.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
+
 #include "tests/services/community_tokens/token_transaction_fixture.h"
+#include "tests/support/gate.h"
 
 namespace {
 
@@ -287,6 +291,47 @@ TEST_F(TokenSending, ADeploymentOfAnotherSendTypeIsNotStored) {
   EXPECT_EQ(announced[0]->error, "unexpected send type CommunityMintTokens");
   EXPECT_EQ(announced[0]->transactionHash, "0x7a");
   EXPECT_EQ(announced[0]->communityToken.name, "");
+}
+
+// A read of the whole list that was asked before a deployment was stored and answers
+// after it leaves the stored token in the list (its holders and airdrops are asked for
+// by it); once every such read has answered, a read's answer is the list again.
+TEST_F(TokenSending, AListReadAskedBeforeADeploymentWasStoredKeepsTheStoredToken) {
+  const auto tokenText = [](const char* address, const char* name) {
+    return Json{{"tokenType", 2}, {"communityId", kCommunityId}, {"address", address}, {"name", name},
+                {"supply", "10"}, {"chainId", 1}, {"deployState", 1}};
+  };
+  const auto holds = [this](const char* address) {
+    for (const auto& token : tokens->communityTokens())
+      if (token.address == address) return true;
+    return false;
+  };
+  auto gate = std::make_shared<Gate>();
+  auto reading = std::make_shared<std::atomic<bool>>(false);
+  const Json before = Json::array({tokenText("0x01d", "Old")});
+  fake_backend::onRpc("zephelext_getAllCommunityTokens", [=](const std::string& request) -> fake_backend::Reply {
+    *reading = true;
+    gate->wait();
+    return Json{{"jsonrpc", "2.0"}, {"id", Json::parse(request).at("id")}, {"result", before}}.dump();
+  });
+  tokens->getAllCommunityTokensAsync();
+  ASSERT_TRUE(runEventsUntil([&] { return reading->load(); }));
+
+  fake_backend::script("communitytokens_storeDeployedCollectibles",
+                       Json{{"communityToken", tokenText("0xC0417AC7", "Rope")}}.dump());
+  tokens->storeDeployedContract(SendType::CommunityDeployCollectibles, kAccountA, "0xC0417AC7", 1, "0x7a", {});
+  ASSERT_TRUE(holds("0xC0417AC7"));
+  gate->release();
+  ASSERT_TRUE(runEventsUntil([&] { return holds("0x01d"); })) << "the read answers";
+  EXPECT_TRUE(holds("0xC0417AC7"));
+  EXPECT_EQ(tokens->getCommunityTokenBy(1, "0xC0417AC7").name, "Rope");
+
+  // Asked after the store, a read that lists the token no more takes it away.
+  fake_backend::script("zephelext_getAllCommunityTokens", Json::array({tokenText("0x02d", "Other")}).dump());
+  tokens->getAllCommunityTokensAsync();
+  ASSERT_TRUE(runEventsUntil([&] { return holds("0x02d"); }));
+  EXPECT_FALSE(holds("0xC0417AC7"));
+  EXPECT_FALSE(holds("0x01d"));
 }
 
 }  // namespace

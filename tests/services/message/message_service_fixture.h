@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <vector>
 
@@ -24,6 +22,7 @@
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/support/chat_keys.h"
+#include "tests/support/gate.h"
 
 inline const std::string kSelfKey = test_keys::chatKey(0xaa);
 inline const std::string kPeerKey = test_keys::chatKey(0xbb);
@@ -34,22 +33,6 @@ inline const std::string kChatC = test_keys::chatKey(0x1c);
 inline const std::string kChatC1 = test_keys::chatKey(0x1c1);
 inline const std::string kChatD = test_keys::chatKey(0x1d);
 inline const std::string kChatKnown = test_keys::chatKey(0x1f0);
-
-// Holds the backend's answers until released.
-struct Gate {
-  std::mutex lock;
-  std::condition_variable opened;
-  bool open = false;
-  void wait() {
-    std::unique_lock guard(lock);
-    opened.wait(guard, [&] { return open; });
-  }
-  void release() {
-    std::lock_guard guard(lock);
-    open = true;
-    opened.notify_all();
-  }
-};
 
 class MessageServiceTest : public LogCapture {
  protected:

@@ -300,8 +300,8 @@ class Service : public bridge::BridgeObject {
   // of the whole list asked before it was stored, which may answer without it.
   void keepStoredToken(const CommunityTokenDto& token);
   // The reads of the whole list asked and not yet answered, and the tokens stored while
-  // any was: a read's answer leaves those in the list until every read asked before
-  // their store has answered.
+  // any was, as the outcomes since have left them: a read's answer leaves those in the
+  // list until every read asked before their store has answered.
   int m_tokenListReadsUnanswered = 0;
   std::vector<CommunityTokenDto> m_storedDuringListReads;
   void onWalletSignal(const signal_records::WalletSignal& signal);

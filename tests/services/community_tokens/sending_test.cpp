@@ -9,6 +9,7 @@
 #include <atomic>
 #include <memory>
 
+#include "records/signals/community_signals.h"
 #include "tests/services/community_tokens/token_transaction_fixture.h"
 #include "tests/support/gate.h"
 
@@ -321,10 +322,19 @@ TEST_F(TokenSending, AListReadAskedBeforeADeploymentWasStoredKeepsTheStoredToken
                        Json{{"communityToken", tokenText("0xC0417AC7", "Rope")}}.dump());
   tokens->storeDeployedContract(SendType::CommunityDeployCollectibles, kAccountA, "0xC0417AC7", 1, "0x7a", {});
   ASSERT_TRUE(holds("0xC0417AC7"));
+  // The chain confirms the deployment before the read answers.
+  signal_records::CommunityTokenTransactionStatusChangedSignal deployed;
+  deployed.sendType = 11;
+  deployed.success = true;
+  deployed.hash = "0x7a";
+  deployed.communityToken = tokens->getCommunityTokenBy(1, "0xC0417AC7");
+  deployed.communityToken.deployState = std::uint8_t(community_tokens::DeployState::Deployed);
+  tokens->onCommunityTokenTransactionStatusChanged(deployed);
   gate->release();
   ASSERT_TRUE(runEventsUntil([&] { return holds("0x01d"); })) << "the read answers";
-  EXPECT_TRUE(holds("0xC0417AC7"));
+  ASSERT_TRUE(holds("0xC0417AC7"));
   EXPECT_EQ(tokens->getCommunityTokenBy(1, "0xC0417AC7").name, "Rope");
+  EXPECT_EQ(tokens->getCommunityTokenBy(1, "0xC0417AC7").deployState, std::uint8_t(community_tokens::DeployState::Deployed)) << "kept as confirmed";
 
   // Asked after the store, a read that lists the token no more takes it away.
   fake_backend::script("zephelext_getAllCommunityTokens", Json::array({tokenText("0x02d", "Other")}).dump());

@@ -121,6 +121,19 @@ TEST_F(ProgramTour, EveryScreenComesUpWithoutAWarning) {
       ASSERT_TRUE(ui_test::until([&] { return name->isVisible() && name->width() > 0; })) << id;
       EXPECT_FALSE(name->property("truncated").toBool()) << id << " at " << size.width();
     }
+    // "Create community" below them stands in their columns: its name where theirs start,
+    // its symbol where theirs are, each in the middle of the row's height.
+    QQuickItem* sectionName = item("sectionName_wallet");
+    QQuickItem* createName = item("createCommunityName");
+    QQuickItem* createSymbol = item("createCommunitySymbol");
+    QQuickItem* createRow = item("openCreateCommunity");
+    ASSERT_TRUE(sectionName && createName && createSymbol && createRow);
+    ASSERT_TRUE(ui_test::until([&] { return createName->isVisible() && createName->width() > 0; }));
+    const auto left = [](QQuickItem* it) { return it->mapToScene(QPointF(0, 0)).x(); };
+    const auto middle = [](QQuickItem* it) { return it->mapToScene(QPointF(0, it->height() / 2)).y(); };
+    EXPECT_NEAR(left(createName), left(sectionName), 1.0) << "at " << size.width();
+    EXPECT_NEAR(middle(createSymbol), middle(createRow), 1.0) << "at " << size.width();
+    EXPECT_NEAR(middle(createName), middle(createRow), 1.0) << "at " << size.width();
   }
 
   const struct {

@@ -132,7 +132,11 @@ FocusScope {
                 id: createCommunity
                 objectName: "openCreateCommunity"
                 width: column.width
-                height: 40
+                // Laid out as the sections' buttons are, so that its symbol and name stand
+                // in their columns.
+                height: 44
+                leftPadding: bar.narrow ? 0 : 10
+                rightPadding: bar.narrow ? 0 : 8
                 text: qsTr("Create community")
                 enabled: !!bar.mainModule && bar.mainModule.sectionsLoaded
                 focusPolicy: Qt.StrongFocus
@@ -146,23 +150,33 @@ FocusScope {
                     border.width: createCommunity.activeFocus ? 2 : 0
                     border.color: Theme.focus
                 }
-                contentItem: Row {
-                    spacing: 10
-                    leftPadding: bar.narrow ? Math.round((createCommunity.width - 32) / 2) - createCommunity.leftPadding : 0
+                contentItem: Item {
+                    implicitHeight: 32
                     Text {
+                        id: createSymbol
+                        objectName: "createCommunitySymbol"
                         width: 32
+                        height: 32
+                        anchors.verticalCenter: parent.verticalCenter
+                        x: bar.narrow ? Math.round((parent.width - width) / 2) : 0
                         text: "+"
                         textFormat: Text.PlainText
                         horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
                         font.pixelSize: 22
                         color: Theme.accentOnBackground
                         opacity: createCommunity.enabled ? 1 : 0.5
                     }
                     Text {
+                        objectName: "createCommunityName"
                         visible: !bar.narrow
+                        anchors.left: createSymbol.right
+                        anchors.leftMargin: 8
+                        anchors.right: parent.right
                         anchors.verticalCenter: parent.verticalCenter
                         text: createCommunity.text
                         textFormat: Text.PlainText
+                        elide: Text.ElideRight
                         font.pixelSize: Theme.bodySize
                         color: Theme.accentOnBackground
                         opacity: createCommunity.enabled ? 1 : 0.5

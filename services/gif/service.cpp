@@ -42,15 +42,24 @@ Event<GifsArgs> gifsEvent(const std::string& name) {
 }
 
 // A list load: its started event, then the task; "...Done" follows from the slot.
+// True when the task was queued.
 template <class Arg>
-void startListTask(QObject* receiver, EventEmitter& events, ThreadPool& pool, Event<Args> started, TaskProc body,
+bool startListTask(QObject* receiver, EventEmitter& events, ThreadPool& pool, Event<Args> started, TaskProc body,
                    const char* slot, const char* failure) {
   try {
     events.emitEvent(started, Args{});
     pool.start(taskArgFor<Arg>(receiver, body, slot));
+    return true;
   } catch (const std::exception& error) {
     kLog.error(failure, {{"msg", std::string(error.what())}});
+    return false;
   }
+}
+
+// The entries of a list read's reply: its "result", null or anything but an array
+// giving none.
+std::vector<GifDto> listOf(const ordered_json* items) {
+  return items ? records::gif::toGifDtos(*items) : std::vector<GifDto>{};
 }
 
 }  // namespace
@@ -123,13 +132,17 @@ std::vector<GifDto> Service::getRecents() const { return m_recents; }
 std::vector<GifDto> Service::getFavorites() const { return m_favorites; }
 
 void Service::loadRecentGifs() {
-  startListTask<records::gif::AsyncGetRecentGifsTaskArg>(this, *m_events, *m_threadpool, kLoadRecentGifsStarted, asyncGetRecentGifsTask,
-                                                         "onAsyncGetRecentGifsDone", "Error loading recent gifs");
+  if (startListTask<records::gif::AsyncGetRecentGifsTaskArg>(this, *m_events, *m_threadpool, kLoadRecentGifsStarted,
+                                                             asyncGetRecentGifsTask, "onAsyncGetRecentGifsDone",
+                                                             "Error loading recent gifs"))
+    ++m_recentsReads.unanswered;
 }
 
 void Service::loadFavoriteGifs() {
-  startListTask<records::gif::AsyncGetFavoriteGifsTaskArg>(this, *m_events, *m_threadpool, kLoadFavoriteGifsStarted, asyncGetFavoriteGifsTask,
-                                                           "onAsyncGetFavoriteGifsDone", "Error loading favorite gifs");
+  if (startListTask<records::gif::AsyncGetFavoriteGifsTaskArg>(this, *m_events, *m_threadpool,
+                                                               kLoadFavoriteGifsStarted, asyncGetFavoriteGifsTask,
+                                                               "onAsyncGetFavoriteGifsDone", "Error loading favorite gifs"))
+    ++m_favoritesReads.unanswered;
 }
 
 bool Service::isFavorite(const GifDto& gif) const {
@@ -138,10 +151,29 @@ bool Service::isFavorite(const GifDto& gif) const {
   return false;
 }
 
-void Service::storeList(const char* method, std::vector<GifDto>& list, std::vector<GifDto> changed) {
+// The backend stores a list whole, so a change to a list this run has not read yet (the
+// picker opens on the trending GIFs, and a GIF picked there goes to the recents) would
+// store it without every entry earlier runs kept. Such a list is read first, at once.
+bool Service::readBeforeChange(const char* method, std::vector<GifDto>& list, ListReads& reads, bool recents) {
+  if (reads.read) return true;
+  try {
+    const auto reply = callPrivateRPC(method, ordered_json::array());
+    list = listOf(reply.result.is_null() ? nullptr : &reply.result);
+    reads.read = true;
+    return true;
+  } catch (const std::exception& error) {
+    kLog.error(recents ? "error loading recent gifs: " : "error loading favorite gifs",
+               {{"errMsg", std::string(error.what())}});
+    return false;
+  }
+}
+
+void Service::storeList(const char* method, std::vector<GifDto>& list, ListReads& reads, std::vector<GifDto> changed) {
   std::vector<GifDto> previous = std::exchange(list, std::move(changed));
   try {
     callPrivateRPC(method, ordered_json::array({records::gif::storedListJson(list)}));
+    // A load still under way read the list before this change: its answer is older.
+    if (reads.unanswered > 0) reads.changed = true;
   } catch (const std::exception& error) {
     // The backend keeps the old list, so must we: otherwise the picker shows a change
     // that is gone after the next start.
@@ -151,19 +183,21 @@ void Service::storeList(const char* method, std::vector<GifDto>& list, std::vect
 }
 
 void Service::toggleFavoriteGif(const GifDto& gif) {
+  if (!readBeforeChange("gif_getFavoriteGifs", m_favorites, m_favoritesReads, false)) return;
   std::vector<GifDto> changed;
   changed.reserve(m_favorites.size() + 1);
   for (const auto& favorite : m_favorites)
     if (favorite.id != gif.id) changed.push_back(favorite);
   if (changed.size() == m_favorites.size()) changed.push_back(gif);
-  storeList("gif_updateFavoriteGifs", m_favorites, std::move(changed));
+  storeList("gif_updateFavoriteGifs", m_favorites, m_favoritesReads, std::move(changed));
 }
 
 void Service::addToRecents(const GifDto& gif) {
+  if (!readBeforeChange("gif_getRecentGifs", m_recents, m_recentsReads, true)) return;
   std::vector<GifDto> changed{gif};
   for (std::size_t i = 0; i < m_recents.size() && i < kMaxRecents - 1; ++i)
     if (m_recents[i].id != gif.id) changed.push_back(m_recents[i]);
-  storeList("gif_updateRecentGifs", m_recents, std::move(changed));
+  storeList("gif_updateRecentGifs", m_recents, m_recentsReads, std::move(changed));
 }
 
 void Service::onAsyncKlipyQueryDone(const QString& response) {
@@ -190,14 +224,21 @@ void Service::onAsyncKlipyQueryDone(const QString& response) {
   };
 }
 
-void Service::onListDone(const QString& response, std::vector<GifDto>& list, bool recents) {
+void Service::onListDone(const QString& response, std::vector<GifDto>& list, ListReads& reads, bool recents) {
+  if (reads.unanswered > 0) --reads.unanswered;
+  // A change stored since the load was asked is newer than what it read: the load
+  // announces the list as it stands.
+  const bool older = reads.changed;
+  if (reads.unanswered == 0) reads.changed = false;
   try {
     const ordered_json result = records::treeFromText(response.toStdString());
     const auto* error = records::tree::memberOf(result, "error");
     if (!error) throw RpcException("the list's result has no \"error\"");
     if (!error->is_null()) throw RpcException(error->is_string() ? error->get<std::string>() : std::string());
-    const auto* items = records::tree::memberOf(result, "result");
-    list = items ? records::gif::toGifDtos(*items) : std::vector<GifDto>{};
+    if (!older) {
+      list = listOf(records::tree::memberOf(result, "result"));
+      reads.read = true;
+    }
     emitGifs(std::string(recents ? kLoadRecentGifsDone.name() : kLoadFavoriteGifsDone.name()), list, {});
   } catch (const std::exception& error) {
     kLog.error(recents ? "error loading recent gifs: " : "error loading favorite gifs",
@@ -206,11 +247,11 @@ void Service::onListDone(const QString& response, std::vector<GifDto>& list, boo
 }
 
 void Service::onAsyncGetRecentGifsDone(const QString& response) {
-  BRIDGE_SLOT { onListDone(response, m_recents, true); };
+  BRIDGE_SLOT { onListDone(response, m_recents, m_recentsReads, true); };
 }
 
 void Service::onAsyncGetFavoriteGifsDone(const QString& response) {
-  BRIDGE_SLOT { onListDone(response, m_favorites, false); };
+  BRIDGE_SLOT { onListDone(response, m_favorites, m_favoritesReads, false); };
 }
 
 }  // namespace gif

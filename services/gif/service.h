@@ -40,7 +40,9 @@ class Service : public bridge::BridgeObject {
   void loadFavoriteGifs();
   bool isFavorite(const records::gif::GifDto& gif) const;
   // Both store the changed list in the backend; when the store fails the failure is
-  // logged and the list is what it was before.
+  // logged and the list is what it was before. A list not yet read from the backend this
+  // run is read first, so that the store keeps what earlier runs kept; when that read
+  // fails the change is logged and not made.
   void toggleFavoriteGif(const records::gif::GifDto& gif);
   void addToRecents(const records::gif::GifDto& gif);
 
@@ -55,8 +57,15 @@ class Service : public bridge::BridgeObject {
  private:
   void startProviderQuery(const std::string& query, const std::string& event, const std::string& errorEvent);
   void emitGifs(const std::string& event, std::vector<records::gif::GifDto> gifs, std::string error);
-  void onListDone(const QString& response, std::vector<records::gif::GifDto>& list, bool recents);
-  void storeList(const char* method, std::vector<records::gif::GifDto>& list,
+  // What the service knows of a stored list beside its entries.
+  struct ListReads {
+    bool read = false;       // read from the backend this run
+    int unanswered = 0;      // loads asked and not yet answered
+    bool changed = false;    // changed and stored while loads were unanswered
+  };
+  void onListDone(const QString& response, std::vector<records::gif::GifDto>& list, ListReads& reads, bool recents);
+  bool readBeforeChange(const char* method, std::vector<records::gif::GifDto>& list, ListReads& reads, bool recents);
+  void storeList(const char* method, std::vector<records::gif::GifDto>& list, ListReads& reads,
                  std::vector<records::gif::GifDto> changed);
 
   std::shared_ptr<ThreadPool> m_threadpool;
@@ -64,6 +73,8 @@ class Service : public bridge::BridgeObject {
   std::vector<records::gif::GifDto> m_favorites;
   std::vector<records::gif::GifDto> m_recents;
   std::vector<records::gif::GifDto> m_trending;
+  ListReads m_favoritesReads;
+  ListReads m_recentsReads;
   std::shared_ptr<EventEmitter> m_events;
   bool m_apiKeySet = false;
   // The query last asked under each done event: a result for another query is stale.

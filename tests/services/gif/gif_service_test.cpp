@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -25,6 +26,7 @@
 #include "services/gif/service.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/support/eventually.h"
+#include "tests/support/gate.h"
 
 namespace {
 
@@ -82,6 +84,9 @@ class GifServiceTest : public LogCapture {
     fake_backend::script("gif_setKlipyAPIKey", "null");
     fake_backend::script("gif_updateFavoriteGifs", "null");
     fake_backend::script("gif_updateRecentGifs", "null");
+    // Earlier runs stored no GIF.
+    fake_backend::script("gif_getFavoriteGifs", "[]");
+    fake_backend::script("gif_getRecentGifs", "[]");
   }
   void TearDown() override {
     pool->shutdown();
@@ -358,6 +363,69 @@ TEST_F(GifServiceTest, RecentsPutTheGifFirstAndKeepFifty) {
     EXPECT_EQ(gs, 1);
     EXPECT_EQ(recents.back().id, "48");
   }
+}
+
+// The ids of the list the last store of `method` sent.
+std::vector<std::string> lastStoredIds(const std::string& method) {
+  const auto requests = fake_backend::requests(method);
+  if (requests.empty()) return {};
+  const json request = json::parse(requests.back());
+  std::vector<std::string> ids;
+  for (const auto& item : request["params"][0]["items"]) ids.push_back(item["id"]);
+  return ids;
+}
+
+TEST_F(GifServiceTest, AChangeBeforeAnyLoadKeepsWhatEarlierRunsStored) {
+  // The picker opens on the trending GIFs: one is picked and one starred before either
+  // list was shown.
+  fake_backend::script("gif_getRecentGifs", R"([{"id":"r1"},{"id":"r2"}])");
+  fake_backend::script("gif_getFavoriteGifs", R"([{"id":"f1"}])");
+  service.addToRecents(gif("new"));
+  service.toggleFavoriteGif(gif("star"));
+  EXPECT_EQ(idsOf(service.getRecents()), (std::vector<std::string>{"new", "r1", "r2"}));
+  EXPECT_EQ(idsOf(service.getFavorites()), (std::vector<std::string>{"f1", "star"}));
+  EXPECT_EQ(lastStoredIds("gif_updateRecentGifs"), (std::vector<std::string>{"new", "r1", "r2"}));
+  EXPECT_EQ(lastStoredIds("gif_updateFavoriteGifs"), (std::vector<std::string>{"f1", "star"}));
+  // Read once: the next changes build on the held list.
+  service.addToRecents(gif("r2"));
+  EXPECT_EQ(idsOf(service.getRecents()), (std::vector<std::string>{"r2", "new", "r1"}));
+  EXPECT_EQ(fake_backend::requests("gif_getRecentGifs").size(), 1u);
+
+  // When the list cannot be read, nothing is stored over it.
+  gif::Service unread{nullptr, events, pool};
+  fake_backend::scriptError("gif_getFavoriteGifs", -32000, "db gone");
+  const std::size_t stores = fake_backend::requests("gif_updateFavoriteGifs").size();
+  unread.toggleFavoriteGif(gif("star"));
+  EXPECT_TRUE(unread.getFavorites().empty());
+  EXPECT_EQ(fake_backend::requests("gif_updateFavoriteGifs").size(), stores);
+  EXPECT_NE(console().find("error loading favorite gifs"), std::string::npos) << console();
+}
+
+TEST_F(GifServiceTest, ALoadAskedBeforeAChangeDoesNotUndoIt) {
+  // The first read (the load's) waits until the user has starred a GIF, then answers
+  // with the list as it was; a read asked later answers at once.
+  auto gate = std::make_shared<Gate>();
+  auto reads = std::make_shared<std::atomic<int>>(0);
+  const auto older = json::array({{{"id", "f1"}}});
+  fake_backend::onRpc("gif_getFavoriteGifs", [=](const std::string& request) -> fake_backend::Reply {
+    if (++*reads == 1) gate->wait();
+    return json{{"jsonrpc", "2.0"}, {"id", json::parse(request).at("id")}, {"result", older}}.dump();
+  });
+  service.loadFavoriteGifs();
+  ASSERT_TRUE(runEventsUntil([&] { return reads->load() == 1; }));
+  service.toggleFavoriteGif(gif("star"));
+  EXPECT_EQ(idsOf(service.getFavorites()), (std::vector<std::string>{"f1", "star"}));
+  gate->release();
+  // The load announces the list as it stands, and the list stays so.
+  EXPECT_EQ(idsOf(waitFor("loadFavoriteGifsDone").gifs), (std::vector<std::string>{"f1", "star"}));
+  EXPECT_EQ(idsOf(service.getFavorites()), (std::vector<std::string>{"f1", "star"}));
+
+  // A load asked after the change reads the backend's list again.
+  heard.clear();
+  fake_backend::script("gif_getFavoriteGifs", R"([{"id":"f1"},{"id":"star"},{"id":"other device"}])");
+  service.loadFavoriteGifs();
+  EXPECT_EQ(idsOf(waitFor("loadFavoriteGifsDone").gifs), (std::vector<std::string>{"f1", "star", "other device"}));
+  EXPECT_EQ(idsOf(service.getFavorites()), (std::vector<std::string>{"f1", "star", "other device"}));
 }
 
 TEST_F(GifServiceTest, AFailedStoreIsLoggedAndTheListRestored) {

@@ -88,10 +88,12 @@ CommunityTokenDto* Service::storedToken(std::int64_t chainId, const std::string&
 
 void Service::replaceCommunityToken(std::int64_t chainId, const std::string& contractAddress,
                                     const CommunityTokenDto& token) {
-  if (CommunityTokenDto* stored = storedToken(chainId, contractAddress)) *stored = token;
-  // A token kept against the reads of the list that may not hold it is kept as it is now.
-  for (CommunityTokenDto& kept : m_storedDuringListReads)
-    if (kept.chainId == chainId && kept.address == contractAddress) kept = token;
+  CommunityTokenDto* stored = storedToken(chainId, contractAddress);
+  if (!stored) return;
+  *stored = token;
+  // An owner token's placeholder gives its place to the deployed contract.
+  if (token.chainId != chainId || token.address != contractAddress) noteRemovedToken(chainId, contractAddress);
+  noteChangedToken(token);
 }
 
 CommunityTokenDto Service::getCommunityTokenBy(std::int64_t chainId, const std::string& contractAddress) const {

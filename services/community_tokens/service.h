@@ -299,11 +299,15 @@ class Service : public bridge::BridgeObject {
   // Keeps a token the backend has just stored: in the list, and also against the reads
   // of the whole list asked before it was stored, which may answer without it.
   void keepStoredToken(const CommunityTokenDto& token);
-  // The reads of the whole list asked and not yet answered, and the tokens stored while
-  // any was, as the outcomes since have left them: a read's answer leaves those in the
-  // list until every read asked before their store has answered.
+  // While reads of the whole list are unanswered, what changed in the list since: the
+  // tokens stored or replaced, as they are now, and the ones removed. A read's answer
+  // is the list with these changes made again, until every read asked before them has
+  // answered.
+  void noteChangedToken(const CommunityTokenDto& token);
+  void noteRemovedToken(std::int64_t chainId, const std::string& address);
   int m_tokenListReadsUnanswered = 0;
-  std::vector<CommunityTokenDto> m_storedDuringListReads;
+  std::vector<CommunityTokenDto> m_changedDuringListReads;
+  std::vector<std::pair<std::int64_t, std::string>> m_removedDuringListReads;
   void onWalletSignal(const signal_records::WalletSignal& signal);
   // Names the first account of a wallet report in `args`; false, logged, when the
   // wallet has no such account.

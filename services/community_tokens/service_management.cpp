@@ -39,6 +39,7 @@ void Service::removeCommunityToken(const std::string& communityId, std::int64_t 
     std::erase_if(m_communityTokens, [chainId, &address](const CommunityTokenDto& token) {
       return token.chainId == chainId && token.address == address;
     });
+    noteRemovedToken(chainId, address);
     CommunityTokenRemovedArgs args;
     args.communityId = communityId;
     args.contractAddress = address;

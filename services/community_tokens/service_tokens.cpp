@@ -50,14 +50,35 @@ void Service::getAllCommunityTokensAsync() {
 
 void Service::keepStoredToken(const CommunityTokenDto& token) {
   m_communityTokens.push_back(token);
-  if (m_tokenListReadsUnanswered > 0) m_storedDuringListReads.push_back(token);
+  noteChangedToken(token);
+}
+
+void Service::noteChangedToken(const CommunityTokenDto& token) {
+  if (m_tokenListReadsUnanswered == 0) return;
+  std::erase(m_removedDuringListReads, std::pair(token.chainId, token.address));
+  for (CommunityTokenDto& changed : m_changedDuringListReads)
+    if (changed.chainId == token.chainId && changed.address == token.address) {
+      changed = token;
+      return;
+    }
+  m_changedDuringListReads.push_back(token);
+}
+
+void Service::noteRemovedToken(std::int64_t chainId, const std::string& address) {
+  if (m_tokenListReadsUnanswered == 0) return;
+  std::erase_if(m_changedDuringListReads, [&](const CommunityTokenDto& changed) {
+    return changed.chainId == chainId && changed.address == address;
+  });
+  m_removedDuringListReads.emplace_back(chainId, address);
 }
 
 // A failed read keeps the tokens known so far: an empty list would make every
 // community look as if it had none. The reads run side by side with the user's
-// deployments, and one asked before a deployment was stored may answer after it: the
-// tokens stored meanwhile stay in the list (the window shows them, and their holders and
-// airdrops are asked for by them), until every read that may not hold them has answered.
+// deployments, removals and the chain's outcomes, and one asked before such a change may
+// answer after it: the changes made meanwhile are made again on its list (a token just
+// deployed stays, and its holders and airdrops are asked for by it; a removed one does
+// not come back; a confirmed one stays confirmed), until every read asked before them
+// has answered.
 void Service::onGotAllCommunityTokens(const QString& response) {
   if (m_tokenListReadsUnanswered > 0) --m_tokenListReadsUnanswered;
   BRIDGE_SLOT {
@@ -70,14 +91,25 @@ void Service::onGotAllCommunityTokens(const QString& response) {
       }
       const Json* tokens = records::tree::memberOf(*reply, "result");
       m_communityTokens = tokens ? toCommunityTokenDtoList(*tokens) : std::vector<CommunityTokenDto>{};
-      for (const CommunityTokenDto& stored : m_storedDuringListReads)
-        if (!storedToken(stored.chainId, stored.address)) m_communityTokens.push_back(stored);
+      for (const auto& [chainId, address] : m_removedDuringListReads)
+        std::erase_if(m_communityTokens, [&](const CommunityTokenDto& token) {
+          return token.chainId == chainId && token.address == address;
+        });
+      for (const CommunityTokenDto& changed : m_changedDuringListReads) {
+        if (CommunityTokenDto* listed = storedToken(changed.chainId, changed.address))
+          *listed = changed;
+        else
+          m_communityTokens.push_back(changed);
+      }
     } catch (const std::logic_error&) {
       throw;
     } catch (const std::exception& error) {
       kLog.error("Error getting all community tokens async", {{"message", std::string(error.what())}});
     }
-    if (m_tokenListReadsUnanswered == 0) m_storedDuringListReads.clear();
+    if (m_tokenListReadsUnanswered == 0) {
+      m_changedDuringListReads.clear();
+      m_removedDuringListReads.clear();
+    }
   };
 }
 

@@ -344,4 +344,53 @@ TEST_F(TokenSending, AListReadAskedBeforeADeploymentWasStoredKeepsTheStoredToken
   EXPECT_FALSE(holds("0x01d"));
 }
 
+TEST_F(TokenSending, AListReadAskedBeforeARemovalOrAnOutcomeDoesNotUndoThem) {
+  const auto tokenText = [](const char* address, const char* name, int deployState) {
+    return Json{{"tokenType", 2}, {"communityId", kCommunityId}, {"address", address}, {"name", name},
+                {"supply", "10"}, {"chainId", 1}, {"deployState", deployState}};
+  };
+  const auto holds = [this](const char* address) {
+    for (const auto& token : tokens->communityTokens())
+      if (token.address == address) return true;
+    return false;
+  };
+  // Two tokens under way, known from a first read.
+  const Json listed = Json::array({tokenText("0xA1", "Anchor", 1), tokenText("0xB2", "Buoy", 1)});
+  fake_backend::script("zephelext_getAllCommunityTokens", listed.dump());
+  tokens->getAllCommunityTokensAsync();
+  ASSERT_TRUE(runEventsUntil([&] { return holds("0xA1") && holds("0xB2"); }));
+
+  // The next read answers with the list as it was then (and a token the backend had
+  // meanwhile, by which the test sees the answer land), but only after the user removed
+  // one token and the chain confirmed the other.
+  Json older = listed;
+  older.push_back(tokenText("0xD4", "Dock", 1));
+  auto gate = std::make_shared<Gate>();
+  auto reading = std::make_shared<std::atomic<bool>>(false);
+  fake_backend::onRpc("zephelext_getAllCommunityTokens", [=](const std::string& request) -> fake_backend::Reply {
+    *reading = true;
+    gate->wait();
+    return Json{{"jsonrpc", "2.0"}, {"id", Json::parse(request).at("id")}, {"result", older}}.dump();
+  });
+  tokens->getAllCommunityTokensAsync();
+  ASSERT_TRUE(runEventsUntil([&] { return reading->load(); }));
+  fake_backend::script("zephelext_removeCommunityToken", "null");
+  tokens->removeCommunityToken(kCommunityId, 1, "0xA1");
+  signal_records::CommunityTokenTransactionStatusChangedSignal deployed;
+  deployed.sendType = 11;
+  deployed.success = true;
+  deployed.hash = "0xb2";
+  deployed.communityToken = tokens->getCommunityTokenBy(1, "0xB2");
+  deployed.communityToken.deployState = std::uint8_t(community_tokens::DeployState::Deployed);
+  tokens->onCommunityTokenTransactionStatusChanged(deployed);
+  ASSERT_FALSE(holds("0xA1"));
+  ASSERT_EQ(tokens->getCommunityTokenBy(1, "0xB2").deployState, std::uint8_t(community_tokens::DeployState::Deployed));
+
+  gate->release();
+  ASSERT_TRUE(runEventsUntil([&] { return holds("0xD4"); })) << "the read answers";
+  EXPECT_FALSE(holds("0xA1")) << "the removed token came back";
+  EXPECT_EQ(tokens->getCommunityTokenBy(1, "0xB2").deployState, std::uint8_t(community_tokens::DeployState::Deployed))
+      << "the confirmed token went back to under way";
+}
+
 }  // namespace

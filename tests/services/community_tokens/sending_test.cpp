@@ -294,103 +294,102 @@ TEST_F(TokenSending, ADeploymentOfAnotherSendTypeIsNotStored) {
   EXPECT_EQ(announced[0]->communityToken.name, "");
 }
 
+// A collectible of the community as the backend lists it.
+Json listedCollectible(const char* address, const char* name, int deployState = 1) {
+  return Json{{"tokenType", 2}, {"communityId", kCommunityId}, {"address", address}, {"name", name},
+              {"supply", "10"}, {"chainId", 1}, {"deployState", deployState}};
+}
+
+bool knows(const community_tokens::Service& service, const char* address) {
+  for (const auto& token : service.communityTokens())
+    if (token.address == address) return true;
+  return false;
+}
+
+// The chain's confirmation of a collectible's deployment, as its signal brings it.
+void confirmDeployment(community_tokens::Service& service, const char* address, const char* hash) {
+  signal_records::CommunityTokenTransactionStatusChangedSignal deployed;
+  deployed.sendType = 11;
+  deployed.success = true;
+  deployed.hash = hash;
+  deployed.communityToken = service.getCommunityTokenBy(1, address);
+  deployed.communityToken.deployState = std::uint8_t(community_tokens::DeployState::Deployed);
+  service.onCommunityTokenTransactionStatusChanged(deployed);
+}
+
+std::uint8_t deployStateOf(const community_tokens::Service& service, const char* address) {
+  return service.getCommunityTokenBy(1, address).deployState;
+}
+
+constexpr auto kDeployed = std::uint8_t(community_tokens::DeployState::Deployed);
+
+// The reads of the whole list answer `list`, each once the gate is open; `reading` is set
+// when one has arrived.
+void holdListReads(const std::shared_ptr<Gate>& gate, const std::shared_ptr<std::atomic<bool>>& reading, const Json& list) {
+  fake_backend::onRpc("zephelext_getAllCommunityTokens", [=](const std::string& request) -> fake_backend::Reply {
+    *reading = true;
+    gate->wait();
+    return Json{{"jsonrpc", "2.0"}, {"id", Json::parse(request).at("id")}, {"result", list}}.dump();
+  });
+}
+
 // A read of the whole list that was asked before a deployment was stored and answers
 // after it leaves the stored token in the list (its holders and airdrops are asked for
 // by it); once every such read has answered, a read's answer is the list again.
 TEST_F(TokenSending, AListReadAskedBeforeADeploymentWasStoredKeepsTheStoredToken) {
-  const auto tokenText = [](const char* address, const char* name) {
-    return Json{{"tokenType", 2}, {"communityId", kCommunityId}, {"address", address}, {"name", name},
-                {"supply", "10"}, {"chainId", 1}, {"deployState", 1}};
-  };
-  const auto holds = [this](const char* address) {
-    for (const auto& token : tokens->communityTokens())
-      if (token.address == address) return true;
-    return false;
-  };
   auto gate = std::make_shared<Gate>();
   auto reading = std::make_shared<std::atomic<bool>>(false);
-  const Json before = Json::array({tokenText("0x01d", "Old")});
-  fake_backend::onRpc("zephelext_getAllCommunityTokens", [=](const std::string& request) -> fake_backend::Reply {
-    *reading = true;
-    gate->wait();
-    return Json{{"jsonrpc", "2.0"}, {"id", Json::parse(request).at("id")}, {"result", before}}.dump();
-  });
+  holdListReads(gate, reading, Json::array({listedCollectible("0x01d", "Old")}));
   tokens->getAllCommunityTokensAsync();
   ASSERT_TRUE(runEventsUntil([&] { return reading->load(); }));
 
   fake_backend::script("communitytokens_storeDeployedCollectibles",
-                       Json{{"communityToken", tokenText("0xC0417AC7", "Rope")}}.dump());
+                       Json{{"communityToken", listedCollectible("0xC0417AC7", "Rope")}}.dump());
   tokens->storeDeployedContract(SendType::CommunityDeployCollectibles, kAccountA, "0xC0417AC7", 1, "0x7a", {});
-  ASSERT_TRUE(holds("0xC0417AC7"));
+  ASSERT_TRUE(knows(*tokens, "0xC0417AC7"));
   // The chain confirms the deployment before the read answers.
-  signal_records::CommunityTokenTransactionStatusChangedSignal deployed;
-  deployed.sendType = 11;
-  deployed.success = true;
-  deployed.hash = "0x7a";
-  deployed.communityToken = tokens->getCommunityTokenBy(1, "0xC0417AC7");
-  deployed.communityToken.deployState = std::uint8_t(community_tokens::DeployState::Deployed);
-  tokens->onCommunityTokenTransactionStatusChanged(deployed);
+  confirmDeployment(*tokens, "0xC0417AC7", "0x7a");
   gate->release();
-  ASSERT_TRUE(runEventsUntil([&] { return holds("0x01d"); })) << "the read answers";
-  ASSERT_TRUE(holds("0xC0417AC7"));
+  ASSERT_TRUE(runEventsUntil([&] { return knows(*tokens, "0x01d"); })) << "the read answers";
+  ASSERT_TRUE(knows(*tokens, "0xC0417AC7"));
   EXPECT_EQ(tokens->getCommunityTokenBy(1, "0xC0417AC7").name, "Rope");
-  EXPECT_EQ(tokens->getCommunityTokenBy(1, "0xC0417AC7").deployState, std::uint8_t(community_tokens::DeployState::Deployed)) << "kept as confirmed";
+  EXPECT_EQ(deployStateOf(*tokens, "0xC0417AC7"), kDeployed) << "kept as confirmed";
 
   // Asked after the store, a read that lists the token no more takes it away.
-  fake_backend::script("zephelext_getAllCommunityTokens", Json::array({tokenText("0x02d", "Other")}).dump());
+  fake_backend::script("zephelext_getAllCommunityTokens", Json::array({listedCollectible("0x02d", "Other")}).dump());
   tokens->getAllCommunityTokensAsync();
-  ASSERT_TRUE(runEventsUntil([&] { return holds("0x02d"); }));
-  EXPECT_FALSE(holds("0xC0417AC7"));
-  EXPECT_FALSE(holds("0x01d"));
+  ASSERT_TRUE(runEventsUntil([&] { return knows(*tokens, "0x02d"); }));
+  EXPECT_FALSE(knows(*tokens, "0xC0417AC7"));
+  EXPECT_FALSE(knows(*tokens, "0x01d"));
 }
 
 TEST_F(TokenSending, AListReadAskedBeforeARemovalOrAnOutcomeDoesNotUndoThem) {
-  const auto tokenText = [](const char* address, const char* name, int deployState) {
-    return Json{{"tokenType", 2}, {"communityId", kCommunityId}, {"address", address}, {"name", name},
-                {"supply", "10"}, {"chainId", 1}, {"deployState", deployState}};
-  };
-  const auto holds = [this](const char* address) {
-    for (const auto& token : tokens->communityTokens())
-      if (token.address == address) return true;
-    return false;
-  };
   // Two tokens under way, known from a first read.
-  const Json listed = Json::array({tokenText("0xA1", "Anchor", 1), tokenText("0xB2", "Buoy", 1)});
+  const Json listed = Json::array({listedCollectible("0xA1", "Anchor"), listedCollectible("0xB2", "Buoy")});
   fake_backend::script("zephelext_getAllCommunityTokens", listed.dump());
   tokens->getAllCommunityTokensAsync();
-  ASSERT_TRUE(runEventsUntil([&] { return holds("0xA1") && holds("0xB2"); }));
+  ASSERT_TRUE(runEventsUntil([&] { return knows(*tokens, "0xA1") && knows(*tokens, "0xB2"); }));
 
   // The next read answers with the list as it was then (and a token the backend had
   // meanwhile, by which the test sees the answer land), but only after the user removed
   // one token and the chain confirmed the other.
   Json older = listed;
-  older.push_back(tokenText("0xD4", "Dock", 1));
+  older.push_back(listedCollectible("0xD4", "Dock"));
   auto gate = std::make_shared<Gate>();
   auto reading = std::make_shared<std::atomic<bool>>(false);
-  fake_backend::onRpc("zephelext_getAllCommunityTokens", [=](const std::string& request) -> fake_backend::Reply {
-    *reading = true;
-    gate->wait();
-    return Json{{"jsonrpc", "2.0"}, {"id", Json::parse(request).at("id")}, {"result", older}}.dump();
-  });
+  holdListReads(gate, reading, older);
   tokens->getAllCommunityTokensAsync();
   ASSERT_TRUE(runEventsUntil([&] { return reading->load(); }));
   fake_backend::script("zephelext_removeCommunityToken", "null");
   tokens->removeCommunityToken(kCommunityId, 1, "0xA1");
-  signal_records::CommunityTokenTransactionStatusChangedSignal deployed;
-  deployed.sendType = 11;
-  deployed.success = true;
-  deployed.hash = "0xb2";
-  deployed.communityToken = tokens->getCommunityTokenBy(1, "0xB2");
-  deployed.communityToken.deployState = std::uint8_t(community_tokens::DeployState::Deployed);
-  tokens->onCommunityTokenTransactionStatusChanged(deployed);
-  ASSERT_FALSE(holds("0xA1"));
-  ASSERT_EQ(tokens->getCommunityTokenBy(1, "0xB2").deployState, std::uint8_t(community_tokens::DeployState::Deployed));
+  confirmDeployment(*tokens, "0xB2", "0xb2");
+  ASSERT_FALSE(knows(*tokens, "0xA1"));
+  ASSERT_EQ(deployStateOf(*tokens, "0xB2"), kDeployed);
 
   gate->release();
-  ASSERT_TRUE(runEventsUntil([&] { return holds("0xD4"); })) << "the read answers";
-  EXPECT_FALSE(holds("0xA1")) << "the removed token came back";
-  EXPECT_EQ(tokens->getCommunityTokenBy(1, "0xB2").deployState, std::uint8_t(community_tokens::DeployState::Deployed))
-      << "the confirmed token went back to under way";
+  ASSERT_TRUE(runEventsUntil([&] { return knows(*tokens, "0xD4"); })) << "the read answers";
+  EXPECT_FALSE(knows(*tokens, "0xA1")) << "the removed token came back";
+  EXPECT_EQ(deployStateOf(*tokens, "0xB2"), kDeployed) << "the confirmed token went back to under way";
 }
 
 }  // namespace

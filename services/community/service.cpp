@@ -725,6 +725,10 @@ void Service::communityInfoLoaded(const Json& result) {
     failed(std::move(community));
     return;
   }
+  // A fetched description carries none of what only the client keeps: the settings, the
+  // requests to join (the user's own among them) and the curated and featured marks stay
+  // as stored, and the events below carry the community as stored.
+  keepStored(community, true);
   store(community);
   kLog.debug("asyncRequestCommunityInfoTask finished",
              {{"communityId", requestedId}, {"communityName", community.name}});

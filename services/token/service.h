@@ -233,6 +233,11 @@ class Service : public bridge::BridgeObject {
   std::int64_t m_tokenListsRunningRequestId = 0;
   bool m_refreshFetchAllPending = false;
   bool m_refreshFetchAllRunning = false;
+  // Raised each time the preferences are stored or read anew on the main thread; the
+  // running refresh keeps the value it started at, so that its answer, read before the
+  // user's change, does not put the earlier preferences back.
+  std::int64_t m_preferencesGeneration = 0;
+  std::int64_t m_refreshPreferencesGeneration = 0;
   bool m_destroyed = false;
   // Where replaced caches go to be freed; after the caches, so it joins first.
   ReleaseQueue m_releases;

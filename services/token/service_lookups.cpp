@@ -119,6 +119,7 @@ TokenPreferencesDto Service::toTokenPreferencesDto(std::string_view json, record
 }
 
 void Service::fetchTokenPreferences() {
+  ++m_preferencesGeneration;
   m_tokenPreferencesJson = "[]";
   try {
     const auto reply = backend_calls::accountsGetTokenPreferences();

@@ -57,6 +57,7 @@ void Service::updateTokenPreferences(const std::string& tokenPreferencesJson) {
       // The interface's own text: a member the preference does not have fails the update.
       list.push_back(preferenceJson(toTokenPreferencesDto(element.dump(), records::Mode::Strict)));
     }
+    ++m_preferencesGeneration;
     callPrivateRPC("accounts_updateTokenPreferences", Json::array({std::move(list)}));
     fetchTokenPreferences();
   } catch (const VeltrixError& error) {

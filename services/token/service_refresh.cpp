@@ -33,6 +33,7 @@ void Service::startRefreshTask(std::int64_t requestId, bool fetchAllTokens) {
   AsyncRefreshTokensTaskArg arg;
   arg.requestId = requestId;
   arg.fetchAllTokens = fetchAllTokens;
+  m_refreshPreferencesGeneration = m_preferencesGeneration;
   startTask(arg, asyncRefreshTokensTask, "onAsyncRefreshTokensDone");
 }
 
@@ -81,10 +82,17 @@ void Service::onAsyncRefreshTokensDone(const QString& response) {
       m_tokenGroups = std::move(result->tokenGroups);
       m_unknownTokenKeys.clear();
     }
-    m_tokenPreferencesJson = std::move(result->tokenPreferencesJson);
-    for (auto& preference : result->tokenPreferences) {
-      std::string key = preference->key;
-      m_tokenPreferences.insert_or_assign(std::move(key), std::move(preference));
+    // Preferences stored or read since the task started are newer than the ones it read:
+    // those stay, and only the tokens of this answer are taken in.
+    const bool preferencesCurrent = m_refreshPreferencesGeneration == m_preferencesGeneration;
+    if (preferencesCurrent) {
+      m_tokenPreferencesJson = std::move(result->tokenPreferencesJson);
+      for (auto& preference : result->tokenPreferences) {
+        std::string key = preference->key;
+        m_tokenPreferences.insert_or_assign(std::move(key), std::move(preference));
+      }
+    } else {
+      kLog.debug("keeping the token preferences stored or read since the refresh started");
     }
     if (result->allTokensCount < 1 && !m_allTokensByGroupKey.empty()) {
       kLog.debug("ignoring empty all-tokens refresh; keeping existing all tokens cache");
@@ -100,7 +108,7 @@ void Service::onAsyncRefreshTokensDone(const QString& response) {
     // The rows made with the list that its handlers did not take (a group whose former
     // row stays) are freed off the main thread too.
     m_releases.release(takeLeftoverShownRows(m_tokenGroups));
-    m_events->emitEvent(kTokenPreferencesUpdated, Args());
+    if (preferencesCurrent) m_events->emitEvent(kTokenPreferencesUpdated, Args());
   };
 }
 

@@ -2,11 +2,15 @@
 #include <QMetaMethod>
 #include <QMetaObject>
 
+#include <atomic>
+#include <mutex>
+
 #include <nlohmann/json.hpp>
 
 #include "qml_bridge/token_group_item.h"
 #include "services/token/token_events.h"
 #include "tests/services/token/token_fixture.h"
+#include "tests/support/gate.h"
 
 namespace {
 
@@ -220,6 +224,85 @@ TEST_F(TokenServiceTest, GroupsForAChainTakeOnlyTheNewestChainsAnswer) {
   ASSERT_EVENTUALLY(seenCount("groupsForChainLoaded") == 2);
   EXPECT_TRUE(logged("Error building groups for chain 8453: getTokensByChain failed: "));
   EXPECT_EQ(service->tokenGroupsForChain().size(), 1u);
+}
+
+// The user hides USDX and puts ETH first while a refresh's read of the preferences is
+// on its way: the answer, read before the change, must not put the old order and
+// visibility back, while its tokens are still taken in. A refresh started after the
+// change takes the preferences it reads.
+TEST_F(TokenServiceTest, PreferencesStoredWhileARefreshRunsOutliveItsAnswer) {
+  using Json = nlohmann::ordered_json;
+  const std::string before =
+      R"([{"key":"usdx","position":1,"groupPosition":1,"visible":true,"communityId":""},)"
+      R"({"key":"eth-native","position":2,"groupPosition":2,"visible":true,"communityId":""}])";
+  const std::string chosen =
+      R"([{"key":"eth-native","position":1,"groupPosition":1,"visible":true,"communityId":""},)"
+      R"({"key":"usdx","position":2,"groupPosition":2,"visible":false,"communityId":""}])";
+  const std::string synced =
+      R"([{"key":"usdx","position":1,"groupPosition":1,"visible":true,"communityId":""},)"
+      R"({"key":"eth-native","position":2,"groupPosition":2,"visible":false,"communityId":""}])";
+  scriptEmptyBackend();
+  fake_backend::script("wallet_getTokensOfInterestForActiveNetworksMode", kTokensOfInterest);
+
+  // The backend's stored list. The first read takes it and is then held at the gate.
+  struct Store {
+    std::mutex lock;
+    std::string list;
+  };
+  auto store = std::make_shared<Store>();
+  store->list = before;
+  auto gate = std::make_shared<Gate>();
+  struct Opened {
+    std::shared_ptr<Gate> gate;
+    ~Opened() { gate->release(); }
+  } opened{gate};
+  auto reads = std::make_shared<std::atomic<int>>(0);
+  const auto reply = [](const std::string& request, const std::string& resultJson) {
+    return R"({"jsonrpc":"2.0","id":)" + Json::parse(request).at("id").dump() + R"(,"result":)" + resultJson + "}";
+  };
+  fake_backend::onRpc("accounts_updateTokenPreferences", [=](const std::string& request) -> fake_backend::Reply {
+    std::lock_guard guard(store->lock);
+    store->list = Json::parse(request).at("params").at(0).dump();
+    return reply(request, "null");
+  });
+  fake_backend::onRpc("accounts_getTokenPreferences", [=](const std::string& request) -> fake_backend::Reply {
+    std::string list;
+    {
+      std::lock_guard guard(store->lock);
+      list = store->list;
+    }
+    if (reads->fetch_add(1) == 0) gate->wait();
+    return reply(request, list);
+  });
+  std::vector<std::string> announced;
+  events->on(token::kTokenPreferencesUpdated,
+             [&](const Args&) { announced.push_back(service->getTokenPreferencesJson()); });
+  record({"tokensListUpdated"});
+
+  service->refreshTokens(false);
+  ASSERT_EVENTUALLY(reads->load() == 1);
+  service->updateTokenPreferences(chosen);
+  ASSERT_EQ(service->getTokenPreferencesJson(), chosen);
+  gate->release();
+  ASSERT_EVENTUALLY(seenCount("tokensListUpdated") == 1);
+  EXPECT_EQ(service->tokensByKey().size(), 3u) << "the answer's tokens are taken in";
+  EXPECT_EQ(service->getTokenPreferencesJson(), chosen);
+  EXPECT_FALSE(service->getTokenPreferences("usdx")->visible);
+  EXPECT_EQ(service->getTokenPreferences("usdx")->position, 2);
+  EXPECT_EQ(service->getTokenPreferences("eth-native")->position, 1);
+  ASSERT_FALSE(announced.empty());
+  EXPECT_EQ(announced.back(), chosen);
+
+  {
+    std::lock_guard guard(store->lock);
+    store->list = synced;
+  }
+  service->refreshTokens(false);
+  ASSERT_EVENTUALLY(seenCount("tokensListUpdated") == 2);
+  EXPECT_EQ(service->getTokenPreferencesJson(), synced);
+  EXPECT_TRUE(service->getTokenPreferences("usdx")->visible);
+  EXPECT_FALSE(service->getTokenPreferences("eth-native")->visible);
+  ASSERT_EVENTUALLY(!announced.empty() && announced.back() == synced);
 }
 
 }  // namespace

@@ -46,6 +46,22 @@ using namespace service_detail;
 
 bool emptyEmojiHash(const std::string& hash) { return hash.empty() || hash == "[]"; }
 
+// The full key of a compressed chat key; any other key as it is.
+std::string fullKeyOf(const std::string& key) { return isCompressedChatKey(key) ? global::toDecompressedPk(key) : key; }
+
+// The part of a contact that the user's own operations set: the relation, the trust mark
+// and the nickname, with the clock of those changes.
+void keepUsersPart(ContactsDto& dto, const ContactsDto& cached) {
+  dto.added = cached.added;
+  dto.blocked = cached.blocked;
+  dto.removed = cached.removed;
+  dto.hasAddedUs = cached.hasAddedUs;
+  dto.trustStatus = cached.trustStatus;
+  dto.contactRequestState = cached.contactRequestState;
+  dto.localNickname = cached.localNickname;
+  dto.lastUpdatedLocally = cached.lastUpdatedLocally;
+}
+
 // Characters that a hexadecimal parse takes from the start of the key: "0x", then
 // hex digits and underscores.
 std::size_t hexLength(const std::string& key) {
@@ -267,6 +283,7 @@ void Service::parseContactsResponse(const RpcResponse& response) {
   const std::string self = userPubKey();
   for (const auto& element : *contacts) {
     const ContactsDto dto = toContactsDto(element);
+    noteLocalChange(dto.id);
     Event<ContactArgs> event = kContactAdded;
     bool removed = false;
     if (auto cached = m_contacts.find(dto.id); cached != m_contacts.end()) {
@@ -567,6 +584,20 @@ void Service::requestContactInfo(const std::string& publicKey) {
   auto arg = taskArgFor<AsyncRequestContactInfoTaskArg>(this, requestContactInfoTask, "asyncContactInfoLoaded");
   arg.pubkey = publicKey;
   m_threadpool->start(arg);
+  ++m_contactInfoRequests[fullKeyOf(publicKey)].underWay;
+}
+
+void Service::noteLocalChange(const std::string& id) {
+  if (auto requests = m_contactInfoRequests.find(id); requests != m_contactInfoRequests.end())
+    requests->second.changedMeanwhile = true;
+}
+
+bool Service::finishContactInfoRequest(const std::string& publicKey) {
+  const auto requests = m_contactInfoRequests.find(fullKeyOf(publicKey));
+  if (requests == m_contactInfoRequests.end()) return false;
+  const bool changed = requests->second.changedMeanwhile;
+  if (--requests->second.underWay <= 0) m_contactInfoRequests.erase(requests);
+  return changed;
 }
 
 // Any failure (a text that is no JSON, a missing response, a failing handler) is logged
@@ -577,6 +608,7 @@ void Service::asyncContactInfoLoaded(const QString& pubkeyAndRpcResponse) {
       const Json result = records::treeFromText(pubkeyAndRpcResponse.toStdString());
       auto args = std::make_shared<ContactInfoRequestArgs>();
       if (auto key = result.find("publicKey"); key != result.end() && key->is_string()) args->publicKey = *key;
+      const bool changedMeanwhile = finishContactInfoRequest(args->publicKey);
       const auto error = result.find("error");
       const std::string errorText = error != result.end() && error->is_string() ? error->get<std::string>() : "";
       if (!errorText.empty()) {
@@ -587,9 +619,14 @@ void Service::asyncContactInfoLoaded(const QString& pubkeyAndRpcResponse) {
       ContactsDto dto = toContactsDto(result.at("response").at("result"));
       // The nickname is the user's own and changes here only through setContactLocalNickname
       // and the backend's signals; an answer that was under way while the user set one carries
-      // the nickname of before, so the cached one stays.
-      if (auto cached = m_contacts.find(dto.id); cached != m_contacts.end())
+      // the nickname of before, so the cached one stays. The same holds for the rest of the
+      // user's part (blocked, added, removed, the request's state, the trust mark) once the
+      // user changed it while the answer was under way: the answer brings the person's news
+      // (names, images, bio) but does not undo what the user just did.
+      if (auto cached = m_contacts.find(dto.id); cached != m_contacts.end()) {
         dto.localNickname = cached->second.dto.localNickname;
+        if (changedMeanwhile) keepUsersPart(dto, cached->second.dto);
+      }
       updateContact(dto);
       args->ok = true;
       emitShared(*m_events, kContactInfoRequestFinished, args);

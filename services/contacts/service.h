@@ -64,6 +64,8 @@ class Service : public bridge::BridgeObject {
   // the order getContactsByGroup gives them.
   void forEachContact(ContactsGroup group, const std::function<void(const ContactDetails&)>& visit) const;
   void addMembersToContactsCache(const std::vector<records::messages::MemberContactInfo>& members);
+  // Folds the contacts of the reply to one of the user's own operations into the cache;
+  // a contact info answer under way for one of them then keeps the user's change.
   void parseContactsResponse(const records::rpc::RpcResponse& response);
   void updateContact(const ContactsDto& dto);
 
@@ -153,6 +155,12 @@ class Service : public bridge::BridgeObject {
   // Sets the cached contact's mark; false when the cache has no such contact.
   bool setTrustStatus(const std::string& id, TrustStatus status);
   std::string shareUserUrl(const char* method, const std::string& pubkey, const char* failure);
+  // The user changed the cached contact of that key (a block, a request, a removal, a
+  // trust mark, the nickname): a contact info answer under way for it was written before.
+  void noteLocalChange(const std::string& id);
+  // Closes one contact info request for the key; whether the user changed the contact
+  // while it was under way.
+  bool finishContactInfoRequest(const std::string& publicKey);
 
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;
@@ -168,6 +176,15 @@ class Service : public bridge::BridgeObject {
     std::int64_t clock = 0;
   };
   std::unordered_map<std::string, ContactRequestText> m_contactRequestTexts;
+  // By the contact's full key: the contact info requests under way, and whether the user
+  // changed the contact since the oldest of them started. An answer carries only the key
+  // and answers come in any order, so after such a change each answer still under way
+  // counts as written before it; the entry goes when the last answer is in.
+  struct ContactInfoRequests {
+    int underWay = 0;
+    bool changedMeanwhile = false;
+  };
+  std::unordered_map<std::string, ContactInfoRequests> m_contactInfoRequests;
   EventSubscriptions m_subscriptions;
 };
 

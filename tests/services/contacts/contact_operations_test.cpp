@@ -3,6 +3,10 @@
 // and answered false, or raised to the caller with nothing changed).
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +14,7 @@
 #include "records/contacts/contact_event_args.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/services/contacts/contacts_fixture.h"
+#include "tests/support/gate.h"
 
 namespace {
 
@@ -159,6 +164,184 @@ TEST_F(ContactOperations, AContactInfoAnswerKeepsTheNicknameSetMeanwhile) {
   EXPECT_EQ(details.dto.localNickname, "Pal");
   EXPECT_EQ(details.defaultDisplayName, "Pal");
   EXPECT_EQ(details.optionalName, "Nova Two");
+}
+
+// The contact's relation to the user as one line: what the user's own operations change.
+std::string relationOf(const ContactsDto& c) {
+  return "added=" + std::to_string(c.added) + " blocked=" + std::to_string(c.blocked) +
+         " removed=" + std::to_string(c.removed) + " hasAddedUs=" + std::to_string(c.hasAddedUs) +
+         " trust=" + std::to_string(static_cast<int>(c.trustStatus)) +
+         " request=" + std::to_string(c.contactRequestState) + " nickname=" + c.localNickname;
+}
+
+std::string contactInfoAnswer(const Json& request, const Json& record) {
+  return Json{{"jsonrpc", "2.0"}, {"id", request.at("id")}, {"result", record}}.dump();
+}
+
+// A record of one person: the display name and the relation's members.
+std::string personJson(const std::string& id, const std::string& displayName, const std::string& relation) {
+  return contactJson(id, R"("displayName":")" + displayName + '"' + (relation.empty() ? "" : "," + relation));
+}
+
+// Opens the gates it holds when the test ends, also after a failed assertion, so that no
+// worker stays held at the backend.
+struct Gates {
+  std::vector<std::shared_ptr<Gate>> held;
+  std::shared_ptr<Gate> add() { return held.emplace_back(std::make_shared<Gate>()); }
+  ~Gates() {
+    for (const auto& gate : held) gate->release();
+  }
+};
+
+// The user opens a person's profile, which asks the network for their record, and while
+// that answer is under way blocks them, answers their request, removes them or marks them.
+// The answer, which the backend wrote before that, brings the person's news (here the
+// display name) but leaves the user's change standing: in the cache and in what a
+// handler of the answer's event reads. An answer to a request started after the change,
+// or with no change meanwhile, is taken whole.
+TEST_F(ContactOperations, AContactInfoAnswerUnderWayKeepsTheUsersChangesMeanwhile) {
+  const auto keyOf = [](char digit) { return "0x04" + std::string(128, digit); };
+  const struct {
+    const char* label;
+    char digit;
+    std::string before;  // the relation loaded, and the one the backend's answer carries
+    std::string answer;
+    const char* method;
+    std::string reply;  // the relation of the operation's reply; none: a reply without contacts
+    std::function<void(const std::string&)> act;
+    bool actFirst;
+    std::string expected;
+  } cases[] = {
+      {"blocking", '1', "", "", "zephelext_blockContact", R"("blocked":true)",
+       [&](const std::string& k) { service->blockContact(k); }, false,
+       "added=0 blocked=1 removed=0 hasAddedUs=0 trust=0 request=0 nickname="},
+      {"unblocking", '2', R"("blocked":true)", R"("blocked":true)", "zephelext_unblockContact", R"("blocked":false)",
+       [&](const std::string& k) { service->unblockContact(k); }, false,
+       "added=0 blocked=0 removed=0 hasAddedUs=0 trust=0 request=0 nickname="},
+      {"sending a request", '3', "", "", "zephelext_sendContactRequest", R"("added":true,"contactRequestState":2)",
+       [&](const std::string& k) { EXPECT_TRUE(service->sendContactRequest(k, "hi")); }, false,
+       "added=1 blocked=0 removed=0 hasAddedUs=0 trust=0 request=2 nickname="},
+      {"accepting a request", '4', R"("hasAddedUs":true,"contactRequestState":3)",
+       R"("hasAddedUs":true,"contactRequestState":3)", "zephelext_acceptLatestContactRequestForContact",
+       R"("added":true,"hasAddedUs":true,"contactRequestState":1)",
+       [&](const std::string& k) { EXPECT_TRUE(service->acceptContactRequest(k, "")); }, false,
+       "added=1 blocked=0 removed=0 hasAddedUs=1 trust=0 request=1 nickname="},
+      {"dismissing a request", '5', R"("hasAddedUs":true,"contactRequestState":3)",
+       R"("hasAddedUs":true,"contactRequestState":3)", "zephelext_dismissLatestContactRequestForContact",
+       R"("hasAddedUs":true,"contactRequestState":4)",
+       [&](const std::string& k) { EXPECT_TRUE(service->dismissContactRequest(k, "")); }, false,
+       "added=0 blocked=0 removed=0 hasAddedUs=1 trust=0 request=4 nickname="},
+      {"removing a contact", '6', R"("added":true,"hasAddedUs":true,"contactRequestState":1)",
+       R"("added":true,"hasAddedUs":true,"contactRequestState":1)", "zephelext_retractContactRequest",
+       R"("Removed":true)", [&](const std::string& k) { service->retractContactRequest(k); }, false,
+       "added=0 blocked=0 removed=1 hasAddedUs=0 trust=0 request=0 nickname="},
+      {"marking trusted", '7', "", "", "zephelext_markAsTrusted", "",
+       [&](const std::string& k) { service->markAsTrusted(k); }, false,
+       "added=0 blocked=0 removed=0 hasAddedUs=0 trust=1 request=0 nickname="},
+      {"marking untrustworthy", '8', R"("trustStatus":1)", R"("trustStatus":1)", "zephelext_markAsUntrustworthy", "",
+       [&](const std::string& k) { service->markAsUntrustworthy(k); }, false,
+       "added=0 blocked=0 removed=0 hasAddedUs=0 trust=2 request=0 nickname="},
+      {"taking the mark back", '9', R"("trustStatus":2)", R"("trustStatus":2)", "zephelext_removeTrustStatus", "",
+       [&](const std::string& k) { EXPECT_TRUE(service->removeTrustStatus(k)); }, false,
+       "added=0 blocked=0 removed=0 hasAddedUs=0 trust=0 request=0 nickname="},
+      {"setting a nickname", 'c', "", "", "zephelext_setContactLocalNickname", "",
+       [&](const std::string& k) { service->setContactLocalNickname(k, "Pal"); }, false,
+       "added=0 blocked=0 removed=0 hasAddedUs=0 trust=0 request=0 nickname=Pal"},
+      // The request starts after the block, so its answer is the newer word: its mark stands.
+      {"blocking before the request", 'd', "", R"("blocked":true,"trustStatus":2)", "zephelext_blockContact",
+       R"("blocked":true)", [&](const std::string& k) { service->blockContact(k); }, true,
+       "added=0 blocked=1 removed=0 hasAddedUs=0 trust=2 request=0 nickname="},
+      // Nothing changed meanwhile: the request the person sent comes with the answer.
+      {"no change meanwhile", 'f', "", R"("hasAddedUs":true,"contactRequestState":3)", nullptr, "", nullptr, false,
+       "added=0 blocked=0 removed=0 hasAddedUs=1 trust=0 request=3 nickname="},
+  };
+
+  std::string loaded;
+  // Read by the backend's worker; filled before the first request and not changed after.
+  std::map<std::string, Json> answers;
+  std::map<std::string, std::shared_ptr<Gate>> gates;
+  std::map<std::string, std::shared_ptr<std::atomic<bool>>> asked;
+  Gates held;
+  for (const auto& c : cases) {
+    const std::string key = keyOf(c.digit);
+    loaded += (loaded.empty() ? "" : ",") + personJson(key, "Before", c.before);
+    answers[key] = Json::parse(personJson(key, "After", c.answer));
+    gates[key] = held.add();
+    asked[key] = std::make_shared<std::atomic<bool>>(false);
+  }
+  load("[" + loaded + "]");
+  fake_backend::onRpc("zephelext_requestContactInfoFromMailserver", [=](const std::string& text) -> fake_backend::Reply {
+    const Json request = Json::parse(text);
+    const std::string key = request.at("params").at(0);
+    *asked.at(key) = true;
+    gates.at(key)->wait();
+    return contactInfoAnswer(request, answers.at(key));
+  });
+  // What a handler of the answer's event finds in the cache, by key.
+  std::map<std::string, std::string> seen;
+  events->on(kContactInfoRequestFinished, [&](const Args& args) {
+    const auto& finished = argsAs<ContactInfoRequestArgs>(args);
+    const ContactsDto dto = service->getContactDetails(finished.publicKey).dto;
+    seen[finished.publicKey] = std::string(finished.ok ? "ok " : "failed ") + dto.displayName + " " + relationOf(dto);
+  });
+
+  for (const auto& c : cases) {
+    const std::string key = keyOf(c.digit);
+    if (c.method)
+      fake_backend::script(c.method, c.reply.empty() ? "null" : R"({"contacts":[)" + personJson(key, "Before", c.reply) + "]}");
+    if (c.act && c.actFirst) c.act(key);
+    service->requestContactInfo(key);
+    ASSERT_TRUE(runEventsUntil([&] { return asked.at(key)->load(); })) << c.label;
+    if (c.act && !c.actFirst) c.act(key);
+    gates.at(key)->release();
+    ASSERT_TRUE(runEventsUntil([&] { return seen.contains(key); })) << c.label;
+    EXPECT_EQ(seen.at(key), "ok After " + c.expected) << c.label;
+    const ContactsDto cached = service->getContactDetails(key).dto;
+    EXPECT_EQ(cached.displayName, "After") << c.label;
+    EXPECT_EQ(relationOf(cached), c.expected) << c.label;
+  }
+}
+
+// Two requests for one person, the user's block between them, the answers in the other
+// order: the newer answer first, then the one written before the block. The block stands
+// after both; once they are in, a later answer is taken whole again.
+TEST_F(ContactOperations, TheOlderOfTwoContactInfoAnswersArrivingLastKeepsTheBlock) {
+  load("[" + personJson(kNova, "Nova", "") + "]");
+  fake_backend::script("zephelext_blockContact", R"({"contacts":[)" + personJson(kNova, "Nova", R"("blocked":true)") + "]}");
+  Gates held;
+  // Read by the backend's worker: one gate and one record per request, in the order asked.
+  const std::vector<std::shared_ptr<Gate>> gates{held.add(), held.add(), held.add()};
+  const std::vector<Json> records{Json::parse(personJson(kNova, "Nova", "")),
+                                  Json::parse(personJson(kNova, "Nova", R"("blocked":true)")),
+                                  Json::parse(personJson(kNova, "Nova", R"("blocked":true,"trustStatus":2)"))};
+  auto asked = std::make_shared<std::atomic<int>>(0);
+  fake_backend::onRpc("zephelext_requestContactInfoFromMailserver", [=](const std::string& text) -> fake_backend::Reply {
+    const int index = (*asked)++;
+    gates.at(index)->wait();
+    return contactInfoAnswer(Json::parse(text), records.at(index));
+  });
+  std::vector<std::string> seen;
+  events->on(kContactInfoRequestFinished, [&](const Args& args) {
+    seen.push_back(relationOf(service->getContactDetails(argsAs<ContactInfoRequestArgs>(args).publicKey).dto));
+  });
+
+  service->requestContactInfo(kNova);
+  ASSERT_TRUE(runEventsUntil([&] { return *asked == 1; }));
+  service->blockContact(kNova);
+  service->requestContactInfo(kNova);
+  ASSERT_TRUE(runEventsUntil([&] { return *asked == 2; }));
+  const std::string blocked = "added=0 blocked=1 removed=0 hasAddedUs=0 trust=0 request=0 nickname=";
+  gates[1]->release();
+  ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 1; }));
+  gates[0]->release();
+  ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 2; }));
+  EXPECT_EQ(seen, (std::vector<std::string>{blocked, blocked}));
+  EXPECT_EQ(relationOf(service->getContactDetails(kNova).dto), blocked);
+
+  gates[2]->release();
+  service->requestContactInfo(kNova);
+  ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 3; }));
+  EXPECT_EQ(seen[2], "added=0 blocked=1 removed=0 hasAddedUs=0 trust=2 request=0 nickname=");
 }
 
 // The operations whose errors go on to the caller change nothing when their call fails;

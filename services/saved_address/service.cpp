@@ -1,6 +1,7 @@
 #include "services/saved_address/service.h"
 #include "services/saved_address/tasks.h"
 
+#include <algorithm>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -73,28 +74,29 @@ void storeEntry(const SavedAddressDto& entry) {
 
 void fetchSavedAddressesAndResolveEnsNamesTask(std::string_view argText) {
   const auto arg = decodeTaskArg<SavedAddressesTaskArg>(argText);
-  Json result{{"response", Json::array()}, {"error", ""}};
+  // The names found are only reported: the service stores them on its own thread
+  // against the entries as they are by then, since the user may have renamed or
+  // deleted one meanwhile.
+  Json result{{"response", Json::array()}, {"error", ""}, {"ensNamesFound", Json::array()}};
   try {
     requireKnownChain(arg.chainId);
     const auto reply = backend_calls::rpcGetSavedAddresses();
     Json entries = Json::array();
+    Json found = Json::array();
     if (reply.result.is_array()) {
       for (const Json& element : reply.result) {
         if (!element.is_object() || !element.contains("address")) continue;
         auto entry = toSavedAddressDto(element);
         const auto name = lookUpEnsName(arg.chainId, *entry);
         if (name && *name != entry->ens) {
+          found.push_back({{"address", entry->address}, {"isTest", entry->isTest}, {"ens", *name}});
           entry->ens = *name;
-          try {
-            storeEntry(*entry);
-          } catch (const std::exception& error) {
-            kLog.error("storing an ENS name failed", {{"error", std::string(error.what())}});
-          }
         }
         entries.push_back(savedAddressDtoToJson(*entry));
       }
     }
     result["response"] = std::move(entries);
+    result["ensNamesFound"] = std::move(found);
   } catch (const std::exception& error) {
     result["error"] = error.what();
   }
@@ -171,6 +173,8 @@ SavedAddressArgs outcomeOf(const QString& rpcResponse, bool withName, const char
   return args;
 }
 
+std::pair<std::string, bool> entryKey(const std::string& address, bool isTest) { return {asciiLower(address), isTest}; }
+
 }  // namespace
 
 Service::Service(std::shared_ptr<ThreadPool> threadpool, std::shared_ptr<EventEmitter> events,
@@ -193,6 +197,7 @@ void Service::init() {
         args.name = entry->name;
         args.address = entry->address;
         args.isTestAddress = entry->isTest;
+        noteChangedEntry(entry->address, entry->isTest);
         refresh();
         m_events->emitEvent(entry->removed ? kSavedAddressDeleted : kSavedAddressUpdated, args);
       }
@@ -201,7 +206,14 @@ void Service::init() {
   if (!m_threadpool) return;
   auto arg = taskArgFor<SavedAddressTaskArg>(this, fetchSavedAddressesAndResolveEnsNamesTask, "onSavedAddressesFetched");
   arg.chainId = appChainId();
+  // With more than one fetch unanswered, the oldest one's mark holds for all: an answer
+  // that may be old is taken for old.
+  if (m_fetchesUnanswered++ == 0) m_fetchAskedAt = m_listChanges;
   m_threadpool->start(arg);
+}
+
+void Service::noteChangedEntry(const std::string& address, bool isTest) {
+  if (m_fetchesUnanswered > 0) m_changedDuringFetch.insert(entryKey(address, isTest));
 }
 
 void Service::destroy() { m_subscriptions.reset(); }
@@ -230,6 +242,7 @@ SavedAddressRef Service::getSavedAddress(const std::string& address) const {
 
 void Service::setSavedAddresses(std::vector<SavedAddressRef> savedAddresses) {
   m_savedAddresses = std::move(savedAddresses);
+  ++m_listChanges;
   if (m_events) m_events->emitEvent(kSavedAddressesUpdated, Args{});
 }
 
@@ -243,6 +256,7 @@ void Service::createOrUpdateSavedAddress(const std::string& name, const std::str
   arg.ens = ens;
   arg.colorId = colorId;
   arg.isTestAddress = areTestNetworksEnabled();
+  noteChangedEntry(address, arg.isTestAddress);
   m_threadpool->start(arg);
 }
 
@@ -251,6 +265,7 @@ void Service::deleteSavedAddress(const std::string& address) {
   auto arg = taskArgFor<SavedAddressTaskArg>(this, deleteSavedAddressTask, "onDeleteSavedAddress");
   arg.address = address;
   arg.isTestAddress = areTestNetworksEnabled();
+  noteChangedEntry(address, arg.isTestAddress);
   m_threadpool->start(arg);
 }
 
@@ -273,12 +288,25 @@ std::optional<std::vector<SavedAddressRef>> Service::fetchAddress() const {
   }
 }
 
+// Counted whether or not the read succeeds: the backend's list changed either way, and
+// a first fetch asked before it must not bring back what the change removed.
 void Service::refresh() {
+  ++m_listChanges;
   if (auto list = fetchAddress()) m_savedAddresses = std::move(*list);
 }
 
+// The list the fetch read replaces the held one only when nothing changed the list since
+// the fetch was asked; otherwise the held list is newer and stays. The ENS names it
+// found go to the entries of the list kept: an entry deleted since gets none, and one
+// that the user or a signal changed since gets none either (an upsert looks its name
+// up itself); a name is stored with the entry as it is now, never as the fetch read it.
 void Service::onSavedAddressesFetched(const QString& rpcResponse) {
   BRIDGE_SLOT {
+    const bool listIsCurrent = m_fetchAskedAt == m_listChanges;
+    if (m_fetchesUnanswered > 0) --m_fetchesUnanswered;
+    std::set<std::pair<std::string, bool>> changed;
+    if (m_fetchesUnanswered == 0) changed.swap(m_changedDuringFetch);
+    else changed = m_changedDuringFetch;
     try {
       const Json result = Json::parse(rpcResponse.toStdString());
       if (!result.is_object()) throw ValueError("invalid response");
@@ -286,7 +314,33 @@ void Service::onSavedAddressesFetched(const QString& rpcResponse) {
       const auto response = result.find("response");
       if (response == result.end() || !response->is_array()) throw ValueError("invalid response");
       std::vector<SavedAddressRef> list;
-      for (const Json& element : *response) list.push_back(toSavedAddressDto(element));
+      if (listIsCurrent) {
+        for (const Json& element : *response) list.push_back(toSavedAddressDto(element));
+      } else {
+        list = m_savedAddresses;
+      }
+      if (const auto found = result.find("ensNamesFound"); found != result.end() && found->is_array()) {
+        for (const Json& named : *found) {
+          const std::string address = textAt(named, "address");
+          const auto test = named.find("isTest");
+          const bool isTest = test != named.end() && test->is_boolean() && test->get<bool>();
+          if (changed.contains(entryKey(address, isTest))) continue;
+          const auto it = std::find_if(list.begin(), list.end(), [&](const SavedAddressRef& entry) {
+            return entry && entry->isTest == isTest && equalsIgnoringAsciiCase(entry->address, address);
+          });
+          if (it == list.end()) continue;
+          if (!listIsCurrent) {
+            auto renamed = std::make_shared<SavedAddressDto>(**it);
+            renamed->ens = textAt(named, "ens");
+            *it = std::move(renamed);
+          }
+          try {
+            storeEntry(**it);
+          } catch (const std::exception& error) {
+            kLog.error("storing an ENS name failed", {{"error", std::string(error.what())}});
+          }
+        }
+      }
       m_savedAddresses = std::move(list);
     } catch (const std::exception& error) {
       kLog.error("onSavedAddressesFetched", {{"msg", std::string(error.what())}});

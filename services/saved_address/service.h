@@ -9,7 +9,9 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "qml_bridge/bridge_object.h"
@@ -62,8 +64,10 @@ class Service : public bridge::BridgeObject {
   std::int64_t remainingCapacityForSavedAddresses() const;
 
  public slots:
-  // The first fetch's answer: the list it brought, or, on a failure, the list as it
-  // was; "savedAddressesUpdated" either way.
+  // The first fetch's answer: the list it brought, unless the list changed since the
+  // fetch was asked (then the held one stays), with the ENS names it found stored on
+  // the entries still there; on a failure the list as it was. "savedAddressesUpdated"
+  // either way.
   void onSavedAddressesFetched(const QString& rpcResponse);
   // An upsert's answer: the list fetched again, then "savedAddressUpdated" with the
   // entry's name, address and kind, and the error text after a failure.
@@ -77,12 +81,23 @@ class Service : public bridge::BridgeObject {
   // Takes the backend's list when it could be read; a failed read keeps what is held.
   void refresh();
   std::int64_t appChainId() const;
+  // Notes an entry that the user or a "messages.new" signal changed: the ENS name the
+  // first fetch found for it is then not applied, since the change is newer.
+  void noteChangedEntry(const std::string& address, bool isTest);
 
   std::shared_ptr<ThreadPool> m_threadpool;
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<network::Service> m_networkService;
   std::shared_ptr<settings::Service> m_settingsService;
   std::vector<SavedAddressRef> m_savedAddresses;
+  // The first fetch runs side by side with the user's changes: its list may be older
+  // than one taken since. Every refresh and every list set counts one change; a fetch
+  // answer asked before the latest change keeps the newer list.
+  std::uint64_t m_listChanges = 0;
+  std::uint64_t m_fetchAskedAt = 0;
+  int m_fetchesUnanswered = 0;
+  // Entries (address in lower case, test flag) changed while a fetch was unanswered.
+  std::set<std::pair<std::string, bool>> m_changedDuringFetch;
   // Last: no handler outlives what it uses.
   std::unique_ptr<EventSubscriptions> m_subscriptions;
 };

@@ -9,7 +9,8 @@
 namespace saved_address {
 
 // The backend's list, each entry of the argument chain's kind with its ENS name
-// brought up to date and stored again when that name changed.
+// brought up to date, and apart from it the names that changed; the service stores
+// those, against the entries as they are by then.
 void fetchSavedAddressesAndResolveEnsNamesTask(std::string_view argText);
 // Stores the entry with the ENS name its address has now.
 void upsertSavedAddressTask(std::string_view argText);

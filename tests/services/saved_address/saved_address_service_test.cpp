@@ -1,8 +1,11 @@
 // The saved address service on the fake backend: the first fetch with its ENS names,
 // adding, changing and deleting with their outcome events, the refresh after each,
-// the "messages.new" entries, and the look-ups by address and capacity.
+// a change made while the first fetch runs, the "messages.new" entries, and the
+// look-ups by address and capacity.
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -15,6 +18,7 @@
 #include "services/saved_address/service.h"
 #include "services/saved_address/tasks.h"
 #include "tests/services/wallet_account/wallet_account_fixture.h"
+#include "tests/support/gate.h"
 
 namespace {
 
@@ -82,6 +86,130 @@ class SavedAddressServiceTest : public WalletAccountTest {
       std::make_shared<saved_address::Service>(pool, events, networks, settings);
   std::vector<std::string> log;
 };
+
+// A change the user makes while the first fetch runs, and the fetch answering with the
+// list as it read it before the change was answered, or while the change is still
+// under way (its backend call made, its answer held).
+enum class Change { AddLab, RenameHomeToHouse, DeleteLab };
+
+struct ChangeDuringFetch {
+  const char* name;
+  Change change;
+  bool changeAnsweredFirst;
+  std::vector<std::string> readByFetch;  // the entries the fetch's read answers
+  std::vector<std::string> readAfter;    // the entries the refresh after the change reads
+  std::vector<std::string> listed;       // the list at the end
+  std::vector<std::string> stored;       // every upsert, the user's and the fetch's, in order
+};
+
+void PrintTo(const ChangeDuringFetch& c, std::ostream* out) { *out << c.name; }
+
+class SavedAddressChangeDuringFetch : public SavedAddressServiceTest,
+                                      public testing::WithParamInterface<ChangeDuringFetch> {};
+
+// Whatever the order, the list ends as the change left it, with the names the fetch
+// found on the entries the change did not touch; the fetch never writes an entry as
+// it read it: no deleted entry comes back, no old name is stored over a new one.
+TEST_P(SavedAddressChangeDuringFetch, TheChangeOutlivesTheFetch) {
+  const ChangeDuringFetch& c = GetParam();
+  const auto listText = [](const std::vector<std::string>& entries) {
+    std::string text = "[";
+    for (const auto& e : entries) text += (text.size() > 1 ? "," : "") + e;
+    return text + "]";
+  };
+  const auto reply = [](const std::string& request, const std::string& result) -> fake_backend::Reply {
+    return R"({"jsonrpc":"2.0","id":)" + Json::parse(request).at("id").dump() + R"(,"result":)" + result + "}";
+  };
+  auto readGate = std::make_shared<Gate>();
+  auto changeGate = std::make_shared<Gate>();
+  // Whatever happens, no worker stays held past the test.
+  struct ReleasedAtEnd {
+    std::shared_ptr<Gate> read, change;
+    ~ReleasedAtEnd() {
+      read->release();
+      change->release();
+    }
+  } releasedAtEnd{readGate, changeGate};
+  auto reads = std::make_shared<std::atomic<int>>(0);
+  auto changeArrived = std::make_shared<std::atomic<bool>>(false);
+  fake_backend::onRpc("zephelext_getSavedAddresses",
+                      [=, before = listText(c.readByFetch), after = listText(c.readAfter)](const std::string& request) {
+                        if ((*reads)++ > 0) return reply(request, after);
+                        readGate->wait();
+                        return reply(request, before);
+                      });
+  const std::string changeMethod =
+      c.change == Change::DeleteLab ? "zephelext_deleteSavedAddress" : "zephelext_upsertSavedAddress";
+  fake_backend::onRpc(changeMethod, [=, hold = !c.changeAnsweredFirst](const std::string& request) {
+    if (!changeArrived->exchange(true) && hold) changeGate->wait();
+    return reply(request, "null");
+  });
+  fake_backend::onRpc("ens_getName", [=](const std::string& request) {
+    const std::string address = params(request).at(1);
+    return reply(request, address == kHome ? R"("home.eth")" : R"("lab.eth")");
+  });
+  const auto told = [&](const std::string& prefix) {
+    for (const auto& line : log)
+      if (line.rfind(prefix, 0) == 0) return true;
+    return false;
+  };
+  const std::string changeTold = c.change == Change::DeleteLab ? "deleted" : "saved";
+
+  saved->init();
+  ASSERT_TRUE(runEventsUntil([&] { return reads->load() > 0; })) << "the fetch reads";
+  switch (c.change) {
+    case Change::AddLab: saved->createOrUpdateSavedAddress("lab", kLab, "", "#26a69a"); break;
+    case Change::RenameHomeToHouse: saved->createOrUpdateSavedAddress("house", kHome, "", "#26a69a"); break;
+    case Change::DeleteLab: saved->deleteSavedAddress(kLab); break;
+  }
+  if (c.changeAnsweredFirst) {
+    ASSERT_TRUE(runEventsUntil([&] { return told(changeTold); })) << "the change is answered";
+    ASSERT_FALSE(told("updated list"));
+    readGate->release();
+    ASSERT_TRUE(runEventsUntil([&] { return told("updated list"); })) << "the fetch answers";
+  } else {
+    ASSERT_TRUE(runEventsUntil([&] { return changeArrived->load(); })) << "the change reaches the backend";
+    readGate->release();
+    ASSERT_TRUE(runEventsUntil([&] { return told("updated list"); })) << "the fetch answers";
+    ASSERT_FALSE(told(changeTold));
+    changeGate->release();
+    ASSERT_TRUE(runEventsUntil([&] { return told(changeTold); })) << "the change is answered";
+  }
+
+  EXPECT_EQ(listed(), c.listed);
+  std::vector<std::string> stored;
+  for (const auto& request : fake_backend::requests("zephelext_upsertSavedAddress")) {
+    const Json entry = params(request).at(0);
+    stored.push_back(entry.at("name").get<std::string>() + "@" + entry.at("address").get<std::string>() + ":" +
+                     entry.at("ens").get<std::string>());
+  }
+  EXPECT_EQ(stored, c.stored);
+}
+
+const std::string kHomeNamed = "home@" + kHome + ":home.eth";
+const std::string kLabNamed = "lab@" + kLab + ":lab.eth";
+const std::string kHouseNamed = "house@" + kHome + ":home.eth";
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, SavedAddressChangeDuringFetch,
+    testing::Values(
+        ChangeDuringFetch{"AddAnsweredFirst", Change::AddLab, true, {entry("home", kHome, false)},
+                          {entry("home", kHome, false), entry("lab", kLab, false, "lab.eth")},
+                          {kHomeNamed, kLabNamed}, {kLabNamed, kHomeNamed}},
+        ChangeDuringFetch{"RenameAnsweredFirst", Change::RenameHomeToHouse, true, {entry("home", kHome, false)},
+                          {entry("house", kHome, false, "home.eth")}, {kHouseNamed}, {kHouseNamed}},
+        ChangeDuringFetch{"DeleteAnsweredFirst", Change::DeleteLab, true,
+                          {entry("home", kHome, false), entry("lab", kLab, false)}, {entry("home", kHome, false)},
+                          {kHomeNamed}, {kHomeNamed}},
+        ChangeDuringFetch{"AddUnderWay", Change::AddLab, false, {entry("home", kHome, false)},
+                          {entry("home", kHome, false, "home.eth"), entry("lab", kLab, false, "lab.eth")},
+                          {kHomeNamed, kLabNamed}, {kLabNamed, kHomeNamed}},
+        ChangeDuringFetch{"RenameUnderWay", Change::RenameHomeToHouse, false, {entry("home", kHome, false)},
+                          {entry("house", kHome, false, "home.eth")}, {kHouseNamed}, {kHouseNamed}},
+        ChangeDuringFetch{"DeleteUnderWay", Change::DeleteLab, false,
+                          {entry("home", kHome, false), entry("lab", kLab, false)},
+                          {entry("home", kHome, false, "home.eth")}, {kHomeNamed}, {kHomeNamed}}),
+    [](const testing::TestParamInfo<ChangeDuringFetch>& info) { return std::string(info.param.name); });
 
 // On the test networks the fetch looks up the test entries on the test chain only,
 // stores a changed name, and lists the main-network entry unchanged; elements that

@@ -10,10 +10,13 @@
 
 namespace records::ens {
 
-// An empty status means the check failed.
+// An empty status means the check failed. `ensUsername` is the name the check was
+// asked for, as its caller gave it: checks run side by side and answer in the order
+// they finish, so an answer says which name it is for.
 struct EnsUsernameAvailabilityArgs : Args {
   std::string availabilityStatus;
   std::string ownerAddress;
+  std::string ensUsername;
 };
 
 struct EnsUsernameDetailsArgs : Args {

@@ -1,6 +1,7 @@
 // The ENS service's background lookups: whether a name is free, a name's details and
 // the registrar's address. Each task hands one JSON text to its slot, and each slot
-// emits exactly one event, a default record after a failure.
+// emits exactly one event, a default record after a failure. An availability answer,
+// also a failed one, names the name it was asked for: checks answer as they finish.
 #include <exception>
 #include <set>
 #include <string>
@@ -67,6 +68,7 @@ void Service::checkEnsUsernameAvailability(const std::string& ensUsername, bool 
     if (entry->chainId == chainId && entry->username == candidate) {
       EnsUsernameAvailabilityArgs args;
       args.availabilityStatus = "already-connected";
+      args.ensUsername = ensUsername;
       m_events->emitEvent(kEnsUsernameAvailabilityChecked, args);
       return;
     }
@@ -94,7 +96,9 @@ void Service::fetchDetailsForEnsUsername(std::int64_t chainId, const std::string
 void Service::onEnsUsernameAvailabilityChecked(const QString& response) {
   BRIDGE_SLOT {
     emitResult(*m_events, kEnsUsernameAvailabilityChecked, "onEnsUsernameAvailabilityChecked", response,
-               readAvailabilityResult, [](EnsUsernameAvailabilityArgs&, const char*) {});
+               readAvailabilityResult, [&response](EnsUsernameAvailabilityArgs& args, const char*) {
+                 args.ensUsername = availabilityNameOf(response.toStdString());
+               });
   };
 }
 

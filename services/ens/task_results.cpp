@@ -1,5 +1,6 @@
 #include "services/ens/task_results.h"
 
+#include <exception>
 #include <limits>
 #include <string>
 
@@ -72,7 +73,17 @@ EnsUsernameAvailabilityArgs readAvailabilityResult(std::string_view response) {
   EnsUsernameAvailabilityArgs args;
   args.availabilityStatus = textOf(tree, "availability");
   args.ownerAddress = textOf(tree, "ownerAddress");
+  args.ensUsername = textOf(tree, "ensUsername");
   return args;
+}
+
+std::string availabilityNameOf(std::string_view response) {
+  try {
+    const Json tree = records::treeFromText(response);
+    return tree.is_object() ? textOf(tree, "ensUsername") : std::string();
+  } catch (const std::exception&) {
+    return std::string();
+  }
 }
 
 EnsUsernameDetailsArgs readDetailsResult(std::string_view response) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "records/ens/ens_event_args.h"
@@ -20,6 +21,9 @@ std::optional<std::uint64_t> readHexExpiry(std::string_view text);
 // member's text (empty when it is no string). Members absent or of another kind read
 // as empty, 0 or false.
 records::ens::EnsUsernameAvailabilityArgs readAvailabilityResult(std::string_view response);
+// The "ensUsername" text of an availability result, also of one that carries an error;
+// empty for a text that is no JSON object or has no such text. Never fails.
+std::string availabilityNameOf(std::string_view response);
 records::ens::EnsUsernameDetailsArgs readDetailsResult(std::string_view response);
 records::ens::EnsRegisteredAddressArgs readRegisteredAddressResult(std::string_view response);
 

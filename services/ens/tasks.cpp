@@ -1,7 +1,8 @@
 // The bodies of the ENS service's background tasks. Each runs on a pool worker with
 // its argument text, uses only backend calls, and hands one JSON object to the slot
-// the argument names: the task's answer, or {"error": text} (the details task keeps
-// the name's chain, label and flag beside the error).
+// the argument names: the task's answer, or {"error": text} (the availability task
+// keeps the name it was asked for beside the error, the details task the name's chain,
+// label and flag).
 #include "services/ens/tasks.h"
 
 #include <exception>
@@ -73,9 +74,9 @@ void checkEnsAvailabilityTask(std::string_view argText) {
       status = "available";
     else
       status = availabilityOf(owner, wallet_common::ensPublicKeyOf(arg.chainId, name), arg);
-    result = Json{{"availability", status}, {"ownerAddress", owner}};
+    result = Json{{"availability", status}, {"ownerAddress", owner}, {"ensUsername", arg.ensUsername}};
   } catch (const std::exception& error) {
-    result = Json{{"error", error.what()}};
+    result = Json{{"error", error.what()}, {"ensUsername", arg.ensUsername}};
   }
   deliverTaskResult(arg, result);
 }

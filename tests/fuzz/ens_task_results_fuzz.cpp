@@ -47,6 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)ens::readAvailabilityResult(text);
   } catch (const ValueError&) {
   }
+  // The name of a failed result is read on the failure path, so it never throws.
+  (void)ens::availabilityNameOf(text);
   try {
     const auto details = ens::readDetailsResult(text);
     if (details.chainId < 0 && text.find('-') == std::string_view::npos) std::abort();

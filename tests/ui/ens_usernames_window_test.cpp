@@ -5,8 +5,9 @@
 // name asks first, and Escape or Cancel keeps it. A free name is registered through
 // the send flow: the router's fee shows, the password signs, the name is listed as
 // pending and then as the user's. When the paying account's keypair lives on the card,
-// the registration is signed with the card's PIN instead. Any QML warning or error
-// fails the test.
+// the registration is signed with the card's PIN instead. A check's answer that comes
+// after the field was edited, or after a later check, leaves the page as it stands.
+// Any QML warning or error fails the test.
 #include <gtest/gtest.h>
 
 #include "tests/ui/card_keypair_window.h"
@@ -140,6 +141,59 @@ TEST_F(EnsUsernamesWalk, ListCheckConnectPreferRestartRemove) {
   EXPECT_EQ(callPrivateRPC("ens_getEnsUsernames", json::array()).result,
             (json{{{"chainId", 1}, {"username", "carol.veltrix.eth"}}}));
   EXPECT_EQ(preferredName(), "carol.veltrix.eth");
+}
+
+// Checks answer as they finish. The page shows an answer only when it is for the name
+// last checked: one that comes after an edit of the field, or after the answer of a
+// later check, shows no status and no Register or Connect button for another name.
+TEST_F(EnsUsernamesWalk, AnAnswerShowsOnlyForTheNameLastChecked) {
+  start();
+  createProfile();
+  // bob is one of the profile's names: its check is answered inside the call.
+  callPrivateRPC("ens_add", json::array({1, "bob.veltrix.eth"}));
+  openEnsUsernames();
+  ens_usernames::View* ens = ensView();
+  ASSERT_NE(ens, nullptr);
+  QSignalSpy answers(ens, &ens_usernames::View::usernameAvailabilityChecked);
+  QQuickItem* page = waitFor("ensUsernamesSettings");
+  QQuickItem* field = waitFor("ensNameField");
+  ASSERT_NE(page, nullptr);
+  ASSERT_NE(field, nullptr);
+  // The page's own check, as its Check button and Enter run it, and an edit as typing
+  // reports it. No event loop runs between these steps, so a check's task answers the
+  // page only once the test waits: later than every step before the wait.
+  const auto checkName = [&](const QString& name) {
+    field->setProperty("text", name);
+    ASSERT_TRUE(QMetaObject::invokeMethod(page, "check"));
+  };
+  const auto edit = [&](const QString& text) {
+    field->setProperty("text", text);
+    ASSERT_TRUE(QMetaObject::invokeMethod(field, "textEdited"));
+  };
+
+  // dave's answer comes after the field was edited: nothing shows.
+  checkName("dave");
+  edit("davi");
+  ASSERT_TRUE(until([&] { return answers.count() == 1; }));
+  ASSERT_EQ(answers.at(0).at(0).toString(), "available");
+  EXPECT_FALSE(shown("ensAvailability")) << text("ensAvailability").toStdString();
+  EXPECT_FALSE(shown("ensRegisterButton")) << text("ensRegisterButton").toStdString();
+
+  // dave is checked again, then bob, whose answer comes first: bob's status stays.
+  checkName("dave");
+  edit("bob");
+  checkName("bob");
+  ASSERT_EQ(answers.count(), 2);
+  ASSERT_TRUE(until([&] { return answers.count() == 3; }));
+  ASSERT_EQ(answers.at(2).at(0).toString(), "available");
+  EXPECT_TRUE(showsText("ensAvailability", "already one of your names")) << text("ensAvailability").toStdString();
+  EXPECT_FALSE(shown("ensRegisterButton")) << text("ensRegisterButton").toStdString();
+  EXPECT_FALSE(shown("ensConnectButton")) << text("ensConnectButton").toStdString();
+
+  // A check asked after all that shows its own answer.
+  check("erin");
+  EXPECT_TRUE(showsText("ensAvailability", "available"));
+  EXPECT_TRUE(showsText("ensRegisterButton", "Register erin"));
 }
 
 // Each username row as "name" or "name pending", from the ENS view's model.

@@ -21,8 +21,9 @@ Column {
     property var ens: null
     property var profile: null
 
-    // The name last checked and its answer; answers carry no name, so only the latest
-    // check is shown.
+    // The name last checked and its answer. Checks answer as they finish, so an answer
+    // counts only when it is for the name last checked; an edit empties the name, and
+    // no answer counts until the next check.
     property string checkedName: ""
     property string availability: ""
     property bool checking: false
@@ -111,7 +112,8 @@ Column {
 
     Connections {
         target: section.ens
-        function onUsernameAvailabilityChecked(availabilityStatus, ownerAddress) {
+        function onUsernameAvailabilityChecked(availabilityStatus, ownerAddress, ensUsername) {
+            if (section.checkedName === "" || ensUsername !== section.checkedName) return
             section.checking = false
             section.availability = availabilityStatus
         }

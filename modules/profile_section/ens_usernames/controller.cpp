@@ -50,7 +50,7 @@ Controller::~Controller() = default;
 
 void Controller::init() {
   m_subscriptions.on(kEnsUsernameAvailabilityChecked, [this](const EnsUsernameAvailabilityArgs& a) {
-    m_delegate.ensUsernameAvailabilityChecked(qs(a.availabilityStatus), qs(a.ownerAddress));
+    m_delegate.ensUsernameAvailabilityChecked(qs(a.availabilityStatus), qs(a.ownerAddress), qs(a.ensUsername));
   });
   m_subscriptions.on(kEnsUsernameDetailsFetched, [this](const EnsUsernameDetailsArgs& a) {
     m_delegate.onDetailsForEnsUsername(a.chainId, qs(a.ensUsername), qs(a.address), qs(a.pubkey), a.isVeltrix,

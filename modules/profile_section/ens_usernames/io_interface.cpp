@@ -6,7 +6,7 @@ namespace ens_usernames {
 
 void AccessInterface::load() { throwNoImplementation("load"); }
 bool AccessInterface::isLoaded() const { throwNoImplementation("isLoaded"); }
-void AccessInterface::ensUsernameAvailabilityChecked(const QString&, const QString&) {
+void AccessInterface::ensUsernameAvailabilityChecked(const QString&, const QString&, const QString&) {
   throwNoImplementation("ensUsernameAvailabilityChecked");
 }
 void AccessInterface::onDetailsForEnsUsername(std::int64_t, const QString&, const QString&, const QString&, bool,

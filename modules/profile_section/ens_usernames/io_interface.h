@@ -15,7 +15,9 @@ class AccessInterface {
 
   virtual void load();
   virtual bool isLoaded() const;
-  virtual void ensUsernameAvailabilityChecked(const QString& availabilityStatus, const QString& ownerAddress);
+  // `ensUsername`: the name the answer is for, as the check was asked for it.
+  virtual void ensUsernameAvailabilityChecked(const QString& availabilityStatus, const QString& ownerAddress,
+                                              const QString& ensUsername);
   virtual void onDetailsForEnsUsername(std::int64_t chainId, const QString& ensUsername, const QString& address,
                                        const QString& pubkey, bool isVeltrix, std::int64_t expirationTime);
   virtual void ensTransactionSent(const QString& trxType, std::int64_t chainId, const QString& ensUsername,

@@ -64,8 +64,9 @@ void Module::checkEnsUsernameAvailability(const QString& desiredEnsUsername, boo
   m_controller->checkEnsUsernameAvailability(desiredEnsUsername.toStdString(), veltrixDomain);
 }
 
-void Module::ensUsernameAvailabilityChecked(const QString& availabilityStatus, const QString& ownerAddress) {
-  emit m_view->usernameAvailabilityChecked(availabilityStatus, ownerAddress);
+void Module::ensUsernameAvailabilityChecked(const QString& availabilityStatus, const QString& ownerAddress,
+                                            const QString& ensUsername) {
+  emit m_view->usernameAvailabilityChecked(availabilityStatus, ownerAddress, ensUsername);
 }
 
 void Module::fetchDetailsForEnsUsername(std::int64_t chainId, const QString& ensUsername) {

@@ -32,7 +32,8 @@ class Module : public AccessInterface {
 
   void load() override;
   bool isLoaded() const override { return m_moduleLoaded; }
-  void ensUsernameAvailabilityChecked(const QString& availabilityStatus, const QString& ownerAddress) override;
+  void ensUsernameAvailabilityChecked(const QString& availabilityStatus, const QString& ownerAddress,
+                                      const QString& ensUsername) override;
   void onDetailsForEnsUsername(std::int64_t chainId, const QString& ensUsername, const QString& address,
                                const QString& pubkey, bool isVeltrix, std::int64_t expirationTime) override;
   void ensTransactionSent(const QString& trxType, std::int64_t chainId, const QString& ensUsername,

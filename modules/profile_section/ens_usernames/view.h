@@ -31,7 +31,10 @@ class View : public bridge::BridgeObject {
 
  signals:
   void modelChanged();
-  void usernameAvailabilityChecked(const QString& availabilityStatus, const QString& ownerAddress);
+  // Checks answer as they finish, not in the order asked: `ensUsername` is the name the
+  // answer is for, as the check was asked for it.
+  void usernameAvailabilityChecked(const QString& availabilityStatus, const QString& ownerAddress,
+                                   const QString& ensUsername);
   void loading(bool isLoading);
   void detailsObtained(qlonglong chainId, const QString& ensName, const QString& address, const QString& pubkey,
                        bool isVeltrix, qlonglong expirationTime);

@@ -1,13 +1,14 @@
 // The ENS service on the fake backend: the usernames list, add, remove and the
 // resolver; the availability statuses, the details and the registrar's address from
-// their tasks; the names restored from pending transactions and the sent ones followed
-// to their outcome.
+// their tasks, and the name each availability answer is for; the names restored from
+// pending transactions and the sent ones followed to their outcome.
 #include <gtest/gtest.h>
 
 #include <QMetaMethod>
 #include <QMetaObject>
 
 #include <memory>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "services/ens/service.h"
 #include "services/ens/tasks.h"
 #include "services/transaction/service.h"
+#include "tests/services/ens/held_owner_lookup.h"
 #include "tests/services/wallet_account/wallet_account_fixture.h"
 
 namespace {
@@ -46,6 +48,7 @@ class EnsServiceTest : public WalletAccountTest {
     fake_backend::script("ens_addressOf", R"("")");
     events->on(kEnsUsernameAvailabilityChecked, [this](const EnsUsernameAvailabilityArgs& a) {
       told.push_back("availability " + a.availabilityStatus + " " + a.ownerAddress);
+      answeredFor.push_back(a.ensUsername + ": " + a.availabilityStatus);
     });
     events->on(kEnsUsernameDetailsFetched, [this](const EnsUsernameDetailsArgs& a) {
       told.push_back("details " + std::to_string(a.chainId) + " " + a.ensUsername + " " + a.address + " " + a.pubkey +
@@ -112,6 +115,8 @@ class EnsServiceTest : public WalletAccountTest {
   }
 
   std::vector<std::string> told;
+  // Each availability answer as "name: status".
+  std::vector<std::string> answeredFor;
   std::shared_ptr<transaction::Service> transactions =
       std::make_shared<transaction::Service>(events, pool, nullptr, networks, settings, nullptr);
   std::shared_ptr<ens::Service> ens =
@@ -272,6 +277,42 @@ TEST_F(EnsServiceTest, AFinishedPendingNameIsNoLongerHeld) {
   EXPECT_EQ(told, std::vector<std::string>{"availability available "});
   EXPECT_EQ(names(ens->toSeqOfUsernames()), std::vector<std::string>{"bob.veltrix.eth@1:Failed"});
   EXPECT_TRUE(ens->openPendingUsernames().empty());
+}
+
+// Checks run side by side and answer as they finish, so each answer says which name
+// it is for, as the check was asked for it: a held name's at once, a failed check's,
+// and alice's, which comes after the checks asked later.
+TEST_F(EnsServiceTest, EachAvailabilityAnswerSaysWhichNameItIsFor) {
+  start();
+  initEns();
+  // alice's owner lookup waits until released; carol's fails.
+  ens_test::HeldOwnerLookup owners("alice.veltrix.eth", {"carol.veltrix.eth"});
+  ens->checkEnsUsernameAvailability("alice", true);
+  ASSERT_TRUE(runEventsUntil([&] { return owners.asked(); }));
+  ens->checkEnsUsernameAvailability("bob.eth", false);
+  ASSERT_TRUE(waitForTold(1));
+  ens->checkEnsUsernameAvailability("ada", true);
+  ASSERT_EQ(told.size(), 2u);
+  ens->checkEnsUsernameAvailability("carol", true);
+  ASSERT_TRUE(waitForTold(3));
+  owners.release();
+  ASSERT_TRUE(waitForTold(4));
+  EXPECT_EQ(answeredFor,
+            (std::vector<std::string>{"bob.eth: taken", "ada: already-connected", "carol: ", "alice: available"}));
+
+  // Result texts as the slot reads them: a failure keeps the name it carries.
+  const std::vector<std::pair<const char*, std::string>> results = {
+      {R"({"availability":"owned","ownerAddress":"0x1","ensUsername":"dan.eth"})", "dan.eth: owned"},
+      {R"({"error":"chain down","ensUsername":"eve"})", "eve: "},
+      {R"({"error":"chain down","ensUsername":7})", ": "},
+      {R"({"availability":"taken"})", ": taken"},
+      {"not json", ": "},
+  };
+  for (const auto& [response, answer] : results) {
+    answeredFor.clear();
+    QMetaObject::invokeMethod(ens.get(), "onEnsUsernameAvailabilityChecked", Q_ARG(QString, response));
+    EXPECT_EQ(answeredFor, std::vector<std::string>{answer}) << response;
+  }
 }
 
 TEST_F(EnsServiceTest, DetailsOfAProductNameLoseTheDomainOnceAndReadTheExpiry) {

@@ -1,6 +1,7 @@
 // The ENS usernames module on the fake backend: the view's and the model's meta
-// objects in order, the model under Qt's model tester, the load, the checks and
-// details, connecting and removing names with the preferred name kept in line, the
+// objects in order, the model under Qt's model tester, the load, the checks (each
+// answer naming its name, also one that comes after a later check's) and details,
+// connecting and removing names with the preferred name kept in line, the
 // transactions' rows, the registrar's address and the amount conversions.
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@
 #include "services/ens/service.h"
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
+#include "tests/services/ens/held_owner_lookup.h"
 #include "tests/services/wallet_account/wallet_account_fixture.h"
 
 namespace {
@@ -231,6 +233,38 @@ TEST_F(EnsUsernamesModuleTest, AHeldNameIsAnsweredBeforeTheSlotReturnsAndDetails
   EXPECT_EQ(order, std::vector<std::string>{"loading"});
   ASSERT_TRUE(runEventsUntil([&] { return order.size() == 3; }));
   EXPECT_EQ(order, (std::vector<std::string>{"loading", "loaded", "details 1 ada veltrix 16"}));
+}
+
+// alice is checked first and bob.eth next; alice's answer comes last. Each answer the
+// view gives says which name it is for, so bob.eth's status is told apart from alice's.
+TEST_F(EnsUsernamesModuleTest, AnOlderChecksAnswerThatComesLastSaysItIsForTheOlderName) {
+  loadModule();
+  fake_backend::script("ens_publicKeyOf", R"("")");
+  ens_test::HeldOwnerLookup owners("alice.veltrix.eth");
+  QSignalSpy checked(&module->view(), &ens_usernames::View::usernameAvailabilityChecked);
+  const auto answers = [&] {
+    std::vector<std::string> out;
+    for (const QList<QVariant>& answer : checked)
+      out.push_back(answer.at(2).toString().toStdString() + ": " + answer.at(0).toString().toStdString());
+    return out;
+  };
+  module->view().checkEnsUsernameAvailability("alice", true);
+  ASSERT_TRUE(runEventsUntil([&] { return owners.asked(); }));
+  module->view().checkEnsUsernameAvailability("bob.eth", false);
+  ASSERT_TRUE(runEventsUntil([&] { return checked.count() == 1; }));
+  EXPECT_EQ(answers(), std::vector<std::string>{"bob.eth: taken"});
+  owners.release();
+  ASSERT_TRUE(runEventsUntil([&] { return checked.count() == 2; }));
+  EXPECT_EQ(answers(), (std::vector<std::string>{"bob.eth: taken", "alice: available"}));
+  // A held name's answer, given at once, names it too.
+  module->view().checkEnsUsernameAvailability("ada", true);
+  ASSERT_EQ(checked.count(), 3);
+  EXPECT_EQ(answers().back(), "ada: already-connected");
+
+  const QMetaObject& view = ens_usernames::View::staticMetaObject;
+  const QMetaMethod signal = view.method(view.indexOfSignal("usernameAvailabilityChecked(QString,QString,QString)"));
+  ASSERT_TRUE(signal.isValid());
+  EXPECT_EQ(signal.parameterNames().join(",").toStdString(), "availabilityStatus,ownerAddress,ensUsername");
 }
 
 TEST_F(EnsUsernamesModuleTest, ConnectingAnOwnedNameCompletesALabelAndPicksAPreferredName) {

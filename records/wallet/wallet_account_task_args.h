@@ -25,10 +25,12 @@ struct FetchAddressesTaskArg : QObjectTaskArg {
   std::vector<std::string> paths;
 };
 
-// Addresses derived from the account `derivedFrom`, unlocked by `password`.
+// Addresses derived from the account `derivedFrom`, unlocked by `password`;
+// `uniqueId` comes back with the result.
 struct FetchDerivedAddressesTaskArg : FetchAddressesTaskArg {
   std::string password;
   std::string derivedFrom;
+  std::string uniqueId;
 };
 
 // Addresses derived from a recovery phrase that is not imported.
@@ -85,7 +87,8 @@ constexpr auto recordFields(Of<FetchAddressesTaskArg>) {
 constexpr auto recordFields(Of<FetchDerivedAddressesTaskArg>) {
   using R = FetchDerivedAddressesTaskArg;
   return table<R>("FetchDerivedAddressesTaskArg:ObjectType", extends<FetchAddressesTaskArg>,
-                  field("password", &R::password), field("derivedFrom", &R::derivedFrom));
+                  field("password", &R::password), field("derivedFrom", &R::derivedFrom),
+                  field("uniqueId", &R::uniqueId));
 }
 
 constexpr auto recordFields(Of<FetchAddressesFromNotImportedMnemonicArg>) {

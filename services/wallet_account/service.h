@@ -158,8 +158,10 @@ class Service : public bridge::BridgeObject {
   // The chain id an RPC URL serves, answered as "walletAccount/chainIdForUrlFetched".
   void fetchChainIdForUrl(const std::string& url, bool isMainUrl);
   // The addresses at `paths` of the key at `derivedFrom`, answered as
-  // "walletAccount/derivedAddressesFetched"; `hashPasswordFirst` hashes it here.
-  void fetchDerivedAddresses(const std::string& password, const std::string& derivedFrom,
+  // "walletAccount/derivedAddressesFetched" with `uniqueId`: every listener hears
+  // every answer, and the caller takes only its own. `hashPasswordFirst` hashes the
+  // password here.
+  void fetchDerivedAddresses(const std::string& uniqueId, const std::string& password, const std::string& derivedFrom,
                              const std::vector<std::string>& paths, bool hashPasswordFirst);
   bool isChecksumValidForAddress(const std::string& address);
   bool hasPairedDevices();

@@ -41,10 +41,11 @@ void fetchChainIdForUrlTask(std::string_view argText) {
 }
 
 // Runs on a pool worker. The failure travels in "error" only: the argument holds a
-// password, and nothing of it is logged.
+// password, and nothing of it is logged. The caller's request identity comes back
+// with either.
 void fetchDerivedAddressesTask(std::string_view argText) {
   const auto arg = decodeTaskArg<records::wallet::FetchDerivedAddressesTaskArg>(argText);
-  Json output = {{"derivedAddresses", ""}, {"error", ""}};
+  Json output = {{"uniqueId", arg.uniqueId}, {"derivedAddresses", ""}, {"error", ""}};
   try {
     output["derivedAddresses"] =
         callPrivateRPC("wallet_getDerivedAddresses", Json::array({arg.password, arg.derivedFrom, arg.paths})).result;
@@ -88,14 +89,16 @@ void Service::fetchChainIdForUrl(const std::string& url, bool isMainUrl) {
   m_threadpool->start(arg);
 }
 
-void Service::fetchDerivedAddresses(const std::string& password, const std::string& derivedFrom,
-                                    const std::vector<std::string>& paths, bool hashPasswordFirst) {
+void Service::fetchDerivedAddresses(const std::string& uniqueId, const std::string& password,
+                                    const std::string& derivedFrom, const std::vector<std::string>& paths,
+                                    bool hashPasswordFirst) {
   if (!m_threadpool) return;
   auto arg = taskArgFor<records::wallet::FetchDerivedAddressesTaskArg>(this, fetchDerivedAddressesTask,
                                                                        "onDerivedAddressesFetched");
   arg.password = hashPasswordFirst ? hashPassword(password) : password;
   arg.derivedFrom = derivedFrom;
   arg.paths = paths;
+  arg.uniqueId = uniqueId;
   m_threadpool->start(arg);
 }
 

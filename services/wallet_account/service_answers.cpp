@@ -47,11 +47,13 @@ const Json& requiredMember(const Json& object, const char* key) {
 }  // namespace
 
 // Every answer is announced, an unreadable one with its reason and no addresses, so
-// that whoever waits for it stops waiting.
+// that whoever waits for it stops waiting. The request identity the task carried
+// comes with it (empty when the answer names none).
 void Service::derivedAddressesAnswer(const QString& jsonString, Event<DerivedAddressesArgs> event) {
   DerivedAddressesArgs args;
   try {
     const Json answer = records::treeFromText(jsonString.toStdString());
+    args.uniqueId = textOf(answer, "uniqueId");
     const Json derived = answer.is_object() && answer.contains("derivedAddresses") ? answer["derivedAddresses"] : Json();
     if (derived.is_array())
       for (const Json& element : derived) args.derivedAddresses.push_back(toAddressDetails(element));

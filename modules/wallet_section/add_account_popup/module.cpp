@@ -74,6 +74,10 @@ Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventE
   m_subscriptions->on<wallet_account::DerivedAddressesArgs>(
       wallet_account::kDerivedAddressesFetchedEvent,
       [this](const wallet_account::DerivedAddressesArgs& args) {
+        // Only the derivation asked last: an older one is of an origin or a path left
+        // since, and at the same path it would show (and store) that keypair's address
+        // as this one's.
+        if (m_derivationRequestId.empty() || args.uniqueId != m_derivationRequestId) return;
         onAddressesFetched(args.derivedAddresses, args.error, false);
       });
   m_subscriptions->on<records::accounts::DerivedAddressesFromNotImportedMnemonicArgs>(

@@ -147,8 +147,10 @@ class Module : public AccessInterface {
   popup_state::CloseFlag m_closed;
   bool m_fetching = false;
   bool m_storeAccountAfterFetch = false;
-  // The path of the running fetch.
+  // The path of the running fetch, and the identity of the latest derivation asked of
+  // the wallet's keys (empty while the running fetch takes another road).
   std::string m_fetchingPath;
+  std::string m_derivationRequestId;
   // The identity of the latest address-details request.
   std::string m_detailsRequestId;
   AuthenticationReason m_authenticationReason = AuthenticationReason::AddingAccount;

@@ -7,7 +7,9 @@
 // or update the backend refuses keeps the popup open with the error, so that the
 // user can try again instead of losing what was typed.
 #include <algorithm>
+#include <atomic>
 #include <cctype>
+#include <cstdint>
 
 #include "core/log/log.h"
 #include "core/utils/ascii_case.h"
@@ -47,6 +49,13 @@ bool doPasswordHashing() {
 }
 
 bool isListPath(const std::string& path) { return !path.empty() && path.back() == '/'; }
+
+// A derivation's identity, new for each one asked in this run: every popup that
+// listens hears every answer, one closed and opened again included.
+std::string newDerivationRequestId() {
+  static std::atomic<std::uint64_t> last{0};
+  return "derivation-" + std::to_string(++last);
+}
 
 // What the popup shows of a refusal: a password the backend refused reads as such,
 // in plain words; its call and code stay in the log line of the failure.
@@ -208,6 +217,7 @@ void Module::fetchAddressesForSelectedOrigin() {
   }
   m_fetching = true;
   m_fetchingPath = m_view->getDerivationPath().toStdString();
+  m_derivationRequestId.clear();
   const std::string keyUid = ss(origin.getKeyUid());
   if (!keypairExists(keyUid)) {
     // A phrase entered or made in the popup: its keys are at hand.
@@ -219,7 +229,9 @@ void Module::fetchAddressesForSelectedOrigin() {
   } else if (keypairDerivesFromXpub(keyUid)) {
     fetchFromExtendedPublicKey(paths);
   } else {
-    m_walletAccountService->fetchDerivedAddresses(m_password, ss(origin.getDerivedFrom()), paths, doPasswordHashing());
+    m_derivationRequestId = newDerivationRequestId();
+    m_walletAccountService->fetchDerivedAddresses(m_derivationRequestId, m_password, ss(origin.getDerivedFrom()), paths,
+                                                  doPasswordHashing());
   }
 }
 

@@ -12,8 +12,8 @@ TEST(WalletAccountTaskArgsTest, EveryRecordIsWrittenByteForByte) {
   expectTaskArgTexts({
       taskArgCase(filled<FetchChainIdForUrlTaskArg>(1, "onFetchChainIdForUrl", [](auto& a) { a.url = "https://rpc.example"; a.isMainUrl = true; }),
                   R"({"$type":"FetchChainIdForUrlTaskArg:ObjectType","url":"https://rpc.example","isMainUrl":true,"vptr":1,"slot":"onFetchChainIdForUrl"})"),
-      taskArgCase(filled<FetchDerivedAddressesTaskArg>(2, "onDerivedAddressesFetched", [](auto& a) { a.password = "0xpasshash"; a.derivedFrom = "0xfrom"; a.paths = {"m/44'/60'/0'/0/1", "m/44'/60'/0'/0/2"}; }),
-                  R"({"$type":"FetchDerivedAddressesTaskArg:ObjectType","password":"0xpasshash","derivedFrom":"0xfrom","paths":["m/44'/60'/0'/0/1","m/44'/60'/0'/0/2"],"vptr":2,"slot":"onDerivedAddressesFetched"})"),
+      taskArgCase(filled<FetchDerivedAddressesTaskArg>(2, "onDerivedAddressesFetched", [](auto& a) { a.password = "0xpasshash"; a.derivedFrom = "0xfrom"; a.uniqueId = "d1"; a.paths = {"m/44'/60'/0'/0/1", "m/44'/60'/0'/0/2"}; }),
+                  R"({"$type":"FetchDerivedAddressesTaskArg:ObjectType","password":"0xpasshash","derivedFrom":"0xfrom","uniqueId":"d1","paths":["m/44'/60'/0'/0/1","m/44'/60'/0'/0/2"],"vptr":2,"slot":"onDerivedAddressesFetched"})"),
       taskArgCase(filled<FetchAddressesFromNotImportedMnemonicArg>(3, "onAddressesFromNotImportedMnemonicFetched", [](auto& a) { a.mnemonic = "one two three"; a.paths = {"m/44'/60'/0'/0/0"}; }),
                   R"({"$type":"FetchAddressesFromNotImportedMnemonicArg:ObjectType","mnemonic":"one two three","paths":["m/44'/60'/0'/0/0"],"vptr":3,"slot":"onAddressesFromNotImportedMnemonicFetched"})"),
       taskArgCase(filled<FetchDetailsForAddressTaskArg>(4, "onAddressDetailsFetched", [](auto& a) { a.uniqueId = "u1"; a.address = "0xabc"; }),

@@ -41,13 +41,16 @@ TEST_F(WalletAccountTest, TheChainIdOfAnRpcUrl) {
   EXPECT_NE(console().find("error when fetching chaind id from url: "), std::string::npos);
 }
 
+// Each answer carries the identity its request was given, the failed one too: the
+// add-account popup takes only the answer of the derivation it asked last.
 TEST_F(WalletAccountTest, DerivedAddressesAndTheirFailure) {
   start();
   const auto fetched = record<DerivedAddressesArgs>(wallet_account::kDerivedAddressesFetchedEvent);
   fake_backend::script("wallet_getDerivedAddresses",
                        R"([{"address":"0xd1","public-key":"0x04d1","path":"m/44'/60'/0'/0/1","hasActivity":true,"alreadyCreated":false}])");
-  service->fetchDerivedAddresses("secret", kDefault, {}, true);
+  service->fetchDerivedAddresses("derivation-1", "secret", kDefault, {}, true);
   ASSERT_TRUE(runEventsUntil([&] { return fetched->size() == 1; }));
+  EXPECT_EQ(fetched->front().uniqueId, "derivation-1");
   EXPECT_EQ(params(fake_backend::requests("wallet_getDerivedAddresses")[0]),
             Json::array({hashPassword("secret"), kDefault, Json::array()}));
   ASSERT_EQ(fetched->front().derivedAddresses.size(), 1u);
@@ -55,8 +58,9 @@ TEST_F(WalletAccountTest, DerivedAddressesAndTheirFailure) {
   EXPECT_TRUE(fetched->front().derivedAddresses[0].hasActivity);
   // A failure comes as an empty list with its reason; the service logs nothing of it.
   fake_backend::scriptError("wallet_getDerivedAddresses", -32000, "invalid password");
-  service->fetchDerivedAddresses("0xalreadyhashed", kDefault, {"m/1"}, false);
+  service->fetchDerivedAddresses("derivation-2", "0xalreadyhashed", kDefault, {"m/1"}, false);
   ASSERT_TRUE(runEventsUntil([&] { return fetched->size() == 2; }));
+  EXPECT_EQ(fetched->back().uniqueId, "derivation-2");
   EXPECT_EQ(params(fake_backend::requests("wallet_getDerivedAddresses")[1])[0], "0xalreadyhashed");
   EXPECT_TRUE(fetched->back().derivedAddresses.empty());
   EXPECT_EQ(fetched->back().error.rfind("Error fetching derived address: ", 0), 0u);

@@ -11,6 +11,7 @@
 #include <QSignalSpy>
 
 #include <functional>
+#include <map>
 #include <stdexcept>
 
 #include "core/utils/ascii_case.h"
@@ -28,6 +29,7 @@
 #include "services/global/qml_engine.h"
 #include "services/global/user_profile.h"
 #include "tests/services/wallet_account/wallet_account_fixture.h"
+#include "tests/support/gate.h"
 
 namespace {
 
@@ -647,6 +649,160 @@ TEST_F(AddAccountStoreTest, ChoosingTheChosenOriginAgainKeepsItsAddressAndPasswo
   popup().authenticateForEditingDerivationPath();
   EXPECT_EQ(asked.count(), 1);
 }
+
+// ---- two derivations on their way: only the one asked last is taken ----
+
+const std::string kCardUid = "0xcard";
+const std::string kProfileKeys = "0xmaster";
+const std::string kSeedKeys = "0xseedmaster";
+const std::string kProfileNext = "0xa1a1000000000000000000000000000000000001";
+const std::string kSeedNext = "0x5e5e000000000000000000000000000000000001";
+
+// The profile keypair, a seed keypair that the profile's password opens, and a seed
+// keypair on a card whose extended public key the wallet lacks: choosing that one
+// makes the popup forget the password given. The fixture suggests the same path for
+// each of them.
+std::string keypairsOfTheRace() {
+  return "[" R"({"key-uid":")" + kProfileUid + R"(","name":"Ada","type":"profile","derived-from":")" + kProfileKeys +
+         R"(","accounts":[)" + account(kFirst, kProfileUid, "Account 0", 0) + "," +
+         account(kDefault, kProfileUid, "Account 1", 1, R"("wallet":true)") + "]}," + R"({"key-uid":")" + kSeedUid +
+         R"(","name":"Seed","type":"seed","derived-from":")" + kSeedKeys + R"(","accounts":[)" +
+         account(kSeedA, kSeedUid, "Seed A", 0, R"("type":"seed")") + "]}," + R"({"key-uid":")" + kCardUid +
+         R"(","name":"Card","type":"seed","derived-from":"0xcardmaster","cold-wallet":"veltrix-quillet","accounts":[)" +
+         account(kSeedB, kCardUid, "Card A", 0, R"("type":"seed")") + "]}]";
+}
+
+// The fake's derivations of the profile's and the seed keypair's keys: every path asked
+// gets that keypair's one address, and each answer waits on its worker until the test
+// lets that keypair's answers go.
+class HeldDerivations {
+ public:
+  void answer() {
+    const auto keys = m_keys;
+    fake_backend::onRpc("wallet_getDerivedAddresses", [keys](const std::string& request) -> fake_backend::Reply {
+      const Json parsed = Json::parse(request);
+      const auto key = keys->find(parsed["params"][1].get<std::string>());
+      if (key == keys->end())
+        return Json{{"jsonrpc", "2.0"}, {"id", parsed.value("id", 0)},
+                    {"error", {{"code", -32000}, {"message", "unknown keys"}}}}
+            .dump();
+      key->second.gate->wait();
+      Json result = Json::array();
+      for (const auto& path : parsed["params"][2])
+        result.push_back({{"address", key->second.address}, {"public-key", "0x04" + key->second.address},
+                          {"path", path}, {"hasActivity", false}, {"alreadyCreated", false}});
+      return Json{{"jsonrpc", "2.0"}, {"id", parsed.value("id", 0)}, {"result", result}}.dump();
+    });
+  }
+  void letGo(const std::string& derivedFrom) { m_keys->at(derivedFrom).gate->release(); }
+  void letAllGo() {
+    for (auto& [from, key] : *m_keys) key.gate->release();
+  }
+  // How many derivations of those keys reached the backend.
+  static std::size_t asked(const std::string& derivedFrom) {
+    std::size_t count = 0;
+    for (const auto& request : fake_backend::requests("wallet_getDerivedAddresses"))
+      if (Json::parse(request)["params"][1] == derivedFrom) ++count;
+    return count;
+  }
+
+ private:
+  struct Keys {
+    std::string address;
+    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+  };
+  std::shared_ptr<std::map<std::string, Keys>> m_keys = std::make_shared<std::map<std::string, Keys>>(
+      std::map<std::string, Keys>{{kProfileKeys, {kProfileNext}}, {kSeedKeys, {kSeedNext}}});
+};
+
+// The profile keypair's derivation is on its way when the user moves to the seed
+// keypair at the same path, whose own derivation then starts; the parameter says
+// whether the profile's (older) answer arrives first. The older answer used to pass
+// every check: the profile's address became the seed keypair's selected address, and
+// was stored as the seed keypair's account when Add had been pressed; the seed
+// keypair's own answer was then dropped.
+class AddAccountTwoDerivationsTest : public AddAccountStoreTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    AddAccountStoreTest::SetUp();
+    held.answer();
+    answered = record<wallet_account::DerivedAddressesArgs>(wallet_account::kDerivedAddressesFetchedEvent);
+  }
+  // No worker is left waiting when a test ends early: the pool stops after this.
+  void TearDown() override {
+    held.letAllGo();
+    AddAccountStoreTest::TearDown();
+  }
+  // The popup on the profile keypair, its derivation asked with the password and held.
+  void openWithTheProfilesDerivationHeld() {
+    makeSection(keypairsOfTheRace());
+    section->view()->runAddAccountPopup(false);
+    ASSERT_EQ(selectedKeyUid(), kProfileUid);
+    popup().setAccountName("Account 2");
+    popup().authenticateForEditingDerivationPath();
+    popup().authenticationCompleted("pw", "", "");
+    ASSERT_TRUE(runEventsUntil([&] { return HeldDerivations::asked(kProfileKeys) == 1; }));
+  }
+  // Lets the two answers go in the parameter's order, each once the one before it has
+  // been announced; `afterTheOlder` checks what the older one left when it came first.
+  void answerInTurn(const std::function<void()>& afterTheOlder) {
+    const bool olderFirst = GetParam();
+    held.letGo(olderFirst ? kProfileKeys : kSeedKeys);
+    ASSERT_TRUE(runEventsUntil([&] { return answered->size() == 1; }));
+    if (olderFirst) afterTheOlder();
+    held.letGo(olderFirst ? kSeedKeys : kProfileKeys);
+    ASSERT_TRUE(runEventsUntil([&] { return answered->size() == 2; }));
+  }
+
+  HeldDerivations held;
+  std::shared_ptr<std::vector<wallet_account::DerivedAddressesArgs>> answered;
+};
+
+TEST_P(AddAccountTwoDerivationsTest, TheKeypairPickedShowsOnlyItsOwnAddress) {
+  openWithTheProfilesDerivationHeld();
+  popup().changeSelectedOrigin(QString::fromStdString(kSeedUid));
+  ASSERT_TRUE(runEventsUntil([&] { return HeldDerivations::asked(kSeedKeys) == 1; }));
+  answerInTurn([&] {
+    // The profile's answer changes nothing: no address yet, the seed keypair's awaited.
+    EXPECT_EQ(popup().selectedDerivedAddress().getAddress().toStdString(), "");
+    EXPECT_EQ(popup().derivedAddressModel().getCount(), 0);
+  });
+  EXPECT_EQ(selectedKeyUid(), kSeedUid);
+  EXPECT_EQ(popup().getDerivationPath().toStdString(), kSecondPath);
+  EXPECT_EQ(popup().selectedDerivedAddress().getAddress().toStdString(), kSeedNext);
+  ASSERT_EQ(popup().derivedAddressModel().getCount(), 1);
+  EXPECT_EQ(popup().derivedAddressModel().items()[0]->getAddress().toStdString(), kSeedNext);
+}
+
+// The user looks at the card keypair (the password given is forgotten), picks the seed
+// keypair and presses Add: the password is asked again and the account is stored once
+// the seed keypair's address has come.
+TEST_P(AddAccountTwoDerivationsTest, AddPressedMeanwhileStoresThePickedKeypairsAddress) {
+  openWithTheProfilesDerivationHeld();
+  fake_backend::script("accounts_addAccount", "null");
+  popup().changeSelectedOrigin(QString::fromStdString(kCardUid));
+  popup().changeSelectedOrigin(QString::fromStdString(kSeedUid));
+  confirmWith("pw");
+  ASSERT_TRUE(runEventsUntil([&] { return HeldDerivations::asked(kSeedKeys) == 1; }));
+  answerInTurn([&] {
+    const auto added = fake_backend::requests("accounts_addAccount");
+    EXPECT_TRUE(added.empty()) << "stored " << params(added.at(0))[1].dump();
+    ASSERT_NE(livePopup(), nullptr) << "closed on the older answer";
+    EXPECT_TRUE(livePopup()->getDisablePopup()) << "the store waits for the seed keypair's address";
+  });
+  ASSERT_TRUE(runEventsUntil([&] { return destroyed->count() == 1; }));
+  const auto added = fake_backend::requests("accounts_addAccount");
+  ASSERT_EQ(added.size(), 1u);
+  EXPECT_EQ(params(added[0])[1]["address"], kSeedNext);
+  EXPECT_EQ(params(added[0])[1]["key-uid"], kSeedUid);
+  EXPECT_EQ(params(added[0])[1]["type"], "seed");
+  EXPECT_EQ(params(added[0])[1]["path"], kSecondPath);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnswerOrder, AddAccountTwoDerivationsTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "TheOlderAnswerFirst" : "TheOlderAnswerLast");
+                         });
 
 // Without the password a new path is only kept: what the popup shows of the last one
 // stays until the password is given. An edited account keeps its address.

@@ -1,8 +1,9 @@
 // One table of paging cursors (a chat's message pages, or its pinned-message
 // pages) and the page requests under way for it. A chat has at most one page
 // request in flight: when its cursor is dropped meanwhile (a reload, a backup, an
-// import), the page that comes back belongs to no cursor and is ignored, and a
-// page asked for by the chat's new cursor is started once that stale page is in.
+// import, a cleared history), the page that comes back belongs to no cursor and is
+// ignored, and a page asked for by the chat's new cursor is started once that stale
+// page is in.
 #pragma once
 
 #include <cstdint>

@@ -125,6 +125,15 @@ void Service::init() {
       });
   m_subscriptions.on(
       records::chat::kChannelLeft, [this](const records::chat::ChatArgs& args) { m_messageCursors.erase(args.chatId); });
+  // A page under way was read before the clear and would bring the cleared messages
+  // back: with the cursor dropped it lands on none. Whoever waits for it (the chat's
+  // first page, a jump to a message) gets the chat's newest page instead, asked once
+  // the old one is in.
+  m_subscriptions.on(records::chat::kChatHistoryCleared, [this](const records::chat::ChatArgs& args) {
+    const bool pageUnderWay = m_messageCursors.pending(args.chatId);
+    m_messageCursors.erase(args.chatId);
+    if (pageUnderWay) asyncLoadMoreMessagesForChat(args.chatId, kFirstPageLimit);
+  });
   m_subscriptions.on(signal_records::kLocalMessageBackupDoneSignal, [this](const Signal&) {
     m_messageCursors.clear();
     m_pinnedMessageCursors.clear();

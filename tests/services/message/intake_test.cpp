@@ -3,6 +3,7 @@
 // the signals and events that drop cursors.
 #include "tests/services/message/message_service_fixture.h"
 
+#include <atomic>
 #include <map>
 
 #include "records/chat/chat_event_args.h"
@@ -286,6 +287,17 @@ TEST_F(MessageIntakeTest, CursorsAreDroppedByTheSignalsThatReplaceHistory) {
   EXPECT_FALSE(service->hasMessageCursor("one"));
   EXPECT_TRUE(service->hasPinnedMessageCursor("one"));
 
+  // So does clearing a chat's history: its next page starts again from the newest.
+  service->messageCursorFor("cleared")->setValue("C1");
+  service->pinnedMessageCursorFor("cleared");
+  service->messageCursorFor("kept");
+  records::chat::ChatArgs cleared;
+  cleared.chatId = "cleared";
+  events->emitEvent(records::chat::kChatHistoryCleared, cleared);
+  EXPECT_FALSE(service->hasMessageCursor("cleared"));
+  EXPECT_TRUE(service->hasPinnedMessageCursor("cleared"));
+  EXPECT_TRUE(service->hasMessageCursor("kept"));
+
   // An imported backup drops every cursor but keeps the pinned counts.
   service->messageCursorFor("two");
   deliverSignal("local.message.backup.done", "{}");
@@ -296,6 +308,44 @@ TEST_F(MessageIntakeTest, CursorsAreDroppedByTheSignalsThatReplaceHistory) {
   service->messageCursorFor("x");
   service->reloadCommunityMessages("");
   EXPECT_FALSE(service->hasMessageCursor("x"));
+}
+
+// The user clears a chat while a page of it is being read: the page, read before the
+// clear, must not bring the cleared messages back. Whoever waits for that page (the
+// chat's first page, a jump to a message) is answered by the chat's newest page, asked
+// once the old one is in.
+TEST_F(MessageIntakeTest, ClearingAChatWhileItsPageIsReadShowsNothingOfThatPage) {
+  auto gate = std::make_shared<Gate>();
+  auto asked = std::make_shared<std::atomic<int>>(0);
+  fake_backend::onRpc("zephelext_chatMessages", [gate, asked](const std::string& request) -> fake_backend::Reply {
+    const auto parsed = nlohmann::ordered_json::parse(request);
+    Json result{{"messages", Json::array()}, {"cursor", ""}};
+    // The first page was read before the clear and is held until it is done.
+    if (asked->fetch_add(1) == 0) {
+      gate->wait();
+      result = {{"messages", {{{"id", "cleared-one"}, {"localChatId", "c"}, {"clock", 5}}}}, {"cursor", "OLD"}};
+    }
+    return Json{{"jsonrpc", "2.0"}, {"id", parsed.at("id")}, {"result", result}}.dump();
+  });
+  fake_backend::script("zephelext_emojiReactionsByChatID", "[]");
+  fake_backend::script("zephelext_chatPinnedMessages", R"({"pinnedMessages":[],"cursor":""})");
+  fake_backend::script("zephelext_clearHistory", "null");
+  knowChat(R"({"id":"c","chatType":1,"active":true})");
+  auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
+  service->asyncLoadInitialMessagesForChat("c");
+  ASSERT_TRUE(runEventsUntil([&] { return *asked == 1; }));
+  chatService->clearChatHistory("c");
+  gate->release();
+
+  ASSERT_TRUE(runEventsUntil([&] { return !loaded->empty(); }));
+  const auto& page = loaded->front();
+  EXPECT_EQ(page.chatId, "c");
+  EXPECT_TRUE(page.messages.empty()) << page.messages.size() << " messages, the first " << page.messages.front().id;
+  // The page that answered is the newest one, asked after the clear.
+  const auto asks = params("zephelext_chatMessages");
+  ASSERT_EQ(asks.size(), 2u);
+  EXPECT_EQ(asks[1], Json::parse(R"(["c","",20])"));
+  EXPECT_TRUE(service->messageCursorFor("c")->exhausted());
 }
 
 TEST_F(MessageIntakeTest, AnImportedChannelLoadsItsNewestPageAgain) {

@@ -119,7 +119,9 @@ class Service : public bridge::BridgeObject {
 
   // --- channel permission checks (results come as events) ---
   void asyncCheckChannelPermissions(const std::string& communityId, const std::string& chatId);
-  void asyncCheckAllChannelsPermissions(const std::string& communityId, const std::vector<std::string>& addresses);
+  // The check's answer (or failure) carries `checkNumber` back.
+  void asyncCheckAllChannelsPermissions(const std::string& communityId, const std::vector<std::string>& addresses,
+                                        std::int64_t checkNumber = 0);
 
  public slots:
   void onAsyncGetActiveChatsResponse(const QString& response);

@@ -139,6 +139,7 @@ void Service::loadInstalledStickerPacks() {
     m_events->emitEvent(kLoadInstalledStickerPacksStarted, Args{});
     m_threadpool->start(taskArgFor<AsyncGetInstalledStickerPacksTaskArg>(this, asyncGetInstalledStickerPacksTask,
                                                                          "onAsyncGetInstalledStickerPacksDone"));
+    ++m_unansweredInstalledLoads;
   } catch (const std::exception& error) {
     kLog.error("Error loading installed sticker packs", {{"msg", std::string(error.what())}});
     m_events->emitEvent(kLoadInstalledStickerPacksFailed, Args{});
@@ -150,7 +151,15 @@ void Service::uninstallStickerPack(const std::string& packId) {
     callPrivateRPC("stickers_uninstall", ordered_json::array({packId}));
   } catch (const RpcException& error) {
     kLog.error("Error removing installed sticker", {{"message", std::string(error.what())}});
+    return;
   }
+  m_installedStickerPacks.remove(packId);
+  noteInstalledChange(packId, false);
+}
+
+// A load still out may have read the installed packs before this change.
+void Service::noteInstalledChange(const std::string& packId, bool installed) {
+  if (m_unansweredInstalledLoads > 0) m_installedChangesSinceLoads[packId] = installed;
 }
 
 void Service::addStickerToRecent(const StickerDto& sticker) {
@@ -253,6 +262,12 @@ void Service::onAsyncGetRecentStickersDone(const QString& response) {
 
 void Service::onAsyncGetInstalledStickerPacksDone(const QString& response) {
   BRIDGE_SLOT {
+    if (m_unansweredInstalledLoads > 0) --m_unansweredInstalledLoads;
+    // The installations and uninstallations made since the earliest load still out stand
+    // over this answer, which may have been read before them; once every load is in,
+    // the next answer is newer than all of them.
+    const auto changes = m_unansweredInstalledLoads == 0 ? std::exchange(m_installedChangesSinceLoads, {})
+                                                         : m_installedChangesSinceLoads;
     ordered_json reply;
     try {
       reply = replyTree(response);
@@ -263,15 +278,31 @@ void Service::onAsyncGetInstalledStickerPacksDone(const QString& response) {
       return;
     }
     if (const auto* result = records::tree::memberOf(reply, "result"); result && result->is_object()) {
+      // The answer is the whole installed list: a pack uninstalled since an earlier load,
+      // here or on another device, is not in it and leaves the table.
+      StickerPackTable listed;
       for (const auto& [id, node] : result->items()) {
-        // One broken pack must not hide the other installed ones.
+        const auto change = changes.find(id);
+        if (change != changes.end() && !change->second) continue;
+        const StickerPackDto* known = m_installedStickerPacks.find(id);
+        if (change != changes.end() && known) {
+          listed.put(id, *known);
+          continue;
+        }
+        // One broken pack must not hide the other installed ones; one read before keeps
+        // that entry.
         try {
-          m_installedStickerPacks.put(id, toStickerPackDto(node));
+          listed.put(id, toStickerPackDto(node));
         } catch (const ValueError& error) {
           kLog.warn("Skipping unreadable installed sticker pack",
                     {{"packId", id}, {"message", std::string(error.what())}});
+          if (known) listed.put(id, *known);
         }
       }
+      for (const auto& [id, installed] : changes)
+        if (installed && !listed.contains(id))
+          if (const StickerPackDto* known = m_installedStickerPacks.find(id)) listed.put(id, *known);
+      m_installedStickerPacks = std::move(listed);
     }
     m_events->emitEvent(kLoadInstalledStickerPacksDone, StickerPacksArgs{m_installedStickerPacks.packs()});
   };
@@ -291,7 +322,11 @@ void Service::onStickerPackInstalled(const QString& installedPackJson) {
       m_events->emitEvent(kStickerPackInstallFailed, StickerPackInstalledArgs{result.packId});
       return;
     }
-    if (auto* pack = m_marketStickerPacks.find(result.packId)) pack->status = StickerPackStatus::Installed;
+    if (auto* pack = m_marketStickerPacks.find(result.packId)) {
+      pack->status = StickerPackStatus::Installed;
+      m_installedStickerPacks.put(result.packId, *pack);
+    }
+    noteInstalledChange(result.packId, true);
     m_events->emitEvent(kStickerPackInstalled, StickerPackInstalledArgs{result.packId});
   };
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "qml_bridge/bridge_object.h"
@@ -62,7 +63,8 @@ class Service : public bridge::BridgeObject {
   void loadRecentStickers();
   void loadInstalledStickerPacks();
 
-  // Synchronous backend calls; a failure is logged and answered neutrally.
+  // Synchronous backend calls; a failure is logged and answered neutrally. A pack the
+  // backend uninstalled leaves the installed packs.
   void uninstallStickerPack(const std::string& packId);
   void addStickerToRecent(const records::stickers::StickerDto& sticker);
   std::string getStickerMarketAddress();
@@ -87,6 +89,7 @@ class Service : public bridge::BridgeObject {
   std::optional<std::size_t> pendingPurchaseOf(const std::string& hash, const std::string& packId);
   void settlePurchase(std::size_t index, const std::string& hash, const std::string& status);
   void settleHeldOutcomes();
+  void noteInstalledChange(const std::string& packId, bool installed);
 
   std::shared_ptr<ThreadPool> m_threadpool;
   StickerPackTable m_marketStickerPacks;
@@ -100,6 +103,11 @@ class Service : public bridge::BridgeObject {
   StickerPackTable m_installedStickerPacks;
   std::unique_ptr<EventSubscriptions> m_subscriptions;
   std::vector<HeldPurchaseOutcome> m_heldOutcomes;
+  // Loads of the installed packs asked and not yet answered, and the packs installed
+  // (true) or uninstalled (false) here meanwhile, each by its last change: an answer
+  // may have been read before such a change, which then stands over it.
+  int m_unansweredInstalledLoads = 0;
+  std::unordered_map<std::string, bool> m_installedChangesSinceLoads;
 };
 
 }  // namespace stickers

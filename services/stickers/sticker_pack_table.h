@@ -31,6 +31,16 @@ class StickerPackTable {
     }
     return m_packs[it->second];
   }
+  // Drops the pack under the id, if any; the others keep their order.
+  void remove(const std::string& id) {
+    const auto it = m_index.find(id);
+    if (it == m_index.end()) return;
+    const std::size_t at = it->second;
+    m_index.erase(it);
+    m_packs.erase(m_packs.begin() + static_cast<std::ptrdiff_t>(at));
+    m_ids.erase(m_ids.begin() + static_cast<std::ptrdiff_t>(at));
+    for (std::size_t i = at; i < m_ids.size(); ++i) m_index[m_ids[i]] = i;
+  }
   const std::vector<Pack>& packs() const { return m_packs; }
   std::vector<Pack>& packs() { return m_packs; }
   const std::string& idAt(std::size_t i) const { return m_ids[i]; }

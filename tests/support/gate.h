@@ -3,6 +3,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 
 struct Gate {
@@ -18,4 +19,11 @@ struct Gate {
     open = true;
     opened.notify_all();
   }
+};
+
+// Opens the gate as it goes out of scope: a test that stops early leaves no worker held
+// at it, which the pool's shut-down would wait for.
+struct OpenedAtExit {
+  std::shared_ptr<Gate> gate;
+  ~OpenedAtExit() { gate->release(); }
 };

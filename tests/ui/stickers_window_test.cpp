@@ -1,7 +1,8 @@
 // The sticker picker in Echo's chat of the logged-in window on the local backend: the
 // market shows the seeded packs, Install gives a pack its tab, a sticker picked there
 // shows in the chat and first in the recents, Uninstall takes the tab and the pack's
-// recents away, and an installed pack still has its tab once the program starts again.
+// recents away (also once the picker is opened again), and an installed pack still has
+// its tab once the program starts again.
 // The end of a purchase and a failed installation are told in the picker, the latter
 // with Retry. Any QML warning fails.
 #include <QAbstractItemModel>
@@ -30,6 +31,13 @@ class StickersWindow : public ui_test::StickerChatWindow {
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(runEventsUntil([&] { return popup->property("opened").toBool(); }));
     ASSERT_NE(waitFor("stickersPickerContent"), nullptr);
+  }
+  // Escape closes the picker, as it closes every popup.
+  void closePicker() {
+    QObject* popup = m_window->rootObject()->findChild<QObject*>("stickersPicker");
+    ASSERT_NE(popup, nullptr);
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    ASSERT_TRUE(runEventsUntil([&] { return !popup->property("opened").toBool(); }));
   }
   // The visible grid's sticker hashes, top to bottom.
   QStringList shownStickers() {
@@ -107,6 +115,13 @@ TEST_F(StickersWindow, InstallSendUninstallAndKeepThePacks) {
   ASSERT_TRUE(runEventsUntil([&] { return !shown("stickersTab_1") && shown("installPack_1"); }));
   click(waitFor("stickersTab_recent"));
   ASSERT_TRUE(runEventsUntil([&] { return shownStickers().isEmpty() && shown("stickersEmpty"); }));
+  // Closed and opened again, the picker still shows the pack uninstalled.
+  closePicker();
+  openPicker();
+  click(waitFor("stickersTab_market"));
+  ASSERT_TRUE(runEventsUntil([&] { return shown("installPack_1"); }));
+  EXPECT_FALSE(shown("stickersTab_1"));
+  EXPECT_FALSE(shown("uninstallPack_1"));
 
   // Installed again, the pack still has its tab, on one row, when the program starts again.
   click(waitFor("stickersTab_market"));

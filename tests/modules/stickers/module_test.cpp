@@ -1,7 +1,8 @@
 // The stickers module and view over the stickers service on the fake backend: load
 // reports to the main module, the market and the installed packs fill one pack list,
 // a sent sticker goes on top of the recents, uninstalling takes the pack's topmost recent
-// along, and a bought pack counts as installed only once its installation succeeds.
+// along (and a load asked before it does not bring the pack back), and a bought pack
+// counts as installed only once its installation succeeds.
 #include <QAbstractItemModelTester>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +31,7 @@
 #include "services/stickers/stickers_events.h"
 #include "services/wallet_account/service.h"
 #include "tests/support/eventually.h"
+#include "tests/support/gate.h"
 
 namespace {
 
@@ -338,4 +341,35 @@ QtObject {
   EXPECT_EQ(received[3].toString(), "BuyStickerPack");
   emit view().transactionCompleted(true, "0xh");
   EXPECT_EQ(handler->property("calls").toInt(), 1) << "the two-value form is not the one bound";
+}
+
+// The picker opened twice before the installed packs came in asks for them twice. The
+// first answer gives pack 1 its tab and the user uninstalls it; the second answer, read
+// before that, does not bring the pack back.
+TEST_F(StickersModuleTest, APackUninstalledWhileAnEarlierLoadIsOutStaysUninstalled) {
+  module->load();
+  loadMarket();
+  auto gate = std::make_shared<Gate>();
+  const OpenedAtExit opened{gate};
+  auto reads = std::make_shared<std::atomic<int>>(0);
+  const std::string list = "{\"1\":" + pack("1", 1) + "}";
+  fake_backend::onRpc("stickers_installed", [=](const std::string& request) -> fake_backend::Reply {
+    if (reads->fetch_add(1) == 1) gate->wait();
+    return R"({"jsonrpc":"2.0","id":)" + json::parse(request).at("id").dump() + R"(,"result":)" + list + "}";
+  });
+  int loads = 0;
+  const Uuid id = events->onWithUUID(stickers::kLoadInstalledStickerPacksDone, [&](const Args&) { ++loads; });
+  view().getInstalledStickerPacks();
+  view().getInstalledStickerPacks();
+  ASSERT_EVENTUALLY(loads == 1 && reads->load() == 2);
+  ASSERT_TRUE(packValue("1", kInstalled).toBool());
+
+  view().uninstall("1");
+  EXPECT_FALSE(packValue("1", kInstalled).toBool());
+  gate->release();
+  ASSERT_EVENTUALLY(loads == 2);
+  EXPECT_FALSE(packValue("1", kInstalled).toBool());
+  EXPECT_LT(view().stickerPacks().findIndexById("1", true), 0) << "the pack's tab";
+  EXPECT_EQ(rowsOf("1").size(), 1u);
+  events->disconnect(id);
 }

@@ -1,13 +1,18 @@
 // The stickers service on the fake backend: the market with its pending packs, the
 // installed and recent lists, installing, sending, and following a purchase through
 // the transaction events, also one pending from before a restart. Each load ends in
-// its done or failed event, also when a pack in a reply is broken.
+// its done or failed event, also when a pack in a reply is broken; a load of the
+// installed packs lists what the backend has installed, and one asked before an
+// installation or uninstallation does not undo it.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <QCoreApplication>
 #include <QMetaObject>
 
+#include <algorithm>
+#include <atomic>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +29,7 @@
 #include "services/transaction/service.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/support/eventually.h"
+#include "tests/support/gate.h"
 
 namespace {
 
@@ -233,6 +239,115 @@ TEST_F(StickersServiceTest, ABrokenInstalledPackIsSkippedAndTheRestLoads) {
   EXPECT_EQ(service->getNumInstalledStickerPacks(), 0);
   fake_backend::script("stickers_installed", "{\"2\":{},\"3\":{},\"4\":{}}");
   EXPECT_EQ(service->getNumInstalledStickerPacks(), 3);
+}
+
+// The ids of the packs a load announced, sorted: the table's order is its own.
+std::vector<std::string> idsOf(const std::vector<records::stickers::StickerPackDto>& packs) {
+  std::vector<std::string> ids;
+  for (const auto& p : packs) ids.push_back(p.id);
+  std::sort(ids.begin(), ids.end());
+  return ids;
+}
+
+// Each load lists the packs the backend has installed at the time: one uninstalled here
+// or elsewhere is gone from the next load, not kept from an earlier one. A pack still
+// installed whose entry no longer reads keeps the one read before.
+TEST_F(StickersServiceTest, ALoadListsThePacksInstalledNowNotThoseOfEarlierLoads) {
+  fake_backend::script("stickers_uninstall", "null");
+  const auto load = [&](const std::string& installedJson, std::size_t nth) {
+    fake_backend::script("stickers_installed", installedJson);
+    service->loadInstalledStickerPacks();
+    return waitFor("loadInstalledStickerPacksDone", nth);
+  };
+  ASSERT_TRUE(load("{\"1\":" + pack("1") + ",\"2\":" + pack("2") + ",\"3\":" + pack("3") + "}", 1));
+  EXPECT_EQ(idsOf(installed), (std::vector<std::string>{"1", "2", "3"}));
+
+  service->uninstallStickerPack("1");
+  ASSERT_TRUE(load("{\"2\":" + pack("2") + ",\"3\":" + pack("3", "x") + "}", 2));
+  EXPECT_EQ(idsOf(installed), (std::vector<std::string>{"2", "3"}));
+  const auto three = std::find_if(installed.begin(), installed.end(), [](const auto& p) { return p.id == "3"; });
+  ASSERT_NE(three, installed.end());
+  EXPECT_EQ(three->price, UInt256(1000)) << "the entry read before";
+
+  // Pack 2 was uninstalled on another device.
+  ASSERT_TRUE(load("{\"3\":" + pack("3") + "}", 3));
+  EXPECT_EQ(idsOf(installed), (std::vector<std::string>{"3"}));
+  ASSERT_TRUE(load("{}", 4));
+  EXPECT_TRUE(installed.empty());
+}
+
+// A load of the installed packs is held at the backend while the user installs or
+// uninstalls a pack, then answers with the list as it was when it was asked: the change
+// stands. A change the backend refused leaves the answer's list. Once every load is in,
+// a new load lists the backend's packs again, one installed elsewhere meanwhile too.
+TEST_F(StickersServiceTest, ALoadAskedBeforeAnInstallationOrUninstallationDoesNotUndoIt) {
+  // Steps while the load is held: "+id" installs the pack, "-id" uninstalls it, "xid"
+  // asks to uninstall it and the backend refuses.
+  struct Case {
+    const char* name;
+    std::vector<std::string> older;  // the packs the held load answers with
+    std::vector<std::string> steps;
+    std::vector<std::string> after;
+  };
+  const Case cases[] = {
+      {"uninstalled", {"1", "2"}, {"-1"}, {"2"}},
+      {"uninstalling refused", {"1", "2"}, {"x1"}, {"1", "2"}},
+      {"installed", {"1"}, {"+3"}, {"1", "3"}},
+      {"installed, then uninstalled", {"1"}, {"+3", "-3"}, {"1"}},
+      {"uninstalled, then installed again", {"1", "2"}, {"-2", "+2"}, {"1", "2"}},
+  };
+  const auto count = [&](const char* name) {
+    return static_cast<std::size_t>(std::count(seen.begin(), seen.end(), name));
+  };
+  const auto listOf = [](const std::vector<std::string>& ids) {
+    std::string list = "{";
+    for (const auto& id : ids) list += (list.size() > 1 ? ",\"" : "\"") + id + "\":" + pack(id);
+    return list + "}";
+  };
+  fake_backend::script("stickers_install", "null");
+  fake_backend::script("stickers_market", "[" + pack("1") + "," + pack("2") + "," + pack("3") + "]");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = std::make_shared<Service>(events, pool, settings, nullptr, nullptr, networks, chats, nullptr);
+    s->init();
+    const std::size_t markets = count("allStickerPacksLoaded");
+    s->obtainMarketStickerPacks();
+    ASSERT_TRUE(waitFor("allStickerPacksLoaded", markets + 1));
+
+    auto gate = std::make_shared<Gate>();
+    const OpenedAtExit opened{gate};
+    auto reads = std::make_shared<std::atomic<int>>(0);
+    const std::string older = listOf(c.older);
+    fake_backend::onRpc("stickers_installed", [=](const std::string& request) -> fake_backend::Reply {
+      if (reads->fetch_add(1) == 0) gate->wait();
+      return R"({"jsonrpc":"2.0","id":)" + json::parse(request).at("id").dump() + R"(,"result":)" + older + "}";
+    });
+    const std::size_t loads = count("loadInstalledStickerPacksDone");
+    s->loadInstalledStickerPacks();
+    ASSERT_EVENTUALLY(reads->load() == 1);
+    for (const auto& step : c.steps) {
+      const std::string id = step.substr(1);
+      if (step[0] == '+') {
+        const std::size_t installs = count("stickerPackInstalled");
+        s->installStickerPack(id);
+        ASSERT_TRUE(waitFor("stickerPackInstalled", installs + 1));
+      } else {
+        if (step[0] == 'x') fake_backend::scriptError("stickers_uninstall", -32000, "locked");
+        else fake_backend::script("stickers_uninstall", "null");
+        s->uninstallStickerPack(id);
+      }
+    }
+    gate->release();
+    ASSERT_TRUE(waitFor("loadInstalledStickerPacksDone", loads + 1));
+    EXPECT_EQ(idsOf(installed), c.after);
+
+    // Every load is in: the next one takes the backend's list as it stands.
+    fake_backend::script("stickers_installed", listOf({"1", "9"}));
+    s->loadInstalledStickerPacks();
+    ASSERT_TRUE(waitFor("loadInstalledStickerPacksDone", loads + 2));
+    EXPECT_EQ(idsOf(installed), (std::vector<std::string>{"1", "9"}));
+    s->destroy();
+  }
 }
 
 TEST_F(StickersServiceTest, ASentStickerGoesOutWithItsPackAndBecomesRecent) {

@@ -252,10 +252,7 @@ TEST_F(TokenServiceTest, PreferencesStoredWhileARefreshRunsOutliveItsAnswer) {
   auto store = std::make_shared<Store>();
   store->list = before;
   auto gate = std::make_shared<Gate>();
-  struct Opened {
-    std::shared_ptr<Gate> gate;
-    ~Opened() { gate->release(); }
-  } opened{gate};
+  const OpenedAtExit opened{gate};
   auto reads = std::make_shared<std::atomic<int>>(0);
   const auto reply = [](const std::string& request, const std::string& resultJson) {
     return R"({"jsonrpc":"2.0","id":)" + Json::parse(request).at("id").dump() + R"(,"result":)" + resultJson + "}";

@@ -121,6 +121,7 @@ void Service::asyncActivityNotificationLoad() {
   arg.limit = kPageSize;
   arg.group = m_activeGroup;
   arg.readType = m_readType;
+  arg.generation = m_pageGeneration;
   m_threadpool->start(arg);
 }
 
@@ -129,6 +130,14 @@ void Service::asyncActivityNotificationLoaded(const QString& response) {
     try {
       const Json answer = records::treeFromText(response.toStdString());
       if (!answer.is_object()) throw ValueError("the page result is not an object");
+      // A page asked before the group or the read filter changed or the cursor was reset
+      // follows a cursor that no longer applies: its rows belong to the list the user
+      // left, so it moves nothing and announces nothing (also when it failed). An answer
+      // without a generation belongs to the list as it is.
+      if (const auto found = answer.find("generation"); found != answer.end() && !found->is_null()) {
+        const std::int64_t generation = found->is_number_integer() ? found->get<std::int64_t>() : -1;
+        if (generation != m_pageGeneration) return;
+      }
       if (isNonEmptyText(answer, "error")) throw VeltrixError(answer.at("error").get<std::string>());
       const Json& page = requiredMember(answer, "activityNotifications");
       if (page.is_null()) return;

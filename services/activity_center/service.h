@@ -45,16 +45,28 @@ class Service : public QObject {
 
   // --- pages and filters ---
   // Queues the next page of the group and read filter; it arrives as
-  // "activityCenterNotificationsLoaded".
+  // "activityCenterNotificationsLoaded", unless the cursor was reset or the group or
+  // read filter changed meanwhile.
   void asyncActivityNotificationLoad();
   // The next page, fetched on this thread; empty (cursor kept) when the backend fails.
   Notifications getNextNotificationsPage();
   bool hasMoreToShow() const { return !m_cursor.empty(); }
   const std::string& cursor() const { return m_cursor; }
-  void resetCursor() { m_cursor.clear(); }
-  void setActiveNotificationGroup(ActivityCenterGroup group) { m_activeGroup = group; }
+  // These three also start a new page generation: a page still under way was asked
+  // for the list before, and is dropped when it arrives.
+  void resetCursor() {
+    m_cursor.clear();
+    ++m_pageGeneration;
+  }
+  void setActiveNotificationGroup(ActivityCenterGroup group) {
+    m_activeGroup = group;
+    ++m_pageGeneration;
+  }
   ActivityCenterGroup getActiveNotificationGroup() const { return m_activeGroup; }
-  void setActivityCenterReadType(ActivityCenterReadType readType) { m_readType = readType; }
+  void setActivityCenterReadType(ActivityCenterReadType readType) {
+    m_readType = readType;
+    ++m_pageGeneration;
+  }
   ActivityCenterReadType getActivityCenterReadType() const { return m_readType; }
 
   // Asks for fresh counters; while a count runs, requests only raise the generation
@@ -106,6 +118,9 @@ class Service : public QObject {
   std::int64_t m_countsRequestedGeneration = 0;
   bool m_countsTaskRunning = false;
   std::int64_t m_countsTaskGeneration = 0;
+  // The list the pages read on: raised by a reset of the cursor and by every change of
+  // the group or the read filter; each page task carries the value it was asked under.
+  std::int64_t m_pageGeneration = 0;
   std::unique_ptr<EventSubscriptions> m_subscriptions;
 };
 

@@ -40,6 +40,7 @@ void asyncActivityNotificationLoadTask(std::string_view argText) {
   } catch (const std::exception& error) {
     answer = Json{{"error", error.what()}};
   }
+  answer["generation"] = arg.generation;
   deliverTaskResult(arg, answer);
 }
 

@@ -1,7 +1,8 @@
 // The activity center module over the fake backend: the first page waits for the chats
 // (once), live news raises OS notification requests, the counters and the unseen flag
 // reach the view, marks reach the list only once the service confirms them, filters
-// reset the list, and the view's meta-object lists its members in the order QML knows.
+// reset the list (and a page asked before adds nothing to it), and the view's
+// meta-object lists its members in the order QML knows.
 #include "modules/activity_center/module.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include <QSignalSpy>
 
 #include <memory>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -38,6 +40,7 @@
 #include "services/message/service.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/support/eventually.h"
+#include "tests/support/held_activity_pages.h"
 
 namespace {
 
@@ -351,5 +354,40 @@ TEST_F(ActivityCenterModuleTest, LiveNotificationsAreUnseenAndAPageIsNot) {
   backend_calls::parseRawActivityCenterNotifications(*events, Json::array({{{"id", "n"}, {"type", 3}}}));
   EXPECT_TRUE(module->view().hasUnseenActivityCenterNotifications());
 }
+
+// "Load more" on one list, and the user switches to another tab or read filter before
+// the page arrives: the list shows the new first page alone, and reads on after it.
+struct ListSwitch {
+  const char* name;
+  void (*apply)(View& view);
+};
+
+void PrintTo(const ListSwitch& change, std::ostream* out) { *out << change.name; }
+
+class ActivityCenterListSwitchTest : public ActivityCenterModuleTest,
+                                     public testing::WithParamInterface<ListSwitch> {};
+
+TEST_P(ActivityCenterListSwitchTest, APageAskedBeforeTheSwitchAddsNoRow) {
+  HeldActivityPages backend;
+  module->load();
+  events->emitEvent(records::chat::kActiveChatsLoaded, Args());
+  ASSERT_EVENTUALLY(ids() == QStringList{"old-page-1"});
+
+  module->view().fetchActivityCenterNotifications();
+  ASSERT_EVENTUALLY(backend.held->load());
+  GetParam().apply(module->view());
+  ASSERT_EQ(ids(), QStringList{"new-page-1"});
+  backend.gate->release();
+  ASSERT_TRUE(answerEveryTask(*pool));
+  EXPECT_EQ(ids(), QStringList{"new-page-1"});
+  EXPECT_TRUE(module->view().hasMoreToShow());
+  EXPECT_EQ(service->cursor(), "new-1") << "the next \"Load more\" reads on after the new first page";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    TabsAndReadFilters, ActivityCenterListSwitchTest,
+    testing::Values(ListSwitch{"Mentions", [](View& view) { view.setActiveNotificationGroup(1); }},
+                    ListSwitch{"Unread", [](View& view) { view.setActivityCenterReadType(2); }}),
+    [](const testing::TestParamInfo<ListSwitch>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -9,9 +9,9 @@ using namespace activity_center;
 TEST(ActivityCenterTaskArgsTest, EveryRecordIsWrittenByteForByte) {
   expectTaskArgTexts({
       taskArgCase(filled<AsyncActivityNotificationLoadTaskArg>(1, "asyncActivityNotificationLoaded", [](auto& a) { a.cursor = ""; a.limit = 50; a.group = ActivityCenterGroup::NonMessaging; a.readType = ::ActivityCenterReadType::Unread; }),
-                  R"({"$type":"AsyncActivityNotificationLoadTaskArg:ObjectType","cursor":"","limit":50,"group":"NonMessaging","readType":"Unread","vptr":1,"slot":"asyncActivityNotificationLoaded"})"),
-      taskArgCase(filled<AsyncActivityNotificationLoadTaskArg>(2, "asyncActivityNotificationLoaded", [](auto& a) { a.cursor = "c9"; a.limit = -1; a.group = ActivityCenterGroup::All; a.readType = ::ActivityCenterReadType::Read; }),
-                  R"({"$type":"AsyncActivityNotificationLoadTaskArg:ObjectType","cursor":"c9","limit":-1,"group":"All","readType":"Read","vptr":2,"slot":"asyncActivityNotificationLoaded"})"),
+                  R"({"$type":"AsyncActivityNotificationLoadTaskArg:ObjectType","cursor":"","limit":50,"group":"NonMessaging","readType":"Unread","generation":0,"vptr":1,"slot":"asyncActivityNotificationLoaded"})"),
+      taskArgCase(filled<AsyncActivityNotificationLoadTaskArg>(2, "asyncActivityNotificationLoaded", [](auto& a) { a.cursor = "c9"; a.limit = -1; a.group = ActivityCenterGroup::All; a.readType = ::ActivityCenterReadType::Read; a.generation = 7; }),
+                  R"({"$type":"AsyncActivityNotificationLoadTaskArg:ObjectType","cursor":"c9","limit":-1,"group":"All","readType":"Read","generation":7,"vptr":2,"slot":"asyncActivityNotificationLoaded"})"),
   });
 }
 

@@ -1,13 +1,16 @@
-// The activity center service over the fake backend: pages and the cursor, the counts
-// machine that never runs two counts at once, the filtering of incoming batches, the
-// user's actions with their requests and events, and the look-up other services use.
+// The activity center service over the fake backend: pages and the cursor (a page asked
+// before the list changed is dropped), the counts machine that never runs two counts at
+// once, the filtering of incoming batches, the user's actions with their requests and
+// events, and the look-up other services use.
 #include "services/activity_center/service.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -27,6 +30,7 @@
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/support/eventually.h"
 #include "tests/support/chat_keys.h"
+#include "tests/support/held_activity_pages.h"
 
 namespace {
 
@@ -142,6 +146,50 @@ TEST_F(ActivityCenterServiceTest, AFailedPageKeepsTheCursorAndEmitsNothing) {
   service->asyncActivityNotificationLoaded(R"({"error":null})");
   EXPECT_TRUE(logged("Error loading activity notification async"));
   EXPECT_EQ(service->cursor(), "c2");
+}
+
+TEST_F(ActivityCenterServiceTest, APageAskedBeforeTheListChangedMovesNothingAndAnnouncesNothing) {
+  // "Load more" on the list the user started on; its page is held until the user has
+  // switched to another list, read its first page and asked for the next one.
+  const struct {
+    const char* change;
+    std::function<void(Service&)> apply;
+  } cases[] = {
+      {"the group", [](Service& s) { s.setActiveNotificationGroup(ActivityCenterGroup::Mentions); }},
+      {"the read filter", [](Service& s) { s.setActivityCenterReadType(ActivityCenterReadType::Unread); }},
+      {"the cursor alone", [](Service&) {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    auto pagePool = std::make_shared<ThreadPool>(2);
+    auto bus = std::make_shared<EventEmitter>();
+    Service pages(bus, pagePool, chatService);
+    std::vector<std::pair<std::vector<std::string>, std::string>> loaded;  // ids, and the cursor then
+    bus->on(kActivityCenterNotificationsLoaded, [&](const ActivityCenterNotificationsArgs& args) {
+      std::vector<std::string> ids;
+      for (const auto& n : args.activityCenterNotifications) ids.push_back(n->id);
+      loaded.emplace_back(ids, pages.cursor());
+    });
+    HeldActivityPages backend;
+
+    ASSERT_EQ(pages.getNextNotificationsPage().size(), 1u);
+    ASSERT_EQ(pages.cursor(), "old-1");
+    pages.asyncActivityNotificationLoad();
+    ASSERT_EVENTUALLY(backend.held->load());
+    c.apply(pages);
+    pages.resetCursor();
+    const auto first = pages.getNextNotificationsPage();
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(first[0]->id, "new-page-1");
+    // A page asked on the new list is taken as usual.
+    pages.asyncActivityNotificationLoad();
+    ASSERT_EVENTUALLY(!loaded.empty());
+    backend.gate->release();
+    ASSERT_TRUE(answerEveryTask(*pagePool));
+    const decltype(loaded) expected{{{"new-page-2"}, "new-2"}};
+    EXPECT_EQ(loaded, expected);
+    EXPECT_EQ(pages.cursor(), "new-2");
+  }
 }
 
 TEST_F(ActivityCenterServiceTest, CountsRequestedWhileOneRunsMakeExactlyOneMoreCount) {

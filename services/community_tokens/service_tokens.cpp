@@ -91,9 +91,9 @@ void Service::onGotAllCommunityTokens(const QString& response) {
       }
       const Json* tokens = records::tree::memberOf(*reply, "result");
       m_communityTokens = tokens ? toCommunityTokenDtoList(*tokens) : std::vector<CommunityTokenDto>{};
-      for (const auto& [chainId, address] : m_removedDuringListReads)
-        std::erase_if(m_communityTokens, [&](const CommunityTokenDto& token) {
-          return token.chainId == chainId && token.address == address;
+      for (const auto& removed : m_removedDuringListReads)
+        std::erase_if(m_communityTokens, [&removed](const CommunityTokenDto& token) {
+          return token.chainId == removed.first && token.address == removed.second;
         });
       for (const CommunityTokenDto& changed : m_changedDuringListReads) {
         if (CommunityTokenDto* listed = storedToken(changed.chainId, changed.address))

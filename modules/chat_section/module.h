@@ -343,6 +343,9 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   // By chat id, the last message the chat's record held when its history was cleared:
   // the record keeps it, the row shows none until another one comes.
   std::unordered_map<std::string, std::string> m_clearedLastMessages;
+  // The member whose messages the list was last asked to show: the answers carry no
+  // member, and one asked for an earlier member may come after it.
+  std::string m_memberMessagesOf;
   std::function<void(const QString&, bool, std::int64_t)> m_sectionBadgeListener;
   std::function<void(const QString&, const QString&)> m_activeChatListener;
   std::function<void(const QString&)> m_showSectionListener;

@@ -547,6 +547,7 @@ void Module::collectCommunityMetricsMessagesCount(const QString& intervals) {
 // The list shows one member at a time: the last member's rows go before the new ones come.
 void Module::loadCommunityMemberMessages(const QString& communityId, const QString& memberPubKey) {
   m_view->memberMessagesModel().clear();
+  m_memberMessagesOf = ss(memberPubKey);
   if (const auto& messages = m_controller->services().messages)
     messages->asyncLoadCommunityMemberAllMessages(ss(communityId), ss(memberPubKey));
 }

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/errors.h"
+#include "core/utils/ascii_case.h"
 #include "core/utils/content_type.h"
 #include "core/utils/token_keys.h"
 #include "core/log/log.h"
@@ -87,8 +88,11 @@ void Module::onCommunityMemberMessagesLoaded(const std::vector<records::messages
                                    m_controller->sectionId(), std::string());
   std::vector<chat_content::MessageItems::Item> rows;
   // A member's messages name the channels of the section's community as it orders them.
+  // Only the messages of the member the list shows: an answer asked for the member shown
+  // before may come after the one asked for this member.
   for (const auto& message : messages)
-    rows.push_back(items.buildItem(message, false, m_controller->getCommunityChatsByPosition(ss(getMySectionId()))));
+    if (equalsIgnoringAsciiCase(message.from, m_memberMessagesOf))
+      rows.push_back(items.buildItem(message, false, m_controller->getCommunityChatsByPosition(ss(getMySectionId()))));
   if (!rows.empty()) m_view->memberMessagesModel().insertItems(rows);
 }
 

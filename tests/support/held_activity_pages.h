@@ -8,8 +8,6 @@
 // waiting.
 #pragma once
 
-#include <QCoreApplication>
-#include <QMetaObject>
 
 #include <atomic>
 #include <memory>
@@ -20,6 +18,7 @@
 #include "core/tasks/thread_pool.h"
 #include "platform/backend/fake/fake_backend.h"
 #include "tests/core/tasks/run_events.h"
+#include "tests/support/answer_every_task.h"
 #include "tests/support/gate.h"
 
 struct HeldActivityPages {
@@ -54,13 +53,3 @@ struct HeldActivityPages {
   HeldActivityPages(const HeldActivityPages&) = delete;
   HeldActivityPages& operator=(const HeldActivityPages&) = delete;
 };
-
-// Lets every task of the pool finish and its answer arrive, also an answer that changes
-// nothing anyone could wait for: the pool runs its tasks to the end, each posting its
-// answer on the way, and a call posted after them is handled after them.
-inline bool answerEveryTask(ThreadPool& pool) {
-  pool.shutdown();
-  bool arrived = false;
-  QMetaObject::invokeMethod(QCoreApplication::instance(), [&] { arrived = true; }, Qt::QueuedConnection);
-  return runEventsUntil([&] { return arrived; });
-}

@@ -9,7 +9,9 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 
+#include <atomic>
 #include <limits>
+#include <memory>
 #include <tuple>
 
 #include <nlohmann/json.hpp>
@@ -37,6 +39,8 @@
 #include "services/message/service.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
+#include "tests/support/answer_every_task.h"
+#include "tests/support/gate.h"
 #include "tests/modules/chat_section/chat_section_fixture.h"
 #include "tests/qml_bridge/notification_log.h"
 #include "records/chat/chat_events.h"
@@ -403,6 +407,40 @@ TEST_F(CommunitySectionOps, OneMembersMessagesComeAndGo) {
   fake_backend::script("zephelext_getCommunityMemberAllMessages", "[]");
   view().loadCommunityMemberMessages("0xc", "0xbob");
   EXPECT_EQ(model.getCount(), 0);
+}
+
+// The answers carry no member: the one asked for the member shown before, coming after
+// the next member's, adds none of its rows to the next member's list.
+TEST_F(CommunitySectionOps, AnEarlierMembersMessagesArrivingLateStayOutOfTheList) {
+  buildSection();
+  bridge::MessagesModel& model = view().memberMessagesModel();
+  const auto messagesOf = [](const std::string& member, const char* id) {
+    return nlohmann::json::array({{{"id", id}, {"chatId", "0xca"}, {"localChatId", "0xca"}, {"from", member},
+                                   {"text", id}, {"contentType", 1}, {"timestamp", 1}, {"clock", 1}}});
+  };
+  auto gate = std::make_shared<Gate>();
+  auto aliceAsked = std::make_shared<std::atomic<bool>>(false);
+  fake_backend::onRpc("zephelext_getCommunityMemberAllMessages", [=](const std::string& request) -> fake_backend::Reply {
+    const auto asked = nlohmann::json::parse(request);
+    const std::string member = asked["params"][0]["memberPublicKey"];
+    if (member == "0xalice") {
+      *aliceAsked = true;
+      gate->wait();
+    }
+    return nlohmann::json{{"jsonrpc", "2.0"}, {"id", asked["id"]},
+                          {"result", messagesOf(member, member == "0xalice" ? "alices" : "bobs")}}
+        .dump();
+  });
+  view().loadCommunityMemberMessages("0xc", "0xalice");
+  ASSERT_TRUE(runEventsUntil([&] { return aliceAsked->load(); }));
+  view().loadCommunityMemberMessages("0xc", "0xBob");
+  ASSERT_TRUE(runEventsUntil([&] { return model.getCount() == 1; })) << "the member's own messages, whatever the letter case";
+  gate->release();
+  // Alice's answer lands after Bob's.
+  ASSERT_TRUE(answerEveryTask(*pool));
+  EXPECT_EQ(model.getCount(), 1);
+  EXPECT_GE(model.findIndexForMessageId("bobs"), 0);
+  EXPECT_LT(model.findIndexForMessageId("alices"), 0) << "an earlier member's message in the list";
 }
 
 TEST_F(CommunitySectionOps, MarkingTheCommunityReadClearsEveryRowAndTheBadge) {

@@ -1195,6 +1195,8 @@ TEST_F(SectionEvents, MemberMessagesInAndOut) {
   Module section(events, "0xc", true, services);
   section.load(true);
   bridge::MessagesModel& model = section.view()->memberMessagesModel();
+  // The list shows the messages of the member it was asked for.
+  section.view()->loadCommunityMemberMessages("0xc", QString::fromStdString(kAlice));
   records::messages::CommunityMemberAllMessagesArgs loaded;
   loaded.communityId = "0xc";
   for (const char* id : {"a", "b", "c"}) {
@@ -1231,6 +1233,7 @@ TEST_F(SectionEvents, MemberMessagesInAndOut) {
   // row comes without channel names.
   Module gone(events, "0xgone", true, services);
   gone.load(false);
+  gone.view()->loadCommunityMemberMessages("0xgone", QString::fromStdString(kAlice));
   loaded.communityId = "0xgone";
   logs.clear();
   events->emitEvent(records::messages::kCommunityMemberAllMessages, loaded);

@@ -208,7 +208,6 @@ class Module {
   void onCommunityMemberRevealedAccountsLoaded(const records::communities::CommunityMemberRevealedAccountsArgs& args);
   void setCheckingPermissionToJoin(bool inProgress);
   void settleCheckingPermissions();
-  bool isLatestPermissionsCheck(std::int64_t checkNumber) const;
   void subscribeJoining(EventSubscriptions& on);
   // The Discord import's events (module_discord.cpp).
   void subscribeDiscord(EventSubscriptions& on);
@@ -247,8 +246,6 @@ class Module {
   JoinEditCommunityData m_joinEditData;
   bool m_checkingPermissionToJoinInProgress = false;
   bool m_checkingAllChannelsPermissionsInProgress = false;
-  // The number of the latest checkPermissions, given to both its checks (0: none yet).
-  std::int64_t m_permissionsCheckNumber = 0;
   PendingCommunityFetch m_pendingFetch;
   qlonglong m_fetchRequestCounter = 0;
   bool m_moduleLoaded = false;

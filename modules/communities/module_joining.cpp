@@ -169,8 +169,7 @@ void Module::subscribeJoining(EventSubscriptions& on) {
       records::communities::kCommunityMemberRevealedAccountsLoaded, [this](const records::communities::CommunityMemberRevealedAccountsArgs& args) {
         onCommunityMemberRevealedAccountsLoaded(args);
       });
-  on.on(records::communities::kCheckPermissionsToJoinFailed, [this](const CheckPermissionsToJoinFailedArgs& args) {
-    if (!isLatestPermissionsCheck(args.checkNumber)) return;
+  on.on(records::communities::kCheckPermissionsToJoinFailed, [this](const CheckPermissionsToJoinFailedArgs&) {
     m_view->setJoinPermissionsCheckSuccessful(false);
     setCheckingPermissionToJoin(false);
     settleCheckingPermissions();
@@ -180,39 +179,29 @@ void Module::subscribeJoining(EventSubscriptions& on) {
           onCheckAllChannelsPermissionsResponse(args);
         });
   on.on(
-      records::chat::kCheckAllChannelsPermissionsFailed, [this](const records::chat::CheckChannelsPermissionsErrorArgs& args) {
-        if (!isLatestPermissionsCheck(args.checkNumber)) return;
+      records::chat::kCheckAllChannelsPermissionsFailed, [this](const records::chat::CheckChannelsPermissionsErrorArgs&) {
         m_view->setChannelsPermissionsCheckSuccessful(false);
         m_checkingAllChannelsPermissionsInProgress = false;
         settleCheckingPermissions();
       });
 }
 
-// Only the answers of the latest checkPermissions count. The checks run side by side on
-// the pool, so an earlier one (for addresses the user has since ticked or unticked) may
-// answer before or after the latest; and the service answers checks that other parts
-// of the program asked for. Taken, such an answer would show criteria met by addresses
-// the user no longer shares, or end the check still running.
-bool Module::isLatestPermissionsCheck(std::int64_t checkNumber) const {
-  return checkNumber != 0 && checkNumber == m_permissionsCheckNumber;
-}
-
-// The latest check's answer shows in the permissions which criteria the chosen
-// addresses meet.
+// The answer for the community looked at, or any answer while a check runs, shows in
+// the permissions which criteria the chosen addresses meet; another is passed over.
 void Module::onCheckPermissionsToJoinResponse(const CheckPermissionsToJoinResponseArgs& args) {
-  if (!isLatestPermissionsCheck(args.checkNumber)) return;
   const QString communityId = qs(args.communityId);
+  if (!m_checkingPermissionToJoinInProgress && communityId != m_joinEditData.permissionCheckCommunityId) return;
   updateTokenPermissionModel(communityId, args.checkPermissionsToJoinResponse.permissions);
   setCheckingPermissionToJoin(false);
   m_view->setJoinPermissionsCheckSuccessful(true);
   settleCheckingPermissions();
 }
 
-// The latest check's channels answer ends its check first; then each channel's two
-// permission tables show which criteria the chosen addresses meet.
+// The channels' answer ends its check first; then each channel's two permission tables
+// show which criteria the chosen addresses meet.
 void Module::onCheckAllChannelsPermissionsResponse(const records::chat::CheckAllChannelsPermissionsResponseArgs& args) {
-  if (!isLatestPermissionsCheck(args.checkNumber)) return;
   const QString communityId = qs(args.communityId);
+  if (!m_checkingAllChannelsPermissionsInProgress && communityId != m_joinEditData.permissionCheckCommunityId) return;
   m_checkingAllChannelsPermissionsInProgress = false;
   m_view->setChannelsPermissionsCheckSuccessful(true);
   settleCheckingPermissions();
@@ -305,12 +294,10 @@ void Module::prepareTokenModelForCommunityChat(const QString& communityId, const
 
 void Module::checkPermissions(const QString& communityId, const std::vector<std::string>& addresses) {
   m_joinEditData.permissionCheckCommunityId = communityId;
-  const std::int64_t checkNumber = ++m_permissionsCheckNumber;
-  if (m_services.community)
-    m_services.community->asyncCheckPermissionsToJoin(ss(communityId), addresses, checkNumber);
+  if (m_services.community) m_services.community->asyncCheckPermissionsToJoin(ss(communityId), addresses);
   m_view->setJoinPermissionsCheckSuccessful(false);
   setCheckingPermissionToJoin(true);
-  if (m_services.chat) m_services.chat->asyncCheckAllChannelsPermissions(ss(communityId), addresses, checkNumber);
+  if (m_services.chat) m_services.chat->asyncCheckAllChannelsPermissions(ss(communityId), addresses);
   m_view->setChannelsPermissionsCheckSuccessful(false);
   m_checkingAllChannelsPermissionsInProgress = true;
   m_view->setCheckingPermissionsInProgress(true);

@@ -1,7 +1,6 @@
 // Argument records of the chat service's events.
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -73,14 +72,12 @@ struct CheckChannelPermissionsResponseArgs : Args {
 struct CheckAllChannelsPermissionsResponseArgs : Args {
   std::string communityId;
   communities::CheckAllChannelsPermissionsResponseDto checkAllChannelsPermissionsResponse;
-  std::int64_t checkNumber = 0;  // the number the check was started with (0: none)
 };
 
 // checkAllChannelsPermissionsFailed.
 struct CheckChannelsPermissionsErrorArgs : Args {
   std::string communityId;
   std::string error;
-  std::int64_t checkNumber = 0;
 };
 
 }  // namespace records::chat

@@ -56,19 +56,16 @@ struct CommunityMetricsArgs : Args {
   CommunityMetricsType metricsType = CommunityMetricsType::MessagesTimestamps;
 };
 
-// checkPermissionsToJoinResponse. `checkNumber` is the number the check was started
-// with (0: none).
+// checkPermissionsToJoinResponse.
 struct CheckPermissionsToJoinResponseArgs : Args {
   std::string communityId;
   CheckPermissionsToJoinResponseDto checkPermissionsToJoinResponse;
-  std::int64_t checkNumber = 0;
 };
 
 // checkPermissionsToJoinFailed.
 struct CheckPermissionsToJoinFailedArgs : Args {
   std::string communityId;
   std::string error;
-  std::int64_t checkNumber = 0;
 };
 
 // communityMyRequestAdded; newRequestToJoinCommunity and requestToJoinCommunityAccepted:

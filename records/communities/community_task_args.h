@@ -3,7 +3,6 @@
 // categories. (Member actions, revealed accounts and metrics: core/tasks.)
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,19 +26,14 @@ struct AsyncCheckChannelPermissionsTaskArg : QObjectTaskArg {
   std::string chatId;
 };
 
-// The two checks of addresses against a community's permissions. `checkNumber` comes
-// back with the answer, so that whoever numbered its checks can tell an answer of an
-// earlier one from the one it waits for; 0 is a check nobody numbered.
 struct AsyncCheckAllChannelsPermissionsTaskArg : QObjectTaskArg {
   std::string communityId;
   std::vector<std::string> addresses;
-  std::int64_t checkNumber = 0;
 };
 
 struct AsyncCheckPermissionsToJoinTaskArg : QObjectTaskArg {
   std::string communityId;
   std::vector<std::string> addresses;
-  std::int64_t checkNumber = 0;
 };
 
 // A request to join that reveals `addressesToShare` with their `signatures`.
@@ -107,15 +101,13 @@ constexpr auto recordFields(Of<AsyncCheckChannelPermissionsTaskArg>) {
 constexpr auto recordFields(Of<AsyncCheckAllChannelsPermissionsTaskArg>) {
   using R = AsyncCheckAllChannelsPermissionsTaskArg;
   return table<R>("AsyncCheckAllChannelsPermissionsTaskArg:ObjectType", extends<QObjectTaskArg>,
-                  field("communityId", &R::communityId), field("addresses", &R::addresses),
-                  field("checkNumber", &R::checkNumber));
+                  field("communityId", &R::communityId), field("addresses", &R::addresses));
 }
 
 constexpr auto recordFields(Of<AsyncCheckPermissionsToJoinTaskArg>) {
   using R = AsyncCheckPermissionsToJoinTaskArg;
   return table<R>("AsyncCheckPermissionsToJoinTaskArg:ObjectType", extends<QObjectTaskArg>,
-                  field("communityId", &R::communityId), field("addresses", &R::addresses),
-                  field("checkNumber", &R::checkNumber));
+                  field("communityId", &R::communityId), field("addresses", &R::addresses));
 }
 
 constexpr auto recordFields(Of<AsyncRequestToJoinCommunityTaskArg>) {

@@ -119,9 +119,7 @@ class Service : public bridge::BridgeObject {
 
   // --- channel permission checks (results come as events) ---
   void asyncCheckChannelPermissions(const std::string& communityId, const std::string& chatId);
-  // The check's answer (or failure) carries `checkNumber` back.
-  void asyncCheckAllChannelsPermissions(const std::string& communityId, const std::vector<std::string>& addresses,
-                                        std::int64_t checkNumber = 0);
+  void asyncCheckAllChannelsPermissions(const std::string& communityId, const std::vector<std::string>& addresses);
 
  public slots:
   void onAsyncGetActiveChatsResponse(const QString& response);

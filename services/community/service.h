@@ -111,9 +111,7 @@ class Service : public bridge::BridgeObject {
   // `minimumInterval` ago (a DBG line then); an interval of zero always asks.
   void requestCommunityInfo(const std::string& communityId, bool importing = false, bool tryDatabase = true,
                             std::chrono::milliseconds minimumInterval = std::chrono::minutes(10));
-  // The check's answer (or failure) carries `checkNumber` back.
-  void asyncCheckPermissionsToJoin(const std::string& communityId, const std::vector<std::string>& addresses,
-                                   std::int64_t checkNumber = 0);
+  void asyncCheckPermissionsToJoin(const std::string& communityId, const std::vector<std::string>& addresses);
   void asyncRequestToJoinCommunity(const std::string& communityId, const std::string& ensName,
                                    const std::vector<std::string>& addressesToShare,
                                    const std::vector<std::string>& signatures, const std::string& airdropAddress);

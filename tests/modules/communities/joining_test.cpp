@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
-#include <mutex>
 
 #include <QAbstractItemModelTester>
 
@@ -16,7 +14,6 @@
 #include "modules/shared_models/key_pair_model.h"
 #include "qml_bridge/token_criteria_model.h"
 #include "qml_bridge/token_permissions_model.h"
-#include "tests/support/gate.h"
 #include "tests/support/qt_printers.h"
 #include "records/chat/chat_event_args.h"
 #include "records/chat/chat_events.h"
@@ -47,29 +44,6 @@ std::string keypairs() {
                            {"accounts", Json::array({account("0xchat", "m/chat", true), account(kA, "m/2"),
                                                      account(kB, "m/3")})}}})
       .dump();
-}
-
-// Community 0xt: one permission, p1, with two token criteria (TK, then NFT), for the
-// channels news and one the community does not hold.
-std::string gatedCommunity() {
-  const Json criterion = {{"contract_addresses", {{"1", "0x" + std::string(40, 'a')}}}, {"type", 1},
-                          {"symbol", "TK"}, {"name", "Token"}, {"amount", "1"}, {"decimals", 18}};
-  Json second = criterion;
-  second["symbol"] = "NFT";
-  return Json{{"id", "0xt"},
-              {"name", "Gated"},
-              {"chats", {{"ch", {{"id", "ch"}, {"name", "general"}}}, {"news", {{"id", "news"}, {"name", "news"}}}}},
-              {"tokenPermissions",
-               {{"p1", {{"id", "p1"}, {"type", 2}, {"chat_ids", Json::array({"0xtnews", "0xtgone"})},
-                        {"token_criteria", Json::array({criterion, second})}}}}}}
-      .dump();
-}
-
-// The permission's criteria as the model shows them: "TK+" met, "TK-" not.
-QStringList criteriaOf(const bridge::TokenPermissionsModel& model) {
-  QStringList out;
-  for (const auto& c : model.items().at(0).holdingsListModel->getItems()) out << c.symbol + (c.available ? "+" : "-");
-  return out;
 }
 
 std::string request(const std::string& account) {
@@ -260,9 +234,9 @@ TEST_F(JoiningCommunity, CheckPermissionsTakesTheTextsOfAnArrayAndPrintsWhatIsNo
   view().checkPermissions("0xc", "nope");
   const std::string printed = testing::internal::GetCapturedStdout();
   EXPECT_EQ(printed.rfind("Error updating token model with addresses: ", 0), 0u) << printed;
-  // The two checks run as tasks side by side: only the second pair of answers clears the
-  // flag, the first pair's calls may still be on their way then, and the calls reach the
-  // backend in either order.
+  // The two checks run as tasks side by side: the first pair of answers may clear the
+  // flag while the second pair is still on its way, and their calls reach the backend in
+  // either order.
   const auto bothChecksAsked = [&] {
     return !view().getCheckingPermissionsInProgress() &&
            paramsOf("zephelext_checkPermissionsToJoinCommunity").size() == 2 &&
@@ -280,7 +254,17 @@ TEST_F(JoiningCommunity, CheckPermissionsTakesTheTextsOfAnArrayAndPrintsWhatIsNo
 // Looking at a community: its permissions with the channels they name, the addresses
 // the user revealed to it, and each check's outcome shown on the permissions' criteria.
 TEST_F(JoiningCommunity, ThePermissionsShowWhatEachCheckMetAndTheUsersRevealedAddressesArrive) {
-  storeCommunity(gatedCommunity());
+  const Json criterion = {{"contract_addresses", {{"1", "0x" + std::string(40, 'a')}}}, {"type", 1},
+                          {"symbol", "TK"}, {"name", "Token"}, {"amount", "1"}, {"decimals", 18}};
+  Json second = criterion;
+  second["symbol"] = "NFT";
+  storeCommunity(Json{{"id", "0xt"},
+                      {"name", "Gated"},
+                      {"chats", {{"ch", {{"id", "ch"}, {"name", "general"}}}, {"news", {{"id", "news"}, {"name", "news"}}}}},
+                      {"tokenPermissions",
+                       {{"p1", {{"id", "p1"}, {"type", 2}, {"chat_ids", Json::array({"0xtnews", "0xtgone"})},
+                                {"token_criteria", Json::array({criterion, second})}}}}}}
+                     .dump());
   bridge::TokenPermissionsModel& model = view().spectatedPermissionModel();
   QAbstractItemModelTester tester(&model);
   // The user revealed three addresses, two of them marked for airdrops.
@@ -294,7 +278,11 @@ TEST_F(JoiningCommunity, ThePermissionsShowWhatEachCheckMetAndTheUsersRevealedAd
   QSignalSpy revealed(&view(), &communities::View::myRevealedAirdropAddressesForCurrentCommunityChanged);
   view().prepareTokenModelForCommunity("0xt");
   ASSERT_EQ(model.rowCount(), 1);
-  const auto criteria = [&] { return criteriaOf(model); };
+  const auto criteria = [&] {
+    QStringList out;
+    for (const auto& c : model.items()[0].holdingsListModel->getItems()) out << c.symbol + (c.available ? "+" : "-");
+    return out;
+  };
   const auto& chats = model.items()[0].channelsListModel->getItems();
   ASSERT_EQ(chats.size(), 1u) << "the channel the community does not hold is passed over";
   ASSERT_TRUE(runEventsUntil([&] { return revealed.count() == 1; }));
@@ -315,33 +303,26 @@ TEST_F(JoiningCommunity, ThePermissionsShowWhatEachCheckMetAndTheUsersRevealedAd
   EXPECT_TRUE(model.items()[0].tokenCriteriaMet);
 
   // The channels' answer shows its criteria too, a channel's view-only table before its
-  // view-and-post one; a permission the community does not have is passed over. (The
-  // join answer leaves the criteria alone here.)
+  // view-and-post one; a permission the community does not have is passed over.
   ASSERT_TRUE(runEventsUntil([&] { return !view().getCheckingPermissionsInProgress(); }));
-  fake_backend::script("zephelext_checkPermissionsToJoinCommunity",
-                       R"({"satisfied":true,"permissions":{},"validCombinations":[]})");
-  fake_backend::script("zephelext_checkAllCommunityChannelsPermissions",
-                       R"({"channels":{"0xtnews":{"viewOnlyPermissions":{"satisfied":true,"permissions":)"
-                       R"({"p1":{"criteria":[true,true]},"p9":{"criteria":[true]}}},)"
-                       R"("viewAndPostPermissions":{"satisfied":false,"permissions":{"p1":{"criteria":[false,true]}}}}}})");
-  view().checkPermissions("0xt", R"(["0xA1"])");
-  ASSERT_TRUE(runEventsUntil([&] { return !view().getCheckingPermissionsInProgress(); }));
-  EXPECT_TRUE(view().getChannelsPermissionsCheckSuccessful());
+  records::chat::CheckAllChannelsPermissionsResponseArgs channels;
+  channels.communityId = "0xt";
+  auto& news = channels.checkAllChannelsPermissionsResponse.channels["0xtnews"];
+  news.viewOnlyPermissions.permissions["p1"].criteria = {true, true};
+  news.viewOnlyPermissions.permissions["p9"].criteria = {true};
+  news.viewAndPostPermissions.permissions["p1"].criteria = {false, true};
+  events->emitEvent(records::chat::kCheckAllChannelsPermissionsResponse, channels);
   EXPECT_EQ(criteria(), QStringList({"TK-", "NFT+"}));
   EXPECT_TRUE(logged("unknown permission"));
 
-  // Once the check has ended, a failure and answers that no check of this module asked
-  // for (other parts of the program check without addresses), for another community or
-  // for this one, change nothing.
+  // With no check running, an answer for another community is passed over.
   events->emitEvent(records::communities::kCheckPermissionsToJoinFailed,
                     records::communities::CheckPermissionsToJoinFailedArgs{});
-  for (const char* community : {"0xother", "0xt"}) {
-    records::communities::CheckPermissionsToJoinResponseArgs elsewhere;
-    elsewhere.communityId = community;
-    elsewhere.checkPermissionsToJoinResponse.permissions["p1"].criteria = {true, true};
-    events->emitEvent(records::communities::kCheckPermissionsToJoinResponse, elsewhere);
-  }
-  EXPECT_TRUE(view().getJoinPermissionsCheckSuccessful());
+  records::communities::CheckPermissionsToJoinResponseArgs elsewhere;
+  elsewhere.communityId = "0xother";
+  elsewhere.checkPermissionsToJoinResponse.permissions["p1"].criteria = {true, true};
+  events->emitEvent(records::communities::kCheckPermissionsToJoinResponse, elsewhere);
+  EXPECT_FALSE(view().getJoinPermissionsCheckSuccessful());
   EXPECT_EQ(criteria(), QStringList({"TK-", "NFT+"}));
 
   // Revealed accounts of another member, or once the join data are cleared, change nothing.
@@ -355,178 +336,6 @@ TEST_F(JoiningCommunity, ThePermissionsShowWhatEachCheckMetAndTheUsersRevealedAd
   events->emitEvent(records::communities::kCommunityMemberRevealedAccountsLoaded, other);
   EXPECT_EQ(revealed.count(), 1);
   EXPECT_EQ(view().getMyRevealedAddressesStringForCurrentCommunity(), R"(["0xA1","0xB2","0xC3"])");
-}
-
-// Each tick in the join dialog checks the shared addresses anew, while the earlier checks
-// may still run: their answers come back in any order. Only the latest check's answer
-// (or failure) shows and ends the checking; an earlier one's, or one for a check another
-// part of the program asked for, changes neither. The backend's answer for a set of
-// addresses meets TK when A is among them and NFT when B is; the answer of the case's
-// held check waits at a gate until the test opens it. Each case tests one of the two
-// checks, the join check or the channels' one, whose permissions the same model shows;
-// the other one answers at once, with no permissions.
-TEST_F(JoiningCommunity, OnlyTheLatestChecksAnswerShowsAndEndsTheChecking) {
-  enum class Kind { Join, Channels };
-  struct Check {
-    const char* community;
-    std::vector<std::string> addresses;
-    bool elsewhere;  // started straight through the services, as other parts of the program do
-  };
-  struct Case {
-    const char* what;
-    Kind kind;
-    std::vector<Check> checks;  // started in this order; the last the module starts is the latest
-    std::size_t held;           // the check whose answer of this kind waits at the gate
-    int failing;                // the check whose answer of this kind is a failure, or -1
-    bool checkingWhileHeld;     // once every other answer came
-    QStringList criteriaWhileHeld;
-    QStringList criteria;       // once all came
-    bool successful;            // the check of this kind, once all came
-  };
-  const Check both{"0xt", {kA, kB}, false};
-  const Check onlyA{"0xt", {kA}, false};
-  const Check otherCommunity{"0xother", {kA, kB}, true};
-  const QStringList none{"TK-", "NFT-"};
-  const QStringList metByA{"TK+", "NFT-"};
-  std::vector<Case> cases;
-  for (const Kind kind : {Kind::Join, Kind::Channels}) {
-    cases.push_back({"the earlier check answers last", kind, {both, onlyA}, 0, -1, false, metByA, metByA, true});
-    cases.push_back({"the earlier check answers first", kind, {both, onlyA}, 1, -1, true, none, metByA, true});
-    cases.push_back({"another community's check answers while the latest runs", kind, {onlyA, otherCommunity}, 0, -1,
-                     true, none, metByA, true});
-    cases.push_back({"the earlier check fails while the latest runs", kind, {both, onlyA}, 1, 0, true, none, metByA, true});
-    cases.push_back({"the latest check fails, the earlier answers after", kind, {both, onlyA}, 0, 1, false, none, none,
-                     false});
-  }
-
-  // What the backend answers, and which request it holds, for the case under way.
-  struct Backend {
-    std::mutex lock;
-    std::string heldMethod;
-    std::string heldParams;
-    std::string failingMethod;
-    std::string failingParams;
-    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
-    Kind kind = Kind::Join;
-  };
-  auto backend = std::make_shared<Backend>();
-  struct Opened {
-    std::shared_ptr<Backend> backend;
-    ~Opened() {
-      std::lock_guard guard(backend->lock);
-      backend->gate->release();
-    }
-  } opened{backend};
-  const auto paramsText = [](const std::string& community, const std::vector<std::string>& addresses) {
-    return Json::array({Json{{"communityId", community}, {"addresses", addresses}}}).dump();
-  };
-  const auto answer = [backend](const std::string& method, Kind ownKind, const std::string& request) {
-    const Json parsed = Json::parse(request);
-    const std::string params = parsed.at("params").dump();
-    std::shared_ptr<Gate> gate;
-    bool tested = false;
-    bool failing = false;
-    {
-      std::lock_guard guard(backend->lock);
-      if (method == backend->heldMethod && params == backend->heldParams) gate = backend->gate;
-      failing = method == backend->failingMethod && params == backend->failingParams;
-      tested = backend->kind == ownKind;
-    }
-    if (gate) gate->wait();
-    const Json id = parsed.at("id");
-    if (failing)
-      return Json{{"jsonrpc", "2.0"}, {"id", id}, {"error", {{"code", -32000}, {"message", "down"}}}}.dump();
-    const Json shared = parsed.at("params").at(0).at("addresses");
-    const auto has = [&](const std::string& address) {
-      return std::find(shared.begin(), shared.end(), Json(address)) != shared.end();
-    };
-    const Json met{{"satisfied", false}, {"permissions", {{"p1", {{"criteria", {has(kA), has(kB)}}}}}}};
-    Json result;
-    if (ownKind == Kind::Join)
-      result = tested ? Json{{"satisfied", false}, {"permissions", met.at("permissions")}, {"validCombinations", Json::array()}}
-                      : Json{{"satisfied", true}, {"permissions", Json::object()}, {"validCombinations", Json::array()}};
-    else
-      result = tested ? Json{{"channels", {{"0xtnews", {{"viewOnlyPermissions", met}, {"viewAndPostPermissions", met}}}}}}
-                      : Json{{"channels", Json::object()}};
-    return Json{{"jsonrpc", "2.0"}, {"id", id}, {"result", result}}.dump();
-  };
-  const std::string joinMethod = "zephelext_checkPermissionsToJoinCommunity";
-  const std::string channelsMethod = "zephelext_checkAllCommunityChannelsPermissions";
-  fake_backend::onRpc(joinMethod, [=](const std::string& request) -> fake_backend::Reply {
-    return answer(joinMethod, Kind::Join, request);
-  });
-  fake_backend::onRpc(channelsMethod, [=](const std::string& request) -> fake_backend::Reply {
-    return answer(channelsMethod, Kind::Channels, request);
-  });
-  fake_backend::script("zephelext_getRevealedAccounts", "[]");
-
-  storeCommunity(gatedCommunity());
-  bridge::TokenPermissionsModel& model = view().spectatedPermissionModel();
-  view().prepareTokenModelForCommunity("0xt");
-  ASSERT_EQ(model.rowCount(), 1);
-  record({"checkPermissionsToJoinResponse", "checkPermissionsToJoinFailed", "checkAllChannelsPermissionsResponse",
-          "checkAllChannelsPermissionsFailed"});
-  const auto arrived = [&](Kind kind) {
-    const char* answered = kind == Kind::Join ? "checkPermissionsToJoinResponse" : "checkAllChannelsPermissionsResponse";
-    const char* failed = kind == Kind::Join ? "checkPermissionsToJoinFailed" : "checkAllChannelsPermissionsFailed";
-    return std::count(seen.begin(), seen.end(), answered) + std::count(seen.begin(), seen.end(), failed);
-  };
-  const auto successful = [&](Kind kind) {
-    return kind == Kind::Join ? view().getJoinPermissionsCheckSuccessful() : view().getChannelsPermissionsCheckSuccessful();
-  };
-  const auto toQml = [](const std::vector<std::string>& addresses) { return QString::fromStdString(Json(addresses).dump()); };
-
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.what) + (c.kind == Kind::Join ? " (join)" : " (channels)"));
-    const Kind other = c.kind == Kind::Join ? Kind::Channels : Kind::Join;
-    const std::string& method = c.kind == Kind::Join ? joinMethod : channelsMethod;
-    {
-      std::lock_guard guard(backend->lock);
-      backend->kind = c.kind;
-      backend->heldMethod.clear();
-      backend->failingMethod.clear();
-    }
-    // A check of no addresses first, so that every case starts from no criteria met.
-    view().checkPermissions("0xt", "[]");
-    ASSERT_TRUE(runEventsUntil([&] { return !view().getCheckingPermissionsInProgress(); }));
-    ASSERT_EQ(criteriaOf(model), none);
-    seen.clear();
-    {
-      std::lock_guard guard(backend->lock);
-      const Check& held = c.checks.at(c.held);
-      backend->heldMethod = method;
-      backend->heldParams = paramsText(held.community, held.addresses);
-      if (c.failing >= 0) {
-        const Check& failing = c.checks.at(static_cast<std::size_t>(c.failing));
-        backend->failingMethod = method;
-        backend->failingParams = paramsText(failing.community, failing.addresses);
-      }
-      backend->gate = std::make_shared<Gate>();
-    }
-    for (const Check& check : c.checks) {
-      if (check.elsewhere) {
-        service->asyncCheckPermissionsToJoin(check.community, check.addresses);
-        chatService->asyncCheckAllChannelsPermissions(check.community, check.addresses);
-      } else {
-        view().checkPermissions(QString::fromStdString(check.community), toQml(check.addresses));
-      }
-    }
-    const auto checks = static_cast<std::ptrdiff_t>(c.checks.size());
-    ASSERT_TRUE(runEventsUntil([&] { return arrived(c.kind) == checks - 1 && arrived(other) == checks; }));
-    EXPECT_EQ(view().getCheckingPermissionsInProgress(), c.checkingWhileHeld);
-    if (c.kind == Kind::Join) EXPECT_EQ(view().getCheckingPermissionToJoinInProgress(), c.checkingWhileHeld);
-    EXPECT_EQ(criteriaOf(model), c.criteriaWhileHeld);
-
-    {
-      std::lock_guard guard(backend->lock);
-      backend->gate->release();
-    }
-    ASSERT_TRUE(runEventsUntil([&] { return arrived(c.kind) == checks; }));
-    EXPECT_FALSE(view().getCheckingPermissionsInProgress());
-    EXPECT_EQ(criteriaOf(model), c.criteria);
-    EXPECT_EQ(successful(c.kind), c.successful);
-    EXPECT_TRUE(successful(other));
-  }
 }
 
 }  // namespace

@@ -625,7 +625,6 @@ TEST_F(ChatServiceTest, ChannelPermissionChecksArriveAsEvents) {
                        R"({"channels":{"Kc1":{"viewOnlyPermissions":{"satisfied":true,"permissions":{"p":{"criteria":[true,1]}}}}},"extra":1})");
   bool viewOnly = false;
   std::vector<bool> criteria;
-  std::int64_t answeredNumber = 0;
   std::vector<std::string> failures;
   events->on(records::chat::kCheckChannelPermissionsResponse, [&](const Args& args) {
     const auto& check = argsAs<CheckChannelPermissionsResponseArgs>(args);
@@ -633,26 +632,21 @@ TEST_F(ChatServiceTest, ChannelPermissionChecksArriveAsEvents) {
     viewOnly = check.checkChannelPermissionsResponse.viewOnlyPermissions.satisfied;
   });
   events->on(records::chat::kCheckAllChannelsPermissionsResponse, [&](const Args& args) {
-    const auto& answer = argsAs<CheckAllChannelsPermissionsResponseArgs>(args);
-    criteria = answer.checkAllChannelsPermissionsResponse.channels.at("Kc1").viewOnlyPermissions.permissions.at("p").criteria;
-    answeredNumber = answer.checkNumber;
+    const auto& all = argsAs<CheckAllChannelsPermissionsResponseArgs>(args).checkAllChannelsPermissionsResponse;
+    criteria = all.channels.at("Kc1").viewOnlyPermissions.permissions.at("p").criteria;
   });
-  // A failure, like an answer, carries back the number the check was started with.
-  events->on(records::chat::kCheckAllChannelsPermissionsFailed, [&](const Args& args) {
-    const auto& failure = argsAs<CheckChannelsPermissionsErrorArgs>(args);
-    failures.push_back(failure.communityId + " #" + std::to_string(failure.checkNumber));
-  });
+  events->on(records::chat::kCheckAllChannelsPermissionsFailed,
+             [&](const Args& args) { failures.push_back(argsAs<CheckChannelsPermissionsErrorArgs>(args).communityId); });
   service->asyncCheckChannelPermissions("K", "Kc1");
-  service->asyncCheckAllChannelsPermissions("K", {"0xa"}, 7);
+  service->asyncCheckAllChannelsPermissions("K", {"0xa"});
   ASSERT_TRUE(runEventsUntil([&] { return viewOnly && !criteria.empty(); }));
   EXPECT_EQ(criteria, (std::vector<bool>{true, false}));
-  EXPECT_EQ(answeredNumber, 7);
   EXPECT_EQ(Json::parse(fake_backend::requests("zephelext_checkAllCommunityChannelsPermissions").at(0))["params"].dump(),
             R"([{"communityId":"K","addresses":["0xa"]}])");
   fake_backend::scriptError("zephelext_checkAllCommunityChannelsPermissions", -32000, "down");
-  service->asyncCheckAllChannelsPermissions("K", {}, 8);
+  service->asyncCheckAllChannelsPermissions("K", {});
   ASSERT_TRUE(runEventsUntil([&] { return !failures.empty(); }));
-  EXPECT_EQ(failures[0], "K #8");
+  EXPECT_EQ(failures[0], "K");
 }
 
 std::string pngDataUrl() {

@@ -216,8 +216,6 @@ TEST_F(CommunityLoading, MetricsReplaceTheEarlierOnesAndBadResultsAreLogged) {
             R"([{"communityId":"0xa","type":0,"intervals":[{"startTimestamp":1,"endTimestamp":2}]}])");
 }
 
-// Each answer, and each failure, names the community and carries back the number the
-// check was started with.
 TEST_F(CommunityLoading, TheJoinCheckAnswersOrFails) {
   record({"checkPermissionsToJoinResponse", "checkPermissionsToJoinFailed"});
   std::vector<std::string> communities;
@@ -225,24 +223,23 @@ TEST_F(CommunityLoading, TheJoinCheckAnswersOrFails) {
   onEvent = [&](const std::string& name, const Args& args) {
     if (name == "checkPermissionsToJoinResponse") {
       const auto& response = static_cast<const CheckPermissionsToJoinResponseArgs&>(args);
-      communities.push_back(response.communityId + " #" + std::to_string(response.checkNumber));
+      communities.push_back(response.communityId);
       satisfied = response.checkPermissionsToJoinResponse.satisfied;
     } else {
-      const auto& failure = static_cast<const CheckPermissionsToJoinFailedArgs&>(args);
-      communities.push_back(failure.communityId + " #" + std::to_string(failure.checkNumber));
+      communities.push_back(static_cast<const CheckPermissionsToJoinFailedArgs&>(args).communityId);
     }
   };
   fake_backend::scriptOnce("zephelext_checkPermissionsToJoinCommunity", R"({"satisfied":true,"permissions":{}})");
-  service->asyncCheckPermissionsToJoin("0xa", {"0x1", "0x2"}, 7);
+  service->asyncCheckPermissionsToJoin("0xa", {"0x1", "0x2"});
   ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 1; }));
   EXPECT_TRUE(satisfied);
   EXPECT_EQ(paramsOf("zephelext_checkPermissionsToJoinCommunity").at(0),
             R"([{"communityId":"0xa","addresses":["0x1","0x2"]}])");
   fake_backend::scriptError("zephelext_checkPermissionsToJoinCommunity", -32000, "no");
-  service->asyncCheckPermissionsToJoin("0xb", {}, 8);
+  service->asyncCheckPermissionsToJoin("0xb", {});
   ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 2; }));
   EXPECT_EQ(seen.back(), "checkPermissionsToJoinFailed");
-  EXPECT_EQ(communities, (std::vector<std::string>{"0xa #7", "0xb #8"}));
+  EXPECT_EQ(communities, (std::vector<std::string>{"0xa", "0xb"}));
 }
 
 TEST_F(CommunityLoading, SharedAddressesAndFailuresWithAnOddCommunityId) {

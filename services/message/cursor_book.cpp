@@ -35,24 +35,29 @@ bool CursorBook::request(const std::string& chatId, std::int64_t limit) {
 }
 
 void CursorBook::start(const std::string& chatId, const std::shared_ptr<MessageCursor>& cursor, std::int64_t limit) {
-  m_inFlight[chatId] = cursor;
+  m_inFlight[chatId] = Flight{cursor, {}};
   m_start(chatId, cursor->value(), limit);
 }
 
-std::shared_ptr<MessageCursor> CursorBook::finish(const std::string& chatId) {
+void CursorBook::note(const std::string& chatId, const std::string& messageId, LateChange change, std::string by) {
+  const auto flight = m_inFlight.find(chatId);
+  if (flight != m_inFlight.end()) flight->second.late[messageId] = LateNote{change, std::move(by)};
+}
+
+CursorBook::Landing CursorBook::finish(const std::string& chatId) {
   auto flight = m_inFlight.find(chatId);
-  if (flight == m_inFlight.end()) return nullptr;
-  const std::shared_ptr<MessageCursor> asked = std::move(flight->second);
+  if (flight == m_inFlight.end()) return {};
+  Flight asked = std::move(flight->second);
   m_inFlight.erase(flight);
   auto current = m_cursors.find(chatId);
-  if (current != m_cursors.end() && current->second == asked) return asked;
+  if (current != m_cursors.end() && current->second == asked.cursor) return {std::move(asked.cursor), std::move(asked.late)};
   // A stale page: the chat's new cursor may be waiting for its own.
   if (auto deferred = m_deferred.find(chatId); deferred != m_deferred.end()) {
     const std::int64_t limit = deferred->second;
     m_deferred.erase(deferred);
     if (current != m_cursors.end() && current->second->pending()) start(chatId, current->second, limit);
   }
-  return nullptr;
+  return {};
 }
 
 void CursorBook::erase(const std::string& chatId) { m_cursors.erase(chatId); }
@@ -65,5 +70,19 @@ void CursorBook::eraseWithPrefix(std::string_view prefix) {
 }
 
 void CursorBook::clear() { m_cursors.clear(); }
+
+void CursorBook::restart(const std::string& chatId, std::int64_t limit) {
+  const bool waited = pending(chatId);
+  erase(chatId);
+  if (waited) request(chatId, limit);
+}
+
+void CursorBook::restartAll(std::int64_t limit) {
+  std::vector<std::string> waited;
+  for (const auto& [chatId, cursor] : m_cursors)
+    if (cursor->pending()) waited.push_back(chatId);
+  clear();
+  for (const auto& chatId : waited) request(chatId, limit);
+}
 
 }  // namespace message

@@ -130,13 +130,34 @@ void Service::init() {
   // first page, a jump to a message) gets the chat's newest page instead, asked once
   // the old one is in.
   m_subscriptions.on(records::chat::kChatHistoryCleared, [this](const records::chat::ChatArgs& args) {
-    const bool pageUnderWay = m_messageCursors.pending(args.chatId);
-    m_messageCursors.erase(args.chatId);
-    if (pageUnderWay) asyncLoadMoreMessagesForChat(args.chatId, kFirstPageLimit);
+    m_messageCursors.restart(args.chatId, kFirstPageLimit);
   });
+  // An imported backup replaces the history that every page under way was read from:
+  // each chat, and each pinned list, that waits for a page gets its newest page instead.
   m_subscriptions.on(signal_records::kLocalMessageBackupDoneSignal, [this](const Signal&) {
-    m_messageCursors.clear();
-    m_pinnedMessageCursors.clear();
+    m_messageCursors.restartAll(kFirstPageLimit);
+    m_pinnedMessageCursors.restartAll(kPageLimit);
+  });
+  // What becomes of single messages while a page of their chat is read, whoever
+  // announces it: the page lands with it (service_pages.cpp).
+  m_subscriptions.on(records::messages::kMessageRemoved, [this](const MessageRemovedArgs& args) {
+    m_messageCursors.note(args.chatId, args.messageId, LateChange::Removed, args.deletedBy);
+    m_pinnedMessageCursors.note(args.chatId, args.messageId, LateChange::Removed, args.deletedBy);
+  });
+  m_subscriptions.on(records::messages::kMessagesDeleted, [this](const MessagesDeletedArgs& args) {
+    for (const auto& [chatId, messageIds] : args.deletedMessages)
+      for (const auto& messageId : messageIds) {
+        m_messageCursors.note(chatId, messageId, LateChange::Deleted);
+        m_pinnedMessageCursors.note(chatId, messageId, LateChange::Deleted);
+      }
+  });
+  m_subscriptions.on(records::messages::kMessagePinned, [this](const MessagePinnedArgs& args) {
+    m_messageCursors.note(args.chatId, args.messageId, LateChange::Pinned, args.changedBy);
+    m_pinnedMessageCursors.note(args.chatId, args.messageId, LateChange::Pinned, args.changedBy);
+  });
+  m_subscriptions.on(records::messages::kMessageUnpinned, [this](const MessagePinnedArgs& args) {
+    m_messageCursors.note(args.chatId, args.messageId, LateChange::Unpinned);
+    m_pinnedMessageCursors.note(args.chatId, args.messageId, LateChange::Unpinned);
   });
 }
 

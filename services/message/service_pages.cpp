@@ -3,6 +3,7 @@
 #include "services/message/service.h"
 
 #include <algorithm>
+#include <unordered_set>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -99,9 +100,10 @@ constexpr PageKind<PinnedMessagesLoadedArgs> kPinnedPage{"load pinned messages r
                                                          records::messages::kPinnedMessagesLoaded};
 
 // Applies a page result to the chat's cursor and announces the page; `firstPage`
-// runs for a chat whose cursor had no value yet, `fill` reads the page's lists.
-// Every page ends its request, a failed one too, so that a later request asks
-// again; a page of a cursor dropped meanwhile is ignored.
+// runs for a chat whose cursor had no value yet, `fill` reads the page's lists with
+// the notes made while it was read, and whether it is the chat's first page. Every
+// page ends its request, a failed one too, so that a later request asks again; a
+// page of a cursor dropped meanwhile is ignored.
 template <class PageArgs, class FirstPage, class Fill>
 void handlePage(EventEmitter& events, CursorBook& book, const PageKind<PageArgs>& kind, const std::string& text,
                 FirstPage&& firstPage, Fill&& fill) {
@@ -110,13 +112,15 @@ void handlePage(EventEmitter& events, CursorBook& book, const PageKind<PageArgs>
   try {
     const Json result = parseObject(text, kind.notAnObject);
     chatId = textMember(result, "chatId");
-    cursor = book.finish(chatId);
+    CursorBook::Landing landing = book.finish(chatId);
+    cursor = landing.cursor;
     if (!cursor) {
       kLog.debug("page of a dropped cursor ignored", {{"chatId", chatId}, {"event", std::string(kind.event.name())}});
       return;
     }
     if (const std::string error = errorText(result); !error.empty()) throw RpcException(error);
-    if (cursor->value().empty()) firstPage(chatId);
+    const bool first = cursor->value().empty();
+    if (first) firstPage(chatId);
     if (const Json* value = member(result, kind.cursorMember); value && value->is_string()) {
       cursor->setValue(value->get<std::string>());
     } else {
@@ -124,7 +128,7 @@ void handlePage(EventEmitter& events, CursorBook& book, const PageKind<PageArgs>
     }
     PageArgs args;
     args.chatId = chatId;
-    fill(result, args);
+    fill(result, args, landing.late, first);
     events.emitEvent(kind.event, args);
   } catch (const std::exception& error) {
     kLog.error(kind.failureLine, {{"msg", error.what()}});
@@ -135,6 +139,67 @@ void handlePage(EventEmitter& events, CursorBook& book, const PageKind<PageArgs>
   }
 }
 
+const LateNote* lateNoteOf(const LateNotes& late, const std::string& messageId) {
+  const auto note = late.find(messageId);
+  return note == late.end() ? nullptr : &note->second;
+}
+
+bool noted(const LateNotes& late, const std::string& messageId, LateChange change) {
+  const LateNote* note = lateNoteOf(late, messageId);
+  return note && note->change == change;
+}
+
+bool gone(const LateNotes& late, const std::string& messageId) {
+  return noted(late, messageId, LateChange::Removed) || noted(late, messageId, LateChange::Deleted);
+}
+
+// A page's messages as the list now shows them: one deleted meanwhile is left out, one
+// removed for everyone lands as a deleted message, and a reply quotes either as
+// deleted; their reactions went with them. A message pinned or unpinned meanwhile
+// lands so.
+void applyLateNotes(MessagesLoadedArgs& page, const LateNotes& late) {
+  if (late.empty()) return;
+  std::erase_if(page.messages, [&](const MessageDto& message) { return noted(late, message.id, LateChange::Deleted); });
+  for (MessageDto& message : page.messages) {
+    if (const LateNote* note = lateNoteOf(late, message.id)) {
+      if (note->change == LateChange::Removed) {
+        message.deleted = true;
+        message.deletedBy = note->by;
+        message.text.clear();
+        message.parsedText.clear();
+      } else if (note->change == LateChange::Pinned) {
+        message.pinnedBy = note->by;
+      } else if (note->change == LateChange::Unpinned) {
+        message.pinnedBy.clear();
+      }
+    }
+    if (!message.responseTo.empty() && gone(late, message.responseTo)) {
+      message.quotedMessage.deleted = true;
+      message.quotedMessage.text.clear();
+      message.quotedMessage.parsedText.clear();
+    }
+  }
+  std::erase_if(page.reactions, [&](const ReactionDto& reaction) { return gone(late, reaction.messageId); });
+}
+
+// A pinned page as the pinned list now stands: an entry unpinned, removed or deleted
+// meanwhile is left out, with its reactions. Returns how many pins made meanwhile the
+// page does not show.
+std::int64_t applyLateNotes(PinnedMessagesLoadedArgs& page, const LateNotes& late) {
+  if (late.empty()) return 0;
+  const auto noLongerPinned = [&](const std::string& messageId) {
+    return gone(late, messageId) || noted(late, messageId, LateChange::Unpinned);
+  };
+  std::unordered_set<std::string> shown;
+  for (const auto& entry : page.pinnedMessages) shown.insert(entry.message.id);
+  std::erase_if(page.pinnedMessages, [&](const PinnedMessageEntry& entry) { return noLongerPinned(entry.message.id); });
+  std::erase_if(page.reactions, [&](const ReactionDto& reaction) { return noLongerPinned(reaction.messageId); });
+  std::int64_t unshownPins = 0;
+  for (const auto& [messageId, note] : late)
+    if (note.change == LateChange::Pinned && !shown.contains(messageId)) ++unshownPins;
+  return unshownPins;
+}
+
 }  // namespace
 
 void Service::handleMessagesPage(const std::string& text) {
@@ -142,10 +207,11 @@ void Service::handleMessagesPage(const std::string& text) {
       *m_events, m_messageCursors, kMessagesPage, text,
       // The first page of a chat also starts its pinned messages.
       [this](const std::string& chatId) { asyncLoadPinnedMessagesForChat(chatId); },
-      [](const Json& result, MessagesLoadedArgs& args) {
+      [](const Json& result, MessagesLoadedArgs& args, const LateNotes& late, bool) {
         args.messages = readMessages(member(result, "messages"));
         for (auto& message : args.messages) checkPaymentRequestsInMessage(message);
         args.reactions = readReactions(member(result, "reactions"));
+        applyLateNotes(args, late);
       });
 }
 
@@ -156,10 +222,21 @@ void Service::onAsyncLoadPinnedMessagesForChat(const QString& response) {
 void Service::handlePinnedMessagesPage(const std::string& text) {
   handlePage<PinnedMessagesLoadedArgs>(
       *m_events, m_pinnedMessageCursors, kPinnedPage, text, [](const std::string&) {},
-      [this](const Json& result, PinnedMessagesLoadedArgs& args) {
+      [this](const Json& result, PinnedMessagesLoadedArgs& args, const LateNotes& late, bool first) {
         args.pinnedMessages = readArray<PinnedMessageEntry>(member(result, "pinnedMessages"), toPinnedMessageEntry);
-        setPinnedMessagesCount(args.chatId, static_cast<std::int64_t>(args.pinnedMessages.size()));
         args.reactions = readReactions(member(result, "reactions"));
+        const std::int64_t unshownPins = applyLateNotes(args, late);
+        const auto entries = static_cast<std::int64_t>(args.pinnedMessages.size());
+        // The count is the chat's: its first page gives it, with the pins made since it
+        // was asked; a later page adds the pins it shows that nothing changed meanwhile,
+        // the others having been counted as they were made.
+        if (first) {
+          setPinnedMessagesCount(args.chatId, entries + unshownPins);
+        } else {
+          std::int64_t unchanged = 0;
+          for (const auto& entry : args.pinnedMessages) unchanged += late.contains(entry.message.id) ? 0 : 1;
+          setPinnedMessagesCount(args.chatId, getPinnedMessagesCount(args.chatId) + unchanged);
+        }
         for (auto& entry : args.pinnedMessages) checkPaymentRequestsInMessage(entry.message);
       });
 }

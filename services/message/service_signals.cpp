@@ -56,11 +56,15 @@ void Service::onMessagesNew(const signal_records::MessageSignal& signal) {
   const std::string self = userPubKey();
   for (const auto& pin : signal.pinMessages) {
     MessagePinnedArgs args;
-    // The pin names the chat whose pinned messages are counted; one of a chat whose
-    // pinned messages were never loaded names none.
-    if (m_pinnedMessageCounts.contains(pin.localChatId)) {
+    // The pin names the chat whose pinned messages are counted, or are being read for
+    // the first time: that page may have been read before the pin. One of a chat whose
+    // pinned messages were never asked for names none.
+    const auto counted = [this](const std::string& chatId) {
+      return m_pinnedMessageCounts.contains(chatId) || m_pinnedMessageCursors.underWay(chatId);
+    };
+    if (counted(pin.localChatId)) {
       args.chatId = pin.localChatId;
-    } else if (m_pinnedMessageCounts.contains(pin.chatId)) {
+    } else if (counted(pin.chatId)) {
       args.chatId = pin.chatId;
     }
     args.messageId = pin.messageId;

@@ -3,7 +3,9 @@
 // the signals and events that drop cursors.
 #include "tests/services/message/message_service_fixture.h"
 
+#include <algorithm>
 #include <atomic>
+#include <functional>
 #include <map>
 
 #include "records/chat/chat_event_args.h"
@@ -346,6 +348,85 @@ TEST_F(MessageIntakeTest, ClearingAChatWhileItsPageIsReadShowsNothingOfThatPage)
   ASSERT_EQ(asks.size(), 2u);
   EXPECT_EQ(asks[1], Json::parse(R"(["c","",20])"));
   EXPECT_TRUE(service->messageCursorFor("c")->exhausted());
+}
+
+// A chat's history is dropped while a page of it is read: the page, read before, is
+// ignored, and whoever waits for a page of the chat is answered by its newest page, read
+// after the drop. An imported backup asks for that page itself (the open chat waits for
+// it: without it the chat stays loading), and for a pinned page under way too; a chat
+// left asks for nothing, and opened again its first page waits for the old one.
+TEST_F(MessageIntakeTest, ADropWhileAPageIsReadIsAnsweredByTheNewestPage) {
+  const struct {
+    const char* what;
+    std::function<void(const std::string& chatId)> drop;
+    bool reopened;  // the chat is asked for its first page again after the drop
+    bool pinnedAskedAgain;
+  } cases[] = {
+      {"backup imported", [this](const std::string&) { deliverSignal("local.message.backup.done", "{}"); }, false,
+       true},
+      {"chat left",
+       [this](const std::string& chatId) {
+         records::chat::ChatArgs left;
+         left.chatId = chatId;
+         events->emitEvent(records::chat::kChannelLeft, left);
+       },
+       true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // "chat" has its first page under way, "pins" its first pinned page.
+    const std::string chat = std::string("chat of ") + c.what;
+    const std::string pins = std::string("pins of ") + c.what;
+    fake_backend::reset();
+    auto gate = std::make_shared<Gate>();
+    OpenedAtExit opened{gate};
+    auto asked = std::make_shared<std::atomic<int>>(0);
+    // The first page of each list is read before the drop and held.
+    fake_backend::onRpc("zephelext_chatMessages", [gate, asked, chat](const std::string& request) {
+      const auto parsed = nlohmann::ordered_json::parse(request);
+      const bool old = asked->fetch_add(1) == 0;
+      if (old) gate->wait();
+      const Json result = {{"messages", {{{"id", old ? "old" : "new"}, {"localChatId", chat}, {"clock", 5}}}},
+                           {"cursor", old ? "OLD" : "NEW"}};
+      return fake_backend::Reply(Json{{"jsonrpc", "2.0"}, {"id", parsed.at("id")}, {"result", result}}.dump());
+    });
+    auto pinnedAsked = std::make_shared<std::atomic<int>>(0);
+    fake_backend::onRpc("zephelext_chatPinnedMessages", [gate, pinnedAsked](const std::string& request) {
+      const auto parsed = nlohmann::ordered_json::parse(request);
+      if (pinnedAsked->fetch_add(1) == 0) gate->wait();
+      const Json result = {{"pinnedMessages", Json::array()}, {"cursor", ""}};
+      return fake_backend::Reply(Json{{"jsonrpc", "2.0"}, {"id", parsed.at("id")}, {"result", result}}.dump());
+    });
+    fake_backend::script("zephelext_emojiReactionsByChatID", "[]");
+    fake_backend::scriptOnce("zephelext_chatMessages", R"({"messages":[],"cursor":"P1"})");
+    auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
+    service->asyncLoadInitialMessagesForChat(pins);
+    ASSERT_TRUE(runEventsUntil([&] { return *pinnedAsked == 1; }));
+    service->asyncLoadInitialMessagesForChat(chat);
+    ASSERT_TRUE(runEventsUntil([&] { return *asked == 1; }));
+    loaded->clear();
+
+    c.drop(chat);
+    if (c.reopened) service->asyncLoadInitialMessagesForChat(chat);
+    gate->release();
+
+    // The chat's newest page answers, and then asks for the chat's pinned messages.
+    ASSERT_TRUE(runEventsUntil([&] { return !loaded->empty() && *pinnedAsked == (c.pinnedAskedAgain ? 3 : 2); }));
+    runEventsFor(50);
+    ASSERT_EQ(loaded->size(), 1u);
+    const auto& page = loaded->front();
+    EXPECT_EQ(page.chatId, chat);
+    ASSERT_EQ(page.messages.size(), 1u);
+    EXPECT_EQ(page.messages[0].id, "new");
+    const auto asks = params("zephelext_chatMessages");
+    ASSERT_EQ(asks.size(), 3u);
+    EXPECT_EQ(asks[2], Json::array({chat, "", 20}));
+    EXPECT_EQ(service->messageCursorFor(chat)->value(), "NEW");
+    const auto pinnedAsks = params("zephelext_chatPinnedMessages");
+    EXPECT_EQ(std::count(pinnedAsks.begin(), pinnedAsks.end(), Json::array({pins, "", 40})),
+              c.pinnedAskedAgain ? 2 : 1);
+    EXPECT_TRUE(service->pinnedMessageCursorFor(pins)->exhausted());
+  }
 }
 
 TEST_F(MessageIntakeTest, AnImportedChannelLoadsItsNewestPageAgain) {

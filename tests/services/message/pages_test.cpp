@@ -307,7 +307,8 @@ TEST_F(MessagePagesTest, APageOfACursorDroppedMeanwhileIsIgnored) {
   auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
   service->asyncLoadMoreMessagesForChat("c", 20);
   ASSERT_TRUE(runEventsUntil([&] { return *answered == 1; }));
-  deliverSignal("local.message.backup.done", "{}");
+  // The user left the chat's community: its cursor goes, and no page is asked for it.
+  service->forgetMessageCursor("c");
   service->asyncLoadInitialMessagesForChat("c");  // the new cursor waits for the stale page
   gate->release();
   ASSERT_TRUE(runEventsUntil([&] { return !loaded->empty(); }));
@@ -318,6 +319,157 @@ TEST_F(MessagePagesTest, APageOfACursorDroppedMeanwhileIsIgnored) {
   EXPECT_EQ(service->messageCursorFor("c")->value(), "FRESH");
   EXPECT_EQ(params("zephelext_chatMessages").size(), 2u);
   EXPECT_EQ(params("zephelext_chatMessages")[1][1], "");
+}
+
+// A page held at the backend reads the chat before some of its messages are removed
+// or pinned: when it lands, it shows them as the list does. A message deleted for
+// everyone, by a signal or by the user, is a deleted message without its text; one of
+// a deleted list is not there at all; a reply quotes either as deleted; their
+// reactions are gone; a pin or unpin made meanwhile holds. A removal in another chat
+// changes nothing of the page.
+TEST_F(MessagePagesTest, MessagesChangedWhileTheirPageIsReadLandAsTheListShowsThem) {
+  auto gate = std::make_shared<Gate>();
+  OpenedAtExit opened{gate};
+  auto asked = std::make_shared<std::atomic<int>>(0);
+  fake_backend::onRpc("zephelext_chatMessages", [gate, asked](const std::string& request) -> fake_backend::Reply {
+    const auto parsed = nlohmann::ordered_json::parse(request);
+    ++*asked;
+    gate->wait();
+    const Json text = Json::array({{{"type", "paragraph"}, {"children", {{{"literal", "said"}}}}}});
+    Json messages = Json::array();
+    for (int i = 5; i >= 1; --i)
+      messages.push_back({{"id", "m" + std::to_string(i)}, {"localChatId", "c"}, {"clock", i}, {"text", "said"},
+                          {"parsedText", text}});
+    messages[0]["responseTo"] = "m3";
+    messages[0]["pinnedBy"] = kPeerKey;
+    messages[0]["quotedMessage"] = {{"from", kPeerKey}, {"text", "said"}, {"parsedText", text}};
+    const Json result{{"messages", messages}, {"cursor", "C1"}};
+    return Json{{"jsonrpc", "2.0"}, {"id", parsed.at("id")}, {"result", result}}.dump();
+  });
+  fake_backend::script("zephelext_emojiReactionsByChatID", R"([{"id":"r1","messageId":"m1","emoji":"1"},
+      {"id":"r2","messageId":"m2","emoji":"1"},{"id":"r3","messageId":"m3","emoji":"1"}])");
+  fake_backend::script("zephelext_deleteMessageAndSend", R"({"removedMessages":[{"chatId":"c","messageId":"m4"}]})");
+  auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
+  service->asyncLoadInitialMessagesForChat("c");
+  ASSERT_TRUE(runEventsUntil([&] { return *asked == 1; }));
+
+  deliverMessagesNew(R"({"removedMessages":[{"chatId":"c","messageId":"m2","deletedBy":")" + kPeerKey + R"("},
+                                            {"chatId":"other","messageId":"m1","deletedBy":")" + kPeerKey + R"("}],
+                         "deletedMessages":{"c":["m3"]}})");
+  service->deleteMessage("m4");
+  fake_backend::script("zephelext_sendPinMessage", R"({"pinMessages":[{"from":")" + kSelfKey + R"(","pinned":true}]})");
+  service->pinUnpinMessage("c", "m1", true);
+  fake_backend::script("zephelext_sendPinMessage", R"({"pinMessages":[{"from":")" + kSelfKey + R"("}]})");
+  service->pinUnpinMessage("c", "m5", false);
+  gate->release();
+
+  ASSERT_TRUE(runEventsUntil([&] { return !loaded->empty(); }));
+  const auto& page = loaded->front();
+  std::vector<std::string> ids;
+  for (const auto& message : page.messages) ids.push_back(message.id);
+  EXPECT_EQ(ids, (std::vector<std::string>{"m5", "m4", "m2", "m1"}));
+  ASSERT_EQ(page.messages.size(), 4u);
+  const struct {
+    std::size_t row;
+    bool deleted;
+    std::string deletedBy;
+    std::string text;
+    std::string pinnedBy;
+  } rows[] = {{0, false, "", "said", ""},
+              {1, true, kSelfKey, "", ""},
+              {2, true, kPeerKey, "", ""},
+              {3, false, "", "said", kSelfKey}};
+  for (const auto& row : rows) {
+    const auto& message = page.messages[row.row];
+    SCOPED_TRACE(message.id);
+    EXPECT_EQ(message.deleted, row.deleted);
+    EXPECT_EQ(message.deletedBy, row.deletedBy);
+    EXPECT_EQ(message.text, row.text);
+    EXPECT_EQ(message.parsedText.empty(), row.deleted);
+    EXPECT_EQ(message.pinnedBy, row.pinnedBy);
+  }
+  EXPECT_TRUE(page.messages[0].quotedMessage.deleted);
+  EXPECT_EQ(page.messages[0].quotedMessage.text, "");
+  ASSERT_EQ(page.reactions.size(), 1u);
+  EXPECT_EQ(page.reactions[0].id, "r1");
+
+  // The next page was asked after the removals: it shows what the backend holds.
+  fake_backend::script("zephelext_chatMessages", R"({"messages":[{"id":"m0","localChatId":"c","text":"kept"}],"cursor":""})");
+  service->asyncLoadMoreMessagesForChat("c", 20);
+  ASSERT_TRUE(runEventsUntil([&] { return loaded->size() == 2; }));
+  ASSERT_EQ((*loaded)[1].messages.size(), 1u);
+  EXPECT_FALSE((*loaded)[1].messages[0].deleted);
+}
+
+// The chat's first pinned page is read while messages are pinned and unpinned, by the
+// user and by others: the page, read before or after each change, lands with the pinned
+// list as it stands, and the count is the chat's number of pinned messages. A later
+// pinned page adds its pins to the count.
+TEST_F(MessagePagesTest, PinsMadeWhileThePinnedPageIsReadAreCounted) {
+  const struct {
+    const char* what;
+    bool pageReadAfter;  // the backend read the pinned list after the changes
+  } cases[] = {{"page read before the changes", false}, {"page read after the changes", true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string chat = std::string("chat of ") + c.what;
+    fake_backend::reset();
+    auto gate = std::make_shared<Gate>();
+    OpenedAtExit opened{gate};
+    auto asked = std::make_shared<std::atomic<int>>(0);
+    const bool after = c.pageReadAfter;
+    fake_backend::onRpc("zephelext_chatPinnedMessages", [gate, asked, chat, after](const std::string& request) {
+      const auto parsed = nlohmann::ordered_json::parse(request);
+      const bool firstPage = asked->fetch_add(1) == 0;
+      Json pinned = Json::array();
+      if (firstPage) {
+        gate->wait();
+        // Before the changes "a" and "b" were pinned; then "b" was unpinned and "p"
+        // (by a peer) and "own" (by the user) were pinned.
+        for (const char* id : after ? std::vector<const char*>{"own", "p", "a"} : std::vector<const char*>{"b", "a"})
+          pinned.push_back({{"message", {{"id", id}, {"localChatId", chat}}}});
+      } else {
+        pinned.push_back({{"message", {{"id", "older"}, {"localChatId", chat}}}});
+      }
+      const Json result{{"pinnedMessages", pinned}, {"cursor", firstPage ? "P1" : ""}};
+      return fake_backend::Reply(Json{{"jsonrpc", "2.0"}, {"id", parsed.at("id")}, {"result", result}}.dump());
+    });
+    fake_backend::script("zephelext_chatMessages", R"({"messages":[],"cursor":"C1"})");
+    fake_backend::script("zephelext_emojiReactionsByChatID", "[]");
+    fake_backend::onRpc("zephelext_emojiReactionsByChatIDMessageID", [](const std::string& request) {
+      const auto parsed = nlohmann::ordered_json::parse(request);
+      const Json id = parsed["params"][1];
+      const Json result = Json::array({{{"id", "r-" + id.get<std::string>()}, {"messageId", id}}});
+      return fake_backend::Reply(Json{{"jsonrpc", "2.0"}, {"id", parsed.at("id")}, {"result", result}}.dump());
+    });
+    auto pinnedPages = record<PinnedMessagesLoadedArgs>(records::messages::kPinnedMessagesLoaded);
+    auto pins = record<MessagePinnedArgs>(records::messages::kMessagePinned);
+    service->asyncLoadInitialMessagesForChat(chat);
+    ASSERT_TRUE(runEventsUntil([&] { return *asked == 1; }));
+
+    deliverMessagesNew(R"({"pinMessages":[{"chat_id":")" + chat + R"(","localChatId":")" + chat +
+                       R"(","message_id":"p","from":")" + kPeerKey + R"(","pinned":true}]})");
+    fake_backend::script("zephelext_sendPinMessage", R"({"pinMessages":[{"from":")" + kSelfKey + R"(","pinned":true}]})");
+    service->pinUnpinMessage(chat, "own", true);
+    fake_backend::script("zephelext_sendPinMessage", R"({"pinMessages":[{"from":")" + kSelfKey + R"("}]})");
+    service->pinUnpinMessage(chat, "b", false);
+    gate->release();
+
+    ASSERT_TRUE(runEventsUntil([&] { return !pinnedPages->empty(); }));
+    ASSERT_EQ(pins->size(), 2u);
+    EXPECT_EQ(pins->front().chatId, chat);  // the peer's pin names the chat being read
+    std::vector<std::string> shown;
+    for (const auto& entry : pinnedPages->front().pinnedMessages) shown.push_back(entry.message.id);
+    std::vector<std::string> reactions;
+    for (const auto& reaction : pinnedPages->front().reactions) reactions.push_back(reaction.messageId);
+    EXPECT_EQ(shown, after ? (std::vector<std::string>{"own", "p", "a"}) : (std::vector<std::string>{"a"}));
+    EXPECT_EQ(reactions, shown);
+    EXPECT_EQ(service->getPinnedMessagesCount(chat), 3);
+
+    service->asyncLoadPinnedMessagesForChat(chat);
+    ASSERT_TRUE(runEventsUntil([&] { return pinnedPages->size() == 2; }));
+    EXPECT_EQ(service->getPinnedMessagesCount(chat), 4);
+  }
 }
 
 TEST_F(MessagePagesTest, PinnedMessagesComeWithTheReactionsOfEach) {
@@ -358,7 +510,7 @@ TEST_F(MessagePagesTest, PinnedMessagesComeWithTheReactionsOfEach) {
   service->asyncLoadPinnedMessagesForChat("c");
   ASSERT_TRUE(runEventsUntil([&] { return pinned->size() == 2; }));
   EXPECT_EQ(params("zephelext_chatPinnedMessages")[1], Json::parse(R"(["c","P1",40])"));
-  EXPECT_EQ(service->getPinnedMessagesCount("c"), 0);
+  EXPECT_EQ(service->getPinnedMessagesCount("c"), 4);  // the chat's count, not the page's
   EXPECT_TRUE(service->pinnedMessageCursorFor("c")->exhausted());
   service->asyncLoadPinnedMessagesForChat("c");
   runEventsFor(30);

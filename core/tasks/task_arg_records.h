@@ -119,17 +119,21 @@ constexpr auto recordFields(records::Of<AsyncCommunityMemberActionTaskArg>) {
       records::field("deleteAllMessages", &AsyncCommunityMemberActionTaskArg::deleteAllMessages));
 }
 
-// Community service: collecting metrics.
+// Community service: collecting metrics. `generation` numbers the request among the
+// service's metrics requests; the task hands it back with the answer, so that an answer
+// to a request that a later one of the same kind replaced is recognised.
 struct AsyncCollectCommunityMetricsTaskArg : QObjectTaskArg {
   std::string communityId;
   CommunityMetricsType metricsType = CommunityMetricsType::MessagesTimestamps;
   nlohmann::ordered_json intervals;
+  std::int64_t generation = 0;
 };
 constexpr auto recordFields(records::Of<AsyncCollectCommunityMetricsTaskArg>) {
   return records::table<AsyncCollectCommunityMetricsTaskArg>("AsyncCollectCommunityMetricsTaskArg:ObjectType", records::extends<QObjectTaskArg>,
       records::field("communityId", &AsyncCollectCommunityMetricsTaskArg::communityId),
       records::field("metricsType", &AsyncCollectCommunityMetricsTaskArg::metricsType),
-      records::field("intervals", &AsyncCollectCommunityMetricsTaskArg::intervals));
+      records::field("intervals", &AsyncCollectCommunityMetricsTaskArg::intervals),
+      records::field("generation", &AsyncCollectCommunityMetricsTaskArg::generation));
 }
 
 // Token service: the wallet's token groups of one chain.

@@ -141,7 +141,7 @@ void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
     m_module.addOrUpdateChat(args.chat, !args.chat.communityId.empty(), true, true, false);
   });
   on.on(records::communities::kCommunityMetricsUpdated, [this, ours](const CommunityMetricsArgs& args) {
-    if (ours(args.communityId)) m_module.setCommunityMetrics(args.communityId);
+    if (ours(args.communityId)) m_module.setCommunityMetrics(args.communityId, args.metricsType);
   });
   on.on(records::communities::kCommunityChannelDeleted, [this, ours](const CommunityChannelArgs& args) {
     if (ours(args.chat.communityId)) m_module.onCommunityChannelDeletedOrChatLeft(args.chat.id);

@@ -23,6 +23,7 @@ struct CheckChannelPermissionsResponse;
 struct CheckPermissionsToJoinResponseDto;
 struct CommunityTokenPermissionDto;
 }  // namespace records::communities
+enum class CommunityMetricsType : std::uint8_t;
 
 namespace chat_section {
 
@@ -81,7 +82,7 @@ class ControllerDelegate {
   virtual void onCategoryMuted(const std::string& categoryId) = 0;
   virtual void onCategoryUnmuted(const std::string& categoryId) = 0;
   virtual void onSectionMutedChanged() = 0;
-  virtual void setCommunityMetrics(const std::string& communityId) = 0;
+  virtual void setCommunityMetrics(const std::string& communityId, CommunityMetricsType metricsType) = 0;
 
   // --- token permissions ---
   virtual void onCommunityTokenPermissionCreationOrUpdateSucceeded() = 0;

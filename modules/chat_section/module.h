@@ -148,8 +148,8 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   // A channel's row follows its category and position.
   void onReorderChat(const records::messages::ChatDto& chat) override;
   void onReorderChats(const std::vector<records::messages::ChatDto>& chats) override;
-  // Shows the community's stored metrics as the overview chart's text.
-  void setCommunityMetrics(const std::string& communityId) override;
+  // Shows the community's stored metrics of that kind as the overview chart's text.
+  void setCommunityMetrics(const std::string& communityId, CommunityMetricsType metricsType) override;
   void onCommunityTokenPermissionCreationOrUpdateSucceeded() override;
   void onCommunityTokenPermissionCreationFailed(const std::string& communityId) override;
   void onCommunityTokenPermissionUpdateFailed(const std::string& communityId) override;

@@ -247,9 +247,10 @@ void Module::onReorderChat(const ChatDto& chat) { m_view->chatsModel().reorderIt
 
 void Module::onReorderChats(const std::vector<ChatDto>& chats) { m_view->chatsModel().reorderItems(chats); }
 
-void Module::setCommunityMetrics(const std::string& communityId) {
+void Module::setCommunityMetrics(const std::string& communityId, CommunityMetricsType metricsType) {
   records::communities::CommunityMetricsDto metrics;
-  if (const community::Service* service = communityOfSection()) metrics = service->getCommunityMetrics(communityId);
+  if (const community::Service* service = communityOfSection())
+    metrics = service->getCommunityMetrics(communityId, metricsType);
   m_view->setCommunityMetrics(qs(metricsText(metrics)));
 }
 

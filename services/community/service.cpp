@@ -292,6 +292,7 @@ void asyncCollectCommunityMetricsTask(std::string_view argText) {
            Json::array({Json{{"communityId", arg.communityId},
                              {"type", static_cast<std::int64_t>(arg.metricsType)},
                              {"intervals", arg.intervals}}}));
+  result["generation"] = arg.generation;
   deliverTaskResult(arg, result);
 }
 
@@ -460,8 +461,9 @@ std::vector<std::shared_ptr<const CommunityDto>> Service::getAllCommunities() co
   return all;
 }
 
-CommunityMetricsDto Service::getCommunityMetrics(const std::string& communityId) const {
-  auto it = m_communityMetrics.find(communityId);
+CommunityMetricsDto Service::getCommunityMetrics(const std::string& communityId,
+                                                 CommunityMetricsType metricsType) const {
+  auto it = m_communityMetrics.find({communityId, metricsType});
   return it == m_communityMetrics.end() ? CommunityMetricsDto{} : it->second;
 }
 
@@ -674,8 +676,20 @@ void Service::asyncCommunityMetricsLoaded(const QString& rpcResponse) {
           }
           const std::string communityId = textMember(result, "communityId");
           CommunityMetricsDto metrics = toCommunityMetricsDto(optional(optional(result, "response"), "result"));
-          const CommunityMetricsType type = metrics.type;
-          m_communityMetrics.insert_or_assign(communityId, std::move(metrics));
+          // The answer is kept as the kind it was asked for; one that names no kind
+          // stands as the kind its record gives.
+          const Json& asked = optional(result, "metricsType");
+          const CommunityMetricsType type =
+              asked.is_string() ? parseEnum<CommunityMetricsType>(asked.get<std::string>()) : metrics.type;
+          // Only the answer to the last request of its kind: other intervals asked
+          // earlier may be answered later. An answer without a generation is taken.
+          if (const Json& generation = optional(result, "generation"); !generation.is_null()) {
+            const auto last = m_metricsAsked.find({communityId, type});
+            if (last != m_metricsAsked.end() &&
+                (!generation.is_number_integer() || generation.get<std::int64_t>() != last->second))
+              return;
+          }
+          m_communityMetrics.insert_or_assign({communityId, type}, std::move(metrics));
           CommunityMetricsArgs args;
           args.communityId = communityId;
           args.metricsType = type;
@@ -1282,6 +1296,8 @@ void Service::asyncCollectCommunityMetrics(const std::string& communityId, Commu
         arg.communityId = communityId;
         arg.metricsType = metricsType;
         arg.intervals = records::treeFromText(intervals);
+        arg.generation = ++m_metricsGeneration;
+        m_metricsAsked.insert_or_assign(std::pair{communityId, metricsType}, arg.generation);
         startTask(arg, asyncCollectCommunityMetricsTask, "asyncCommunityMetricsLoaded");
       },
       [](const std::string& error) {

@@ -1,7 +1,7 @@
 // The community service: the client's picture of every community the user knows
-// (the table of communities by id, the tags, per-community metrics and each
-// community's requests to join), loaded after login and kept current from backend
-// replies; the operations on a community, its members, channels and categories.
+// (the table of communities by id, the tags, each community's metrics by kind and its
+// requests to join), loaded after login and kept current from backend replies; the
+// operations on a community, its members, channels and categories.
 // Every change is announced on the event bus. Its QObject face ("Service") takes
 // the results of its background tasks on the main thread.
 #pragma once
@@ -92,8 +92,9 @@ class Service : public bridge::BridgeObject {
   std::shared_ptr<const CommunityDto> getCommunityById(const std::string& communityId) const;
   std::vector<std::shared_ptr<const CommunityDto>> getAllCommunities() const;
   const std::string& getCommunityTags() const { return m_communityTags; }
-  // The latest metrics of a community; empty metrics when none came.
-  CommunityMetricsDto getCommunityMetrics(const std::string& communityId) const;
+  // The metrics of that kind of a community, as the last request of that kind asked;
+  // empty metrics when none came.
+  CommunityMetricsDto getCommunityMetrics(const std::string& communityId, CommunityMetricsType metricsType) const;
   // Copies of the community's channels of that category ("" for those without one),
   // by ascending position; none (and an error line) for an unknown community.
   std::vector<ChatDto> getChatsInCategory(const std::string& communityId, const std::string& categoryId) const;
@@ -339,7 +340,8 @@ class Service : public bridge::BridgeObject {
   std::shared_ptr<message::Service> m_messageService;
   std::unordered_map<std::string, std::shared_ptr<const CommunityDto>> m_communities;
   std::string m_communityTags;
-  std::unordered_map<std::string, CommunityMetricsDto> m_communityMetrics;
+  // By community and kind: an answer of one kind never stands for another's.
+  std::map<std::pair<std::string, CommunityMetricsType>, CommunityMetricsDto> m_communityMetrics;
   std::shared_ptr<const CommunityDto> m_emptyCommunity;
   std::unordered_map<std::string, std::chrono::steady_clock::time_point> m_requestedCommunityInfo;
   Clock m_clock = [] { return std::chrono::steady_clock::now(); };
@@ -349,6 +351,10 @@ class Service : public bridge::BridgeObject {
   // community and member key. The action's answer is judged against it: the
   // community's own update ("messages.new") can reach the table before the answer does.
   std::map<std::pair<std::string, std::string>, std::shared_ptr<const CommunityDto>> m_communitiesBeforeAction;
+  // The generation of the last metrics request of each community and kind: an answer
+  // to an earlier request (other intervals) that comes after a later one's is dropped.
+  std::map<std::pair<std::string, CommunityMetricsType>, std::int64_t> m_metricsAsked;
+  std::int64_t m_metricsGeneration = 0;
   EventSubscriptions m_subscriptions;
 };
 

@@ -124,9 +124,10 @@ TEST(TaskArgTextTest, EveryRecordOfTheGroupIsWrittenByteForByte) {
          a.communityId = "0xc";
          a.metricsType = CommunityMetricsType::MessagesCount;
          a.intervals = J::parse(R"([{"startTimestamp":1,"endTimestamp":2}])");
+         a.generation = 3;
          return encodeTaskArg(withReceiver(a, 7, "asyncCommunityMetricsLoaded"));
        },
-       R"({"$type":"AsyncCollectCommunityMetricsTaskArg:ObjectType","communityId":"0xc","metricsType":"MessagesCount","intervals":[{"startTimestamp":1,"endTimestamp":2}],"vptr":7,"slot":"asyncCommunityMetricsLoaded"})"},
+       R"({"$type":"AsyncCollectCommunityMetricsTaskArg:ObjectType","communityId":"0xc","metricsType":"MessagesCount","intervals":[{"startTimestamp":1,"endTimestamp":2}],"generation":3,"vptr":7,"slot":"asyncCommunityMetricsLoaded"})"},
       {[] {
          AsyncBuildGroupsForChainTaskArg a;
          a.chainId = 11155111;

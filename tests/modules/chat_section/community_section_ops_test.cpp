@@ -41,6 +41,7 @@
 #include "tests/core/tasks/run_events.h"
 #include "tests/support/answer_every_task.h"
 #include "tests/support/gate.h"
+#include "tests/support/held_metrics_backend.h"
 #include "tests/modules/chat_section/chat_section_fixture.h"
 #include "tests/qml_bridge/notification_log.h"
 #include "records/chat/chat_events.h"
@@ -355,6 +356,26 @@ TEST_F(CommunitySectionOps, MetricsArriveAsTheExactText) {
             R"({"communityId": "0xc", "metricsType": "MessagesCount", "intervals": [)"
             R"({"startTimestamp": 1, "endTimestamp": 2, "timestamps": [1, 2], "count": 2}, )"
             R"({"startTimestamp": 3, "endTimestamp": 4, "timestamps": [], "count": 0}]})");
+}
+
+// Refresh asks the counts again over days that moved on: the answer to the request
+// before it, coming after the refresh's, leaves the chart as the refresh's answer made it.
+TEST_F(CommunitySectionOps, AnEarlierMetricsAnswerArrivingLateLeavesTheChartAsTheRefreshLeftIt) {
+  buildSection();
+  HeldMetricsBackend backend(/*heldStart=*/1);
+  QSignalSpy chart(&view(), &chat_section::View::overviewChartDataChanged);
+  view().collectCommunityMetricsMessagesCount(R"([{"startTimestamp":1,"endTimestamp":2}])");
+  ASSERT_TRUE(runEventsUntil([&] { return backend.heldAsked->load(); }));
+  view().collectCommunityMetricsMessagesCount(R"([{"startTimestamp":3,"endTimestamp":4}])");
+  ASSERT_TRUE(runEventsUntil([&] { return chart.count() == 1; }));
+  const QString refreshed =
+      R"({"communityId": "0xc", "metricsType": "MessagesCount", "intervals": [)"
+      R"({"startTimestamp": 3, "endTimestamp": 4, "timestamps": [], "count": 30}]})";
+  EXPECT_EQ(view().getOverviewChartData().toString(), refreshed);
+  backend.gate->release();
+  ASSERT_TRUE(answerEveryTask(*pool));
+  EXPECT_EQ(view().getOverviewChartData().toString(), refreshed);
+  EXPECT_EQ(chart.count(), 1);
 }
 
 TEST_F(CommunitySectionOps, OneMembersMessagesComeAndGo) {

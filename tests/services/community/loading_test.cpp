@@ -4,8 +4,12 @@
 
 #include <QMetaMethod>
 
+#include <algorithm>
+
 #include "records/communities/community_event_args.h"
 #include "tests/services/community/community_fixture.h"
+#include "tests/support/answer_every_task.h"
+#include "tests/support/held_metrics_backend.h"
 
 namespace {
 
@@ -202,7 +206,7 @@ TEST_F(CommunityLoading, MetricsReplaceTheEarlierOnesAndBadResultsAreLogged) {
   service->asyncCommunityMetricsLoaded(
       R"({"communityId":"0xa","response":{"result":{"type":1,"intervals":[{"count":5},{"count":1}]}},"error":""})");
   EXPECT_EQ(seen.size(), 2u);
-  EXPECT_EQ(service->getCommunityMetrics("0xa").intervals.size(), 2u);
+  EXPECT_EQ(service->getCommunityMetrics("0xa", CommunityMetricsType::MessagesCount).intervals.size(), 2u);
   service->asyncCommunityMetricsLoaded(R"({"communityId":"0xa","error":"timeout"})");
   service->asyncCommunityMetricsLoaded("[1,");
   EXPECT_EQ(seen.size(), 2u);
@@ -214,6 +218,46 @@ TEST_F(CommunityLoading, MetricsReplaceTheEarlierOnesAndBadResultsAreLogged) {
   ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 3; }));
   EXPECT_EQ(paramsOf("zephelext_collectCommunityMetrics").at(0),
             R"([{"communityId":"0xa","type":0,"intervals":[{"startTimestamp":1,"endTimestamp":2}]}])");
+}
+
+// The metrics of one kind are kept apart from another's, each as the last request of
+// its kind asked: the answer to a request for earlier intervals, coming after a later
+// request's answer, replaces nothing and announces nothing.
+TEST_F(CommunityLoading, MetricsAreKeptByKindAndAsTheLastRequestOfTheirKindAsked) {
+  std::vector<std::pair<std::string, CommunityMetricsType>> updated;
+  record({"communityMetricsUpdated"});
+  onEvent = [&](const std::string&, const Args& args) {
+    const auto& metrics = static_cast<const CommunityMetricsArgs&>(args);
+    updated.emplace_back(metrics.communityId, metrics.metricsType);
+  };
+  const auto firstStart = [&](CommunityMetricsType type) {
+    const auto metrics = service->getCommunityMetrics("0xa", type);
+    return metrics.intervals.empty() ? std::int64_t(-1) : metrics.intervals.front().startTimestamp;
+  };
+  HeldMetricsBackend backend(/*heldStart=*/5);
+
+  // Timestamps and counts, answered in whichever order the workers finish.
+  service->collectCommunityMetricsMessagesTimestamps("0xa", R"([{"startTimestamp":1,"endTimestamp":2}])");
+  service->collectCommunityMetricsMessagesCount("0xa", R"([{"startTimestamp":3,"endTimestamp":4}])");
+  ASSERT_TRUE(runEventsUntil([&] { return updated.size() == 2; }));
+  EXPECT_EQ(firstStart(CommunityMetricsType::MessagesTimestamps), 1);
+  EXPECT_EQ(firstStart(CommunityMetricsType::MessagesCount), 3);
+  EXPECT_EQ(service->getCommunityMetrics("0xa", CommunityMetricsType::MessagesCount).intervals.front().count, 30);
+  EXPECT_EQ(std::count(updated.begin(), updated.end(), std::pair{std::string("0xa"), CommunityMetricsType::MessagesCount}), 1);
+  EXPECT_EQ(firstStart(CommunityMetricsType::Members), -1) << "a kind never asked for";
+
+  // Counts over other days: the first request is held, the second answered before it.
+  updated.clear();
+  service->collectCommunityMetricsMessagesCount("0xa", R"([{"startTimestamp":5,"endTimestamp":6}])");
+  ASSERT_TRUE(runEventsUntil([&] { return backend.heldAsked->load(); }));
+  service->collectCommunityMetricsMessagesCount("0xa", R"([{"startTimestamp":7,"endTimestamp":8}])");
+  ASSERT_TRUE(runEventsUntil([&] { return updated.size() == 1; }));
+  EXPECT_EQ(firstStart(CommunityMetricsType::MessagesCount), 7);
+  backend.gate->release();
+  ASSERT_TRUE(answerEveryTask(*pool));
+  EXPECT_EQ(firstStart(CommunityMetricsType::MessagesCount), 7) << "replaced by the earlier request's answer";
+  EXPECT_EQ(updated.size(), 1u) << "the earlier request's answer announced";
+  EXPECT_EQ(firstStart(CommunityMetricsType::MessagesTimestamps), 1);
 }
 
 TEST_F(CommunityLoading, TheJoinCheckAnswersOrFails) {

@@ -28,6 +28,10 @@ qlonglong percentOf(double progress) { return qlonglong(std::trunc(progress * 10
 
 void Module::onDiscordCategoriesAndChannelsExtracted(const DiscordCategoriesAndChannelsArgs& args) {
   View& view = *m_view;
+  // The files read may be those of a list the user has changed since (other files
+  // picked, one removed, the list cleared or the import reset): their answer leaves
+  // the list, the categories and the channels as they are.
+  if (!view.takeDiscordExtractionAnswer()) return;
   bridge::DiscordFileListModel& files = view.discordFileListModel();
   // A file the backend could not read shows its error and is left out of the import.
   for (const auto& [path, error] : args.errors) {

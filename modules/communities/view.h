@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -123,6 +125,11 @@ class View : public bridge::BridgeObject {
   // The server's name the last extraction found; reset empties it.
   void setDiscordImportGuildName(const QString& name);
   QString getDiscordImportGuildName() const;
+  // Takes an extraction's answer, which names no request: it answers the oldest
+  // extraction still waiting. True when that one was asked for the file list as it is
+  // now (also when none was waiting); an answer for a list changed since only ends the
+  // extraction, once no later one waits.
+  bool takeDiscordExtractionAnswer();
   bool joinPermissionsCheckSuccessful() const { return m_joinPermissionsCheckSuccessful; }
   bool channelsPermissionsCheckSuccessful() const { return m_channelsPermissionsCheckSuccessful; }
 
@@ -316,6 +323,10 @@ class View : public bridge::BridgeObject {
   QString m_discordImportedChannelCommunityId;
   QString m_discordImportGuildName;
   bool m_discordImportHasCommunityImage = false;
+  // Every change of the file list starts a new generation of it; the extractions the
+  // backend took wait with the generation they were asked for, the oldest first.
+  std::int64_t m_discordFileListGeneration = 0;
+  std::deque<std::int64_t> m_discordExtractionsWaiting;
   bool m_downloadingCommunityHistoryArchives = false;
   bool m_checkingPermissionsInProgress = false;
   bool m_joinPermissionsCheckSuccessful = false;

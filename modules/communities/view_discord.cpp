@@ -76,6 +76,7 @@ std::vector<std::string> View::selectedChannelFiles() const {
 }
 
 void View::emptyFileList() {
+  ++m_discordFileListGeneration;
   m_discordFileListModel->clearItems();
   setDiscordImportErrorsCount(0);
   setDiscordImportWarningsCount(0);
@@ -130,6 +131,7 @@ void View::setFileListItems(const QString& filePaths) {
     }
     std::vector<bridge::DiscordFileItem> items;
     for (const QString& path : paths) items.push_back({path, QString(), 0, true, false});
+    ++m_discordFileListGeneration;
     m_discordFileListModel->setItems(items);
     setDiscordImportErrorsCount(0);
     setDiscordImportWarningsCount(0);
@@ -152,7 +154,9 @@ void View::removeFileListItem(const QString& filePath) {
         categoryId = channel.categoryId;
         break;
       }
+    const auto filesBefore = m_discordFileListModel->items().size();
     m_discordFileListModel->removeItemByPath(filePath);
+    if (m_discordFileListModel->items().size() != filesBefore) ++m_discordFileListGeneration;
     for (int row = int(channels.size()) - 1; row >= 0; --row)
       if (channels[row].filePath == path) m_discordChannelsModel->removeItemAt(row);
     if (categoryId.isEmpty()) return;
@@ -163,16 +167,29 @@ void View::removeFileListItem(const QString& filePath) {
 }
 
 // A request the backend refuses is logged by the service and ends the extraction
-// here, so that the view does not wait for an answer that never comes.
+// here, so that the view does not wait for an answer that never comes. One it takes
+// waits for its answer with the list's generation.
 void View::requestExtractDiscordChannelsAndCategories() {
   BRIDGE_SLOT {
     std::vector<std::string> files;
     for (const auto& item : m_discordFileListModel->items()) files.push_back(ss(item.filePath));
     setDiscordDataExtractionInProgress(true);
+    m_discordExtractionsWaiting.push_back(m_discordFileListGeneration);
     community::Service* service = m_delegate.communityService();
-    if (!service || !service->requestExtractDiscordChannelsAndCategories(files))
+    if (!service || !service->requestExtractDiscordChannelsAndCategories(files)) {
+      m_discordExtractionsWaiting.pop_back();
       setDiscordDataExtractionInProgress(false);
+    }
   };
+}
+
+bool View::takeDiscordExtractionAnswer() {
+  if (m_discordExtractionsWaiting.empty()) return true;
+  const std::int64_t askedFor = m_discordExtractionsWaiting.front();
+  m_discordExtractionsWaiting.pop_front();
+  if (askedFor == m_discordFileListGeneration) return true;
+  if (m_discordExtractionsWaiting.empty()) setDiscordDataExtractionInProgress(false);
+  return false;
 }
 
 void View::clearDiscordCategoriesAndChannels() {

@@ -10,6 +10,7 @@
 #include <QMetaProperty>
 #include <QSignalSpy>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -141,6 +142,63 @@ TEST_F(DiscordImportView, TheExtractionFillsTheModelsAndItsSelectionFollowsCateg
   view().resetImport();
   EXPECT_EQ(view().getDiscordImportGuildName(), "");
   EXPECT_EQ(guild.count(), 2);
+}
+
+// The backend reads the files after the request returns and its answer names no
+// request: an answer for the files as they were before the user changed the list
+// leaves the list, the categories and the channels as the change left them, and ends
+// the wait. Reading the list as it is now fills them as ever.
+TEST_F(DiscordImportView, AnAnswerForTheFilesBeforeTheListChangedLeavesTheListAsItIs) {
+  const struct {
+    const char* change;
+    std::function<void()> apply;
+    QStringList files;
+  } cases[] = {
+      {"other files picked", [this] { view().setFileListItems(R"(["/b/1.json"])"); }, {"/b/1.json"}},
+      {"a file removed", [this] { view().removeFileListItem("/a/2.json"); }, {"/a/1.json", "/a/3.json"}},
+      {"the list cleared", [this] { view().clearFileList(); }, {}},
+      {"the import reset", [this] { view().resetImport(); }, {}},
+  };
+  fake_backend::script("zephelext_requestExtractDiscordChannelsAndCategories", "null");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.change);
+    view().clearDiscordCategoriesAndChannels();
+    view().setFileListItems(R"(["/a/1.json","/a/2.json","/a/3.json"])");
+    view().requestExtractDiscordChannelsAndCategories();
+    c.apply();
+    ASSERT_TRUE(view().getDiscordDataExtractionInProgress());
+    deliver("community.discordCategoriesAndChannelsExtracted", kExtracted);
+    QStringList files;
+    for (const auto& file : view().discordFileListModel().items()) {
+      files << file.filePath;
+      EXPECT_FALSE(file.validated) << file.filePath.toStdString() << " was never read";
+      EXPECT_TRUE(file.selected && file.errorMessage.isEmpty()) << file.filePath.toStdString();
+    }
+    EXPECT_EQ(files, c.files);
+    EXPECT_EQ(channelsSelected(), QStringList()) << "the channels of the files read before";
+    EXPECT_EQ(categoriesSelected(), QStringList());
+    EXPECT_EQ(view().getDiscordImportGuildName(), QString());
+    EXPECT_EQ(view().getDiscordImportErrorsCount(), 0);
+    EXPECT_FALSE(view().getDiscordDataExtractionInProgress()) << "the wait ends with the answer";
+  }
+
+  // Read again after the change, and again in between: the first answer is for the list
+  // before, the second for the list as it is; only the second fills the view.
+  view().setFileListItems(R"(["/b/1.json"])");
+  view().requestExtractDiscordChannelsAndCategories();
+  view().setFileListItems(R"(["/a/1.json","/a/2.json","/a/3.json"])");
+  view().requestExtractDiscordChannelsAndCategories();
+  deliver("community.discordCategoriesAndChannelsExtracted",
+          R"({"discordCategories":[],"discordChannels":[{"id":"b1","categoryId":"","name":"old","topic":"",)"
+          R"("filePath":"/b/1.json"}],"oldestMessageTimestamp":1,"errors":{},"guildName":"Old"})");
+  EXPECT_EQ(channelsSelected(), QStringList());
+  EXPECT_TRUE(view().getDiscordDataExtractionInProgress()) << "the second answer is still to come";
+  deliver("community.discordCategoriesAndChannelsExtracted", kExtracted);
+  EXPECT_EQ(channelsSelected(), QStringList({"h1+", "h2+", "h3+"}));
+  EXPECT_EQ(categoriesSelected(), QStringList({"c1+", "c2+"}));
+  EXPECT_EQ(view().getDiscordImportGuildName(), "Stars");
+  EXPECT_FALSE(view().getDiscordDataExtractionInProgress());
+  for (const auto& file : view().discordFileListModel().items()) EXPECT_TRUE(file.validated);
 }
 
 // A reset empties every model, each announcing its reset and counts, and signals only

@@ -49,8 +49,9 @@ bool emptyEmojiHash(const std::string& hash) { return hash.empty() || hash == "[
 // The full key of a compressed chat key; any other key as it is.
 std::string fullKeyOf(const std::string& key) { return isCompressedChatKey(key) ? global::toDecompressedPk(key) : key; }
 
-// The part of a contact that the user's own operations set: the relation, the trust mark
-// and the nickname, with the clock of those changes.
+// The contact's relation to the user, which the user's own operations set and a signal
+// changes too (the person accepting or removing the user): the relation, the trust mark
+// and the nickname, with the clock of the user's changes.
 void keepUsersPart(ContactsDto& dto, const ContactsDto& cached) {
   dto.added = cached.added;
   dto.blocked = cached.blocked;
@@ -167,6 +168,7 @@ Service::~Service() = default;
 void Service::init() {
   auto arg = taskArgFor<AsyncFetchContactsTaskArg>(this, fetchContactsTask, "fetchContactsDone");
   m_threadpool->start(arg);
+  ++m_contactsReadsUnanswered;
   // A failing handler would stop the emission before the chat and messages services
   // see the signal, so each handler keeps its own errors.
   m_subscriptions.on(signal_records::kMessagesNewSignal,
@@ -207,28 +209,47 @@ void Service::destroy() {
 
 // --- loading ---
 
+// The read runs beside the signals and the user's operations, and its answer may come
+// after a contact changed: a contact stored whole meanwhile (a signal's record, the reply
+// to one of the user's operations, a contact info answer) stays as the cache has it, and
+// one whose trust mark or nickname the user set meanwhile takes the rest from the read
+// with that mark or nickname made again, until every read asked before the changes has
+// answered.
 void Service::fetchContactsDone(const QString& response) {
+  if (m_contactsReadsUnanswered > 0) --m_contactsReadsUnanswered;
   BRIDGE_SLOT {
     try {
       const std::shared_ptr<ContactsResult> result = takeTaskResult<ContactsResult>(response);
       if (!result) throw VeltrixError("no result");
       const std::string self = userPubKey();
-      for (const ContactsDto& dto : result->contacts) saveContact(buildContactDetails(dto, dto.id == self));
+      for (ContactsDto& dto : result->contacts) {
+        const auto changed = m_changedDuringContactsReads.find(dto.id);
+        const auto cached = m_contacts.find(dto.id);
+        if (changed != m_changedDuringContactsReads.end() && cached != m_contacts.end()) {
+          if (changed->second & kWholeRecord) continue;
+          if (changed->second & kTrustMark) dto.trustStatus = cached->second.dto.trustStatus;
+          if (changed->second & kNickname) dto.localNickname = cached->second.dto.localNickname;
+        }
+        saveContact(buildContactDetails(dto, dto.id == self));
+      }
       if (!result->error.empty()) throw VeltrixError(result->error);
       m_events->emitEvent(kContactsLoaded, *std::make_shared<Args>());
     } catch (const std::exception& error) {
       kLog.error("error fetching contacts", {{"msg", error.what()}});
     }
+    if (m_contactsReadsUnanswered == 0) m_changedDuringContactsReads.clear();
   };
 }
 
 // --- cache ---
 
+// A status known for the key stays: no contact record carries one, and the read of every
+// contact may answer after a status came by signal.
 void Service::saveContact(const ContactDetails& details) {
   m_contacts.insert_or_assign(details.dto.id, details);
   StatusUpdateDto zero;
   zero.publicKey = details.dto.id;
-  m_contactsStatus.insert_or_assign(details.dto.id, zero);
+  m_contactsStatus.try_emplace(details.dto.id, zero);
 }
 
 std::string Service::aliasForPublicKey(const std::string& publicKey) const {
@@ -283,7 +304,7 @@ void Service::parseContactsResponse(const RpcResponse& response) {
   const std::string self = userPubKey();
   for (const auto& element : *contacts) {
     const ContactsDto dto = toContactsDto(element);
-    noteLocalChange(dto.id);
+    noteChangedContact(dto.id, kWholeRecord);
     Event<ContactArgs> event = kContactAdded;
     bool removed = false;
     if (auto cached = m_contacts.find(dto.id); cached != m_contacts.end()) {
@@ -325,7 +346,7 @@ ContactDetails Service::ownDetails(const std::string& key) const {
 }
 
 ContactDetails Service::getContactDetails(const std::string& id) {
-  const std::string key = isCompressedChatKey(id) ? global::toDecompressedPk(id) : id;
+  const std::string key = fullKeyOf(id);
   if (key.empty()) return {};
   if (auto it = m_contacts.find(key); it != m_contacts.end()) return it->second;
   if (key == userPubKey()) return ownDetails(key);
@@ -440,6 +461,7 @@ void Service::onMessagesNew(const signal_records::MessageSignal& signal) {
   for (const auto& c : signal.contacts) {
     const ContactsDto before = getContactDetails(c.id).dto;
     updateContact(c);
+    noteChangedContact(c.id, kWholeRecord);
     if (before.added && !before.hasAddedUs && c.hasAddedUs) {
       // A peer without a display name still gets a name in the notice.
       const std::string name = !c.displayName.empty() ? c.displayName : getContactDetails(c.id).defaultDisplayName;
@@ -587,9 +609,14 @@ void Service::requestContactInfo(const std::string& publicKey) {
   ++m_contactInfoRequests[fullKeyOf(publicKey)].underWay;
 }
 
-void Service::noteLocalChange(const std::string& id) {
+void Service::noteChangedContact(const std::string& id, ContactChange change) {
   if (auto requests = m_contactInfoRequests.find(id); requests != m_contactInfoRequests.end())
     requests->second.changedMeanwhile = true;
+  noteChangedDuringContactsReads(id, change);
+}
+
+void Service::noteChangedDuringContactsReads(const std::string& id, ContactChange change) {
+  if (m_contactsReadsUnanswered > 0) m_changedDuringContactsReads[id] |= change;
 }
 
 bool Service::finishContactInfoRequest(const std::string& publicKey) {
@@ -620,14 +647,16 @@ void Service::asyncContactInfoLoaded(const QString& pubkeyAndRpcResponse) {
       // The nickname is the user's own and changes here only through setContactLocalNickname
       // and the backend's signals; an answer that was under way while the user set one carries
       // the nickname of before, so the cached one stays. The same holds for the rest of the
-      // user's part (blocked, added, removed, the request's state, the trust mark) once the
-      // user changed it while the answer was under way: the answer brings the person's news
-      // (names, images, bio) but does not undo what the user just did.
+      // relation (blocked, added, removed, hasAddedUs, the request's state, the trust mark)
+      // once the user or a signal (the person accepting or removing the user) changed it
+      // while the answer was under way: the answer brings the person's news (names, images,
+      // bio) but does not undo what happened meanwhile.
       if (auto cached = m_contacts.find(dto.id); cached != m_contacts.end()) {
         dto.localNickname = cached->second.dto.localNickname;
         if (changedMeanwhile) keepUsersPart(dto, cached->second.dto);
       }
       updateContact(dto);
+      noteChangedDuringContactsReads(dto.id, kWholeRecord);
       args->ok = true;
       emitShared(*m_events, kContactInfoRequestFinished, args);
     } catch (const std::exception& error) {

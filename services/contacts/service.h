@@ -5,6 +5,7 @@
 // background tasks and the user profile's name and image changes.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -155,11 +156,19 @@ class Service : public bridge::BridgeObject {
   // Sets the cached contact's mark; false when the cache has no such contact.
   bool setTrustStatus(const std::string& id, TrustStatus status);
   std::string shareUserUrl(const char* method, const std::string& pubkey, const char* failure);
-  // The user changed the cached contact of that key (a block, a request, a removal, a
-  // trust mark, the nickname): a contact info answer under way for it was written before.
-  void noteLocalChange(const std::string& id);
-  // Closes one contact info request for the key; whether the user changed the contact
-  // while it was under way.
+  // What of a contact changed in the cache, as bits: a whole record (a signal's, the reply
+  // to one of the user's operations, a contact info answer), the user's trust mark, the
+  // user's nickname.
+  using ContactChange = std::uint8_t;
+  static constexpr ContactChange kWholeRecord = 1, kTrustMark = 2, kNickname = 4;
+  // The cached contact of that key changed (a signal's record, a block, a request, a
+  // removal, a trust mark, the nickname): a contact info answer under way for it was
+  // written before, and so was a read of every contact under way.
+  void noteChangedContact(const std::string& id, ContactChange change);
+  // The change counts only against the reads of every contact under way.
+  void noteChangedDuringContactsReads(const std::string& id, ContactChange change);
+  // Closes one contact info request for the key; whether the contact changed (by the user
+  // or a signal) while it was under way.
   bool finishContactInfoRequest(const std::string& publicKey);
 
   std::shared_ptr<EventEmitter> m_events;
@@ -177,14 +186,19 @@ class Service : public bridge::BridgeObject {
   };
   std::unordered_map<std::string, ContactRequestText> m_contactRequestTexts;
   // By the contact's full key: the contact info requests under way, and whether the user
-  // changed the contact since the oldest of them started. An answer carries only the key
-  // and answers come in any order, so after such a change each answer still under way
-  // counts as written before it; the entry goes when the last answer is in.
+  // or a signal changed the contact since the oldest of them started. An answer carries
+  // only the key and answers come in any order, so after such a change each answer still
+  // under way counts as written before it; the entry goes when the last answer is in.
   struct ContactInfoRequests {
     int underWay = 0;
     bool changedMeanwhile = false;
   };
   std::unordered_map<std::string, ContactInfoRequests> m_contactInfoRequests;
+  // While reads of every contact are unanswered, what changed in the cache since, by the
+  // contact's key. A read's answer keeps those changes, until every read asked before
+  // them has answered.
+  int m_contactsReadsUnanswered = 0;
+  std::unordered_map<std::string, ContactChange> m_changedDuringContactsReads;
   EventSubscriptions m_subscriptions;
 };
 

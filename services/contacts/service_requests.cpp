@@ -113,7 +113,7 @@ void Service::setContactLocalNickname(const std::string& publicKey, const std::s
                  Json::array({Json{{"id", contact.id}, {"nickname", nickname}}}));
   // Rebuilt from the copy, so that an empty nickname clears the one kept.
   updateContact(contact);
-  noteLocalChange(contact.id);
+  noteChangedContact(contact.id, kNickname);
   emitContact(*m_events, kContactNicknameChanged, contact.id);
 }
 
@@ -135,7 +135,7 @@ bool Service::setTrustStatus(const std::string& id, TrustStatus status) {
   auto cached = m_contacts.find(id);
   if (cached == m_contacts.end()) return false;
   cached->second.dto.trustStatus = status;
-  noteLocalChange(id);
+  noteChangedContact(id, kTrustMark);
   return true;
 }
 

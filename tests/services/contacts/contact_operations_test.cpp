@@ -1,6 +1,7 @@
 // The contacts service's operations on one person through the fake backend: the exact
-// request of each, the order of the events they announce, and how each one fails (logged
-// and answered false, or raised to the caller with nothing changed).
+// request of each, the order of the events they announce, how each one fails (logged
+// and answered false, or raised to the caller with nothing changed), and what a read
+// answered after them keeps of them and of the signals that came meanwhile.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -12,9 +13,12 @@
 
 #include "core/errors.h"
 #include "records/contacts/contact_event_args.h"
+#include "records/signals/message_signals.h"
+#include "records/signals/signal_events.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/services/contacts/contacts_fixture.h"
 #include "tests/support/gate.h"
+#include "tests/support/held_reply.h"
 
 namespace {
 
@@ -37,6 +41,14 @@ class ContactOperations : public ContactsServiceTest {
   void SetUp() override {
     ContactsServiceTest::SetUp();
     fake_backend::scriptExport("MultiformatDeserializePublicKey", "fe701" + kNova.substr(2));
+  }
+  // The backend's "messages.new" with one contact record (a JSON text; none when empty)
+  // and these statuses.
+  void signalContact(const std::string& record, const std::vector<signal_records::StatusUpdateDto>& statuses = {}) {
+    signal_records::MessageSignal signal;
+    if (!record.empty()) signal.contacts.push_back(toContactsDto(Json::parse(record)));
+    signal.statusUpdates = statuses;
+    events->emitEvent(signal_records::kMessagesNewSignal, signal);
   }
   // Every event name the service emits from now on, in order.
   void record(std::initializer_list<const char*> names) {
@@ -194,11 +206,12 @@ struct Gates {
 };
 
 // The user opens a person's profile, which asks the network for their record, and while
-// that answer is under way blocks them, answers their request, removes them or marks them.
-// The answer, which the backend wrote before that, brings the person's news (here the
-// display name) but leaves the user's change standing: in the cache and in what a
-// handler of the answer's event reads. An answer to a request started after the change,
-// or with no change meanwhile, is taken whole.
+// that answer is under way blocks them, answers their request, removes them or marks them,
+// or the backend's signal tells that the person accepted or removed the user. The answer,
+// which the backend wrote before that, brings the person's news (here the display name)
+// but leaves the change standing: in the cache and in what a handler of the answer's
+// event reads. An answer to a request started after the change, or with no change
+// meanwhile, is taken whole.
 TEST_F(ContactOperations, AContactInfoAnswerUnderWayKeepsTheUsersChangesMeanwhile) {
   const auto keyOf = [](char digit) { return "0x04" + std::string(128, digit); };
   const struct {
@@ -254,6 +267,18 @@ TEST_F(ContactOperations, AContactInfoAnswerUnderWayKeepsTheUsersChangesMeanwhil
       // Nothing changed meanwhile: the request the person sent comes with the answer.
       {"no change meanwhile", 'f', "", R"("hasAddedUs":true,"contactRequestState":3)", nullptr, "", nullptr, false,
        "added=0 blocked=0 removed=0 hasAddedUs=1 trust=0 request=3 nickname="},
+      // The person accepts the user's request, or removes the user, and the backend's
+      // signal says so while the answer, written before, still shows the relation of before.
+      {"the person accepting by signal", 'e', R"("added":true,"contactRequestState":2)",
+       R"("added":true,"contactRequestState":2)", nullptr, "",
+       [&](const std::string& k) {
+         signalContact(personJson(k, "Before", R"("added":true,"hasAddedUs":true,"contactRequestState":1)"));
+       },
+       false, "added=1 blocked=0 removed=0 hasAddedUs=1 trust=0 request=1 nickname="},
+      {"the person removing the user by signal", 'b', R"("added":true,"hasAddedUs":true,"contactRequestState":1)",
+       R"("added":true,"hasAddedUs":true,"contactRequestState":1)", nullptr, "",
+       [&](const std::string& k) { signalContact(personJson(k, "Before", R"("added":true,"contactRequestState":1)")); },
+       false, "added=1 blocked=0 removed=0 hasAddedUs=0 trust=0 request=1 nickname="},
   };
 
   std::string loaded;
@@ -342,6 +367,72 @@ TEST_F(ContactOperations, TheOlderOfTwoContactInfoAnswersArrivingLastKeepsTheBlo
   service->requestContactInfo(kNova);
   ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 3; }));
   EXPECT_EQ(seen[2], "added=0 blocked=1 removed=0 hasAddedUs=0 trust=2 request=0 nickname=");
+}
+
+// The read of every contact starts at login and may answer after the first signals and
+// the user's first operations. A contact a signal brought meanwhile stays as the signal
+// had it; a status that came meanwhile stays; a trust mark or a nickname the user set on
+// a person shown before the read was in is made again on the read's record; a person
+// only looked up meanwhile, and one nothing touched, are the read's.
+TEST_F(ContactOperations, AContactsReadAnsweredLateKeepsWhatChangedMeanwhile) {
+  const auto keyOf = [](char digit) { return "0x04" + std::string(128, digit); };
+  const std::string mutual = R"("added":true,"hasAddedUs":true,"contactRequestState":1)";
+  const std::string asRead = "Read added=1 blocked=0 removed=0 hasAddedUs=1 trust=0 request=1 nickname=";
+  const struct {
+    const char* label;
+    char digit;
+    std::function<void(const std::string&)> meanwhile;
+    std::string expected;  // the display name and the relation after the read
+    std::string status;    // the status type and text after the read
+  } cases[] = {
+      {"brought by a signal", '1',
+       [&](const std::string& k) {
+         signalContact(personJson(k, "Signalled", R"("added":true,"contactRequestState":2)"), {{k, 1, 9, "here"}});
+       },
+       "Signalled added=1 blocked=0 removed=0 hasAddedUs=0 trust=0 request=2 nickname=", "1 here"},
+      {"whose status came", '6', [&](const std::string& k) { signalContact("", {{k, 2, 9, "away"}}); }, asRead,
+       "2 away"},
+      {"marked untrustworthy", '2',
+       [&](const std::string& k) {
+         service->getContactDetails(k);
+         service->markAsUntrustworthy(k);
+       },
+       "Read added=1 blocked=0 removed=0 hasAddedUs=1 trust=2 request=1 nickname=", "0 "},
+      {"given a nickname", '3', [&](const std::string& k) { service->setContactLocalNickname(k, "Pal"); },
+       "Read added=1 blocked=0 removed=0 hasAddedUs=1 trust=0 request=1 nickname=Pal", "0 "},
+      {"answered by a contact info request", '7',
+       [&](const std::string& k) {
+         fake_backend::script("zephelext_requestContactInfoFromMailserver", personJson(k, "Answered", mutual));
+         bool answered = false;
+         events->once(kContactInfoRequestFinished, [&](const Args&) { answered = true; });
+         service->requestContactInfo(k);
+         ASSERT_TRUE(runEventsUntil([&] { return answered; }));
+       },
+       "Answered added=1 blocked=0 removed=0 hasAddedUs=1 trust=0 request=1 nickname=", "0 "},
+      {"only looked up", '4', [&](const std::string& k) { service->getContactDetails(k); }, asRead, "0 "},
+      {"untouched", '5', nullptr, asRead, "0 "},
+  };
+  Json read = Json::array();
+  for (const auto& c : cases) read.push_back(Json::parse(personJson(keyOf(c.digit), "Read", mutual)));
+  HeldReply held("zephelext_contacts", read.dump());
+  fake_backend::script("zephelext_markAsUntrustworthy", "null");
+  fake_backend::script("zephelext_setContactLocalNickname", "null");
+  bool loaded = false;
+  events->on(kContactsLoaded, [&](const Args&) { loaded = true; });
+
+  service->init();
+  ASSERT_TRUE(runEventsUntil([&] { return held.asked->load(); }));
+  for (const auto& c : cases)
+    if (c.meanwhile) c.meanwhile(keyOf(c.digit));
+  held.release();
+  ASSERT_TRUE(runEventsUntil([&] { return loaded; }));
+
+  for (const auto& c : cases) {
+    const ContactsDto cached = service->getContactDetails(keyOf(c.digit)).dto;
+    EXPECT_EQ(cached.displayName + " " + relationOf(cached), c.expected) << c.label;
+    const auto status = service->getContactStatus(keyOf(c.digit));
+    EXPECT_EQ(std::to_string(status.statusType) + " " + status.text, c.status) << c.label;
+  }
 }
 
 // The operations whose errors go on to the caller change nothing when their call fails;

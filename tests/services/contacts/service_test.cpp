@@ -94,7 +94,9 @@ TEST_F(ContactsServiceTest, AnAcceptedRequestIsToldWithAName) {
   load("[" + contactJson(kNova, R"("added":true,"hasAddedUs":false)") + "," +
        contactJson(kEcho, R"("displayName":"Echo","added":true,"hasAddedUs":false)") + "]");
   std::vector<std::pair<QString, QString>> told;
-  QObject::connect(global::getGlobalEvents(), &global::GlobalEvents::showAcceptedContactRequest,
+  // The connection goes with the test: a later test's notice never reaches `told`.
+  QObject receiver;
+  QObject::connect(global::getGlobalEvents(), &global::GlobalEvents::showAcceptedContactRequest, &receiver,
                    [&](const QString& title, const QString& message, const QString&) { told.emplace_back(title, message); });
   signal_records::MessageSignal signal;
   // Nova has no display name: the notice names her by her alias.

@@ -89,6 +89,7 @@ void Service::makeAdmin(const std::string& communityId, const std::string& chatI
       if (members[i].id != pubKey) continue;
       auto& member = it->second.members.edit()[i];
       member.role = MemberRole::Admin;
+      noteChangedChat(chatId);
       ChatMemberUpdatedArgs args;
       args.chatId = chatId;
       args.memberId = pubKey;

@@ -94,6 +94,7 @@ void Service::init() {
       [this](const signal_records::NotificationReplySentSignal& signal) { onNotificationReplySent(signal); });
   auto arg = taskArgFor<AsyncGetActiveChatsTaskArg>(this, asyncGetActiveChatsTask, "onAsyncGetActiveChatsResponse");
   m_threadpool->start(arg);
+  ++m_activeChatsReadsUnanswered;
 }
 
 void Service::destroy() { m_subscriptions.disconnectAll(); }
@@ -101,9 +102,11 @@ void Service::destroy() { m_subscriptions.disconnectAll(); }
 // --- loading ---
 
 void Service::onAsyncGetActiveChatsResponse(const QString& response) {
+  if (m_activeChatsReadsUnanswered > 0) --m_activeChatsReadsUnanswered;
   BRIDGE_SLOT {
     const std::shared_ptr<ActiveChatsResult> result = takeTaskResult<ActiveChatsResult>(response);
     if (result) storeActiveChats(std::move(result->chats));
+    if (m_activeChatsReadsUnanswered == 0) m_changedDuringActiveChatsReads.clear();
     if (!result || !result->error.empty()) {
       kLog.error("error get active chats: ", {{"msg", result ? result->error : std::string("no result")}});
       m_events->emitEvent(records::chat::kChatsLoadingFailed, *std::make_shared<Args>());
@@ -113,8 +116,20 @@ void Service::onAsyncGetActiveChatsResponse(const QString& response) {
   };
 }
 
+void Service::noteChangedChat(const std::string& chatId) {
+  if (m_activeChatsReadsUnanswered > 0) m_changedDuringActiveChatsReads.insert(chatId);
+}
+
+// The read runs beside the signals and the user's actions, and its answer may come after a
+// chat changed: a chat stored, changed or left meanwhile stays as the table has it, with
+// only the read's category, which no other road brings.
 void Service::storeActiveChats(std::vector<ChatTable::node_type> chats) {
   for (ChatTable::node_type& node : chats) {
+    if (m_changedDuringActiveChatsReads.contains(node.key())) {
+      if (auto kept = m_chats.find(node.key()); kept != m_chats.end())
+        kept->second.categoryId = std::move(node.mapped().categoryId);
+      continue;
+    }
     if (auto it = m_chats.find(node.key()); it != m_chats.end()) {
       m_unviewed.remove(it->second);
       it->second = std::move(node.mapped());
@@ -137,6 +152,7 @@ void Service::updateOrAddChat(const ChatDto& chat) {
   ChatDto& stored = m_chats.insert_or_assign(chat.id, chat).first->second;
   stored.categoryId = std::move(keptCategory);
   m_unviewed.add(stored);
+  noteChangedChat(chat.id);
   emitChatArgs(*m_events, records::chat::kChatAddedOrUpdated, chat.communityId, chat.id);
 }
 

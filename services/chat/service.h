@@ -131,6 +131,9 @@ class Service : public bridge::BridgeObject {
  private:
   // Chats read on the worker, active and of a known type, into the table.
   void storeActiveChats(std::vector<ChatTable::node_type> chats);
+  // The chat of that id changed in the table (stored, changed in place or left): a read of
+  // the active chats under way was written before.
+  void noteChangedChat(const std::string& chatId);
   // Keeps in a chat copy from a reply or a signal the table's message state when the
   // table's is newer (a later clock, or the same clock and a later time).
   void keepNewerMessageState(ChatDto& fromBackend) const;
@@ -156,6 +159,11 @@ class Service : public bridge::BridgeObject {
   // a chat with a send in flight queues the next ones here.
   std::unordered_set<std::string> m_sendsInFlight;
   std::unordered_map<std::string, std::deque<std::function<void()>>> m_queuedSends;
+  // While reads of the active chats are unanswered, the ids of the chats that changed in
+  // the table since; a read's answer leaves them as the table has them, until every read
+  // asked before the changes has answered.
+  int m_activeChatsReadsUnanswered = 0;
+  std::unordered_set<std::string> m_changedDuringActiveChatsReads;
   EventSubscriptions m_subscriptions;
 };
 

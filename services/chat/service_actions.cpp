@@ -59,6 +59,7 @@ void Service::leaveChat(const std::string& chatId) {
     if (const auto left = m_chats.find(chatId); left != m_chats.end()) {
       m_unviewed.remove(left->second);
       m_chats.erase(left);
+      noteChangedChat(chatId);
     }
     emitChatArgs(*m_events, records::chat::kChannelLeft, "", chatId);
   } catch (const std::exception& error) {

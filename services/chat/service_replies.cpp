@@ -215,7 +215,10 @@ void Service::onMessagesNew(const signal_records::MessageSignal& signal) {
         emitChatArgs(*m_events, records::chat::kChannelLeft, "", chat.id);
         // The chat was left elsewhere: the table says so too, without a further
         // event, so that later queries do not show it as active.
-        if (auto again = m_chats.find(chat.id); again != m_chats.end()) again->second.active = false;
+        if (auto again = m_chats.find(chat.id); again != m_chats.end()) {
+          again->second.active = false;
+          noteChangedChat(chat.id);
+        }
       }
     }
     emitShared(*m_events, records::chat::kChatUpdate, update);

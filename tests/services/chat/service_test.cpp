@@ -27,6 +27,7 @@
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
 #include "tests/support/chat_keys.h"
+#include "tests/support/held_reply.h"
 #include "records/chat/chat_events.h"
 #include "records/signals/signal_events.h"
 
@@ -413,6 +414,70 @@ TEST_F(ChatServiceTest, AChatLeftElsewhereIsStoredInactive) {
   EXPECT_EQ(seen, (std::vector<std::string>{"channelLeft", "chatUpdate"}));
   EXPECT_FALSE(service->getChatById("g").active);
   EXPECT_TRUE(service->getActiveOneToOneAndGroupChats().empty());
+}
+
+// The active chats are read at login, beside the first signals and the user's first
+// actions, and the read can answer after them. A chat a signal stored or changed
+// meanwhile stays as the table has it, with the category that only the read brings; a
+// chat left elsewhere meanwhile stays inactive, one the user left stays gone, and one in
+// which the user made an admin keeps that admin. A chat nothing touched since the read
+// was asked is the read's, also one stored before it.
+TEST_F(ChatServiceTest, AnActiveChatsReadAnsweredLateKeepsWhatChangedMeanwhile) {
+  const auto chat = [](const std::string& json) { return toChatDto(Json::parse(json)); };
+  const auto oneToOne = [](const std::string& id, const std::string& rest) {
+    return R"({"id":")" + id + R"(","chatType":1,"active":true,)" + rest + "}";
+  };
+  const std::string channel = R"("id":"0xc-ch","chatType":6,"communityId":"0xc","active":true)";
+  service->updateOrAddChat(chat(oneToOne(kChatB, R"("name":"B before")")));
+  service->updateOrAddChat(chat(oneToOne(kChatC, R"("name":"C before")")));
+  service->updateOrAddChat(chat(oneToOne(kChatD, R"("name":"D before")")));
+  service->updateOrAddChat(
+      chat(R"({"id":"g","name":"Team","chatType":3,"active":true,"members":[{"id":"a","admin":false}]})"));
+  const std::string read =
+      "[" + oneToOne(kChatA, R"("name":"A read")") + ",{" + channel + R"(,"name":"channel read","categoryId":"cat"},)" +
+      oneToOne(kChatB, R"("name":"B read")") + "," + oneToOne(kChatC, R"("name":"C read")") + "," +
+      oneToOne(kChatD, R"("name":"D read","unviewedMessagesCount":2)") +
+      R"(,{"id":"g","name":"Team read","chatType":3,"active":true,"members":[{"id":"a","admin":false}]}])";
+  HeldReply held("zephelext_activeChats", read);
+  fake_backend::script("zephelext_deactivateChat", R"({"chats":[]})");
+  fake_backend::script("chat_makeAdmin", "{}");
+  record({"activeChatsLoaded", "chatsLoadingFailed"});
+
+  service->init();
+  ASSERT_TRUE(runEventsUntil([&] { return held.asked->load(); }));
+  signal_records::MessageSignal signal;
+  signal.chats = {chat(oneToOne(kChatA, R"("name":"A signalled","unviewedMessagesCount":3)")),
+                  chat("{" + channel + R"(,"name":"channel signalled"})"),
+                  chat(R"({"id":")" + kChatB + R"(","chatType":1,"active":false})")};
+  events->emitEvent(signal_records::kMessagesNewSignal, signal);
+  service->leaveChat(kChatC);
+  service->makeAdmin("", "g", "a");
+  held.release();
+  ASSERT_TRUE(runEventsUntil([&] { return !seen.empty(); }));
+  EXPECT_EQ(seen, std::vector<std::string>{"activeChatsLoaded"});
+
+  const auto shown = [&](const std::string& id) {
+    const ChatDto& c = service->getChatById(id, false);
+    if (c.id.empty()) return std::string("gone");
+    return c.name + (c.active ? "" : " inactive") + (c.categoryId.empty() ? "" : " in " + c.categoryId) +
+           " unviewed=" + std::to_string(c.unviewedMessagesCount) +
+           (!c.members.empty() && c.members[0].role == records::messages::MemberRole::Admin ? " admin" : "");
+  };
+  const struct {
+    const char* label;
+    std::string id;
+    const char* expected;
+  } cases[] = {
+      {"a chat a signal changed", kChatA, "A signalled unviewed=3"},
+      {"a channel a signal stored", "0xc-ch", "channel signalled in cat unviewed=0"},
+      {"a chat left elsewhere", kChatB, "B before inactive unviewed=0"},
+      {"a chat the user left", kChatC, "gone"},
+      {"a group the user made an admin in", "g", "Team unviewed=0 admin"},
+      {"a chat stored before the read", kChatD, "D read unviewed=2"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shown(c.id), c.expected) << c.label;
+  // The sums of the badges follow the chats as they stay.
+  EXPECT_EQ(service->getSectionUnviewedCounts(kSelf, false), (std::pair<std::int64_t, std::int64_t>{5, 0}));
 }
 
 TEST_F(ChatServiceTest, SignalChatsKeepStoredChannelFieldsAndAnnounceMemberChanges) {

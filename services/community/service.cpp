@@ -440,6 +440,7 @@ void Service::startLoadingCommunitiesData() {
       [&] {
         AsyncLoadCommunitiesDataTaskArg arg;
         startTask(arg, asyncLoadCommunitiesDataTask, "asyncCommunitiesDataLoaded");
+        ++m_communityLoadsUnanswered;
       },
       [](const std::string& error) { kLog.error("Error requesting communities data", {{"msg", error}}); });
 }
@@ -486,7 +487,12 @@ void Service::store(CommunityDto community) {
     changed.members = community.members.list();
   }
   m_communities.insert_or_assign(id, std::make_shared<const CommunityDto>(std::move(community)));
+  noteChangedCommunity(id);
   if (membersChanged && m_events) emitArgs(*m_events, kCommunityMembersChanged, changed);
+}
+
+void Service::noteChangedCommunity(const std::string& communityId) {
+  if (m_communityLoadsUnanswered > 0) m_changedDuringCommunityLoads.insert(communityId);
 }
 
 void Service::keepStored(CommunityDto& community, bool marks) const {
@@ -572,6 +578,7 @@ void Service::checkForCategoryPropertyUpdates(const CommunityDto& community, con
 // --- loading ---
 
 void Service::asyncCommunitiesDataLoaded(const QString& response) {
+  if (m_communityLoadsUnanswered > 0) --m_communityLoadsUnanswered;
   BRIDGE_SLOT {
     // The loading task reads the replies on its worker and parks what it read; a
     // result text (a task of another kind, a test) is read here.
@@ -584,6 +591,7 @@ void Service::asyncCommunitiesDataLoaded(const QString& response) {
     // A load that failed is not made again: the communities that signals bring come
     // in one by one until the next login loads them all.
     applyCommunitiesData(std::move(*data));
+    if (m_communityLoadsUnanswered == 0) m_changedDuringCommunityLoads.clear();
   };
 }
 
@@ -592,10 +600,33 @@ void Service::applyCommunitiesData(CommunitiesData data) {
     kLog.error("error loading communities data", {{"msg", data.error}});
     return;
   }
+  // The load runs beside the signals and the user's operations, and its answer may come
+  // after a community changed: one stored meanwhile stays as the table has it, taking from
+  // the load only what no other road brings (the collapsed marks of its categories, its
+  // settings when it has none, the requests to join none of its lists holds), until every
+  // load asked before the changes has answered.
+  const auto keptFromMeanwhile = [&](const std::string& id) {
+    return m_changedDuringCommunityLoads.contains(id) && m_communities.contains(id);
+  };
+  const auto listsRequest = [](const CommunityDto& community, const std::string& requestId) {
+    return holdsId(community.pendingRequestsToJoin, requestId) ||
+           holdsId(community.declinedRequestsToJoin, requestId) ||
+           holdsId(community.canceledRequestsToJoin, requestId) ||
+           holdsId(community.awaitingAddressesRequestsToJoin, requestId);
+  };
   catching(
       [&] {
         if (data.read >= CommunitiesData::Tags) m_communityTags = std::move(data.tags);
         for (auto& community : data.communities) {
+          if (keptFromMeanwhile(community.id)) {
+            auto kept = std::make_shared<CommunityDto>(*m_communities.at(community.id));
+            for (const Category& read : community.categories)
+              if (read.collapsed)
+                for (Category& category : kept->categories)
+                  if (category.id == read.id) category.collapsed = true;
+            m_communities.insert_or_assign(community.id, std::move(kept));
+            continue;
+          }
           auto record = std::make_shared<const CommunityDto>(std::move(community));
           m_communities.insert_or_assign(record->id, std::move(record));
         }
@@ -612,10 +643,17 @@ void Service::applyCommunitiesData(CommunitiesData data) {
           return copy.get();
         };
         if (data.read >= CommunitiesData::Settings)
-          for (auto& settings : data.settings)
+          for (auto& settings : data.settings) {
+            if (keptFromMeanwhile(settings.communityId) &&
+                !m_communities.at(settings.communityId)->settings.communityId.empty())
+              continue;
             if (CommunityDto* community = editable(settings.communityId)) community->settings = std::move(settings);
+          }
         if (data.read >= CommunitiesData::Requests) {
           for (auto& request : data.requests) {
+            if (keptFromMeanwhile(request.communityId) &&
+                listsRequest(*m_communities.at(request.communityId), request.id))
+              continue;
             CommunityDto* community = editable(request.communityId);
             if (!community) {
               kLog.warn("community was not found for community request",
@@ -836,6 +874,7 @@ void Service::onAsyncLoadCuratedCommunitiesDone(const QString& response) {
             keepStored(entry, false);
             const std::string id = entry.id;
             m_communities.insert_or_assign(id, std::make_shared<const CommunityDto>(std::move(entry)));
+            noteChangedCommunity(id);
           }
           emitArgs(*m_events, kCuratedCommunitiesLoaded, args);
         },

@@ -297,6 +297,9 @@ class Service : public bridge::BridgeObject {
  private:
   // Stores what read, and announces the load when everything did.
   void applyCommunitiesData(CommunitiesData data);
+  // The community of that id changed in the table: a load of every community under way
+  // was written before.
+  void noteChangedCommunity(const std::string& communityId);
   void startLoadingCommunitiesData();
   void communityInfoLoaded(const nlohmann::ordered_json& result);
   void store(CommunityDto community);
@@ -355,6 +358,11 @@ class Service : public bridge::BridgeObject {
   // to an earlier request (other intervals) that comes after a later one's is dropped.
   std::map<std::pair<std::string, CommunityMetricsType>, std::int64_t> m_metricsAsked;
   std::int64_t m_metricsGeneration = 0;
+  // While loads of every community are unanswered, the ids of the communities that changed
+  // in the table since; a load's answer keeps them as the table has them, until every load
+  // asked before the changes has answered.
+  int m_communityLoadsUnanswered = 0;
+  std::unordered_set<std::string> m_changedDuringCommunityLoads;
   EventSubscriptions m_subscriptions;
 };
 

@@ -156,6 +156,7 @@ void Service::cancelRequestToJoinCommunity(const std::string& communityId) {
         m_events->emitEvent(kRequestToJoinCommunityCanceled, canceled);
         pending.erase(mine);
         m_communities.insert_or_assign(communityId, std::make_shared<const CommunityDto>(std::move(community)));
+        noteChangedCommunity(communityId);
         const Json* notifications = records::tree::memberOf(response.result, "activityCenterNotifications");
         backend_calls::parseRawActivityCenterNotifications(*m_events, notifications ? *notifications : Json());
       },
@@ -199,6 +200,7 @@ std::string Service::spectateCommunity(const std::string& communityId) {
         community.settings = toCommunitySettingsDto(*settingsNode);
         keepStored(community, true);
         m_communities.insert_or_assign(communityId, std::make_shared<const CommunityDto>(community));
+        noteChangedCommunity(communityId);
         // The ownership handed to the user waits in the activity center as a type-13
         // notification of this community.
         const bool isPendingOwnershipRequest =

@@ -142,6 +142,7 @@ void Service::reconcileCommunity(CommunityDto community, const std::vector<std::
   const auto found = m_communities.find(community.id);
   if (found == m_communities.end()) {
     m_communities.insert_or_assign(community.id, std::make_shared<const CommunityDto>(community));
+    noteChangedCommunity(community.id);
     m_events->emitEvent(kCommunityAdded, communityArgs(community));
     if (community.joined && community.isMember)
       m_events->emitEvent(kCommunityJoined, communityArgs(community));
@@ -170,6 +171,7 @@ void Service::reconcileCommunity(CommunityDto community, const std::vector<std::
   }
   // Stored before any change is announced: every handler below sees the new record.
   m_communities.insert_or_assign(community.id, std::make_shared<const CommunityDto>(community));
+  noteChangedCommunity(community.id);
 
   // A new owner is every channel's member update; a record without an owner skips it.
   const ChatMember* newOwner = findOwner(community);

@@ -120,6 +120,7 @@ void Service::handleCommunityFound(const CommunityDto& found) {
   CommunityDto entry = found;
   keepStored(entry, true);
   m_communities.insert_or_assign(entry.id, std::make_shared<const CommunityDto>(entry));
+  noteChangedCommunity(entry.id);
   CommunityArgs args;
   args.community = std::move(entry);
   m_events->emitEvent(kCommunityDataImported, args);

@@ -10,6 +10,8 @@
 #include "tests/services/community/community_fixture.h"
 #include "tests/support/answer_every_task.h"
 #include "tests/support/held_metrics_backend.h"
+#include "tests/services/community/community_signal_fixture.h"
+#include "tests/support/held_reply.h"
 
 namespace {
 
@@ -312,6 +314,66 @@ TEST_F(CommunityLoading, UnknownIdsGiveTheEmptyCommunity) {
 }  // namespace
 
 namespace {
+
+// The communities are loaded at login, beside the first signals, and the load can answer
+// after them. A community a signal stored, changed or found meanwhile stays as the table
+// has it, and takes from the load only what no other road brings: the collapsed marks of
+// its categories, settings when it has none, and the requests to join that none of its
+// lists holds. A community nothing touched is the load's; one only a signal brought stays.
+class CommunityLoadingBesideSignals : public CommunitySignalTest {};
+
+TEST_F(CommunityLoadingBesideSignals, ALoadAnsweredLateKeepsWhatChangedMeanwhile) {
+  HeldReply held("zephelext_communityTags", "[]");
+  const std::string categories = R"("categories":{"x":{"id":"cat1"},"y":{"id":"cat2"}})";
+  fake_backend::script("zephelext_communities",
+                       R"([{"id":"0xa","name":"A read",)" + categories +
+                           R"(},{"id":"0xb","name":"B read"},{"id":"0xc","name":"C read"},)"
+                           R"({"id":"0xe","name":"E read"}])");
+  fake_backend::script("zephelext_getCommunitiesSettings",
+                       R"([{"communityId":"0xa","historyArchiveSupportEnabled":true},
+                           {"communityId":"0xb","historyArchiveSupportEnabled":true},
+                           {"communityId":"0xc","historyArchiveSupportEnabled":true}])");
+  fake_backend::script("zephelext_allNonApprovedCommunitiesRequestsToJoin",
+                       R"([{"id":"r1","communityId":"0xa","publicKey":"0xk1","state":1},
+                           {"id":"r2","communityId":"0xa","publicKey":"0xk2","state":1},
+                           {"id":"r3","communityId":"0xc","publicKey":"0xk3","state":1}])");
+  fake_backend::script("zephelext_collapsedCommunityCategories", R"([{"categoryId":"cat2"}])");
+  record({"communityDataLoaded"});
+
+  service->init();
+  ASSERT_TRUE(runEventsUntil([&] { return held.asked->load(); }));
+  deliver("messages.new", R"({"communities":[{"id":"0xa","name":"A signalled",)" + categories +
+                              R"(},{"id":"0xb","name":"B signalled"},{"id":"0xd","name":"D signalled"}]})");
+  deliver("community.found", R"({"id":"0xe","name":"E found"})");
+  // B's own settings, and the owner's answer to r2, come after the communities.
+  deliver("messages.new",
+          R"({"communitiesSettings":[{"communityId":"0xb","historyArchiveSupportEnabled":false}],
+              "requestsToJoinCommunity":[{"id":"r2","communityId":"0xa","publicKey":"0xk2","state":2}]})");
+  seen.clear();
+  held.release();
+  ASSERT_TRUE(runEventsUntil([&] { return !seen.empty(); }));
+
+  const auto shown = [&](const std::string& id) {
+    const auto community = service->getCommunityById(id);
+    std::string text = community->name + (community->settings.historyArchiveSupportEnabled ? " archives" : "");
+    for (const auto& category : community->categories)
+      if (category.collapsed) text += " collapsed:" + category.id;
+    for (const auto& request : community->pendingRequestsToJoin) text += " pending:" + request.id;
+    for (const auto& request : community->declinedRequestsToJoin) text += " declined:" + request.id;
+    return text;
+  };
+  const struct {
+    const char* id;
+    const char* expected;
+  } cases[] = {
+      {"0xa", "A signalled archives collapsed:cat2 pending:r1 declined:r2"},
+      {"0xb", "B signalled"},
+      {"0xc", "C read archives pending:r3"},
+      {"0xd", "D signalled"},
+      {"0xe", "E found"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shown(c.id), c.expected) << c.id;
+}
 
 TEST_F(CommunityLoading, TheServiceObjectShowsItsSixteenSlotsInOrder) {
   const QMetaObject* meta = service->metaObject();

@@ -68,6 +68,7 @@ void Service::onMessagesNew(const Args& args) {
   const auto& signal = argsAs<signal_records::MessageSignal>(args);
   for (const auto& installation : signal.installations) {
     if (!installation) continue;
+    if (InstallationChanges* changes = changesForDeviceLoads()) changes->announced(*installation);
     UpdateInstallationArgs update;
     update.installation = installation;
     m_events->emitEvent(kUpdateDevice, update);

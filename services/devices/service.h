@@ -4,12 +4,14 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/events/event_subscriptions.h"
+#include "services/devices/installation_changes.h"
 #include "services/devices/keystore_transfer.h"
 #include "qml_bridge/bridge_object.h"
 
@@ -38,6 +40,8 @@ class Service : public bridge::BridgeObject {
 
   // --- the profile's installations ---
   // Lists them on a worker; the answer comes as "devicesLoaded" or "devicesErrorLoading".
+  // The list answered carries the changes made here since it was asked (the four below
+  // and the installations announced), which the listing may have been read before.
   void loadDevices();
   // Renames one; "installationNameUpdated" follows success, a failure is logged only.
   void setInstallationName(const std::string& installationId, const std::string& name);
@@ -127,7 +131,13 @@ class Service : public bridge::BridgeObject {
   void startBootstrapping(const std::string& connectionString);
   // Ends the status just started in an error, announced like a backend step.
   void failNewStatus(const std::string& error);
-  std::string changeInstallation(const char* method, const char* failureMessage, const std::string& installationId);
+  // Sends the change; on success keeps it for the listings still out.
+  std::string changeInstallation(const char* method, const char* failureMessage, const std::string& installationId,
+                                 const std::function<void(InstallationChanges&)>& keepChange);
+  // Where a change is kept for the listings still out; none while none are.
+  InstallationChanges* changesForDeviceLoads() {
+    return m_unansweredDeviceLoads > 0 ? &m_changesDuringDeviceLoads : nullptr;
+  }
 
   std::shared_ptr<EventEmitter> m_events;
   std::shared_ptr<ThreadPool> m_threadpool;
@@ -138,6 +148,11 @@ class Service : public bridge::BridgeObject {
   bool m_bootstrapRunning = false;
   // The connection string of the pairing asked for while a receiving call ran.
   std::optional<std::string> m_nextBootstrap;
+  // Listings asked and not yet answered, and what changed since the earliest of them:
+  // an answer gets those changes made again, until every listing asked before them
+  // has answered.
+  int m_unansweredDeviceLoads = 0;
+  InstallationChanges m_changesDuringDeviceLoads;
   EventSubscriptions m_subscriptions{m_events};
 };
 

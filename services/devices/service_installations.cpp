@@ -1,8 +1,10 @@
 // The profile's installations: listing them on a worker, renaming, pairing,
 // unpairing and deleting one, and the two calls that reach every paired device.
 #include <exception>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <string_view>
+#include <utility>
 
 #include "core/log/log.h"
 #include "core/rpc/rpc_core.h"
@@ -39,16 +41,27 @@ void loadDevicesTask(std::string_view argText) {
 void Service::loadDevices() {
   AsyncLoadDevicesTaskArg arg;
   m_threadpool->start(addressTask(arg, loadDevicesTask, this, "asyncDevicesLoaded"));
+  ++m_unansweredDeviceLoads;
 }
 
+// The listing runs beside the user's renames, pairings and deletions and the
+// installations other devices announce; one asked before such a change may have been
+// read before it, and its answer must not take the change back (a renamed device
+// showing its old name again). The changes made since the earliest listing still out
+// are made again on each answer; once every listing is in, the next one is read after
+// all of them.
 void Service::asyncDevicesLoaded(const QString& response) {
   BRIDGE_SLOT {
+    if (m_unansweredDeviceLoads > 0) --m_unansweredDeviceLoads;
+    const InstallationChanges changes = m_unansweredDeviceLoads == 0 ? std::exchange(m_changesDuringDeviceLoads, {})
+                                                                     : m_changesDuringDeviceLoads;
     InstallationsReply reply = readInstallationsReply(response.toStdString());
     if (!reply.succeeded) {
       kLog.error("Erorr load devices async", {{"msg", reply.failure}});
       m_events->emitEvent(kDevicesErrorLoading, Args());
       return;
     }
+    changes.applyTo(reply.installations);
     InstallationsArgs loaded;
     loaded.installations = std::move(reply.installations);
     m_events->emitEvent(kDevicesLoaded, loaded);
@@ -62,6 +75,7 @@ void Service::setInstallationName(const std::string& installationId, const std::
     kLog.error("error: ", {{"desription", error.what()}});
     return;
   }
+  if (InstallationChanges* changes = changesForDeviceLoads()) changes->renamed(installationId, name);
   UpdateInstallationNameArgs renamed;
   renamed.installationId = installationId;
   renamed.name = name;
@@ -69,26 +83,31 @@ void Service::setInstallationName(const std::string& installationId, const std::
 }
 
 std::string Service::changeInstallation(const char* method, const char* failureMessage,
-                                        const std::string& installationId) {
+                                        const std::string& installationId,
+                                        const std::function<void(InstallationChanges&)>& keepChange) {
   try {
     callPrivateRPC(method, Tree::array({installationId}));
-    return {};
   } catch (const std::exception& error) {
     kLog.error(failureMessage, {{"desription", error.what()}});
     return error.what();
   }
+  if (InstallationChanges* changes = changesForDeviceLoads()) keepChange(*changes);
+  return {};
 }
 
 std::string Service::enableInstallation(const std::string& installationId) {
-  return changeInstallation("zephelext_enableInstallation", "error in pairDevice: ", installationId);
+  return changeInstallation("zephelext_enableInstallation", "error in pairDevice: ", installationId,
+                            [&](InstallationChanges& changes) { changes.enabled(installationId, true); });
 }
 
 std::string Service::disableInstallation(const std::string& installationId) {
-  return changeInstallation("zephelext_disableInstallation", "error in unpairDevice: ", installationId);
+  return changeInstallation("zephelext_disableInstallation", "error in unpairDevice: ", installationId,
+                            [&](InstallationChanges& changes) { changes.enabled(installationId, false); });
 }
 
 std::string Service::deleteInstallation(const std::string& installationId) {
-  return changeInstallation("zephelext_deleteInstallation", "error in deleteDevice: ", installationId);
+  return changeInstallation("zephelext_deleteInstallation", "error in deleteDevice: ", installationId,
+                            [&](InstallationChanges& changes) { changes.removed(installationId); });
 }
 
 bool Service::hasPairedDevices() const {

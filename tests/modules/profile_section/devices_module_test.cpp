@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -40,6 +41,7 @@
 #include "services/settings/service.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
+#include "tests/support/gate.h"
 
 namespace {
 
@@ -398,6 +400,45 @@ TEST_F(DevicesModuleTest, SettingUpAnotherDeviceGivesTheConnectionStringOrTheErr
   EXPECT_TRUE(view()->qrCode("vxp1:abc").startsWith("data:image/png;base64,"));
   EXPECT_EQ(view()->qrCode(""), "");
   EXPECT_EQ(console().find(hashPassword("pw")), std::string::npos);
+}
+
+// The page asks for the installations and, while the backend reads them, the user
+// names this device, unpairs the phone and deletes an old laptop: the list that
+// arrives, read before those changes, shows the new name, the phone unpaired and no old
+// laptop.
+TEST_F(DevicesModuleTest, TheListArrivingAfterTheUsersChangesKeepsThem) {
+  load(R"([{"id":"inst-me","enabled":true},{"id":"phone","enabled":true,"metadata":{"name":"Phone"}},)"
+       R"({"id":"old","enabled":true,"metadata":{"name":"Old laptop"}}])");
+  auto gate = std::make_shared<Gate>();
+  const OpenedAtExit opened{gate};
+  auto reads = std::make_shared<std::atomic<int>>(0);
+  fake_backend::onRpc("zephelext_getOurInstallations", [=](const std::string& request) -> fake_backend::Reply {
+    reads->fetch_add(1);
+    gate->wait();
+    return R"({"jsonrpc":"2.0","id":)" + ordered_json::parse(request).at("id").dump() +
+           R"(,"result":[{"id":"inst-me","enabled":true},{"id":"phone","enabled":true,"metadata":{"name":"Phone"}},)"
+           R"({"id":"old","enabled":true,"metadata":{"name":"Old laptop"}}]})";
+  });
+  QSignalSpy loaded(view(), &View::deviceSetupChanged);
+  view()->loadDevices();
+  ASSERT_TRUE(runEventsUntil([&] { return reads->load() == 1; }));
+
+  fake_backend::script("zephelext_setInstallationName", "null");
+  fake_backend::script("zephelext_disableInstallation", "null");
+  fake_backend::script("zephelext_deleteInstallation", "null");
+  view()->setInstallationName(QString::fromStdString(kMyId), "Laptop");
+  EXPECT_EQ(view()->unpairDevice("phone"), "");
+  EXPECT_EQ(view()->deleteDevice("old"), "");
+  EXPECT_EQ(model().getPairedCount(), 1);
+
+  gate->release();
+  ASSERT_TRUE(runEventsUntil([&] { return loaded.count() == 1; }));
+  EXPECT_FALSE(view()->getDevicesLoading());
+  EXPECT_EQ(idsOf(model()), (std::vector<std::string>{"inst-me", "phone"}));
+  EXPECT_EQ(model().data(model().index(0), Model::Name).toString().toStdString(), "Laptop");
+  EXPECT_TRUE(view()->getIsDeviceSetup());
+  EXPECT_FALSE(model().data(model().index(1), Model::Enabled).toBool());
+  EXPECT_EQ(model().getPairedCount(), 1);
 }
 
 // A page that is gone hears nothing more: its handlers go with its delete, the others'

@@ -28,6 +28,7 @@
 #include "services/devices/service.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/core/tasks/run_events.h"
+#include "tests/support/gate.h"
 #include "records/signals/signal_events.h"
 
 namespace {
@@ -71,6 +72,13 @@ class DevicesServiceTest : public LogCapture {
     const auto* pairing = dynamic_cast<const signal_records::LocalPairingSignal*>(signal.get());
     ASSERT_TRUE(pairing) << event;
     m_events->emitEvent(signal_records::kLocalPairingSignal, *pairing);
+  }
+  // Another device's installations, as the backend's new-messages signal brings them.
+  void announce(const std::string& event) {
+    const auto signal =
+        signal_records::decodeMessageSignal(SignalType::MessagesNew, R"({"type":"messages.new","event":)" + event + "}");
+    ASSERT_TRUE(signal);
+    m_events->emitEvent(signal_records::kMessagesNewSignal, static_cast<const signal_records::MessageSignal&>(*signal));
   }
   // Starts a bootstrapping whose backend call answers `reply`; waits for its result.
   void bootstrap(const std::string& reply, std::size_t updatesBefore = 0) {
@@ -394,17 +402,70 @@ TEST_F(DevicesServiceTest, AnnouncedInstallationsComeOneEventEach) {
   m_updates.on(devices::kUpdateDevice, [&](const devices::UpdateInstallationArgs& args) {
     updated.push_back(args.installation->id + ":" + args.installation->metadata.name);
   });
-  auto deliver = [&](const std::string& event) {
-    const auto signal =
-        signal_records::decodeMessageSignal(SignalType::MessagesNew, R"({"type":"messages.new","event":)" + event + "}");
-    ASSERT_TRUE(signal);
-    m_events->emitEvent(signal_records::kMessagesNewSignal, static_cast<const signal_records::MessageSignal&>(*signal));
-  };
-  deliver(R"({"installations":[{"id":"c","metadata":{"name":"Phone"}},{"id":"a"},{"id":"b"}]})");
+  announce(R"({"installations":[{"id":"c","metadata":{"name":"Phone"}},{"id":"a"},{"id":"b"}]})");
   EXPECT_EQ(updated, (std::vector<std::string>{"c:Phone", "a:", "b:"}));
   updated.clear();
-  deliver(R"({"messages":[]})");
+  announce(R"({"messages":[]})");
   EXPECT_TRUE(updated.empty());
+}
+
+// A listing read before the user's changes answers after them: the renamed device
+// keeps its new name, the paired and unpaired ones their state, the deleted one stays
+// gone and an installation announced meanwhile stays listed. A change the backend
+// refused is not made. Two listings are out (the second queued behind the first on the
+// one worker): the changes hold for both answers, and once every listing is in, the
+// next one takes the backend's list as it stands.
+TEST_F(DevicesServiceTest, AListingReadBeforeTheUsersChangesDoesNotUndoThem) {
+  std::vector<std::vector<std::string>> loaded;
+  m_updates.on(devices::kDevicesLoaded, [&](const devices::InstallationsArgs& args) {
+    std::vector<std::string> rows;
+    for (const auto& installation : args.installations)
+      rows.push_back(installation->id + ":" + installation->metadata.name + (installation->enabled ? ":on" : ":off"));
+    loaded.push_back(rows);
+  });
+  std::vector<std::string> announced;
+  m_updates.on(devices::kUpdateDevice, [&](const devices::UpdateInstallationArgs& args) {
+    announced.push_back(args.installation->id + ":" + args.installation->metadata.name);
+  });
+  const std::string before = R"([{"id":"a","enabled":false,"metadata":{"name":"Old"}},)"
+                             R"({"id":"b","enabled":true,"metadata":{"name":"Desk"}},{"id":"c","enabled":true}])";
+  auto gate = std::make_shared<Gate>();
+  const OpenedAtExit opened{gate};
+  auto reads = std::make_shared<std::atomic<int>>(0);
+  fake_backend::onRpc("zephelext_getOurInstallations", [=](const std::string& request) -> fake_backend::Reply {
+    if (reads->fetch_add(1) == 0) gate->wait();
+    return R"({"jsonrpc":"2.0","id":)" + ordered_json::parse(request).at("id").dump() + R"(,"result":)" + before + "}";
+  });
+  m_service->loadDevices();
+  ASSERT_TRUE(runEventsUntil([&] { return reads->load() == 1; }));
+
+  for (const char* method : {"zephelext_setInstallationName", "zephelext_enableInstallation",
+                             "zephelext_disableInstallation", "zephelext_deleteInstallation"})
+    fake_backend::script(method, "null");
+  m_service->setInstallationName("a", "New");
+  EXPECT_EQ(m_service->enableInstallation("a"), "");
+  EXPECT_EQ(m_service->disableInstallation("b"), "");
+  EXPECT_EQ(m_service->deleteInstallation("c"), "");
+  announce(R"({"installations":[{"id":"d","enabled":true,"metadata":{"name":"Tablet"}}]})");
+  m_service->setInstallationName("d", "Tab");
+  fake_backend::scriptError("zephelext_setInstallationName", -32000, "locked");
+  fake_backend::scriptError("zephelext_enableInstallation", -32000, "locked");
+  fake_backend::scriptError("zephelext_deleteInstallation", -32000, "locked");
+  m_service->setInstallationName("b", "Refused");
+  EXPECT_NE(m_service->enableInstallation("b"), "");
+  EXPECT_NE(m_service->deleteInstallation("a"), "");
+  m_service->loadDevices();
+
+  gate->release();
+  ASSERT_TRUE(runEventsUntil([&] { return loaded.size() == 2; }));
+  const std::vector<std::string> changed{"a:New:on", "b:Desk:off", "d:Tab:on"};
+  EXPECT_EQ(loaded[0], changed);
+  EXPECT_EQ(loaded[1], changed);
+  EXPECT_EQ(announced, std::vector<std::string>{"d:Tablet"}) << "the signal's record stays as it came";
+
+  m_service->loadDevices();
+  ASSERT_TRUE(runEventsUntil([&] { return loaded.size() == 3; }));
+  EXPECT_EQ(loaded[2], (std::vector<std::string>{"a:Old:off", "b:Desk:on", "c::on"}));
 }
 
 // Renaming, pairing, unpairing and deleting: the exact requests, the rename's event

@@ -31,10 +31,12 @@ struct LocalBackupImportCompletedArgs : Args {
   std::string error;
 };
 
-// "derivedAddressesFromNotImportedMnemonicFetched": the accounts of a phrase by path.
+// "derivedAddressesFromNotImportedMnemonicFetched": the accounts of a phrase by path,
+// with the identity of the request they answer.
 struct DerivedAddressesFromNotImportedMnemonicArgs : Args {
   std::string error;
   std::unordered_map<std::string, DerivedAccountDetails> derivations;
+  std::string uniqueId;
 };
 
 inline constexpr Event<DerivedAddressesFromNotImportedMnemonicArgs> kDerivedAddressesFetchedEvent{

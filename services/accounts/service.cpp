@@ -341,17 +341,21 @@ bool Service::isProfileMigratedToDEKEncryption(const std::string& keyUid) const 
 
 namespace {
 
+// `uniqueId` comes back with the result.
 struct FetchAddressesFromNotImportedMnemonicArg : QObjectTaskArg {
   std::string mnemonic;  // a secret: the argument text is never logged
   std::vector<std::string> paths;
+  std::string uniqueId;
 };
 
 constexpr auto recordFields(records::Of<FetchAddressesFromNotImportedMnemonicArg>) {
   using R = FetchAddressesFromNotImportedMnemonicArg;
   return records::table<R>("FetchAddressesFromNotImportedMnemonicArg:ObjectType", records::extends<QObjectTaskArg>,
-                           records::field("mnemonic", &R::mnemonic), records::field("paths", &R::paths));
+                           records::field("mnemonic", &R::mnemonic), records::field("paths", &R::paths),
+                           records::field("uniqueId", &R::uniqueId));
 }
 
+// The caller's request identity comes back with the addresses or the failure.
 void fetchAddressesFromNotImportedMnemonicTask(std::string_view argText) {
   const auto arg = decodeTaskArg<FetchAddressesFromNotImportedMnemonicArg>(argText);
   Tree result{{"error", ""}};
@@ -361,16 +365,19 @@ void fetchAddressesFromNotImportedMnemonicTask(std::string_view argText) {
   } catch (const std::exception& error) {
     result = Tree{{"error", std::string("Error fetching address from not imported mnemonic: ") + error.what()}};
   }
+  result["uniqueId"] = arg.uniqueId;
   deliverTaskResult(arg, result);
 }
 
 }  // namespace
 
-void Service::fetchAddressesFromNotImportedMnemonic(const std::string& mnemonic, const std::vector<std::string>& paths) {
+void Service::fetchAddressesFromNotImportedMnemonic(const std::string& uniqueId, const std::string& mnemonic,
+                                                    const std::vector<std::string>& paths) {
   auto arg = taskArgFor<FetchAddressesFromNotImportedMnemonicArg>(this, fetchAddressesFromNotImportedMnemonicTask,
                                                                    "onAddressesFromNotImportedMnemonicFetched");
   arg.mnemonic = mnemonic;
   arg.paths = paths;
+  arg.uniqueId = uniqueId;
   m_threadpool->start(arg);
 }
 
@@ -380,6 +387,9 @@ void Service::onAddressesFromNotImportedMnemonicFetched(const QString& jsonStrin
     try {
       const Tree result = records::treeFromText(jsonString.toStdString());
       if (!result.is_object()) throw ValueError("fetched addresses are not an object");
+      // The request identity the task carried; empty when the answer names none.
+      if (const auto uniqueId = result.find("uniqueId"); uniqueId != result.end() && uniqueId->is_string())
+        args.uniqueId = uniqueId->get<std::string>();
       const auto error = result.find("error");
       if (error == result.end()) throw ValueError("key 'error' not found");
       args.error = error->is_string() ? error->get<std::string>() : std::string();

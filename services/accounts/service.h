@@ -78,8 +78,10 @@ class Service : public bridge::BridgeObject {
   records::accounts::DerivedAccounts deriveAccountsPublicInfoFromExtendedPublicKeyForPaths(
       const std::string& extendedPublicKey, const std::vector<std::string>& paths);
   // Derives the addresses of a phrase that is not imported on a pool worker; the
-  // result arrives as "derivedAddressesFromNotImportedMnemonicFetched".
-  void fetchAddressesFromNotImportedMnemonic(const std::string& mnemonic, const std::vector<std::string>& paths);
+  // result arrives as "derivedAddressesFromNotImportedMnemonicFetched" with `uniqueId`:
+  // every listener hears every answer, and the caller takes only its own.
+  void fetchAddressesFromNotImportedMnemonic(const std::string& uniqueId, const std::string& mnemonic,
+                                             const std::vector<std::string>& paths);
 
   // Whether the profile's database is encrypted under a data-encryption key; false
   // for every answer that does not say so, and after a logged failure.

@@ -83,6 +83,8 @@ Module::Module(wallet_section::AccessInterface& delegate, std::shared_ptr<EventE
   m_subscriptions->on<records::accounts::DerivedAddressesFromNotImportedMnemonicArgs>(
       records::accounts::kDerivedAddressesFetchedEvent,
       [this](const records::accounts::DerivedAddressesFromNotImportedMnemonicArgs& args) {
+        // As above: an older derivation is of a phrase or a path left since.
+        if (m_derivationRequestId.empty() || args.uniqueId != m_derivationRequestId) return;
         std::vector<wallet_account::DerivedAddressDto> addresses;
         for (const auto& [path, details] : args.derivations) {
           wallet_account::DerivedAddressDto entry;

@@ -148,7 +148,8 @@ class Module : public AccessInterface {
   bool m_fetching = false;
   bool m_storeAccountAfterFetch = false;
   // The path of the running fetch, and the identity of the latest derivation asked of
-  // the wallet's keys (empty while the running fetch takes another road).
+  // the wallet's keys or of a phrase entered in the popup (empty while the running fetch
+  // takes the extended public key's road).
   std::string m_fetchingPath;
   std::string m_derivationRequestId;
   // The identity of the latest address-details request.

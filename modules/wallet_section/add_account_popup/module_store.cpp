@@ -225,7 +225,8 @@ void Module::fetchAddressesForSelectedOrigin() {
       onAddressesFetched({}, "no accounts service to derive the phrase's addresses", true);
       return;
     }
-    m_accountsService->fetchAddressesFromNotImportedMnemonic(m_seedPhrase, paths);
+    m_derivationRequestId = newDerivationRequestId();
+    m_accountsService->fetchAddressesFromNotImportedMnemonic(m_derivationRequestId, m_seedPhrase, paths);
   } else if (keypairDerivesFromXpub(keyUid)) {
     fetchFromExtendedPublicKey(paths);
   } else {

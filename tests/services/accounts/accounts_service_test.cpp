@@ -341,6 +341,8 @@ TEST_F(AccountsServiceTest, GeneratedAccountsFromAPhrase) {
 
 namespace {
 
+// Each answer carries the identity its request was given, a failed one too: the
+// add-account popup takes only the answer of the derivation it asked last.
 TEST_F(AccountsServiceTest, AddressesOfAPhraseThatIsNotImported) {
   auto pool = std::make_shared<ThreadPool>(1);
   accounts::Service service(m_events, pool);
@@ -348,22 +350,43 @@ TEST_F(AccountsServiceTest, AddressesOfAPhraseThatIsNotImported) {
   m_events->on(records::accounts::kDerivedAddressesFetchedEvent, [&](const Args& args) {
     fetched.push_back(argsAs<records::accounts::DerivedAddressesFromNotImportedMnemonicArgs>(args));
   });
+  const auto waitForAnswer = [&](std::size_t count) {
+    QElapsedTimer timer;
+    timer.start();
+    while (fetched.size() < count && timer.elapsed() < 15000)
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  };
   fake_backend::scriptExport("CreateAccountFromMnemonicAndDeriveAccountsForPaths",
                              R"({"keyUid":"0xk","derived":{"m/44'/60'/0'/0/3":{"address":"0xd"}}})");
-  service.fetchAddressesFromNotImportedMnemonic("some words", {"m/44'/60'/0'/0/3"});
-  QElapsedTimer timer;
-  timer.start();
-  while (fetched.empty() && timer.elapsed() < 5000) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+  service.fetchAddressesFromNotImportedMnemonic("derivation-1", "some words", {"m/44'/60'/0'/0/3"});
+  waitForAnswer(1);
   ASSERT_EQ(fetched.size(), 1u);
   EXPECT_EQ(fetched[0].error, "");
+  EXPECT_EQ(fetched[0].uniqueId, "derivation-1");
   EXPECT_EQ(fetched[0].derivations.at("m/44'/60'/0'/0/3").address, "0xd");
+  fake_backend::scriptExport("CreateAccountFromMnemonicAndDeriveAccountsForPaths", "not an account");
+  service.fetchAddressesFromNotImportedMnemonic("derivation-2", "some words", {"m/44'/60'/0'/0/3"});
+  waitForAnswer(2);
+  ASSERT_EQ(fetched.size(), 2u);
+  EXPECT_EQ(fetched[1].error.rfind("Error fetching address from not imported mnemonic: ", 0), 0u) << fetched[1].error;
+  EXPECT_EQ(fetched[1].uniqueId, "derivation-2");
+  EXPECT_TRUE(fetched[1].derivations.empty());
 
-  for (const char* text : {R"({"error":"Error fetching address from not imported mnemonic: x"})", "garbage",
-                           R"({"error":"","derivedAddresses":{"derived":null}})"}) {
+  struct Case {
+    const char* text;
+    const char* uniqueId;
+  };
+  const Case cases[] = {{R"({"error":"Error fetching address from not imported mnemonic: x","uniqueId":"d3"})", "d3"},
+                        {R"({"error":"Error fetching address from not imported mnemonic: x"})", ""},
+                        {"garbage", ""},
+                        {R"({"error":"","derivedAddresses":{"derived":null},"uniqueId":"d4"})", "d4"},
+                        {R"({"error":"x","uniqueId":7})", ""}};
+  for (const Case& c : cases) {
     fetched.clear();
-    service.onAddressesFromNotImportedMnemonicFetched(text);
-    ASSERT_EQ(fetched.size(), 1u) << text;
-    EXPECT_FALSE(fetched[0].error.empty()) << text;
+    service.onAddressesFromNotImportedMnemonicFetched(c.text);
+    ASSERT_EQ(fetched.size(), 1u) << c.text;
+    EXPECT_FALSE(fetched[0].error.empty()) << c.text;
+    EXPECT_EQ(fetched[0].uniqueId, c.uniqueId) << c.text;
     EXPECT_TRUE(fetched[0].derivations.empty());
   }
   pool->shutdown();

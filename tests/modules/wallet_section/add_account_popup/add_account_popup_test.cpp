@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <stdexcept>
@@ -804,6 +805,162 @@ INSTANTIATE_TEST_SUITE_P(AnswerOrder, AddAccountTwoDerivationsTest, ::testing::V
                            return std::string(info.param ? "TheOlderAnswerFirst" : "TheOlderAnswerLast");
                          });
 
+// ---- a phrase's derivation on its way: only the derivation asked last is taken ----
+
+const std::string kFirstPhrase = "first phrase typed into the popup";
+const std::string kSecondPhrase = "second phrase typed into the popup";
+const std::string kFirstPhraseNext = "0xf1f1000000000000000000000000000000000001";
+const std::string kSecondPhraseNext = "0xf2f2000000000000000000000000000000000001";
+
+// The fake's accounts of two phrases, each a keypair of its own: the account made at
+// once (no paths) when a phrase is typed, and the addresses of a derivation (every path
+// asked gets the phrase's one address), which waits on its worker until the test lets
+// that phrase's derivations go.
+class HeldPhraseDerivations {
+ public:
+  void answer() {
+    const auto phrases = m_phrases;
+    fake_backend::onExport("CreateAccountFromMnemonicAndDeriveAccountsForPaths",
+                           [phrases](const std::vector<std::string>& args) -> fake_backend::Reply {
+                             const Json request = Json::parse(args.at(0));
+                             const auto phrase = phrases->find(request.value("mnemonicPhrase", ""));
+                             if (phrase == phrases->end()) return Json{{"error", "invalid mnemonic"}}.dump();
+                             Json derived = Json::object();
+                             for (const auto& path : request["paths"])
+                               derived[path.get<std::string>()] = {{"publicKey", "0x04" + phrase->second.address},
+                                                                   {"address", phrase->second.address}};
+                             if (!derived.empty()) phrase->second.gate->wait();
+                             return Json{{"id", ""}, {"privateKey", ""}, {"publicKey", "0x04" + phrase->second.keyUid},
+                                         {"address", phrase->second.keyUid + "00"}, {"keyUid", phrase->second.keyUid},
+                                         {"mnemonic", ""}, {"derived", derived}}
+                                 .dump();
+                           });
+  }
+  void letGo(const std::string& phrase) { m_phrases->at(phrase).gate->release(); }
+  void letAllGo() {
+    for (auto& [words, phrase] : *m_phrases) phrase.gate->release();
+  }
+  // How many derivations of the phrase reached the backend.
+  static std::size_t asked(const std::string& phrase) {
+    std::size_t count = 0;
+    for (const auto& call : fake_backend::calls("CreateAccountFromMnemonicAndDeriveAccountsForPaths")) {
+      const Json request = Json::parse(call.args.at(0));
+      if (request.value("mnemonicPhrase", "") == phrase && !request["paths"].empty()) ++count;
+    }
+    return count;
+  }
+
+ private:
+  struct Phrase {
+    std::string keyUid;
+    std::string address;
+    std::shared_ptr<Gate> gate = std::make_shared<Gate>();
+  };
+  std::shared_ptr<std::map<std::string, Phrase>> m_phrases = std::make_shared<std::map<std::string, Phrase>>(
+      std::map<std::string, Phrase>{{kFirstPhrase, {"0xfirstphrase", kFirstPhraseNext}},
+                                    {kSecondPhrase, {"0xsecondphrase", kSecondPhraseNext}}});
+};
+
+// The user types a phrase, and its keypair's derivation is on its way when the user
+// goes back and types another phrase, or picks the wallet's seed keypair at the same
+// path; the parameter says whether the first phrase's (older) answer arrives first.
+// That answer named no derivation: it used to become the newer keypair's address (and
+// the one stored for the seed keypair), and the newer keypair's own answer was then
+// dropped.
+class AddAccountPhraseDerivationsTest : public AddAccountTwoDerivationsTest {
+ protected:
+  void SetUp() override {
+    AddAccountTwoDerivationsTest::SetUp();
+    phrases.answer();
+    phraseAnswered = record<records::accounts::DerivedAddressesFromNotImportedMnemonicArgs>(
+        records::accounts::kDerivedAddressesFetchedEvent);
+  }
+  void TearDown() override {
+    phrases.letAllGo();
+    AddAccountTwoDerivationsTest::TearDown();
+  }
+  // The popup with the profile's password given (it opens the phrases' keypairs too),
+  // on the first phrase's keypair, whose derivation is held.
+  void openWithTheFirstPhrasesDerivationHeld() {
+    makeSection(keypairsOfTheRace());
+    held.letGo(kProfileKeys);
+    section->view()->runAddAccountPopup(false);
+    popup().setAccountName("Account 2");
+    popup().authenticateForEditingDerivationPath();
+    popup().authenticationCompleted("pw", "", "");
+    ASSERT_TRUE(runEventsUntil([&] { return answered->size() == 1; }));
+    popup().changeSeedPhrase(QString::fromStdString(kFirstPhrase));
+    popup().setNewKeyPairName("Imported");
+    section->addAccountModule()->buildNewSeedPhraseKeypairAndAddItToOrigin();
+    ASSERT_EQ(selectedKeyUid(), "0xfirstphrase");
+    ASSERT_TRUE(runEventsUntil([&] { return HeldPhraseDerivations::asked(kFirstPhrase) == 1; }));
+  }
+  // Whether a phrase's answer with that address has been announced.
+  bool phraseAnsweredWith(const std::string& address) const {
+    return std::any_of(phraseAnswered->begin(), phraseAnswered->end(), [&](const auto& answer) {
+      return std::any_of(answer.derivations.begin(), answer.derivations.end(),
+                         [&](const auto& entry) { return entry.second.address == address; });
+    });
+  }
+  // Lets the first phrase's answer and then the newer one go, or the other way round;
+  // each goes once the one before it has been announced. `afterTheOlder` checks what
+  // the older answer left when it came first.
+  void answerInTurn(const std::function<void()>& letTheNewerGo, const std::function<bool()>& theNewerAnswered,
+                    const std::function<void()>& afterTheOlder) {
+    const auto theOlderAnswered = [&] { return phraseAnsweredWith(kFirstPhraseNext); };
+    if (GetParam()) {
+      phrases.letGo(kFirstPhrase);
+      ASSERT_TRUE(runEventsUntil(theOlderAnswered));
+      afterTheOlder();
+      letTheNewerGo();
+      ASSERT_TRUE(runEventsUntil(theNewerAnswered));
+    } else {
+      letTheNewerGo();
+      ASSERT_TRUE(runEventsUntil(theNewerAnswered));
+      phrases.letGo(kFirstPhrase);
+      ASSERT_TRUE(runEventsUntil(theOlderAnswered));
+    }
+  }
+  void expectSelected(const std::string& keyUid, const std::string& address) {
+    EXPECT_EQ(selectedKeyUid(), keyUid);
+    EXPECT_EQ(popup().getDerivationPath().toStdString(), kSecondPath);
+    EXPECT_EQ(popup().selectedDerivedAddress().getAddress().toStdString(), address);
+    ASSERT_EQ(popup().derivedAddressModel().getCount(), 1);
+    EXPECT_EQ(popup().derivedAddressModel().items()[0]->getAddress().toStdString(), address);
+  }
+  void expectNothingShownYet() {
+    EXPECT_EQ(popup().selectedDerivedAddress().getAddress().toStdString(), "");
+    EXPECT_EQ(popup().derivedAddressModel().getCount(), 0);
+  }
+
+  HeldPhraseDerivations phrases;
+  std::shared_ptr<std::vector<records::accounts::DerivedAddressesFromNotImportedMnemonicArgs>> phraseAnswered;
+};
+
+TEST_P(AddAccountPhraseDerivationsTest, AnotherPhraseTypedShowsOnlyItsOwnAddress) {
+  openWithTheFirstPhrasesDerivationHeld();
+  popup().changeSeedPhrase(QString::fromStdString(kSecondPhrase));
+  section->addAccountModule()->buildNewSeedPhraseKeypairAndAddItToOrigin();
+  ASSERT_TRUE(runEventsUntil([&] { return HeldPhraseDerivations::asked(kSecondPhrase) == 1; }));
+  answerInTurn([&] { phrases.letGo(kSecondPhrase); }, [&] { return phraseAnsweredWith(kSecondPhraseNext); },
+               [&] { expectNothingShownYet(); });
+  expectSelected("0xsecondphrase", kSecondPhraseNext);
+}
+
+TEST_P(AddAccountPhraseDerivationsTest, TheWalletsSeedKeypairPickedShowsOnlyItsOwnAddress) {
+  openWithTheFirstPhrasesDerivationHeld();
+  popup().changeSelectedOrigin(QString::fromStdString(kSeedUid));
+  ASSERT_TRUE(runEventsUntil([&] { return HeldDerivations::asked(kSeedKeys) == 1; }));
+  answerInTurn([&] { held.letGo(kSeedKeys); }, [&] { return answered->size() == 2; },
+               [&] { expectNothingShownYet(); });
+  expectSelected(kSeedUid, kSeedNext);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnswerOrder, AddAccountPhraseDerivationsTest, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "TheOlderAnswerFirst" : "TheOlderAnswerLast");
+                         });
+
 // Without the password a new path is only kept: what the popup shows of the last one
 // stays until the password is given. An edited account keeps its address.
 TEST_F(AddAccountPopupTest, ANewPathWithoutThePasswordIsOnlyKept) {
@@ -1261,8 +1418,10 @@ TEST_F(AddAccountKeypairTest, TheProfilesPasswordOpensTheOtherKeypairs) {
 }
 
 // The answer of a phrase's derivation is told apart from the wallet's in the log: a
-// failed one, and one that reaches the popup while the profile keypair is chosen. Each
-// arrives while the popup's own derivation runs.
+// failed one names the phrase's road. An answer of no derivation the popup asked (one
+// naming none) that arrives while the profile keypair's derivation runs is dropped
+// without a word, and the profile keypair's own answer still gives its address; it
+// used to be logged as an answer for another origin, and stopped the popup waiting.
 TEST_F(AddAccountKeypairTest, APhrasesDerivationAnswerIsLoggedAsSuch) {
   open();
   answerEveryPath();
@@ -1270,34 +1429,25 @@ TEST_F(AddAccountKeypairTest, APhrasesDerivationAnswerIsLoggedAsSuch) {
   popup().authenticationCompleted("pw", "", "");
   ASSERT_TRUE(runEventsUntil([&] { return !popup().selectedDerivedAddress().getAddress().isEmpty(); }));
   popup().changeSeedPhrase(QString::fromStdString(kPhrase));
-  struct Case {
-    const char* name;
-    std::function<void()> startDerivation;
-    std::string error;
-    std::string logged;
-  } cases[] = {
-      {"a failed answer for the phrase's keypair",
-       [&] { section->addAccountModule()->buildNewSeedPhraseKeypairAndAddItToOrigin(); }, "no such phrase",
-       "fetching derived addresses from not imported mnemonic error"},
-      {"an answer while the profile keypair is chosen",
-       [&] {
-         popup().changeSelectedOrigin(QString::fromStdString(kProfileUid));
-         popup().changeDerivationPath("m/44'/60'/0'/0/8");
-       },
-       "",
-       "received derived addresses from not imported mnemonic reffer to seed imported origin, but that's not the "
-       "selected origin"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    c.startDerivation();
-    clearConsole();
-    records::accounts::DerivedAddressesFromNotImportedMnemonicArgs answer;
-    answer.error = c.error;
-    events->emitEvent(records::accounts::kDerivedAddressesFetchedEvent, answer);
-    EXPECT_EQ(consoleLinesWith(c.logged).size(), 1u) << console();
-    EXPECT_EQ(console().find("fetching derived addresses error"), std::string::npos) << console();
-  }
+  const std::string phraseFailure = "fetching derived addresses from not imported mnemonic error";
+  // The backend's answer to the derivation is no account at all.
+  fake_backend::scriptExportOnce("CreateAccountFromMnemonicAndDeriveAccountsForPaths", "no such phrase");
+  clearConsole();
+  section->addAccountModule()->buildNewSeedPhraseKeypairAndAddItToOrigin();
+  ASSERT_TRUE(runEventsUntil([&] { return !consoleLinesWith(phraseFailure).empty(); })) << console();
+  EXPECT_EQ(consoleLinesWith(phraseFailure).size(), 1u) << console();
+  EXPECT_EQ(console().find("fetching derived addresses error"), std::string::npos) << console();
+
+  popup().changeSelectedOrigin(QString::fromStdString(kProfileUid));
+  popup().changeDerivationPath("m/44'/60'/0'/0/8");
+  clearConsole();
+  events->emitEvent(records::accounts::kDerivedAddressesFetchedEvent,
+                    records::accounts::DerivedAddressesFromNotImportedMnemonicArgs{});
+  EXPECT_TRUE(consoleLinesWith("received derived addresses").empty()) << console();
+  ASSERT_TRUE(runEventsUntil([&] {
+    return popup().selectedDerivedAddress().getAddress().toStdString() == addressAt("/8");
+  })) << popup().selectedDerivedAddress().getAddress().toStdString();
+  EXPECT_EQ(console().find("fetching derived addresses"), std::string::npos) << console();
 }
 
 // A store the backend refuses is logged by the operation that failed, and the popup's

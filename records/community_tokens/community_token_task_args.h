@@ -18,18 +18,21 @@ struct GetOwnerTokenOwnerAddressArgs : QObjectTaskArg {
   std::string contractAddress;
 };
 
-// Holders of a community asset token.
+// Holders of a community asset token; `requestId`, the fetch's number, comes back with
+// the result.
 struct FetchAssetOwnersArg : QObjectTaskArg {
   std::int64_t chainId = 0;
   std::string contractAddress;
   std::string communityId;
+  std::int64_t requestId = 0;
 };
 
-// Holders of a community collectible.
+// Holders of a community collectible; `requestId` as above.
 struct FetchCollectibleOwnersArg : QObjectTaskArg {
   std::int64_t chainId = 0;
   std::string contractAddress;
   std::string communityId;
+  std::int64_t requestId = 0;
 };
 
 constexpr auto recordFields(records::Of<GetCommunityTokensDetailsArg>) {
@@ -50,7 +53,7 @@ constexpr auto recordFields(records::Of<FetchAssetOwnersArg>) {
   return records::table<R>("FetchAssetOwnersArg:ObjectType", records::extends<QObjectTaskArg>,
                            records::field("chainId", &R::chainId),
                            records::field("contractAddress", &R::contractAddress),
-                           records::field("communityId", &R::communityId));
+                           records::field("communityId", &R::communityId), records::field("requestId", &R::requestId));
 }
 
 constexpr auto recordFields(records::Of<FetchCollectibleOwnersArg>) {
@@ -58,7 +61,7 @@ constexpr auto recordFields(records::Of<FetchCollectibleOwnersArg>) {
   return records::table<R>("FetchCollectibleOwnersArg:ObjectType", records::extends<QObjectTaskArg>,
                            records::field("chainId", &R::chainId),
                            records::field("contractAddress", &R::contractAddress),
-                           records::field("communityId", &R::communityId));
+                           records::field("communityId", &R::communityId), records::field("requestId", &R::requestId));
 }
 
 }  // namespace community_tokens

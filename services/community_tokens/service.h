@@ -260,6 +260,11 @@ class Service : public bridge::BridgeObject {
                                                                  const std::string& contractAddress) const;
   // Forgets when the token was fetched; the followed token is fetched at once.
   void refreshTokenHolders(const CommunityTokenDto& token);
+  // Whether a holders reply answers the fetch of the token started last (any reply of
+  // a token never fetched here does): an earlier fetch's reply, arriving after the
+  // later one's, holds the older list.
+  bool answersTokenHoldersFetch(std::int64_t chainId, const std::string& contractAddress,
+                                std::int64_t requestId) const;
   bool tokenHoldersManagementStarted() const { return m_tokenHoldersManagementStarted; }
   const QTimer& tokenHoldersTimer() const { return m_tokenHoldersTimer; }
   // Whole seconds since the Unix epoch; the system clock unless a test sets another.
@@ -360,6 +365,10 @@ class Service : public bridge::BridgeObject {
   QTimer m_tokenHoldersTimer;
   std::unordered_map<TokenKey, std::int64_t, TokenKeyHash> m_tokenHoldersLastUpdated;
   std::unordered_map<TokenKey, std::vector<CommunityCollectibleOwner>, TokenKeyHash> m_tokenOwnersCache;
+  // The number of the holders fetch started last, and per token the one started last
+  // for it.
+  std::int64_t m_lastTokenHoldersRequest = 0;
+  std::unordered_map<TokenKey, std::int64_t, TokenKeyHash> m_tokenHoldersRequestAsked;
   UnixClock m_clock;
   // Last: its handlers go before what they use.
   EventSubscriptions m_subscriptions{m_events};

@@ -77,7 +77,8 @@ std::vector<CommunityCollectibleOwner> collectibleOwners(const FetchCollectibleO
   return collectibleHolders(owners, communityMembers(arg.communityId, arg.chainId));
 }
 
-// Runs `fetch` and delivers its list, or its failure's message, with the token asked about.
+// Runs `fetch` and delivers its list, or its failure's message, with the token asked
+// about and the fetch's number.
 template <class Arg, class Fetch>
 void deliverOwners(std::string_view argText, Fetch fetch) {
   const auto arg = decodeTaskArg<Arg>(argText);
@@ -91,7 +92,18 @@ void deliverOwners(std::string_view argText, Fetch fetch) {
     delivered["result"] = "";
     delivered["error"] = error.what();
   }
+  delivered["requestId"] = arg.requestId;
   deliverTaskResult(arg, delivered);
+}
+
+// The fetch task of the token's kind, numbered.
+template <class Arg>
+Arg ownersTaskArg(Arg arg, const CommunityTokenDto& token, std::int64_t requestId) {
+  arg.chainId = token.chainId;
+  arg.contractAddress = token.address;
+  arg.communityId = token.communityId;
+  arg.requestId = requestId;
+  return arg;
 }
 
 void fetchAssetOwnersTask(std::string_view argText) { deliverOwners<FetchAssetOwnersArg>(argText, assetOwners); }
@@ -165,19 +177,18 @@ void Service::onTokenHoldersTimeout() {
         return;
       }
       if (!m_threadpool) throw VeltrixError("no task pool");
-      if (token.tokenType == TokenType::ERC721) {
-        auto arg = taskArgFor<FetchCollectibleOwnersArg>(this, fetchCollectibleOwnersTask, "onCommunityTokenOwnersFetched");
-        arg.chainId = token.chainId;
-        arg.contractAddress = token.address;
-        arg.communityId = token.communityId;
-        m_threadpool->start(arg);
-      } else {
-        auto arg = taskArgFor<FetchAssetOwnersArg>(this, fetchAssetOwnersTask, "onCommunityTokenOwnersFetched");
-        arg.chainId = token.chainId;
-        arg.contractAddress = token.address;
-        arg.communityId = token.communityId;
-        m_threadpool->start(arg);
-      }
+      // A refresh while a fetch of the token runs starts another: only the answer of the
+      // one started last counts (answersTokenHoldersFetch).
+      const std::int64_t requestId = ++m_lastTokenHoldersRequest;
+      if (token.tokenType == TokenType::ERC721)
+        m_threadpool->start(ownersTaskArg(
+            taskArgFor<FetchCollectibleOwnersArg>(this, fetchCollectibleOwnersTask, "onCommunityTokenOwnersFetched"),
+            token, requestId));
+      else
+        m_threadpool->start(ownersTaskArg(
+            taskArgFor<FetchAssetOwnersArg>(this, fetchAssetOwnersTask, "onCommunityTokenOwnersFetched"), token,
+            requestId));
+      m_tokenHoldersRequestAsked[TokenKey{token.chainId, token.address}] = requestId;
     } catch (const std::logic_error&) {
       throw;
     } catch (const std::exception& error) {
@@ -186,8 +197,16 @@ void Service::onTokenHoldersTimeout() {
   };
 }
 
+bool Service::answersTokenHoldersFetch(std::int64_t chainId, const std::string& contractAddress,
+                                       std::int64_t requestId) const {
+  const auto asked = m_tokenHoldersRequestAsked.find(TokenKey{chainId, contractAddress});
+  return asked == m_tokenHoldersRequestAsked.end() || asked->second == requestId;
+}
+
 // Whatever the reply, the timer is armed again (while management is on), so that a
-// failed fetch is tried again after the rest of the period.
+// failed fetch is tried again after the rest of the period. A reply of a fetch that a
+// later one of the same token has overtaken changes nothing: the later one's reply,
+// come or still to come, holds the newer list and arms the timer.
 void Service::onCommunityTokenOwnersFetched(const QString& response) {
   BRIDGE_SLOT {
     CommunityTokenOwnersArgs args;
@@ -197,6 +216,13 @@ void Service::onCommunityTokenOwnersFetched(const QString& response) {
         args.chainId = chainId->get<std::int64_t>();
       args.contractAddress = records::tree::textOf(reply, "contractAddress");
       args.communityId = records::tree::textOf(reply, "communityId");
+      const Json* requestId = records::tree::memberOf(reply, "requestId");
+      if (!answersTokenHoldersFetch(args.chainId, args.contractAddress,
+                                    requestId && requestId->is_number_integer() ? requestId->get<std::int64_t>() : 0)) {
+        kLog.debug("holders of an earlier fetch dropped",
+                   {{"chainId", args.chainId}, {"contractAddress", args.contractAddress}});
+        return;
+      }
       if (const std::string error = records::tree::textOf(reply, "error"); !error.empty()) throw VeltrixError(error);
       const Json* result = records::tree::memberOf(reply, "result");
       args.owners = toCommunityCollectibleOwners(result ? *result : Json());

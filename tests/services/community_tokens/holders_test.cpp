@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -13,6 +14,7 @@
 #include "records/community_tokens/community_token_events.h"
 #include "services/community_tokens/service.h"
 #include "tests/services/community/community_fixture.h"
+#include "tests/support/gate.h"
 
 namespace {
 
@@ -227,15 +229,86 @@ TEST_F(TokenHolders, AFailureKeepsTheCachedListAndALateReplyArmsNothing) {
   EXPECT_TRUE(tokens->tokenHoldersTimer().isActive());
   EXPECT_EQ(tokens->tokenHoldersTimer().interval(), 300'000);
 
-  // A reply arriving after the stop, as a fetch started before it would send.
+  // A reply arriving after the stop, of a fetch started before it.
+  auto gate = std::make_shared<Gate>();
+  const OpenedAtExit opened{gate};
+  fake_backend::onRpc("zephelext_getCommunityMembersForWalletAddresses", [gate](const std::string& request) {
+    gate->wait();
+    return fake_backend::Reply(R"({"jsonrpc":"2.0","id":)" + Json::parse(request).at("id").dump() + R"(,"result":{}})");
+  });
+  fake_backend::script("wallet_getBalancesByChain", "{}");
+  const std::size_t asked = fake_backend::requests("zephelext_getCommunityMembersForWalletAddresses").size();
+  tokens->refreshTokenHolders(tokens->getCommunityTokenBy(10, "0xt"));
+  ASSERT_TRUE(runEventsUntil([&] {
+    return fake_backend::requests("zephelext_getCommunityMembersForWalletAddresses").size() == asked + 1;
+  }));
   tokens->stopTokenHoldersManagement();
-  QMetaObject::invokeMethod(tokens.get(), "onCommunityTokenOwnersFetched",
-                            Q_ARG(QString, R"({"chainId":10,"contractAddress":"0xt","communityId":"0xc","result":[],"error":""})"));
-  ASSERT_EQ(fetched.size(), 2u);
+  gate->release();
+  ASSERT_TRUE(runEventsUntil([&] { return fetched.size() == 2; }));
   EXPECT_TRUE(fetched[1].owners.empty());
   EXPECT_TRUE(tokens->getCommunityTokenOwners(10, "0xt").empty()) << "an empty list is a list";
   EXPECT_FALSE(tokens->tokenHoldersTimer().isActive());
 }
+
+// A refresh while a fetch of the token runs starts a second fetch, and the two may
+// answer in either order (the parameter: whether the first one started answers first).
+// Only the second one's list counts: the first one's, read earlier, neither replaces
+// the list nor is announced, also when it comes last; it used to overwrite the newer
+// list. The timer is armed by the second one's reply.
+class TokenHoldersTwoFetches : public TokenHolders, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(TokenHoldersTwoFetches, OnlyTheFetchStartedLastGivesTheHolders) {
+  loadOwned(Json::array({token("0xt", 1, 2)}));
+  fake_backend::script("zephelext_getCommunityMembersForWalletAddresses",
+                       Json{{"0xa1", contact("0x04a", "Ann")}, {"0xb2", contact("0x04b", "Bob")}}.dump());
+  // The first fetch reads Ann's balance before it changed; the second reads both.
+  const auto earlier = std::make_shared<Gate>();
+  const auto later = std::make_shared<Gate>();
+  const OpenedAtExit openedEarlier{earlier};
+  const OpenedAtExit openedLater{later};
+  auto reads = std::make_shared<std::atomic<int>>(0);
+  fake_backend::onRpc("wallet_getBalancesByChain", [=](const std::string& request) -> fake_backend::Reply {
+    const bool first = reads->fetch_add(1) == 0;
+    (first ? earlier : later)->wait();
+    const char* balances =
+        first ? R"({"10":{"0xa1":{"0xt":"0x1"}}})" : R"({"10":{"0xa1":{"0xt":"0x2"},"0xb2":{"0xt":"0x3"}}})";
+    return R"({"jsonrpc":"2.0","id":)" + Json::parse(request).at("id").dump() + R"(,"result":)" + balances + "}";
+  });
+  ASSERT_TRUE(tokens->startTokenHoldersManagement(10, "0xt"));
+  ASSERT_TRUE(runEventsUntil([&] { return reads->load() == 1; }));
+  tokens->refreshTokenHolders(tokens->getCommunityTokenBy(10, "0xt"));
+  ASSERT_TRUE(runEventsUntil([&] { return reads->load() == 2; }));
+
+  const std::vector<std::string> newer{"0x04a Ann https://img/Ann 0XA1 0:2", "0x04b Bob https://img/Bob 0XB2 0:3"};
+  const auto theEarlierAnswered = [&] {
+    return logged("holders of an earlier fetch dropped") || fetched.size() + failed.size() == (GetParam() ? 1u : 2u);
+  };
+  if (GetParam()) {
+    earlier->release();
+    ASSERT_TRUE(runEventsUntil(theEarlierAnswered)) << console();
+    EXPECT_TRUE(fetched.empty()) << fetched.size();
+    EXPECT_TRUE(tokens->getCommunityTokenOwners(10, "0xt").empty());
+    EXPECT_FALSE(tokens->tokenHoldersTimer().isActive()) << "armed before the second fetch answered";
+    later->release();
+    ASSERT_TRUE(runEventsUntil([&] { return !fetched.empty(); }));
+  } else {
+    later->release();
+    ASSERT_TRUE(runEventsUntil([&] { return !fetched.empty(); }));
+    earlier->release();
+    ASSERT_TRUE(runEventsUntil(theEarlierAnswered)) << console();
+  }
+  ASSERT_EQ(fetched.size(), 1u);
+  EXPECT_TRUE(failed.empty());
+  EXPECT_EQ(describe(fetched[0].owners), newer);
+  EXPECT_EQ(describe(tokens->getCommunityTokenOwners(10, "0xt")), newer);
+  EXPECT_TRUE(tokens->tokenHoldersTimer().isActive());
+  EXPECT_EQ(tokens->tokenHoldersTimer().interval(), 300'000);
+}
+
+INSTANTIATE_TEST_SUITE_P(AnswerOrder, TokenHoldersTwoFetches, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "TheEarlierAnswerFirst" : "TheEarlierAnswerLast");
+                         });
 
 // The slot's reading of replies: each either announces its list or fails with a message.
 TEST_F(TokenHolders, RepliesThatCannotBeReadAreFailuresOfTheTokenTheyName) {

@@ -220,22 +220,25 @@ void Controller::subscribeCommunityEvents(EventSubscriptions& on) {
                                         if (ours(args.communityId))
                                           m_module.onCommunityTokenPermissionDeletionFailed(args.communityId);
                                       });
-  on.on(
-      records::communities::kCheckPermissionsToJoinResponse, [this, ours](const CheckPermissionsToJoinResponseArgs& args) {
-        if (ours(args.communityId)) m_module.onCommunityCheckPermissionsToJoinResponse(args.checkPermissionsToJoinResponse);
-      });
+  // Only the answer or failure of the section's own join check counts (see
+  // checkPermissionsToJoin). The all-channels check is the join dialog's alone, so its
+  // failures are not followed: one ended the section's join check while it still ran.
+  const auto ownJoinCheck = [this, ours](const std::string& communityId, std::int64_t checkNumber) {
+    return ours(communityId) && checkNumber != 0 && checkNumber == m_joinCheckNumber;
+  };
+  on.on(records::communities::kCheckPermissionsToJoinResponse,
+        [this, ownJoinCheck](const CheckPermissionsToJoinResponseArgs& args) {
+          if (ownJoinCheck(args.communityId, args.checkNumber))
+            m_module.onCommunityCheckPermissionsToJoinResponse(args.checkPermissionsToJoinResponse);
+        });
   on.on(records::communities::kCheckPermissionsToJoinFailed,
-                                          [this, ours](const CheckPermissionsToJoinFailedArgs& args) {
-                                            if (ours(args.communityId)) m_module.setPermissionsToJoinCheckOngoing(false);
-                                          });
+        [this, ownJoinCheck](const CheckPermissionsToJoinFailedArgs& args) {
+          if (ownJoinCheck(args.communityId, args.checkNumber)) m_module.setPermissionsToJoinCheckOngoing(false);
+        });
   on.on(
       records::chat::kCheckChannelPermissionsResponse, [this, ours](const records::chat::CheckChannelPermissionsResponseArgs& args) {
         if (ours(args.communityId))
           m_module.onCommunityCheckChannelPermissionsResponse(args.chatId, args.checkChannelPermissionsResponse);
-      });
-  on.on(
-      records::chat::kCheckAllChannelsPermissionsFailed, [this, ours](const records::chat::CheckChannelsPermissionsErrorArgs& args) {
-        if (ours(args.communityId)) m_module.setPermissionsToJoinCheckOngoing(false);
       });
   on.on(records::communities::kWaitingOnNewCommunityOwnerToConfirmRequestToRejoin,
                          [this, ours](const CommunityIdArgs& args) {
@@ -419,5 +422,10 @@ Controller::ChannelPlace Controller::channelPlace(const std::string& chatId) con
 }
 
 void Controller::setActiveChat(const std::string& chatId) { m_activeChatId = chatId; }
+
+void Controller::checkPermissionsToJoin() {
+  if (m_isCommunitySection && m_services.community)
+    m_joinCheckNumber = m_services.community->asyncCheckPermissionsToJoin(m_sectionId, {});
+}
 
 }  // namespace chat_section

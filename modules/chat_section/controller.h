@@ -4,6 +4,7 @@
 // sees only as the ControllerDelegate that handles them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,12 @@ class Controller {
 
   void setActiveChat(const std::string& chatId);
 
+  // Asks the community service whether the user meets the section's community's
+  // permissions to join (with no addresses chosen). Only this check's answer or failure
+  // reaches the module: the join dialog checks the same community with the addresses
+  // the user ticks, and its answers are not the section's.
+  void checkPermissionsToJoin();
+
   // --- forwards to the services ---
   // The section's community; the empty record for the personal chats.
   records::communities::CommunityDto getMySectionCommunity() const;
@@ -112,6 +119,8 @@ class Controller {
   std::shared_ptr<EventEmitter> m_events;
   Services m_services;
   std::string m_activeChatId;
+  // The number the community service gave the latest checkPermissionsToJoin (0: none).
+  std::int64_t m_joinCheckNumber = 0;
   std::unique_ptr<EventSubscriptions> m_subscriptions;
 };
 

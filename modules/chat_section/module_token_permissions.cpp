@@ -207,8 +207,7 @@ void Module::updatePermissionsAndNotifyActiveChat() {
         onCommunityCheckPermissionsToJoinResponse(met);
       } else if (!m_view->getPermissionsCheckOngoing()) {
         // One check at a time: its answer or failure ends it.
-        if (community::Service* service = communityOfSection())
-          service->asyncCheckPermissionsToJoin(m_controller->sectionId(), {});
+        m_controller->checkPermissionsToJoin();
         setPermissionsToJoinCheckOngoing(true);
       }
     }

@@ -246,6 +246,10 @@ class Module {
   JoinEditCommunityData m_joinEditData;
   bool m_checkingPermissionToJoinInProgress = false;
   bool m_checkingAllChannelsPermissionsInProgress = false;
+  // The numbers the services gave the two checks of the latest checkPermissions (0: none
+  // yet); only the answers and failures that carry them count.
+  std::int64_t m_joinCheckNumber = 0;
+  std::int64_t m_channelsCheckNumber = 0;
   PendingCommunityFetch m_pendingFetch;
   qlonglong m_fetchRequestCounter = 0;
   bool m_moduleLoaded = false;

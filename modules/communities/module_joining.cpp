@@ -93,6 +93,10 @@ std::vector<std::string> addressList(const QString& text) {
   return addresses;
 }
 
+// Whether an answer carrying `checkNumber` is that of the latest check, numbered
+// `latest`; the services number their checks from 1, so 0 is no check of the module's.
+bool isLatest(std::int64_t checkNumber, std::int64_t latest) { return checkNumber != 0 && checkNumber == latest; }
+
 // The backend's hash of a message to sign; "" when its reply does not read.
 QString hashMessage(const QString& message) {
   try {
@@ -169,7 +173,8 @@ void Module::subscribeJoining(EventSubscriptions& on) {
       records::communities::kCommunityMemberRevealedAccountsLoaded, [this](const records::communities::CommunityMemberRevealedAccountsArgs& args) {
         onCommunityMemberRevealedAccountsLoaded(args);
       });
-  on.on(records::communities::kCheckPermissionsToJoinFailed, [this](const CheckPermissionsToJoinFailedArgs&) {
+  on.on(records::communities::kCheckPermissionsToJoinFailed, [this](const CheckPermissionsToJoinFailedArgs& args) {
+    if (!isLatest(args.checkNumber, m_joinCheckNumber)) return;
     m_view->setJoinPermissionsCheckSuccessful(false);
     setCheckingPermissionToJoin(false);
     settleCheckingPermissions();
@@ -179,29 +184,35 @@ void Module::subscribeJoining(EventSubscriptions& on) {
           onCheckAllChannelsPermissionsResponse(args);
         });
   on.on(
-      records::chat::kCheckAllChannelsPermissionsFailed, [this](const records::chat::CheckChannelsPermissionsErrorArgs&) {
+      records::chat::kCheckAllChannelsPermissionsFailed, [this](const records::chat::CheckChannelsPermissionsErrorArgs& args) {
+        if (!isLatest(args.checkNumber, m_channelsCheckNumber)) return;
         m_view->setChannelsPermissionsCheckSuccessful(false);
         m_checkingAllChannelsPermissionsInProgress = false;
         settleCheckingPermissions();
       });
 }
 
-// The answer for the community looked at, or any answer while a check runs, shows in
-// the permissions which criteria the chosen addresses meet; another is passed over.
+// Only the answers (and failures) of the latest checkPermissions count. The checks run
+// side by side on the pool, so an earlier one (for addresses the user has since ticked
+// or unticked) may answer before or after the latest; and the services answer checks
+// that other parts of the program asked for, the chat section's among them. Taken, such
+// an answer would show criteria met by addresses the user no longer shares, or end the
+// check still running. The latest join check's answer shows in the permissions which
+// criteria the chosen addresses meet.
 void Module::onCheckPermissionsToJoinResponse(const CheckPermissionsToJoinResponseArgs& args) {
+  if (!isLatest(args.checkNumber, m_joinCheckNumber)) return;
   const QString communityId = qs(args.communityId);
-  if (!m_checkingPermissionToJoinInProgress && communityId != m_joinEditData.permissionCheckCommunityId) return;
   updateTokenPermissionModel(communityId, args.checkPermissionsToJoinResponse.permissions);
   setCheckingPermissionToJoin(false);
   m_view->setJoinPermissionsCheckSuccessful(true);
   settleCheckingPermissions();
 }
 
-// The channels' answer ends its check first; then each channel's two permission tables
-// show which criteria the chosen addresses meet.
+// The latest check's channels answer ends its check first; then each channel's two
+// permission tables show which criteria the chosen addresses meet.
 void Module::onCheckAllChannelsPermissionsResponse(const records::chat::CheckAllChannelsPermissionsResponseArgs& args) {
+  if (!isLatest(args.checkNumber, m_channelsCheckNumber)) return;
   const QString communityId = qs(args.communityId);
-  if (!m_checkingAllChannelsPermissionsInProgress && communityId != m_joinEditData.permissionCheckCommunityId) return;
   m_checkingAllChannelsPermissionsInProgress = false;
   m_view->setChannelsPermissionsCheckSuccessful(true);
   settleCheckingPermissions();
@@ -294,10 +305,12 @@ void Module::prepareTokenModelForCommunityChat(const QString& communityId, const
 
 void Module::checkPermissions(const QString& communityId, const std::vector<std::string>& addresses) {
   m_joinEditData.permissionCheckCommunityId = communityId;
-  if (m_services.community) m_services.community->asyncCheckPermissionsToJoin(ss(communityId), addresses);
+  m_joinCheckNumber =
+      m_services.community ? m_services.community->asyncCheckPermissionsToJoin(ss(communityId), addresses) : 0;
   m_view->setJoinPermissionsCheckSuccessful(false);
   setCheckingPermissionToJoin(true);
-  if (m_services.chat) m_services.chat->asyncCheckAllChannelsPermissions(ss(communityId), addresses);
+  m_channelsCheckNumber =
+      m_services.chat ? m_services.chat->asyncCheckAllChannelsPermissions(ss(communityId), addresses) : 0;
   m_view->setChannelsPermissionsCheckSuccessful(false);
   m_checkingAllChannelsPermissionsInProgress = true;
   m_view->setCheckingPermissionsInProgress(true);

@@ -1,6 +1,7 @@
 // Argument records of the chat service's events.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -72,12 +73,14 @@ struct CheckChannelPermissionsResponseArgs : Args {
 struct CheckAllChannelsPermissionsResponseArgs : Args {
   std::string communityId;
   communities::CheckAllChannelsPermissionsResponseDto checkAllChannelsPermissionsResponse;
+  std::int64_t checkNumber = 0;  // the number the service gave the check (from 1 on)
 };
 
 // checkAllChannelsPermissionsFailed.
 struct CheckChannelsPermissionsErrorArgs : Args {
   std::string communityId;
   std::string error;
+  std::int64_t checkNumber = 0;
 };
 
 }  // namespace records::chat

@@ -56,16 +56,19 @@ struct CommunityMetricsArgs : Args {
   CommunityMetricsType metricsType = CommunityMetricsType::MessagesTimestamps;
 };
 
-// checkPermissionsToJoinResponse.
+// checkPermissionsToJoinResponse. `checkNumber` is the number the service gave the check
+// (from 1 on).
 struct CheckPermissionsToJoinResponseArgs : Args {
   std::string communityId;
   CheckPermissionsToJoinResponseDto checkPermissionsToJoinResponse;
+  std::int64_t checkNumber = 0;
 };
 
 // checkPermissionsToJoinFailed.
 struct CheckPermissionsToJoinFailedArgs : Args {
   std::string communityId;
   std::string error;
+  std::int64_t checkNumber = 0;
 };
 
 // communityMyRequestAdded; newRequestToJoinCommunity and requestToJoinCommunityAccepted:

@@ -3,6 +3,7 @@
 // categories. (Member actions, revealed accounts and metrics: core/tasks.)
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,14 +27,19 @@ struct AsyncCheckChannelPermissionsTaskArg : QObjectTaskArg {
   std::string chatId;
 };
 
+// The two checks of addresses against a community's permissions. `checkNumber`, the
+// number the service gave the check, comes back with its answer, so that an asker can
+// tell the answer it waits for from those of earlier checks and of other askers.
 struct AsyncCheckAllChannelsPermissionsTaskArg : QObjectTaskArg {
   std::string communityId;
   std::vector<std::string> addresses;
+  std::int64_t checkNumber = 0;
 };
 
 struct AsyncCheckPermissionsToJoinTaskArg : QObjectTaskArg {
   std::string communityId;
   std::vector<std::string> addresses;
+  std::int64_t checkNumber = 0;
 };
 
 // A request to join that reveals `addressesToShare` with their `signatures`.
@@ -101,13 +107,15 @@ constexpr auto recordFields(Of<AsyncCheckChannelPermissionsTaskArg>) {
 constexpr auto recordFields(Of<AsyncCheckAllChannelsPermissionsTaskArg>) {
   using R = AsyncCheckAllChannelsPermissionsTaskArg;
   return table<R>("AsyncCheckAllChannelsPermissionsTaskArg:ObjectType", extends<QObjectTaskArg>,
-                  field("communityId", &R::communityId), field("addresses", &R::addresses));
+                  field("communityId", &R::communityId), field("addresses", &R::addresses),
+                  field("checkNumber", &R::checkNumber));
 }
 
 constexpr auto recordFields(Of<AsyncCheckPermissionsToJoinTaskArg>) {
   using R = AsyncCheckPermissionsToJoinTaskArg;
   return table<R>("AsyncCheckPermissionsToJoinTaskArg:ObjectType", extends<QObjectTaskArg>,
-                  field("communityId", &R::communityId), field("addresses", &R::addresses));
+                  field("communityId", &R::communityId), field("addresses", &R::addresses),
+                  field("checkNumber", &R::checkNumber));
 }
 
 constexpr auto recordFields(Of<AsyncRequestToJoinCommunityTaskArg>) {

@@ -5,6 +5,7 @@
 // the results of its background tasks.
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -119,7 +120,10 @@ class Service : public bridge::BridgeObject {
 
   // --- channel permission checks (results come as events) ---
   void asyncCheckChannelPermissions(const std::string& communityId, const std::string& chatId);
-  void asyncCheckAllChannelsPermissions(const std::string& communityId, const std::vector<std::string>& addresses);
+  // Returns the number the service gave the check (from 1 on, a new one each call); its
+  // answer or failure carries it back, so that the asker can tell its latest check's
+  // from those of earlier ones.
+  std::int64_t asyncCheckAllChannelsPermissions(const std::string& communityId, const std::vector<std::string>& addresses);
 
  public slots:
   void onAsyncGetActiveChatsResponse(const QString& response);
@@ -164,6 +168,8 @@ class Service : public bridge::BridgeObject {
   // asked before the changes has answered.
   int m_activeChatsReadsUnanswered = 0;
   std::unordered_set<std::string> m_changedDuringActiveChatsReads;
+  // The number of the latest all-channels check started.
+  std::int64_t m_lastChannelsCheckNumber = 0;
   EventSubscriptions m_subscriptions;
 };
 

@@ -33,6 +33,7 @@
 #include "records/chat/chat_event_args.h"
 #include "records/chat/chat_events.h"
 #include "records/communities/community_task_args.h"
+#include "records/messages/tree_values.h"
 #include "records/signals/message_signals.h"
 #include "records/signals/message_status_signals.h"
 #include "services/backend_calls/chat_calls.h"
@@ -209,9 +210,10 @@ void asyncCheckAllChannelsPermissionsTask(std::string_view argText) {
     const auto checks = records::communities::toCheckAllChannelsPermissionsResponseDto(response.result);
     result = Json{{"response", records::communities::checkAllChannelsPermissionsResponseToJson(checks)},
                   {"communityId", arg.communityId},
+                  {"checkNumber", arg.checkNumber},
                   {"error", ""}};
   } catch (const std::exception& error) {
-    result = Json{{"communityId", arg.communityId}, {"error", error.what()}};
+    result = Json{{"communityId", arg.communityId}, {"checkNumber", arg.checkNumber}, {"error", error.what()}};
   }
   deliverTaskResult(arg, result);
 }
@@ -486,12 +488,14 @@ void Service::asyncCheckChannelPermissions(const std::string& communityId, const
   m_threadpool->start(arg);
 }
 
-void Service::asyncCheckAllChannelsPermissions(const std::string& communityId,
-                                               const std::vector<std::string>& addresses) {
+std::int64_t Service::asyncCheckAllChannelsPermissions(const std::string& communityId,
+                                                       const std::vector<std::string>& addresses) {
   auto arg = taskArgFor<records::communities::AsyncCheckAllChannelsPermissionsTaskArg>(this, asyncCheckAllChannelsPermissionsTask, "onAsyncCheckAllChannelsPermissionsDone");
   arg.communityId = communityId;
   arg.addresses = addresses;
+  arg.checkNumber = ++m_lastChannelsCheckNumber;
   m_threadpool->start(arg);
+  return arg.checkNumber;
 }
 
 void Service::onAsyncCheckChannelPermissionsDone(const QString& rpcResponse) {
@@ -520,18 +524,21 @@ void Service::onAsyncCheckAllChannelsPermissionsDone(const QString& rpcResponse)
   BRIDGE_SLOT {
     const Json result = records::treeFromText(rpcResponse.toStdString());
     const std::string communityId = textMember(result, "communityId");
+    const std::int64_t checkNumber = records::tree::integerOf(result, "checkNumber");
     try {
       if (const std::string error = textMember(result, "error"); !error.empty()) throw VeltrixError(error);
       auto args = std::make_shared<CheckAllChannelsPermissionsResponseArgs>();
       args->communityId = communityId;
       args->checkAllChannelsPermissionsResponse =
           records::communities::toCheckAllChannelsPermissionsResponseDto(result.at("response"));
+      args->checkNumber = checkNumber;
       emitShared(*m_events, records::chat::kCheckAllChannelsPermissionsResponse, args);
     } catch (const std::exception& error) {
       kLog.error("error checking all channels permissions: ", {{"errMsg", error.what()}});
       auto args = std::make_shared<CheckChannelsPermissionsErrorArgs>();
       args->communityId = communityId;
       args->error = error.what();
+      args->checkNumber = checkNumber;
       emitShared(*m_events, records::chat::kCheckAllChannelsPermissionsFailed, args);
     }
   };

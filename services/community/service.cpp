@@ -255,7 +255,7 @@ void asyncRequestCommunityInfoTask(std::string_view argText) {
 
 void asyncCheckPermissionsToJoinTask(std::string_view argText) {
   const auto arg = decodeTaskArg<AsyncCheckPermissionsToJoinTaskArg>(argText);
-  Json result{{"communityId", arg.communityId}};
+  Json result{{"communityId", arg.communityId}, {"checkNumber", arg.checkNumber}};
   try {
     // The check itself (its "satisfied", "permissions" and combinations) goes under
     // "response", where the result slot reads it.
@@ -795,14 +795,17 @@ void Service::communityInfoLoaded(const Json& result) {
 void Service::onAsyncCheckPermissionsToJoinDone(const QString& rpcResponse) {
   BRIDGE_SLOT {
     std::string communityId;
+    std::int64_t checkNumber = 0;
     catching(
         [&] {
           const Json result = parseText(rpcResponse);
           communityId = textMember(result, "communityId");
+          checkNumber = records::tree::integerOf(result, "checkNumber");
           if (const std::string error = errorText(result); !error.empty()) throw VeltrixError(error);
           CheckPermissionsToJoinResponseArgs args;
           args.communityId = communityId;
           args.checkPermissionsToJoinResponse = toCheckPermissionsToJoinResponseDto(required(result, "response"));
+          args.checkNumber = checkNumber;
           emitArgs(*m_events, kCheckPermissionsToJoinResponse, args);
         },
         [&](const std::string& error) {
@@ -810,6 +813,7 @@ void Service::onAsyncCheckPermissionsToJoinDone(const QString& rpcResponse) {
           CheckPermissionsToJoinFailedArgs args;
           args.communityId = communityId;
           args.error = error;
+          args.checkNumber = checkNumber;
           emitArgs(*m_events, kCheckPermissionsToJoinFailed, args);
         });
   };
@@ -1224,11 +1228,14 @@ void Service::requestCommunityInfo(const std::string& communityId, bool importin
   startTask(arg, asyncRequestCommunityInfoTask, "asyncCommunityInfoLoaded");
 }
 
-void Service::asyncCheckPermissionsToJoin(const std::string& communityId, const std::vector<std::string>& addresses) {
+std::int64_t Service::asyncCheckPermissionsToJoin(const std::string& communityId,
+                                                  const std::vector<std::string>& addresses) {
   AsyncCheckPermissionsToJoinTaskArg arg;
   arg.communityId = communityId;
   arg.addresses = addresses;
+  arg.checkNumber = ++m_lastJoinCheckNumber;
   startTask(arg, asyncCheckPermissionsToJoinTask, "onAsyncCheckPermissionsToJoinDone");
+  return arg.checkNumber;
 }
 
 void Service::asyncRequestToJoinCommunity(const std::string& communityId, const std::string& ensName,

@@ -112,7 +112,10 @@ class Service : public bridge::BridgeObject {
   // `minimumInterval` ago (a DBG line then); an interval of zero always asks.
   void requestCommunityInfo(const std::string& communityId, bool importing = false, bool tryDatabase = true,
                             std::chrono::milliseconds minimumInterval = std::chrono::minutes(10));
-  void asyncCheckPermissionsToJoin(const std::string& communityId, const std::vector<std::string>& addresses);
+  // Returns the number the service gave the check (from 1 on, a new one each call); its
+  // answer or failure carries it back, so that each asker can tell its own check's from
+  // those of the others, and its latest from earlier ones.
+  std::int64_t asyncCheckPermissionsToJoin(const std::string& communityId, const std::vector<std::string>& addresses);
   void asyncRequestToJoinCommunity(const std::string& communityId, const std::string& ensName,
                                    const std::vector<std::string>& addressesToShare,
                                    const std::vector<std::string>& signatures, const std::string& airdropAddress);
@@ -363,6 +366,8 @@ class Service : public bridge::BridgeObject {
   // asked before the changes has answered.
   int m_communityLoadsUnanswered = 0;
   std::unordered_set<std::string> m_changedDuringCommunityLoads;
+  // The number of the latest join check started.
+  std::int64_t m_lastJoinCheckNumber = 0;
   EventSubscriptions m_subscriptions;
 };
 

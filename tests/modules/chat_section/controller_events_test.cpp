@@ -829,8 +829,11 @@ constexpr const char* kGatedCommunity =
 
 class SectionPermissions : public SectionEvents {
  protected:
-  void storeGated() {
-    fake_backend::scriptOnce("zephelext_fetchCommunity", kGatedCommunity);
+  // The community, joined, or with `joined` false for a user who may join it.
+  void storeGated(bool joined = true) {
+    std::string record = kGatedCommunity;
+    if (!joined) record.replace(record.find(R"("joined":true)"), 13, R"("joined":false)");
+    fake_backend::scriptOnce("zephelext_fetchCommunity", record);
     bool stored = false;
     events->once(records::communities::kCommunityDataImported, [&](const Args&) { stored = true; });
     community->requestCommunityInfo("0xc", false, true, std::chrono::milliseconds(0));
@@ -838,20 +841,23 @@ class SectionPermissions : public SectionEvents {
   }
 };
 
+// The section's own join check, as the backend answers it.
 TEST_F(SectionPermissions, JoinCheckTreatsMissingCriteriaAsNotMet) {
-  storeGated();
+  storeGated(false);
   Module section(events, "0xc", true, services);
   section.load(false);
   section.rebuildTokenPermissionsModel();
   chat_section::View& view = *section.view();
   ASSERT_EQ(view.tokenPermissionsModel().items().size(), 1u);
   EXPECT_TRUE(view.getRequiresTokenPermissionToJoin());
+  const auto checkAnswered = [&](const char* answer) {
+    fake_backend::script("zephelext_checkPermissionsToJoinCommunity", answer);
+    section.updatePermissionsAndNotifyActiveChat();
+    return runEventsUntil([&] { return !view.getPermissionsCheckOngoing(); });
+  };
 
   // The check names only the first criterion: the second is not met, so neither is the permission.
-  records::communities::CheckPermissionsToJoinResponseArgs short_;
-  short_.communityId = "0xc";
-  short_.checkPermissionsToJoinResponse.permissions["p1"].criteria = {true};
-  events->emitEvent(records::communities::kCheckPermissionsToJoinResponse, short_);
+  ASSERT_TRUE(checkAnswered(R"({"satisfied":true,"permissions":{"p1":{"criteria":[true]}}})"));
   const auto& item = view.tokenPermissionsModel().items()[0];
   const auto criteria = item.holdingsListModel->getItems();
   ASSERT_EQ(criteria.size(), 2u);
@@ -860,9 +866,7 @@ TEST_F(SectionPermissions, JoinCheckTreatsMissingCriteriaAsNotMet) {
   EXPECT_FALSE(item.tokenCriteriaMet);
   EXPECT_FALSE(view.getAllTokenRequirementsMet());
 
-  records::communities::CheckPermissionsToJoinResponseArgs full = short_;
-  full.checkPermissionsToJoinResponse.permissions["p1"].criteria = {true, true};
-  events->emitEvent(records::communities::kCheckPermissionsToJoinResponse, full);
+  ASSERT_TRUE(checkAnswered(R"({"satisfied":true,"permissions":{"p1":{"criteria":[true,true]}}})"));
   EXPECT_TRUE(view.tokenPermissionsModel().items()[0].tokenCriteriaMet);
   EXPECT_TRUE(view.getAllTokenRequirementsMet());
 }
@@ -1340,7 +1344,7 @@ const std::vector<std::string> kCommunityOnlyEvents = {
     "communityTokenPermissionCreationOrUpdateSucceeded", "communityTokenPermissionCreationFailed",
     "communityTokenPermissionUpdateFailed", "communityTokenPermissionCreated", "communityTokenPermissionUpdated",
     "communityTokenPermissionDeleted", "communityTokenPermissionDeletionFailed", "checkPermissionsToJoinResponse",
-    "checkPermissionsToJoinFailed", "checkChannelPermissionsResponse", "checkAllChannelsPermissionsFailed",
+    "checkPermissionsToJoinFailed", "checkChannelPermissionsResponse",
     "waitingOnNewCommunityOwnerToConfirmRequestToRejoin", "communityKicked", "communityJoined",
     "acceptRequestToJoinFailedNoPermission", "communityMemberReevaluationStatus", "communityMuted",
     "communityMembersChanged", "communityMyRequestAdded", "requestToJoinCommunityCanceled",
@@ -1348,8 +1352,9 @@ const std::vector<std::string> kCommunityOnlyEvents = {
 // ...and only the personal section this one.
 const std::vector<std::string> kPersonalOnlyEvents = {"switchToOrCreateOneToOneChat"};
 // No section follows the services' first loads: the main module builds the sections once
-// they are in.
-const std::vector<std::string> kUnfollowedEvents = {"activeChatsLoaded", "contactsLoaded"};
+// they are in; nor the failures of the all-channels check, which only the join dialog asks.
+const std::vector<std::string> kUnfollowedEvents = {"activeChatsLoaded", "contactsLoaded",
+                                                    "checkAllChannelsPermissionsFailed"};
 
 }  // namespace
 

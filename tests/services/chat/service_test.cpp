@@ -690,6 +690,7 @@ TEST_F(ChatServiceTest, ChannelPermissionChecksArriveAsEvents) {
                        R"({"channels":{"Kc1":{"viewOnlyPermissions":{"satisfied":true,"permissions":{"p":{"criteria":[true,1]}}}}},"extra":1})");
   bool viewOnly = false;
   std::vector<bool> criteria;
+  std::int64_t answeredNumber = 0;
   std::vector<std::string> failures;
   events->on(records::chat::kCheckChannelPermissionsResponse, [&](const Args& args) {
     const auto& check = argsAs<CheckChannelPermissionsResponseArgs>(args);
@@ -697,21 +698,27 @@ TEST_F(ChatServiceTest, ChannelPermissionChecksArriveAsEvents) {
     viewOnly = check.checkChannelPermissionsResponse.viewOnlyPermissions.satisfied;
   });
   events->on(records::chat::kCheckAllChannelsPermissionsResponse, [&](const Args& args) {
-    const auto& all = argsAs<CheckAllChannelsPermissionsResponseArgs>(args).checkAllChannelsPermissionsResponse;
-    criteria = all.channels.at("Kc1").viewOnlyPermissions.permissions.at("p").criteria;
+    const auto& answer = argsAs<CheckAllChannelsPermissionsResponseArgs>(args);
+    criteria = answer.checkAllChannelsPermissionsResponse.channels.at("Kc1").viewOnlyPermissions.permissions.at("p").criteria;
+    answeredNumber = answer.checkNumber;
   });
-  events->on(records::chat::kCheckAllChannelsPermissionsFailed,
-             [&](const Args& args) { failures.push_back(argsAs<CheckChannelsPermissionsErrorArgs>(args).communityId); });
+  // Each all-channels check gets the next number, from 1 on; its answer or failure carries
+  // it back.
+  events->on(records::chat::kCheckAllChannelsPermissionsFailed, [&](const Args& args) {
+    const auto& failure = argsAs<CheckChannelsPermissionsErrorArgs>(args);
+    failures.push_back(failure.communityId + " #" + std::to_string(failure.checkNumber));
+  });
   service->asyncCheckChannelPermissions("K", "Kc1");
-  service->asyncCheckAllChannelsPermissions("K", {"0xa"});
+  EXPECT_EQ(service->asyncCheckAllChannelsPermissions("K", {"0xa"}), 1);
   ASSERT_TRUE(runEventsUntil([&] { return viewOnly && !criteria.empty(); }));
   EXPECT_EQ(criteria, (std::vector<bool>{true, false}));
+  EXPECT_EQ(answeredNumber, 1);
   EXPECT_EQ(Json::parse(fake_backend::requests("zephelext_checkAllCommunityChannelsPermissions").at(0))["params"].dump(),
             R"([{"communityId":"K","addresses":["0xa"]}])");
   fake_backend::scriptError("zephelext_checkAllCommunityChannelsPermissions", -32000, "down");
-  service->asyncCheckAllChannelsPermissions("K", {});
+  EXPECT_EQ(service->asyncCheckAllChannelsPermissions("K", {}), 2);
   ASSERT_TRUE(runEventsUntil([&] { return !failures.empty(); }));
-  EXPECT_EQ(failures[0], "K");
+  EXPECT_EQ(failures[0], "K #2");
 }
 
 std::string pngDataUrl() {

@@ -262,6 +262,8 @@ TEST_F(CommunityLoading, MetricsAreKeptByKindAndAsTheLastRequestOfTheirKindAsked
   EXPECT_EQ(firstStart(CommunityMetricsType::MessagesTimestamps), 1);
 }
 
+// Each join check gets the next number, from 1 on; its answer or failure names the
+// community and carries the number back.
 TEST_F(CommunityLoading, TheJoinCheckAnswersOrFails) {
   record({"checkPermissionsToJoinResponse", "checkPermissionsToJoinFailed"});
   std::vector<std::string> communities;
@@ -269,23 +271,24 @@ TEST_F(CommunityLoading, TheJoinCheckAnswersOrFails) {
   onEvent = [&](const std::string& name, const Args& args) {
     if (name == "checkPermissionsToJoinResponse") {
       const auto& response = static_cast<const CheckPermissionsToJoinResponseArgs&>(args);
-      communities.push_back(response.communityId);
+      communities.push_back(response.communityId + " #" + std::to_string(response.checkNumber));
       satisfied = response.checkPermissionsToJoinResponse.satisfied;
     } else {
-      communities.push_back(static_cast<const CheckPermissionsToJoinFailedArgs&>(args).communityId);
+      const auto& failure = static_cast<const CheckPermissionsToJoinFailedArgs&>(args);
+      communities.push_back(failure.communityId + " #" + std::to_string(failure.checkNumber));
     }
   };
   fake_backend::scriptOnce("zephelext_checkPermissionsToJoinCommunity", R"({"satisfied":true,"permissions":{}})");
-  service->asyncCheckPermissionsToJoin("0xa", {"0x1", "0x2"});
+  EXPECT_EQ(service->asyncCheckPermissionsToJoin("0xa", {"0x1", "0x2"}), 1);
   ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 1; }));
   EXPECT_TRUE(satisfied);
   EXPECT_EQ(paramsOf("zephelext_checkPermissionsToJoinCommunity").at(0),
             R"([{"communityId":"0xa","addresses":["0x1","0x2"]}])");
   fake_backend::scriptError("zephelext_checkPermissionsToJoinCommunity", -32000, "no");
-  service->asyncCheckPermissionsToJoin("0xb", {});
+  EXPECT_EQ(service->asyncCheckPermissionsToJoin("0xb", {}), 2);
   ASSERT_TRUE(runEventsUntil([&] { return seen.size() == 2; }));
   EXPECT_EQ(seen.back(), "checkPermissionsToJoinFailed");
-  EXPECT_EQ(communities, (std::vector<std::string>{"0xa", "0xb"}));
+  EXPECT_EQ(communities, (std::vector<std::string>{"0xa #1", "0xb #2"}));
 }
 
 TEST_F(CommunityLoading, SharedAddressesAndFailuresWithAnOddCommunityId) {

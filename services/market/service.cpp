@@ -68,6 +68,8 @@ bool Service::acceptsCurrency(const std::string& currency) const {
 
 void Service::fetchMarketTokenPage(std::int64_t page, std::int64_t pageSize, std::int64_t sortOrder) {
   m_currentPage = page;
+  m_pageSize = pageSize;
+  m_sortOrder = sortOrder;
   m_loading = true;
   m_pageRequestError.clear();
   try {
@@ -114,8 +116,9 @@ void Service::onWalletSignal(const signal_records::WalletSignal& signal) {
 
 void Service::onPageLoaded(const std::string& message) {
   const auto page = records::market::readLeaderboardPage(message);
-  // A null payload is no page; a page for another request is dropped.
-  if (!page || page->page != m_currentPage) return;
+  // A null payload is no page; a page for another request (another number, or the same
+  // number under an earlier size or sort order) is dropped.
+  if (!page || page->page != m_currentPage || page->page_size != m_pageSize || page->sorting != m_sortOrder) return;
   m_loading = false;
   m_pageRequestError.clear();
   m_totalCount = page->all_cryptocurrency_count;

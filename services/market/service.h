@@ -8,6 +8,11 @@
 //
 // A request the backend refused ends the loading at once and keeps the failure's text
 // (pageRequestError) until the next request, so the window can show it and offer a retry.
+//
+// A page is taken only when it is the one asked last: its number, size and sort order
+// all as requested. Changing the sort or the page size asks for page 1 again, and the
+// backend answers its requests as they finish, so the page 1 of the earlier request can
+// come after the new one.
 #pragma once
 
 #include <cstdint>
@@ -72,6 +77,9 @@ class Service : public bridge::BridgeObject {
   bool m_loading = false;
   std::int64_t m_totalCount = 0;
   std::int64_t m_currentPage = -1;
+  // The size and sort order of the request last made, which its page echoes.
+  std::int64_t m_pageSize = 0;
+  std::int64_t m_sortOrder = 0;
   std::string m_currency;
   std::string m_pageRequestError;
   std::unordered_map<std::string, std::size_t> m_positions;

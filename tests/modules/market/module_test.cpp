@@ -88,11 +88,11 @@ class MarketModuleTest : public ::testing::Test {
   }
   // A vector: a brace list of one JSON value would otherwise be that value itself for
   // some compilers, not an array of it.
-  void page(std::int64_t number, std::vector<ordered_json> entries, std::int64_t total = 30) {
+  void page(std::int64_t number, std::vector<ordered_json> entries, std::int64_t total = 30, std::int64_t sorting = 0) {
     wallet("wallet-fetch-leaderboard-page-done", {{"all_cryptocurrency_count", total},
                                                   {"page", number},
                                                   {"page_size", 3},
-                                                  {"sorting", 0},
+                                                  {"sorting", sorting},
                                                   {"currency", "USD"},
                                                   {"cryptocurrencies", std::move(entries)}});
   }
@@ -130,7 +130,7 @@ TEST_F(MarketModuleTest, ARequestAnnouncesTheLoadingAndThePageItsValuesBeforeIts
   EXPECT_EQ(ordered_json::parse(fake_backend::requests("wallet_fetchMarketTokenPageAsync").at(0))["params"],
             ordered_json::parse(R"([2,3,1,"USD"])"));
 
-  page(2, {entry("btc", 30000), entry("eth", 2000)}, 250);
+  page(2, {entry("btc", 30000), entry("eth", 2000)}, 250, 1);
   EXPECT_EQ(m_log.take(), (QStringList{"loading", "total", "page", "error", "rows reset"}));
   EXPECT_FALSE(view().getMarketLeaderboardLoading());
   EXPECT_EQ(view().getTotalMarketLeaderboardModelCount(), 250);  // the leaderboard's, not the rows
@@ -146,6 +146,21 @@ TEST_F(MarketModuleTest, ARequestAnnouncesTheLoadingAndThePageItsValuesBeforeIts
   EXPECT_FALSE(model().data(eth, M::Key - 1).isValid());
   EXPECT_FALSE(model().data(eth, M::PriceChangePercentage24h + 1).isValid());
   EXPECT_EQ(model().roleNames().value(M::PriceChangePercentage24h), "priceChangePercentage24h");
+}
+
+// The user picks another sort while page 1 loads: page 1 of the first sort, coming
+// after the new sort's page, leaves the rows of the sort asked for.
+TEST_F(MarketModuleTest, ALatePageOfTheEarlierSortLeavesTheRowsOfTheNewSort) {
+  view().requestMarketTokenPage(1, 3, 0);
+  view().requestMarketTokenPage(1, 3, 1);
+  page(1, {entry("sol", 100), entry("btc", 30000)}, 30, 1);
+  m_log.take();
+  page(1, {entry("btc", 30000), entry("eth", 2000)}, 30, 0);
+  EXPECT_TRUE(m_log.take().isEmpty());
+  EXPECT_FALSE(view().getMarketLeaderboardLoading());
+  ASSERT_EQ(model().rowCount(), 2);
+  EXPECT_EQ(model().data(model().index(0), M::Key).toString(), "sol");
+  EXPECT_EQ(model().data(model().index(1), M::Key).toString(), "btc");
 }
 
 TEST_F(MarketModuleTest, APriceTickIsOneRowsDataChangeAndAnotherEntryIsARowOfItsOwn) {

@@ -37,9 +37,9 @@ ordered_json entry(const std::string& id, double price, double change = 0) {
 // The lists are vectors: a brace list of one JSON value would otherwise be that value
 // itself for some compilers, not an array of it.
 ordered_json page(std::int64_t number, const std::string& currency, std::vector<ordered_json> entries,
-                  std::int64_t total = 30) {
-  return {{"all_cryptocurrency_count", total}, {"page", number},        {"page_size", 3},
-          {"sorting", 0},                      {"currency", currency}, {"cryptocurrencies", std::move(entries)}};
+                  std::int64_t total = 30, std::int64_t pageSize = 3, std::int64_t sorting = 0) {
+  return {{"all_cryptocurrency_count", total}, {"page", number},        {"page_size", pageSize},
+          {"sorting", sorting},                {"currency", currency}, {"cryptocurrencies", std::move(entries)}};
 }
 
 ordered_json prices(std::int64_t number, const std::string& currency, std::vector<ordered_json> list) {
@@ -164,6 +164,32 @@ TEST_F(MarketServiceTest, OnlyThePageLastAskedForLoads) {
   EXPECT_EQ(entryIds(), (std::vector<std::string>{"a", "b"}));
 }
 
+// Changing the sort or the page size asks for page 1 again while the earlier page 1
+// may still be on its way; the backend answers as its fetches finish. The earlier
+// page, before or after the new one, is not the list asked for.
+TEST_F(MarketServiceTest, APageAskedUnderAnEarlierSizeOrSortOrderIsDropped) {
+  struct Case {
+    const char* change;
+    std::int64_t size, sorting;  // of the earlier request; the later one asks 3, 0
+  };
+  for (const Case& c : {Case{"sort order", 3, 1}, Case{"page size", 25, 0}, Case{"both", 25, 1}}) {
+    SCOPED_TRACE(c.change);
+    const int loaded = m_pagesLoaded;
+    m_service.fetchMarketTokenPage(1, c.size, c.sorting);
+    m_service.fetchMarketTokenPage(1, 3, 0);
+    const auto earlier = page(1, "USD", {entry("old", 1)}, 30, c.size, c.sorting);
+    deliverPage(earlier);  // before the new page: the loading goes on
+    EXPECT_EQ(m_pagesLoaded, loaded);
+    EXPECT_TRUE(m_service.loading());
+    deliverPage(page(1, "USD", {entry("a", 1), entry("b", 2)}, 30, 3, 0));
+    EXPECT_EQ(m_pagesLoaded, loaded + 1);
+    EXPECT_FALSE(m_service.loading());
+    deliverPage(earlier);  // after it: the new page stays
+    EXPECT_EQ(m_pagesLoaded, loaded + 1);
+    EXPECT_EQ(entryIds(), (std::vector<std::string>{"a", "b"}));
+  }
+}
+
 TEST_F(MarketServiceTest, WholeEntryUpdatesPairByPositionAndReportTheChangedFields) {
   loadPageTwo();
   const auto* kept = m_service.entries()[0].get();
@@ -262,7 +288,7 @@ TEST_F(MarketServiceTest, ARefusedRequestEndsTheLoadingAndCanBeAskedAgain) {
   m_service.fetchMarketTokenPage(1, 100, 0);
   EXPECT_TRUE(m_service.loading());
   EXPECT_TRUE(m_service.pageRequestError().empty());
-  deliverPage(page(1, "USD", {entry("a", 1)}));
+  deliverPage(page(1, "USD", {entry("a", 1)}, 30, 100));
   EXPECT_FALSE(m_service.loading());
   EXPECT_EQ(entryIds(), (std::vector<std::string>{"a"}));
 }

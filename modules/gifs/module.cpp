@@ -43,6 +43,13 @@ void Module::fillIfShown(Shown list, const std::vector<GifDto>& gifs) {
   m_view->fillGifColumns(gifs);
 }
 
+void Module::setUnderWay(Shown list, bool underWay) {
+  (list == Shown::Trending ? m_trendingUnderWay : m_searchUnderWay) = underWay;
+  m_view->setGifLoading(m_shown == Shown::Trending ? m_trendingUnderWay
+                        : m_shown == Shown::Search ? m_searchUnderWay
+                                                   : false);
+}
+
 void Module::searchGifs(const std::string& query) {
   m_shown = Shown::Search;
   m_controller->searchGifs(query);
@@ -65,36 +72,36 @@ void Module::loadRecentGifsDone(const std::vector<GifDto>& gifs) { fillIfShown(S
 void Module::loadTrendingGifsStarted() {
   if (!m_view) return;
   fillIfShown(Shown::Trending, {});
-  m_view->setGifLoading(true);
+  setUnderWay(Shown::Trending, true);
 }
 
 void Module::loadTrendingGifsError(const std::string& error) {
   if (!m_view) return;
-  m_view->setGifLoading(false);
+  setUnderWay(Shown::Trending, false);
   if (m_shown == Shown::Trending) m_view->setGifError(QString::fromStdString(error));
 }
 
 void Module::loadTrendingGifsDone(const std::vector<GifDto>& gifs) {
   if (!m_view) return;
-  m_view->setGifLoading(false);
+  setUnderWay(Shown::Trending, false);
   fillIfShown(Shown::Trending, gifs);
 }
 
 void Module::searchGifsStarted() {
   if (!m_view) return;
   fillIfShown(Shown::Search, {});
-  m_view->setGifLoading(true);
+  setUnderWay(Shown::Search, true);
 }
 
 void Module::searchGifsError(const std::string& error) {
   if (!m_view) return;
-  m_view->setGifLoading(false);
+  setUnderWay(Shown::Search, false);
   if (m_shown == Shown::Search) m_view->setGifError(QString::fromStdString(error));
 }
 
 void Module::serachGifsDone(const std::vector<GifDto>& gifs) {
   if (!m_view) return;
-  m_view->setGifLoading(false);
+  setUnderWay(Shown::Search, false);
   fillIfShown(Shown::Search, gifs);
 }
 

@@ -1,8 +1,11 @@
 // The GIF module: shows QML the GIF picker's view as the root context property
 // "gifsModule", fills its columns from the GIF service's events and hands the view's
 // requests to the service. It remembers which list the user asked for last, so that a
-// list that arrives after the user moved on does not replace the one on screen. The
-// main module makes it, loads it and deletes it with its own destroy.
+// list that arrives after the user moved on does not replace the one on screen, and
+// whether the trending list and a search are still on their way, so that the loading
+// flag speaks of the list on screen: the trending answer does not end the loading of a
+// search typed meanwhile, nor a search's answer that of the trending list. The main
+// module makes it, loads it and deletes it with its own destroy.
 #pragma once
 
 #include <QVariant>
@@ -54,6 +57,9 @@ class Module : public AccessInterface {
   enum class Shown { None, Trending, Search, Recents, Favorites };
   // Fills the columns only when the list is the one the user asked for last.
   void fillIfShown(Shown list, const std::vector<records::gif::GifDto>& gifs);
+  // Marks the provider query for `list` as under way or answered, then sets the view's
+  // loading flag to whether the list on screen is still on its way.
+  void setUnderWay(Shown list, bool underWay);
 
   main_module::AccessInterface& m_delegate;
   std::unique_ptr<View> m_view;
@@ -61,6 +67,8 @@ class Module : public AccessInterface {
   std::unique_ptr<Controller> m_controller;
   bool m_moduleLoaded = false;
   Shown m_shown = Shown::None;
+  bool m_trendingUnderWay = false;
+  bool m_searchUnderWay = false;
 };
 
 }  // namespace gifs

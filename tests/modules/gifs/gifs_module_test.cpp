@@ -12,6 +12,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 
+#include <atomic>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -31,6 +32,7 @@
 #include "services/gif/service.h"
 #include "tests/core/log/log_capture_fixture.h"
 #include "tests/support/eventually.h"
+#include "tests/support/gate.h"
 
 namespace {
 
@@ -271,6 +273,56 @@ TEST_F(GifsModuleTest, AListThatArrivesAfterTheUserMovedOnIsNotShown) {
   emitGifs(gif::kLoadRecentGifsDone, {gif("r2", 1)});
   EXPECT_EQ(columns(), (std::vector<std::vector<std::string>>{{"r2"}, {}, {}}));
 }
+
+// The user leaves the trending list for a search while trending loads, or a search for
+// the trending list: the list left answers first (the pool's one worker runs the
+// queries in turn), and the list asked for waits at the gate. The answer of the list
+// left neither ends the loading of the list on screen nor fills its columns.
+struct ListOrder {
+  const char* order;
+  bool searchFirst;
+};
+void PrintTo(const ListOrder& order, std::ostream* out) { *out << order.order; }
+
+class GifsListOrderTest : public GifsModuleTest, public ::testing::WithParamInterface<ListOrder> {};
+
+TEST_P(GifsListOrderTest, TheListLeftAnsweringDoesNotEndTheLoadingOfTheListAskedFor) {
+  const bool searchFirst = GetParam().searchFirst;
+  module->load();
+  auto gate = std::make_shared<Gate>();
+  OpenedAtExit opened{gate};
+  auto held = std::make_shared<std::atomic<bool>>(false);
+  const std::string heldQuery = searchFirst ? "trending?" : gif::Service::searchQuery("cats");
+  fake_backend::onRpc("gif_fetchGifs", [gate, held, heldQuery](const std::string& request) -> fake_backend::Reply {
+    const json asked = json::parse(request);
+    const bool hold = asked.at("params").at(0) == heldQuery;
+    if (hold) {
+      *held = true;
+      gate->wait();
+    }
+    const json result = json::parse(providerReply({gif(hold ? "7" : "3", 1)}));
+    return json{{"jsonrpc", "2.0"}, {"id", asked.at("id")}, {"result", result}}.dump();
+  });
+  int leftAnswers = 0;
+  events->on(searchFirst ? gif::kSearchGifsDone : gif::kLoadTrendingGifsDone, [&](const Args&) { ++leftAnswers; });
+  if (searchFirst) {
+    view().searchGifs("cats");
+    view().getTrendingsGifs();
+  } else {
+    view().getTrendingsGifs();
+    view().searchGifs("cats");
+  }
+  ASSERT_EVENTUALLY(*held && leftAnswers == 1);
+  EXPECT_TRUE(view().getGifLoading());
+  EXPECT_EQ(columns(), (std::vector<std::vector<std::string>>{{}, {}, {}}));
+  gate->release();
+  ASSERT_EVENTUALLY_EQ(columns(), (std::vector<std::vector<std::string>>{{"7"}, {}, {}}));
+  EXPECT_FALSE(view().getGifLoading());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothOrders, GifsListOrderTest,
+                         ::testing::Values(ListOrder{"TrendingThenSearch", false}, ListOrder{"SearchThenTrending", true}),
+                         [](const ::testing::TestParamInfo<ListOrder>& info) { return std::string(info.param.order); });
 
 TEST_F(GifsModuleTest, AfterDeleteNoEventReachesTheModule) {
   module->load();

@@ -1,7 +1,8 @@
 // The ENS service's background lookups: whether a name is free, a name's details and
 // the registrar's address. Each task hands one JSON text to its slot, and each slot
 // emits exactly one event, a default record after a failure. An availability answer,
-// also a failed one, names the name it was asked for: checks answer as they finish.
+// also a failed one, names the name it was asked for, and a failed details answer keeps
+// the chain, name and flag of its lookup: lookups answer as they finish.
 #include <exception>
 #include <set>
 #include <string>
@@ -105,7 +106,7 @@ void Service::onEnsUsernameAvailabilityChecked(const QString& response) {
 void Service::onEnsUsernameDetailsFetched(const QString& response) {
   BRIDGE_SLOT {
     emitResult(*m_events, kEnsUsernameDetailsFetched, "onEnsUsernameDetailsFetched", response, readDetailsResult,
-               [](EnsUsernameDetailsArgs&, const char*) {});
+               [&response](EnsUsernameDetailsArgs& args, const char*) { args = detailsNameOf(response.toStdString()); });
   };
 }
 

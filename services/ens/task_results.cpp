@@ -47,6 +47,16 @@ bool flagOf(const Json& tree, const char* key) {
   return it != tree.end() && it->is_boolean() && it->get<bool>();
 }
 
+// The text as a JSON object, or null for any other text; never fails.
+Json objectOrNull(std::string_view response) {
+  try {
+    Json tree = records::treeFromText(response);
+    return tree.is_object() ? tree : Json();
+  } catch (const std::exception&) {
+    return Json();
+  }
+}
+
 }  // namespace
 
 std::optional<std::uint64_t> readHexExpiry(std::string_view text) {
@@ -78,12 +88,8 @@ EnsUsernameAvailabilityArgs readAvailabilityResult(std::string_view response) {
 }
 
 std::string availabilityNameOf(std::string_view response) {
-  try {
-    const Json tree = records::treeFromText(response);
-    return tree.is_object() ? textOf(tree, "ensUsername") : std::string();
-  } catch (const std::exception&) {
-    return std::string();
-  }
+  const Json tree = objectOrNull(response);
+  return tree.is_object() ? textOf(tree, "ensUsername") : std::string();
 }
 
 EnsUsernameDetailsArgs readDetailsResult(std::string_view response) {
@@ -95,6 +101,16 @@ EnsUsernameDetailsArgs readDetailsResult(std::string_view response) {
   args.pubkey = textOf(tree, "pubkey");
   args.isVeltrix = flagOf(tree, "isVeltrix");
   args.expirationTime = integerOf(tree, "expirationTime");
+  return args;
+}
+
+EnsUsernameDetailsArgs detailsNameOf(std::string_view response) {
+  const Json tree = objectOrNull(response);
+  EnsUsernameDetailsArgs args;
+  if (!tree.is_object()) return args;
+  args.chainId = integerOf(tree, "chainId");
+  args.ensUsername = textOf(tree, "ensUsername");
+  args.isVeltrix = flagOf(tree, "isVeltrix");
   return args;
 }
 

@@ -25,6 +25,10 @@ records::ens::EnsUsernameAvailabilityArgs readAvailabilityResult(std::string_vie
 // empty for a text that is no JSON object or has no such text. Never fails.
 std::string availabilityNameOf(std::string_view response);
 records::ens::EnsUsernameDetailsArgs readDetailsResult(std::string_view response);
+// The chain, name and flag of a details result, also of one that carries an error, in a
+// record whose other members are empty; the default record for a text that is no JSON
+// object. Never fails.
+records::ens::EnsUsernameDetailsArgs detailsNameOf(std::string_view response);
 records::ens::EnsRegisteredAddressArgs readRegisteredAddressResult(std::string_view response);
 
 }  // namespace ens

@@ -47,8 +47,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     (void)ens::readAvailabilityResult(text);
   } catch (const ValueError&) {
   }
-  // The name of a failed result is read on the failure path, so it never throws.
+  // The names of failed results are read on the failure path, so they never throw.
   (void)ens::availabilityNameOf(text);
+  (void)ens::detailsNameOf(text);
   try {
     const auto details = ens::readDetailsResult(text);
     if (details.chainId < 0 && text.find('-') == std::string_view::npos) std::abort();

@@ -70,11 +70,21 @@ void Module::ensUsernameAvailabilityChecked(const QString& availabilityStatus, c
 }
 
 void Module::fetchDetailsForEnsUsername(std::int64_t chainId, const QString& ensUsername) {
+  m_detailsChainId = chainId;
+  m_detailsName = ensUsername;
   m_controller->fetchDetailsForEnsUsername(chainId, ensUsername.toStdString());
 }
 
+// Lookups answer as they finish: the answer of a name asked before the last one would
+// end the loading of the last one and show the other name's details in its place. The
+// answer names its chain and its name without the product domain, which its flag
+// gives back.
 void Module::onDetailsForEnsUsername(std::int64_t chainId, const QString& ensUsername, const QString& address,
                                      const QString& pubkey, bool isVeltrix, std::int64_t expirationTime) {
+  const std::string_view domain = wallet_common::ensParentDomain();
+  const QString answeredFor =
+      isVeltrix ? ensUsername + QString::fromUtf8(domain.data(), qsizetype(domain.size())) : ensUsername;
+  if (chainId != m_detailsChainId || answeredFor != m_detailsName) return;
   emit m_view->loading(false);
   emit m_view->detailsObtained(chainId, ensUsername, address, pubkey, isVeltrix, expirationTime);
 }

@@ -5,6 +5,7 @@
 // load once and publishes viewVariant.
 #pragma once
 
+#include <QString>
 #include <QVariant>
 
 #include <memory>
@@ -70,6 +71,9 @@ class Module : public AccessInterface {
   QVariant m_viewVariant;
   std::unique_ptr<Controller> m_controller;
   bool m_moduleLoaded = false;
+  // The name whose details were asked last, on its chain: only its answer is shown.
+  std::int64_t m_detailsChainId = 0;
+  QString m_detailsName;
 };
 
 }  // namespace ens_usernames

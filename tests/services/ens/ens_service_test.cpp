@@ -349,6 +349,21 @@ TEST_F(EnsServiceTest, DetailsOfAProductNameLoseTheDomainOnceAndReadTheExpiry) {
   EXPECT_EQ(told[0], "details 1 ada 0xadd 0x04k veltrix 0");
 }
 
+// A failed lookup says which name it failed for, as an answer does: the page takes only
+// the answer of the name it asked for last, and would otherwise wait for good.
+TEST_F(EnsServiceTest, AFailedDetailsLookupKeepsTheChainNameAndFlagItWasAskedFor) {
+  initEns();
+  for (const auto& [response, answer] : std::vector<std::pair<const char*, std::string>>{
+           {R"({"chainId":10,"ensUsername":"ada","isVeltrix":true,"error":"chain down"})", "details 10 ada   veltrix 0"},
+           {R"({"chainId":1,"ensUsername":"vitalik.eth","isVeltrix":false,"error":"chain down"})",
+            "details 1 vitalik.eth   other 0"},
+           {R"({"error":"chain down"})", "details 0    other 0"}}) {
+    told.clear();
+    QMetaObject::invokeMethod(ens.get(), "onEnsUsernameDetailsFetched", Q_ARG(QString, response));
+    EXPECT_EQ(told, std::vector<std::string>{answer}) << response;
+  }
+}
+
 TEST_F(EnsServiceTest, ASlotThatCannotReadItsResultEmitsTheDefaultRecord) {
   initEns();
   for (const char* response : {"not json", "[1,2]", R"({"error":"boom"})", R"({"error":7})"}) {

@@ -4,12 +4,14 @@
 // connecting and removing names with the preferred name kept in line, the
 // transactions' rows, the registrar's address and the amount conversions.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <QAbstractItemModelTester>
 #include <QMetaMethod>
 #include <QMetaObject>
 #include <QSignalSpy>
 
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -28,6 +30,7 @@
 #include "services/global/process_objects.h"
 #include "services/global/user_profile.h"
 #include "tests/services/ens/held_owner_lookup.h"
+#include "tests/support/gate.h"
 #include "tests/services/wallet_account/wallet_account_fixture.h"
 
 namespace {
@@ -233,6 +236,45 @@ TEST_F(EnsUsernamesModuleTest, AHeldNameIsAnsweredBeforeTheSlotReturnsAndDetails
   EXPECT_EQ(order, std::vector<std::string>{"loading"});
   ASSERT_TRUE(runEventsUntil([&] { return order.size() == 3; }));
   EXPECT_EQ(order, (std::vector<std::string>{"loading", "loaded", "details 1 ada veltrix 16"}));
+}
+
+// The user opens ada's details, then bea's before ada's have come; ada's come last.
+// Only bea's answer ends the loading and shows details: ada's changes nothing.
+TEST_F(EnsUsernamesModuleTest, TheDetailsOfANameOpenedBeforeComingLastShowNothing) {
+  loadModule();
+  std::vector<std::string> order;
+  QObject::connect(&module->view(), &ens_usernames::View::loading,
+                   [&](bool on) { order.push_back(on ? "loading" : "loaded"); });
+  QObject::connect(&module->view(), &ens_usernames::View::detailsObtained,
+                   [&](qlonglong chain, const QString& name, const QString& address, const QString&, bool, qlonglong) {
+                     order.push_back("details " + std::to_string(chain) + " " + name.toStdString() + " " +
+                                     address.toStdString());
+                   });
+  int answers = 0;
+  events->on(kEnsUsernameDetailsFetched, [&](const Args&) { ++answers; });
+  fake_backend::script("ens_publicKeyOf", R"("")");
+  fake_backend::script("ens_expireAt", R"("0x10")");
+  auto gate = std::make_shared<Gate>();
+  OpenedAtExit opened{gate};
+  auto held = std::make_shared<std::atomic<bool>>(false);
+  fake_backend::onRpc("ens_addressOf", [gate, held](const std::string& request) -> fake_backend::Reply {
+    const auto asked = nlohmann::ordered_json::parse(request);
+    const bool ada = asked.at("params").at(1) == "ada.veltrix.eth";
+    if (ada) {
+      *held = true;
+      gate->wait();
+    }
+    return nlohmann::ordered_json{{"jsonrpc", "2.0"}, {"id", asked.at("id")}, {"result", ada ? "0xada" : "0xbea"}}.dump();
+  });
+  module->view().fetchDetailsForEnsUsername(1, "ada.veltrix.eth");
+  ASSERT_TRUE(runEventsUntil([&] { return held->load(); }));
+  module->view().fetchDetailsForEnsUsername(1, "bea.eth");
+  ASSERT_TRUE(runEventsUntil([&] { return answers == 1; }));
+  const std::vector<std::string> shown{"loading", "loading", "loaded", "details 1 bea.eth 0xbea"};
+  EXPECT_EQ(order, shown);
+  gate->release();
+  ASSERT_TRUE(runEventsUntil([&] { return answers == 2; }));
+  EXPECT_EQ(order, shown);
 }
 
 // alice is checked first and bob.eth next; alice's answer comes last. Each answer the

@@ -241,7 +241,9 @@ TEST_F(ChatsRoad, APeerAcceptsTheUsersRequest) {
   ASSERT_TRUE(login.loaded());
   ASSERT_TRUE(login.chat->createOneToOneChat("", m_echo, ""));
   std::vector<QString> notices;
-  QObject::connect(global::getGlobalEvents(), &global::GlobalEvents::showAcceptedContactRequest, global::getGlobalEvents(),
+  // The connection goes with the test: a later notice never reaches its finished list.
+  QObject receiver;
+  QObject::connect(global::getGlobalEvents(), &global::GlobalEvents::showAcceptedContactRequest, &receiver,
                    [&](const QString& title, const QString& message, const QString& sectionId) {
                      notices = {title, message, sectionId};
                    });

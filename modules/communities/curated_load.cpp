@@ -50,6 +50,7 @@ void startCuratedCommunitiesLoad(community::Service& service, const std::shared_
   try {
     threadpool->start(taskArgFor<records::communities::AsyncLoadCuratedCommunitiesTaskArg>(
         &service, loadCuratedCommunitiesTask, "onAsyncLoadCuratedCommunitiesDone"));
+    service.curatedCommunitiesLoadStarted();
   } catch (const std::exception& error) {
     kLog.error("Error loading curated communities", {{"msg", error.what()}});
   }

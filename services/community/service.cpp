@@ -440,7 +440,7 @@ void Service::startLoadingCommunitiesData() {
       [&] {
         AsyncLoadCommunitiesDataTaskArg arg;
         startTask(arg, asyncLoadCommunitiesDataTask, "asyncCommunitiesDataLoaded");
-        ++m_communityLoadsUnanswered;
+        m_communityLoads.asked();
       },
       [](const std::string& error) { kLog.error("Error requesting communities data", {{"msg", error}}); });
 }
@@ -492,7 +492,14 @@ void Service::store(CommunityDto community) {
 }
 
 void Service::noteChangedCommunity(const std::string& communityId) {
-  if (m_communityLoadsUnanswered > 0) m_changedDuringCommunityLoads.insert(communityId);
+  m_communityLoads.note(communityId);
+  m_curatedLoads.note(communityId);
+  if (const auto asked = m_infoRequests.find(communityId); asked != m_infoRequests.end())
+    asked->second.note(communityId);
+}
+
+bool Service::isCuratedPlaceholder(const CommunityDto& community) {
+  return !community.id.empty() && community.listed && (community.name.empty() || community.description.empty());
 }
 
 void Service::keepStored(CommunityDto& community, bool marks) const {
@@ -578,7 +585,7 @@ void Service::checkForCategoryPropertyUpdates(const CommunityDto& community, con
 // --- loading ---
 
 void Service::asyncCommunitiesDataLoaded(const QString& response) {
-  if (m_communityLoadsUnanswered > 0) --m_communityLoadsUnanswered;
+  m_communityLoads.answered();
   BRIDGE_SLOT {
     // The loading task reads the replies on its worker and parks what it read; a
     // result text (a task of another kind, a test) is read here.
@@ -591,7 +598,7 @@ void Service::asyncCommunitiesDataLoaded(const QString& response) {
     // A load that failed is not made again: the communities that signals bring come
     // in one by one until the next login loads them all.
     applyCommunitiesData(std::move(*data));
-    if (m_communityLoadsUnanswered == 0) m_changedDuringCommunityLoads.clear();
+    m_communityLoads.settle();
   };
 }
 
@@ -606,7 +613,7 @@ void Service::applyCommunitiesData(CommunitiesData data) {
   // settings when it has none, the requests to join none of its lists holds), until every
   // load asked before the changes has answered.
   const auto keptFromMeanwhile = [&](const std::string& id) {
-    return m_changedDuringCommunityLoads.contains(id) && m_communities.contains(id);
+    return m_communityLoads.changed(id) && m_communities.contains(id);
   };
   const auto listsRequest = [](const CommunityDto& community, const std::string& requestId) {
     return holdsId(community.pendingRequestsToJoin, requestId) ||
@@ -766,6 +773,15 @@ void Service::communityInfoLoaded(const Json& result) {
     args.error = "Couldn't find community info";
     emitArgs(*m_events, kCommunityLoadDataFailed, args);
   };
+  // The fetch runs beside the signals and the user's operations: a community that changed
+  // in the table while it was under way stays as the table has it (the fetch brings nothing
+  // that other roads do not), unless the table holds only the directory's placeholder.
+  bool changedMeanwhile = false;
+  if (const auto asked = m_infoRequests.find(requestedId); asked != m_infoRequests.end()) {
+    asked->second.answered();
+    changedMeanwhile = asked->second.changed(requestedId);
+    if (!asked->second.underWay()) m_infoRequests.erase(asked);
+  }
   if (const std::string error = errorText(result); !error.empty()) {
     kLog.error("Error requesting community info", {{"msg", error}});
     failed(CommunityDto{});
@@ -777,11 +793,19 @@ void Service::communityInfoLoaded(const Json& result) {
     failed(std::move(community));
     return;
   }
-  // A fetched description carries none of what only the client keeps: the settings, the
-  // requests to join (the user's own among them) and the curated and featured marks stay
-  // as stored, and the events below carry the community as stored.
-  keepStored(community, true);
-  store(community);
+  if (const auto kept = m_communities.find(community.id); changedMeanwhile && community.id == requestedId &&
+                                                           kept != m_communities.end() &&
+                                                           !isCuratedPlaceholder(*kept->second)) {
+    community = *kept->second;
+  } else {
+    // A fetched description carries none of what only the client keeps: the settings, the
+    // requests to join (the user's own among them) and the curated and featured marks stay
+    // as stored, and the events below carry the community as stored.
+    keepStored(community, true);
+    store(community);
+    if (const auto asked = m_infoRequests.find(requestedId); asked != m_infoRequests.end() && !changedMeanwhile)
+      asked->second.forget(requestedId);
+  }
   kLog.debug("asyncRequestCommunityInfoTask finished",
              {{"communityId", requestedId}, {"communityName", community.name}});
   if (const Json& importing = optional(result, "importing"); importing.is_boolean() && importing.get<bool>())
@@ -841,6 +865,7 @@ void Service::onAsyncEditSharedAddressesDone(const QString& communityIdAndRpcRes
 }
 
 void Service::onAsyncLoadCuratedCommunitiesDone(const QString& response) {
+  m_curatedLoads.answered();
   BRIDGE_SLOT {
     catching(
         [&] {
@@ -872,13 +897,27 @@ void Service::onAsyncLoadCuratedCommunitiesDone(const QString& response) {
             community.featured = featured.contains(community.id);
           }
           // A curated record replaces the stored one but keeps what it cannot carry:
-          // the settings and the requests to join; its marks are the directory's.
-          for (const auto& community : args.communities) {
+          // the settings and the requests to join; its marks are the directory's. The
+          // load runs beside the signals and the user's operations: a community that
+          // changed in the table while it was under way stays as the table has it and
+          // takes only the directory's marks, and is announced so.
+          for (auto& community : args.communities) {
+            const std::string id = community.id;
+            if (const auto stored = m_communities.find(id);
+                stored != m_communities.end() && m_curatedLoads.changed(id)) {
+              CommunityDto kept = *stored->second;
+              kept.listed = community.listed;
+              kept.featured = community.featured;
+              community = kept;
+              m_communities.insert_or_assign(id, std::make_shared<const CommunityDto>(std::move(kept)));
+              noteChangedCommunity(id);
+              continue;
+            }
             CommunityDto entry = community;
             keepStored(entry, false);
-            const std::string id = entry.id;
             m_communities.insert_or_assign(id, std::make_shared<const CommunityDto>(std::move(entry)));
             noteChangedCommunity(id);
+            m_curatedLoads.forget(id);
           }
           emitArgs(*m_events, kCuratedCommunitiesLoaded, args);
         },
@@ -886,6 +925,7 @@ void Service::onAsyncLoadCuratedCommunitiesDone(const QString& response) {
           kLog.error("error loading curated communities: ", {{"errMsg", error}});
           emitArgs(*m_events, kCuratedCommunitiesLoadingFailed, Args{});
         });
+    m_curatedLoads.settle();
   };
 }
 
@@ -1226,6 +1266,7 @@ void Service::requestCommunityInfo(const std::string& communityId, bool importin
   arg.importing = importing;
   arg.tryDatabase = tryDatabase;
   startTask(arg, asyncRequestCommunityInfoTask, "asyncCommunityInfoLoaded");
+  m_infoRequests[communityId].asked();
 }
 
 std::int64_t Service::asyncCheckPermissionsToJoin(const std::string& communityId,

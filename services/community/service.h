@@ -23,6 +23,7 @@
 #include "core/tasks/task_result.h"
 #include "qml_bridge/bridge_object.h"
 #include "records/communities/community_dto.h"
+#include "services/community/changed_while_asked.h"
 #include "records/communities/permission_check_dto.h"
 
 class EventEmitter;
@@ -112,6 +113,10 @@ class Service : public bridge::BridgeObject {
   // `minimumInterval` ago (a DBG line then); an interval of zero always asks.
   void requestCommunityInfo(const std::string& communityId, bool importing = false, bool tryDatabase = true,
                             std::chrono::milliseconds minimumInterval = std::chrono::minutes(10));
+  // The curated directory's load was started, its answer to come to
+  // onAsyncLoadCuratedCommunitiesDone: a community that changes in the table meanwhile
+  // keeps the change.
+  void curatedCommunitiesLoadStarted() { m_curatedLoads.asked(); }
   // Returns the number the service gave the check (from 1 on, a new one each call); its
   // answer or failure carries it back, so that each asker can tell its own check's from
   // those of the others, and its latest from earlier ones.
@@ -300,9 +305,12 @@ class Service : public bridge::BridgeObject {
  private:
   // Stores what read, and announces the load when everything did.
   void applyCommunitiesData(CommunitiesData data);
-  // The community of that id changed in the table: a load of every community under way
-  // was written before.
+  // The community of that id changed in the table: the answers of the requests under way
+  // were read before.
   void noteChangedCommunity(const std::string& communityId);
+  // A community the curated directory listed before the backend knew it: an id and the
+  // marks, without its name or description.
+  static bool isCuratedPlaceholder(const CommunityDto& community);
   void startLoadingCommunitiesData();
   void communityInfoLoaded(const nlohmann::ordered_json& result);
   void store(CommunityDto community);
@@ -361,11 +369,12 @@ class Service : public bridge::BridgeObject {
   // to an earlier request (other intervals) that comes after a later one's is dropped.
   std::map<std::pair<std::string, CommunityMetricsType>, std::int64_t> m_metricsAsked;
   std::int64_t m_metricsGeneration = 0;
-  // While loads of every community are unanswered, the ids of the communities that changed
-  // in the table since; a load's answer keeps them as the table has them, until every load
-  // asked before the changes has answered.
-  int m_communityLoadsUnanswered = 0;
-  std::unordered_set<std::string> m_changedDuringCommunityLoads;
+  // The requests whose answers replace communities, by kind, each with the communities
+  // that changed in the table while they were under way: the loads of every community,
+  // the loads of the curated directory, and the fetches of one community by its id.
+  ChangedWhileAsked m_communityLoads;
+  ChangedWhileAsked m_curatedLoads;
+  std::unordered_map<std::string, ChangedWhileAsked> m_infoRequests;
   // The number of the latest join check started.
   std::int64_t m_lastJoinCheckNumber = 0;
   EventSubscriptions m_subscriptions;

@@ -115,8 +115,7 @@ void Service::subscribeSignals() {
 // directory listed before the backend knew it), the portal is told it was found.
 void Service::handleCommunityFound(const CommunityDto& found) {
   const auto previous = getCommunityById(found.id);
-  const bool placeholder =
-      !previous->id.empty() && previous->listed && (previous->name.empty() || previous->description.empty());
+  const bool placeholder = isCuratedPlaceholder(*previous);
   CommunityDto entry = found;
   keepStored(entry, true);
   m_communities.insert_or_assign(entry.id, std::make_shared<const CommunityDto>(entry));

@@ -610,8 +610,9 @@ void Service::applyCommunitiesData(CommunitiesData data) {
   // The load runs beside the signals and the user's operations, and its answer may come
   // after a community changed: one stored meanwhile stays as the table has it, taking from
   // the load only what no other road brings (the collapsed marks of its categories, its
-  // settings when it has none, the requests to join none of its lists holds), until every
-  // load asked before the changes has answered.
+  // settings when it has none, the requests to join none of its lists holds and the client
+  // did not move or withdraw meanwhile), until every load asked before the changes has
+  // answered.
   const auto keptFromMeanwhile = [&](const std::string& id) {
     return m_communityLoads.changed(id) && m_communities.contains(id);
   };
@@ -659,7 +660,8 @@ void Service::applyCommunitiesData(CommunitiesData data) {
         if (data.read >= CommunitiesData::Requests) {
           for (auto& request : data.requests) {
             if (keptFromMeanwhile(request.communityId) &&
-                listsRequest(*m_communities.at(request.communityId), request.id))
+                (listsRequest(*m_communities.at(request.communityId), request.id) ||
+                 m_communityLoads.requestChanged(request.id)))
               continue;
             CommunityDto* community = editable(request.communityId);
             if (!community) {
@@ -969,6 +971,8 @@ bool Service::updateMembershipRequestToNewState(const std::string& communityId, 
   const std::int64_t d = getDeclinedRequestIndex(communityId, requestId);
   const std::int64_t w = getAwaitingAddressesRequestIndex(communityId, requestId);
   if (p == -1 && d == -1 && w == -1) throw RpcException("Community request not found: " + requestId);
+  // Accepted or cancelled, it leaves every list: a load read before must not file it again.
+  m_communityLoads.noteRequest(requestId);
   CommunityDto community = *getCommunityById(communityId);
   auto& pending = community.pendingRequestsToJoin;
   auto& declined = community.declinedRequestsToJoin;

@@ -154,6 +154,8 @@ void Service::cancelRequestToJoinCommunity(const std::string& communityId) {
         canceled.requestId = mine->id;
         canceled.pubKey = mine->publicKey;
         m_events->emitEvent(kRequestToJoinCommunityCanceled, canceled);
+        // It leaves every list: a load read before must not file it again.
+        m_communityLoads.noteRequest(mine->id);
         pending.erase(mine);
         m_communities.insert_or_assign(communityId, std::make_shared<const CommunityDto>(std::move(community)));
         noteChangedCommunity(communityId);

@@ -322,16 +322,29 @@ namespace {
 // after them. A community a signal stored, changed or found meanwhile stays as the table
 // has it, and takes from the load only what no other road brings: the collapsed marks of
 // its categories, settings when it has none, and the requests to join that none of its
-// lists holds. A community nothing touched is the load's; one only a signal brought stays.
+// lists holds and that were not accepted or cancelled meanwhile. A community nothing
+// touched is the load's; one only a signal brought stays.
 class CommunityLoadingBesideSignals : public CommunitySignalTest {};
 
 TEST_F(CommunityLoadingBesideSignals, ALoadAnsweredLateKeepsWhatChangedMeanwhile) {
+  // Stored before the load is asked: F as fetched; I and J with the user's own request.
+  storeCommunity(R"({"id":"0xf","name":"F fetched"})");
+  for (const char* id : {"0xi", "0xj"}) {
+    const std::string community = id;
+    storeCommunity(R"({"id":")" + community + R"(","name":"fetched"})");
+    fake_backend::scriptOnce("zephelext_requestToJoinCommunity",
+                             R"({"requestsToJoinCommunity":[{"id":"m)" + community + R"(","communityId":")" + community +
+                                 R"(","publicKey":")" + kSelfKey + R"(","state":1}]})");
+    service->asyncRequestToJoinCommunity(community, "", {"0x1"}, {"sig"}, "0x1");
+    ASSERT_TRUE(runEventsUntil([&] { return service->isMyCommunityRequestPending(QString::fromStdString(community)); }));
+  }
   HeldReply held("zephelext_communityTags", "[]");
   const std::string categories = R"("categories":{"x":{"id":"cat1"},"y":{"id":"cat2"}})";
   fake_backend::script("zephelext_communities",
                        R"([{"id":"0xa","name":"A read",)" + categories +
                            R"(},{"id":"0xb","name":"B read"},{"id":"0xc","name":"C read"},)"
-                           R"({"id":"0xe","name":"E read"}])");
+                           R"({"id":"0xe","name":"E read"},{"id":"0xf","name":"F read"},{"id":"0xg","name":"G read"},)"
+                           R"({"id":"0xh","name":"H read"},{"id":"0xi","name":"I read"},{"id":"0xj","name":"J read"}])");
   fake_backend::script("zephelext_getCommunitiesSettings",
                        R"([{"communityId":"0xa","historyArchiveSupportEnabled":true},
                            {"communityId":"0xb","historyArchiveSupportEnabled":true},
@@ -339,7 +352,9 @@ TEST_F(CommunityLoadingBesideSignals, ALoadAnsweredLateKeepsWhatChangedMeanwhile
   fake_backend::script("zephelext_allNonApprovedCommunitiesRequestsToJoin",
                        R"([{"id":"r1","communityId":"0xa","publicKey":"0xk1","state":1},
                            {"id":"r2","communityId":"0xa","publicKey":"0xk2","state":1},
-                           {"id":"r3","communityId":"0xc","publicKey":"0xk3","state":1}])");
+                           {"id":"r3","communityId":"0xc","publicKey":"0xk3","state":1},
+                           {"id":"m0xi","communityId":"0xi","publicKey":")" + kSelfKey + R"(","state":1},
+                           {"id":"m0xj","communityId":"0xj","publicKey":")" + kSelfKey + R"(","state":1}])");
   fake_backend::script("zephelext_collapsedCommunityCategories", R"([{"categoryId":"cat2"}])");
   record({"communityDataLoaded"});
 
@@ -352,13 +367,30 @@ TEST_F(CommunityLoadingBesideSignals, ALoadAnsweredLateKeepsWhatChangedMeanwhile
   deliver("messages.new",
           R"({"communitiesSettings":[{"communityId":"0xb","historyArchiveSupportEnabled":false}],
               "requestsToJoinCommunity":[{"id":"r2","communityId":"0xa","publicKey":"0xk2","state":2}]})");
+  // F, stored already, changes; the directory lists G; the user looks into H and cancels
+  // the request to join I; the owner of J accepts the user's request.
+  deliver("messages.new", R"({"communities":[{"id":"0xf","name":"F signalled"}]})");
+  service->onAsyncLoadCuratedCommunitiesDone(QString::fromStdString(
+      R"({"response":{"jsonrpc":"2.0","id":1,"result":{"communities":{"k":{"id":"0xg","name":"G listed"}},)"
+      R"("unknownCommunities":[],"contractFeaturedCommunities":[]}},"error":""})"));
+  fake_backend::scriptOnce("zephelext_spectateCommunity",
+                           R"({"communities":[{"id":"0xh","name":"H spectated","spectated":true}],
+                               "communitiesSettings":[{"communityId":"0xh"}]})");
+  EXPECT_EQ(service->spectateCommunity("0xh"), "");
+  fake_backend::scriptOnce("zephelext_cancelRequestToJoinCommunity", "{}");
+  service->cancelRequestToJoinCommunity("0xi");
+  ASSERT_FALSE(service->isMyCommunityRequestPending("0xi"));
+  deliver("messages.new", R"({"requestsToJoinCommunity":[{"id":"m0xj","communityId":"0xj","publicKey":")" + kSelfKey +
+                              R"(","state":3}]})");
+  ASSERT_FALSE(service->isMyCommunityRequestPending("0xj"));
   seen.clear();
   held.release();
   ASSERT_TRUE(runEventsUntil([&] { return !seen.empty(); }));
 
   const auto shown = [&](const std::string& id) {
     const auto community = service->getCommunityById(id);
-    std::string text = community->name + (community->settings.historyArchiveSupportEnabled ? " archives" : "");
+    std::string text = community->name + (community->settings.historyArchiveSupportEnabled ? " archives" : "") +
+                       (community->listed ? " listed" : "");
     for (const auto& category : community->categories)
       if (category.collapsed) text += " collapsed:" + category.id;
     for (const auto& request : community->pendingRequestsToJoin) text += " pending:" + request.id;
@@ -374,6 +406,11 @@ TEST_F(CommunityLoadingBesideSignals, ALoadAnsweredLateKeepsWhatChangedMeanwhile
       {"0xc", "C read archives pending:r3"},
       {"0xd", "D signalled"},
       {"0xe", "E found"},
+      {"0xf", "F signalled"},
+      {"0xg", "G listed listed"},
+      {"0xh", "H spectated"},
+      {"0xi", "fetched"},
+      {"0xj", "fetched"},
   };
   for (const auto& c : cases) EXPECT_EQ(shown(c.id), c.expected) << c.id;
 }

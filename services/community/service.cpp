@@ -613,8 +613,11 @@ void Service::applyCommunitiesData(CommunitiesData data) {
   // settings when it has none, the requests to join none of its lists holds and the client
   // did not move or withdraw meanwhile), until every load asked before the changes has
   // answered.
+  // An id-only entry the directory wrote meanwhile (a community it lists as unknown) holds
+  // nothing to keep: the load's record takes its place.
   const auto keptFromMeanwhile = [&](const std::string& id) {
-    return m_communityLoads.changed(id) && m_communities.contains(id);
+    const auto stored = m_communities.find(id);
+    return m_communityLoads.changed(id) && stored != m_communities.end() && !stored->second->name.empty();
   };
   const auto listsRequest = [](const CommunityDto& community, const std::string& requestId) {
     return holdsId(community.pendingRequestsToJoin, requestId) ||

@@ -344,7 +344,8 @@ TEST_F(CommunityLoadingBesideSignals, ALoadAnsweredLateKeepsWhatChangedMeanwhile
                        R"([{"id":"0xa","name":"A read",)" + categories +
                            R"(},{"id":"0xb","name":"B read"},{"id":"0xc","name":"C read"},)"
                            R"({"id":"0xe","name":"E read"},{"id":"0xf","name":"F read"},{"id":"0xg","name":"G read"},)"
-                           R"({"id":"0xh","name":"H read"},{"id":"0xi","name":"I read"},{"id":"0xj","name":"J read"}])");
+                           R"({"id":"0xh","name":"H read"},{"id":"0xi","name":"I read"},{"id":"0xj","name":"J read"},)"
+                           R"({"id":"0xk","name":"K read"}])");
   fake_backend::script("zephelext_getCommunitiesSettings",
                        R"([{"communityId":"0xa","historyArchiveSupportEnabled":true},
                            {"communityId":"0xb","historyArchiveSupportEnabled":true},
@@ -367,12 +368,13 @@ TEST_F(CommunityLoadingBesideSignals, ALoadAnsweredLateKeepsWhatChangedMeanwhile
   deliver("messages.new",
           R"({"communitiesSettings":[{"communityId":"0xb","historyArchiveSupportEnabled":false}],
               "requestsToJoinCommunity":[{"id":"r2","communityId":"0xa","publicKey":"0xk2","state":2}]})");
-  // F, stored already, changes; the directory lists G; the user looks into H and cancels
-  // the request to join I; the owner of J accepts the user's request.
+  // F, stored already, changes; the directory lists G, and K as a community it knows no
+  // more of; the user looks into H and cancels the request to join I; the owner of J
+  // accepts the user's request.
   deliver("messages.new", R"({"communities":[{"id":"0xf","name":"F signalled"}]})");
   service->onAsyncLoadCuratedCommunitiesDone(QString::fromStdString(
       R"({"response":{"jsonrpc":"2.0","id":1,"result":{"communities":{"k":{"id":"0xg","name":"G listed"}},)"
-      R"("unknownCommunities":[],"contractFeaturedCommunities":[]}},"error":""})"));
+      R"("unknownCommunities":["0xk"],"contractFeaturedCommunities":[]}},"error":""})"));
   fake_backend::scriptOnce("zephelext_spectateCommunity",
                            R"({"communities":[{"id":"0xh","name":"H spectated","spectated":true}],
                                "communitiesSettings":[{"communityId":"0xh"}]})");
@@ -411,6 +413,7 @@ TEST_F(CommunityLoadingBesideSignals, ALoadAnsweredLateKeepsWhatChangedMeanwhile
       {"0xh", "H spectated"},
       {"0xi", "fetched"},
       {"0xj", "fetched"},
+      {"0xk", "K read"},
   };
   for (const auto& c : cases) EXPECT_EQ(shown(c.id), c.expected) << c.id;
 }

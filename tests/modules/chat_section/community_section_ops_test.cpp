@@ -420,8 +420,16 @@ TEST_F(CommunitySectionOps, OneMembersMessagesComeAndGo) {
     EXPECT_EQ(params("zephelext_deleteCommunityMemberMessages")[0]["messages"].dump(), "[]") << c.label;
     EXPECT_EQ(params("zephelext_deleteCommunityMemberMessages")[0]["deleteAll"], true) << c.label;
     EXPECT_EQ(model.getCount(), 1) << c.label;
-    if (c.log) EXPECT_TRUE(logged("error: ") && logged(c.log)) << c.label << console();
-    if (!c.log) EXPECT_FALSE(logged("error: ")) << c.label << console();
+    // The section's own reads may still be logging their failures on the pool: only the
+    // deletion's line counts.
+    const auto failures = consoleLinesWith("procName=deleteCommunityMemberMessages");
+    if (c.log) {
+      ASSERT_EQ(failures.size(), 1u) << c.label << console();
+      EXPECT_NE(failures[0].find("error: "), std::string::npos) << c.label;
+      EXPECT_NE(failures[0].find(c.log), std::string::npos) << c.label;
+    } else {
+      EXPECT_TRUE(failures.empty()) << c.label << console();
+    }
   }
 
   // Another member: the list empties at once, before the answer.

@@ -20,6 +20,11 @@ bool CursorBook::pending(const std::string& chatId) const {
   return cursor != m_cursors.end() && cursor->second->pending();
 }
 
+bool CursorBook::ended(const std::string& chatId) const {
+  const auto cursor = m_cursors.find(chatId);
+  return cursor != m_cursors.end() && cursor->second->exhausted() && !cursor->second->pending();
+}
+
 bool CursorBook::request(const std::string& chatId, std::int64_t limit) {
   const auto cursor = cursorFor(chatId);
   if (cursor->pending()) return true;

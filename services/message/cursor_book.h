@@ -53,6 +53,8 @@ class CursorBook {
   bool contains(const std::string& chatId) const;
   // Whether the chat's cursor waits for a page.
   bool pending(const std::string& chatId) const;
+  // Whether the chat's cursor knows that no older page is left, with none under way.
+  bool ended(const std::string& chatId) const;
   // Whether a page of the chat is in flight, also one of a dropped cursor.
   bool underWay(const std::string& chatId) const { return m_inFlight.contains(chatId); }
   std::size_t size() const { return m_cursors.size(); }

@@ -183,6 +183,8 @@ void Service::forgetMessageCursor(const std::string& chatId) { m_messageCursors.
 
 bool Service::messagesPageUnderWay(const std::string& chatId) const { return m_messageCursors.pending(chatId); }
 
+bool Service::messageHistoryEnded(const std::string& chatId) const { return m_messageCursors.ended(chatId); }
+
 void Service::resumeHistoryBelow(const std::string& chatId, const std::string& messageId, std::int64_t clock) {
   // Without a cursor the first page is still to come, and it starts at the newest.
   if (m_messageCursors.contains(chatId)) m_messageCursors.cursorFor(chatId)->resumeAt(cursorValueOf(messageId, clock));

@@ -69,6 +69,9 @@ class Service : public bridge::BridgeObject {
   void forgetMessageCursor(const std::string& chatId);
   // Whether a page of the chat's messages is under way.
   bool messagesPageUnderWay(const std::string& chatId) const;
+  // Whether the chat's pages have reached its first message: a next page would bring
+  // nothing, until a message older than the loaded ones arrives.
+  bool messageHistoryEnded(const std::string& chatId) const;
   // The chat's list let go of its messages older than this one (a chat not open keeps
   // only its newest): its next page starts below it again.
   void resumeHistoryBelow(const std::string& chatId, const std::string& messageId, std::int64_t clock);

@@ -156,14 +156,16 @@ TEST_F(MessagesWalk, ANewChatShowsItsHeaderRowThenHiGoesToDeliveredAndEchoAnswer
   test_env::set("VELTRIX_STANDIN_SPEED", "1");
   bridge::MessagesModel* model = openEchosChat();
   ASSERT_NE(model, nullptr);
-  // A chat without messages: its header row as the oldest row, "Load more" below it (a
-  // one-to-one chat never knows that its history has ended), nothing loading.
+  // A chat without messages: its header row as the oldest row, nothing loading. The list
+  // keeps its "Load more" row (a one-to-one chat's history may still grow older), but
+  // the first page said the history has ended: no button that would bring nothing.
   ASSERT_NE(waitFor("chatIdentifierRow"), nullptr);
-  ASSERT_NE(waitFor("loadMoreButton"), nullptr);
   ASSERT_EQ(model->items().size(), 2u);
   EXPECT_EQ(int(model->items()[0]->contentType), -2);
   EXPECT_EQ(int(model->items()[1]->contentType), -1);
   ASSERT_EVENTUALLY(!item("messagesLoading")->isVisible());
+  ASSERT_NE(item("loadMoreButton"), nullptr);
+  EXPECT_FALSE(item("loadMoreButton")->isVisible());
   shot("new-chat");
 
   const auto recorded = recordStates(*model, "hi");
@@ -232,13 +234,21 @@ TEST_F(MessagesWalk, SeventyOlderMessagesComeTwentyAtATimeToTheHeaderAndMarkUnre
     EXPECT_TRUE(specialRowsLast()) << expected;
   }
   EXPECT_EQ(model->items()[model->items().size() - 3]->unparsedText, "history 1");
-  // At the end "Load more" brings nothing more.
+  // At the end the history is known to have ended: no "Load more" stands above "The
+  // beginning of this chat", which follows the first message at once.
   QMetaObject::invokeMethod(item("messageList"), "positionViewAtEnd");
   ASSERT_NE(waitFor("chatIdentifierRow"), nullptr);
-  // The history is known to have ended: the click asks for nothing, so what the list
-  // holds right after it is final.
-  click(waitFor("loadMoreButton"));
   ASSERT_EVENTUALLY(!item("messagesLoading")->isVisible());
+  ASSERT_NE(item("loadMoreButton"), nullptr);
+  ASSERT_EVENTUALLY(!item("loadMoreButton")->isVisible());
+  const auto first = rowWithText(*model, "history 1");
+  ASSERT_TRUE(first);
+  QQuickItem* firstRow = waitFor("messageRow_" + first->id);
+  QQuickItem* identifier = item("chatIdentifierRow");
+  ASSERT_NE(firstRow, nullptr);
+  const QPointF firstTop = firstRow->mapToScene(QPointF(0, 0));
+  const QPointF identifierBottom = identifier->mapToScene(QPointF(0, identifier->height()));
+  EXPECT_LT(firstTop.y() - identifierBottom.y(), 60.0) << "a gap where the button was";
   EXPECT_EQ(historyRows(*model), 70);
   shot("history-all");
 

@@ -1,4 +1,5 @@
-// The row at the top of a chat whose older messages are not loaded yet.
+// The row at the top of a chat whose older messages are not loaded yet. Once the list
+// holds the whole history it takes no room: a click would bring nothing.
 import QtQuick
 import "../controls"
 
@@ -8,9 +9,11 @@ Item {
     property bool loading: false
     // Off in a list kept out of sight, which takes no Tab.
     property bool tabStop: true
+    property bool historyEnded: false
     signal loadRequested()
 
-    implicitHeight: loadMoreButton.implicitHeight + Theme.spacing
+    visible: !historyEnded
+    implicitHeight: visible ? loadMoreButton.implicitHeight + Theme.spacing : 0
 
     VButton {
         id: loadMoreButton

@@ -92,6 +92,7 @@ FocusScope {
         id: fetchMoreRow
         LoadMoreRow {
             loading: entry.view.loading
+            historyEnded: entry.view.historyEnded
             tabStop: entry.view.shown
             onLoadRequested: entry.view.loadOlder()
         }

@@ -25,6 +25,8 @@ FocusScope {
     property string myPublicKey: ""
     readonly property var messagesModel: messagesModule ? messagesModule.model : null
     readonly property bool loading: messagesModule ? messagesModule.loading : false
+    // The list holds the chat's whole history: "Load more" would bring nothing.
+    readonly property bool historyEnded: messagesModule ? messagesModule.historyEnded : false
     // The newest message is in sight: the list stands at its bottom end.
     readonly property bool showsNewest: messageList.count > 0 && messageList.atYEnd
     // Rows came or went while the list may stand at its bottom end.

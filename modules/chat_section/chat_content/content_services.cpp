@@ -157,6 +157,9 @@ bool LiveContentServices::asyncLoadMoreMessagesForChat(const std::string& chatId
 bool LiveContentServices::messagesPageUnderWay(const std::string& chatId) const {
   return m_messageService->messagesPageUnderWay(chatId);
 }
+bool LiveContentServices::messageHistoryEnded(const std::string& chatId) const {
+  return m_messageService->messageHistoryEnded(chatId);
+}
 void LiveContentServices::resumeHistoryBelow(const std::string& chatId, const std::string& messageId,
                                              std::int64_t clock) {
   m_messageService->resumeHistoryBelow(chatId, messageId, clock);

@@ -151,6 +151,7 @@ class ContentServices {
   // --- messages service ---
   virtual bool asyncLoadMoreMessagesForChat(const std::string& chatId, std::int64_t limit) = 0;
   virtual bool messagesPageUnderWay(const std::string& chatId) const = 0;
+  virtual bool messageHistoryEnded(const std::string& chatId) const = 0;
   virtual void resumeHistoryBelow(const std::string& chatId, const std::string& messageId, std::int64_t clock) = 0;
   virtual void addReactionAsync(const std::string& chatId, const std::string& messageId, const std::string& emoji) = 0;
   virtual void removeReactionAsync(const std::string& reactionId, const std::string& chatId,
@@ -227,6 +228,7 @@ class LiveContentServices : public ContentServices {
 
   bool asyncLoadMoreMessagesForChat(const std::string& chatId, std::int64_t limit) override;
   bool messagesPageUnderWay(const std::string& chatId) const override;
+  bool messageHistoryEnded(const std::string& chatId) const override;
   void resumeHistoryBelow(const std::string& chatId, const std::string& messageId, std::int64_t clock) override;
   void addReactionAsync(const std::string& chatId, const std::string& messageId, const std::string& emoji) override;
   void removeReactionAsync(const std::string& reactionId, const std::string& chatId, const std::string& messageId,

@@ -144,6 +144,7 @@ TEST_F(MessageIntakeTest, MessagesNotNewerThanTheCursorAreSkippedAndReopenTheHis
   loadPage(kChatC, message::cursorValueOf("m5", 5));
   const auto cursor = service->messageCursorFor(kChatC);
   cursor->setExhausted(true);
+  EXPECT_TRUE(service->messageHistoryEnded(kChatC));
   auto received = record<MessagesArgs>(records::messages::kNewMessageReceived);
   deliverMessagesNew(R"({"chats":[{"id":")" + kChatC + R"(","chatType":1,"active":true}],
                          "messages":[{"id":"m5","localChatId":")" + kChatC + R"(","clock":5},{"id":"m4","localChatId":")" + kChatC + R"(","clock":4},
@@ -152,6 +153,8 @@ TEST_F(MessageIntakeTest, MessagesNotNewerThanTheCursorAreSkippedAndReopenTheHis
   ASSERT_EQ((*received)[0].messages.size(), 1u);  // equal is not older
   EXPECT_EQ((*received)[0].messages[0].id, "m6");
   EXPECT_FALSE(cursor->exhausted());
+  EXPECT_FALSE(service->messageHistoryEnded(kChatC));
+  EXPECT_FALSE(service->messageHistoryEnded("no such chat"));
 }
 
 // The signal's messages go into the events whole, however the chats share them: a

@@ -185,9 +185,14 @@ TEST_F(MessagePagesTest, AChatPagesToItsEndAndANewerMessageStillShows) {
   History history{45};
   fake_backend::onRpc("zephelext_chatMessages", [history](const std::string& request) { return history.page(request); });
   auto loaded = record<MessagesLoadedArgs>(records::messages::kMessagesLoaded);
+  // Whether the history had ended as each page was announced: only at the last.
+  std::vector<bool> endedAtPage;
+  events->on(records::messages::kMessagesLoaded,
+             [&](const MessagesLoadedArgs&) { endedAtPage.push_back(service->messageHistoryEnded(kChatC)); });
   std::size_t got = 0;
   std::size_t pages = 0;
   while (service->asyncLoadMoreMessagesForChat(kChatC, 20)) {
+    EXPECT_FALSE(service->messageHistoryEnded(kChatC));
     ASSERT_TRUE(runEventsUntil([&] { return loaded->size() == pages + 1; }));
     got += loaded->back().messages.size();
     ++pages;
@@ -200,6 +205,7 @@ TEST_F(MessagePagesTest, AChatPagesToItsEndAndANewerMessageStillShows) {
   EXPECT_EQ(sent[1][1], message::cursorValueOf("m26", 26));
   EXPECT_EQ(sent[2][1], message::cursorValueOf("m6", 6));
   EXPECT_TRUE(service->messageCursorFor(kChatC)->exhausted());
+  EXPECT_EQ(endedAtPage, (std::vector<bool>{false, false, true}));
   EXPECT_FALSE(service->asyncLoadMoreMessagesForChat(kChatC, 20));
   runEventsFor(30);
   EXPECT_EQ(fake_backend::requests("zephelext_chatMessages").size(), 3u);

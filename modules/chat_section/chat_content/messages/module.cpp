@@ -161,6 +161,7 @@ void Module::newMessagesLoaded(const std::vector<MessageDto>& messages, const st
   // page learns that it cannot go on.
   checkIfSearchedMessageLoaded();
   m_initialMessagesLoaded = true;
+  updateHistoryEnded();
   reevaluateViewLoadingState();
 }
 
@@ -168,7 +169,10 @@ void Module::messagesAdded(const std::vector<MessageDto>& messages) {
   model().insertItems(createMessageItemsFromMessages(messages, {}));
   if (!m_shown) keepRowsOfChatNotOpen();
   checkIfSearchedMessageLoaded();
+  updateHistoryEnded();
 }
+
+void Module::updateHistoryEnded() { m_view->setHistoryEnded(m_services->messageHistoryEnded(getChatId())); }
 
 void Module::setShown(bool shown) {
   if (m_shown && !shown) {

@@ -134,6 +134,9 @@ class Module : public AccessInterface {
   void checkIfSearchedMessageLoaded();
   // Drops the messages of a chat not open beyond what it may keep.
   void keepRowsOfChatNotOpen();
+  // Tells the view whether the chat's pages have reached its first message, after each
+  // page and each arrival (a message older than the loaded ones opens the history again).
+  void updateHistoryEnded();
   // A jump whose message the backend could not give (or cannot be shown) ends without
   // scrolling; the message stays the one looked for.
   void endSearch();

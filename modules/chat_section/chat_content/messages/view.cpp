@@ -51,6 +51,11 @@ void View::setKeepUnread(bool value) {
   m_keepUnread = value;
   emit keepUnreadChanged();
 }
+void View::setHistoryEnded(bool value) {
+  if (m_historyEnded == value) return;
+  m_historyEnded = value;
+  emit historyEndedChanged();
+}
 void View::emitScrollToMessageSignal(std::int64_t messageIndex) { emit scrollToMessage(messageIndex); }
 void View::emitMessageSuccessfullySent() { emit messageSuccessfullySent(); }
 void View::emitSendingMessageFailed(const QString& error) { emit sendingMessageFailed(error); }
@@ -201,6 +206,10 @@ qlonglong View::getChatType() const {
 
 bool View::isLoading() const {
   BRIDGE_SLOT { return m_loading; };
+}
+
+bool View::getHistoryEnded() const {
+  BRIDGE_SLOT { return m_historyEnded; };
 }
 
 QString View::firstUnseenMentionMessageId() const {

@@ -31,6 +31,9 @@ class View : public bridge::BridgeObject {
   Q_PROPERTY(QString chatIcon READ getChatIcon NOTIFY chatIconChanged FINAL)
   Q_PROPERTY(qlonglong chatType READ getChatType NOTIFY chatTypeChanged FINAL)
   Q_PROPERTY(bool loading READ isLoading NOTIFY loadingChanged FINAL)
+  // Beside the members above, for the window: whether the list holds the chat's whole
+  // history, so that "Load more" would bring nothing.
+  Q_PROPERTY(bool historyEnded READ getHistoryEnded NOTIFY historyEndedChanged FINAL)
 
  public:
   explicit View(AccessInterface* delegate, QObject* parent = nullptr);
@@ -49,6 +52,8 @@ class View : public bridge::BridgeObject {
   void setChatType(std::int64_t value);
   void setLoading(bool value);
   void setKeepUnread(bool value);
+  // Emits its signal only when the value changes.
+  void setHistoryEnded(bool value);
   void emitScrollToMessageSignal(std::int64_t messageIndex);
   void emitMessageSuccessfullySent();
   void emitSendingMessageFailed(const QString& error);
@@ -68,6 +73,7 @@ class View : public bridge::BridgeObject {
   void chatIconChanged();
   void chatTypeChanged();
   void loadingChanged();
+  void historyEndedChanged();
 
  public slots:
   QVariant getModel() const;                                              // 1
@@ -102,6 +108,7 @@ class View : public bridge::BridgeObject {
   bool isLoading() const;                                                 // 30
   QString firstUnseenMentionMessageId() const;                            // 31
   void forceLinkPreviewsLocalData(const QString& messageId);              // 32
+  bool getHistoryEnded() const;
 
  private:
   AccessInterface* m_delegate;
@@ -115,6 +122,7 @@ class View : public bridge::BridgeObject {
   std::int64_t m_chatType = 0;
   bool m_loading = false;
   bool m_keepUnread = false;
+  bool m_historyEnded = false;
 };
 
 }  // namespace chat_content::messages

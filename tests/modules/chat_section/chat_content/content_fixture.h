@@ -75,6 +75,7 @@ class TestServices : public chat_content::LiveContentServices {
   std::vector<std::string> calls;  // "operation arg arg ..." of every recorded call
   bool loadMoreAnswer = true;
   bool pageUnderWay = false;
+  bool historyEnded = false;
   std::map<std::string, MessageDto> backendMessages;
   CommunityFacts community;
   std::string resendAnswer;
@@ -94,6 +95,7 @@ class TestServices : public chat_content::LiveContentServices {
     return loadMoreAnswer;
   }
   bool messagesPageUnderWay(const std::string&) const override { return pageUnderWay; }
+  bool messageHistoryEnded(const std::string&) const override { return historyEnded; }
   void resumeHistoryBelow(const std::string& chatId, const std::string& messageId, std::int64_t clock) override {
     calls.push_back("resumeBelow " + chatId + " " + messageId + " " + std::to_string(clock));
   }

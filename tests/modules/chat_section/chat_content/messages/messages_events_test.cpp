@@ -92,6 +92,34 @@ TEST_F(MessagesEventsTest, PagesKeepOneOfEachSpecialRowAndNoDuplicates) {
   EXPECT_EQ(model().findIndexForMessageId("x"), -1);
 }
 
+// The view says whether the pages reached the chat's first message, as the service
+// knows it after each page and each arrival: a message older than the loaded ones
+// opens the history again.
+TEST_F(MessagesEventsTest, TheViewSaysWhenThePagesReachedTheFirstMessage) {
+  loadModule();
+  QSignalSpy ended(&view(), &chat_content::messages::View::historyEndedChanged);
+  page({message("m2", 20)});
+  EXPECT_FALSE(view().getHistoryEnded());
+  EXPECT_EQ(ended.count(), 0);
+  services->historyEnded = true;
+  page({});
+  EXPECT_TRUE(view().getHistoryEnded());
+  EXPECT_EQ(ended.count(), 1);
+  records::messages::MessagesArgs arrived;
+  arrived.chatId = chat.id;
+  arrived.messages = {message("m3", 30)};
+  send("newMessageReceived", arrived);
+  EXPECT_TRUE(view().getHistoryEnded());
+  EXPECT_EQ(ended.count(), 1);
+  services->historyEnded = false;
+  arrived.messages.clear();
+  send("newMessageReceived", arrived);
+  EXPECT_FALSE(view().getHistoryEnded());
+  EXPECT_EQ(ended.count(), 2);
+  // The fetch-more row stays in the list all along: only the view's flag changes.
+  EXPECT_GE(model().findIndexForMessageId(kFetchMore), 0);
+}
+
 TEST_F(MessagesEventsTest, AnEmptyPageChangesNoRowButEndsTheFirstLoad) {
   loadModule();
   const QStringList before = rowIds(model());

@@ -5,8 +5,14 @@
 // other section shown after the Browser takes the keyboard from its address field.
 #include <gtest/gtest.h>
 
+#include <QColor>
+#include <QImage>
 #include <QQmlContext>
 #include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "modules/browser_section/bookmarks/model.h"
 #include "modules/main_module/view.h"
@@ -117,6 +123,53 @@ TEST_F(BrowserWindow, AConnectedDappIsListedAndDisconnected) {
   click(disconnect);
   ASSERT_EVENTUALLY(drawn("noDappsLabel"));
   EXPECT_FALSE(dapps->hasPermission("app.example.org", "0x" + QString(40, 'a'), "web3"));
+}
+
+// The contrast of two colours as the readability rules for text measure it: 1 for the
+// same colour, 21 for black on white; body text reads from 4.5.
+double contrast(QRgb one, QRgb other) {
+  const auto luminance = [](QRgb rgb) {
+    const auto channel = [](int value) {
+      const double c = value / 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(qRed(rgb)) + 0.7152 * channel(qGreen(rgb)) + 0.0722 * channel(qBlue(rgb));
+  };
+  const double a = luminance(one), b = luminance(other);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+// Every tab's title reads on its tab as the window draws it, the tab in front and the
+// ones behind it: the background is the colour most of the title's box shows, the
+// title's the one that stands out most from it.
+TEST_F(BrowserWindow, EveryTabsTitleReadsOnItsTab) {
+  ASSERT_NE(waitFor("browserTab_0"), nullptr);
+  click(waitFor("newTabButton"));
+  ASSERT_NE(waitFor("browserTab_1"), nullptr);
+  ASSERT_EVENTUALLY(item("browserTab_1")->property("checked").toBool());
+  for (const char* name : {"browserTab_0", "browserTab_1"}) ASSERT_TRUE(settled(waitFor(name))) << name;
+  shot("browser-two-tabs");
+
+  const QImage picture = m_window->grabWindow();
+  for (int index : {0, 1}) {
+    SCOPED_TRACE(index);
+    QQuickItem* title = waitFor("browserTabTitle_" + QString::number(index));
+    ASSERT_NE(title, nullptr);
+    ASSERT_FALSE(title->property("text").toString().isEmpty());
+    const qreal ratio = picture.devicePixelRatio();
+    const QRect box = QRectF(title->mapToScene(QPointF(0, 0)) * ratio, title->size() * ratio).toAlignedRect()
+                          .intersected(picture.rect());
+    ASSERT_FALSE(box.isEmpty());
+    std::map<QRgb, int> counts;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x) ++counts[picture.pixel(x, y) | 0xff000000u];
+    const QRgb background =
+        std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) { return a.second < b.second; })
+            ->first;
+    double best = 1;
+    for (const auto& [colour, count] : counts) best = std::max(best, contrast(colour, background));
+    EXPECT_GE(best, 4.5) << "the title on " << QColor(background).name().toStdString();
+  }
 }
 
 }  // namespace

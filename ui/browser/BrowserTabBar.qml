@@ -27,9 +27,13 @@ TabBar {
             objectName: "browserTab_" + index
             width: Math.max(120, Math.min(220, bar.width / Math.max(1, bar.tabs.count)))
             Accessible.name: shownTitle
+            // Not the style's own background: it paints the tabs behind the one in front
+            // dark grey, on which their titles do not read.
+            background: TabBackground { button: tabButton }
             contentItem: RowLayout {
                 spacing: 4
                 Text {
+                    objectName: "browserTabTitle_" + tabButton.index
                     text: tabButton.shownTitle
                     textFormat: Text.PlainText
                     elide: Text.ElideRight

@@ -144,12 +144,9 @@ Column {
                 Accessible.name: text
                 Keys.onReturnPressed: clicked()
                 Keys.onEnterPressed: clicked()
-                background: Rectangle {
+                background: TabBackground {
+                    button: tab
                     implicitHeight: 36
-                    radius: Theme.radius
-                    color: tab.checked ? Theme.selected : tab.hovered ? Theme.hover : "transparent"
-                    border.width: tab.activeFocus ? 2 : 0
-                    border.color: Theme.focus
                 }
                 contentItem: Text {
                     text: tab.text

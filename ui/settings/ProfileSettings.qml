@@ -78,12 +78,7 @@ Column {
         focusPolicy: Qt.StrongFocus
         Accessible.name: text
         font.pixelSize: Theme.bodySize
-        background: Rectangle {
-            radius: Theme.radius
-            color: tab.checked ? Theme.selected : tab.hovered ? Theme.hover : "transparent"
-            border.width: tab.activeFocus ? 2 : 0
-            border.color: Theme.focus
-        }
+        background: TabBackground { button: tab }
         contentItem: Text {
             text: tab.text
             textFormat: Text.PlainText

@@ -1,7 +1,7 @@
 // The communities page of Settings in the logged-in window on the local backend: a
 // community made from the bar is muted and unmuted by its switch, and left by its
 // button only after the question, which gives the focus back to the button when it is
-// cancelled. Any QML warning fails the test.
+// cancelled; with none left, the page says so. Any QML warning fails the test.
 #include <gtest/gtest.h>
 
 #include <QQmlApplicationEngine>
@@ -54,6 +54,11 @@ class CommunitiesSettingsWindow : public ui_test::CommunityWindow {
     QTest::keyClick(m_window.get(), key);
   }
   bool muted(const QString& id) { return sections().getSectionItemById(id).muted; }
+  // What the page says above its rows, empty while it says nothing.
+  QString pageHint() {
+    QQuickItem* hint = item("communitiesSettingsHint");
+    return hint && hint->isVisible() ? hint->property("text").toString() : QString();
+  }
 
   ui_test::ProfileServices m_services;
 };
@@ -64,6 +69,7 @@ TEST_F(CommunitiesSettingsWindow, ACommunityIsMutedByItsSwitchAndLeftAfterTheQue
   showCommunitiesPage();
   if (HasFatalFailure()) return;
   EXPECT_EQ(item("communityName_" + id)->property("text").toString(), "Birds");
+  EXPECT_EQ(pageHint(), "Mute a community to keep its messages quiet, or leave it.");
 
   QQuickItem* mute = waitFor("muteCommunity_" + id);
   ASSERT_NE(mute, nullptr);
@@ -95,6 +101,9 @@ TEST_F(CommunitiesSettingsWindow, ACommunityIsMutedByItsSwitchAndLeftAfterTheQue
   ASSERT_EVENTUALLY(sections().getSectionItemById(id).id.isEmpty());
   ASSERT_EVENTUALLY(item("leaveCommunity_" + id) == nullptr);
   EXPECT_EQ(console.linesWith("WRN"), std::vector<std::string>{}) << console.text();
+  // With no community left, the page says so and where to find one, instead of a hint
+  // about rows it does not show.
+  ASSERT_EVENTUALLY(pageHint().startsWith("You have not joined a community yet.")) << pageHint().toStdString();
 }
 
 }  // namespace

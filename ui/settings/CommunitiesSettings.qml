@@ -30,9 +30,11 @@ Column {
         text: qsTr("Communities")
     }
     VLabel {
+        objectName: "communitiesSettingsHint"
         width: parent.width
         color: Theme.mutedText
-        text: qsTr("Mute a community to keep its messages quiet, or leave it.")
+        text: rows.count > 0 ? qsTr("Mute a community to keep its messages quiet, or leave it.")
+                             : qsTr("You have not joined a community yet. Join one in the Communities Portal, or create your own.")
     }
 
     Repeater {

@@ -266,6 +266,7 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
   // personal chats.
   QVariant getSectionMemberList() override;
   QVariantMap getCommunityStanding() const override;
+  QVariantMap communitySettings() const override;
   void requestToJoinCommunity() override;
   void markAllReadInCommunity() override;
   void viewDidLoad() override;

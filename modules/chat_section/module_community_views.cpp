@@ -1,5 +1,6 @@
 // What a community section's own screens read of the community: its whole member list,
-// the user's standing in it, and a visitor's request to join.
+// the user's standing in it, the settings its dialog edits, and a visitor's request to
+// join.
 #include <QVariantMap>
 
 #include <string>
@@ -51,6 +52,25 @@ QVariantMap Module::getCommunityStanding() const {
       {"privileged", community->isControlNode || chat_content::hasPrivilegedRole(community->memberRole)},
       {"muted", community->muted},
       {"requestPending", service->isMyCommunityRequestPending(id)},
+  };
+}
+
+// The dialog starts from these, so that a save changes only what the user changed.
+QVariantMap Module::communitySettings() const {
+  community::Service* service = communityOfSection();
+  if (!service) return {};
+  const auto community = service->getCommunityById(m_controller->sectionId());
+  if (!community || community->id.empty()) return {};
+  return {
+      {"name", QString::fromStdString(community->name)},
+      {"description", QString::fromStdString(community->description)},
+      {"introMessage", QString::fromStdString(community->introMessage)},
+      {"outroMessage", QString::fromStdString(community->outroMessage)},
+      {"color", QString::fromStdString(community->color)},
+      {"tags", QString::fromStdString(community->tags.empty() ? std::string("[]") : community->tags)},
+      {"access", qlonglong(community->permissions.access)},
+      {"historyArchiveSupportEnabled", community->settings.historyArchiveSupportEnabled},
+      {"pinMessageAllMembersEnabled", community->adminSettings.pinMessageAllMembersEnabled},
   };
 }
 

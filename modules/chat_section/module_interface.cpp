@@ -108,6 +108,7 @@ bool AccessInterface::openCommunityChatAndScrollToMessage(const QString&, const 
   throwNoImplementation("openCommunityChatAndScrollToMessage");
 }
 QVariantMap AccessInterface::getCommunityStanding() const { throwNoImplementation("getCommunityStanding"); }
+QVariantMap AccessInterface::communitySettings() const { throwNoImplementation("communitySettings"); }
 void AccessInterface::requestToJoinCommunity() { throwNoImplementation("requestToJoinCommunity"); }
 QVariant AccessInterface::getSectionMemberList() { throwNoImplementation("getSectionMemberList"); }
 void AccessInterface::markAllReadInCommunity() { throwNoImplementation("markAllReadInCommunity"); }

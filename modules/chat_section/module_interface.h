@@ -77,6 +77,8 @@ class AccessInterface {
   virtual QVariant getSectionMemberList();
   // The user's standing in the section's community, for the section's own screens.
   virtual QVariantMap getCommunityStanding() const;
+  // What the community's settings dialog edits, as the community holds it now.
+  virtual QVariantMap communitySettings() const;
   virtual void requestToJoinCommunity();
   virtual void markAllReadInCommunity();
   virtual void viewDidLoad();

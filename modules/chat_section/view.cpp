@@ -461,6 +461,9 @@ QString View::getErrorSavingPermission() const {
 QVariantMap View::getCommunityStanding() const {
   BRIDGE_SLOT { return m_delegate->getCommunityStanding(); };
 }
+QVariantMap View::communitySettings() const {
+  BRIDGE_SLOT { return m_delegate->communitySettings(); };
+}
 void View::requestToJoinCommunity() {
   BRIDGE_SLOT { m_delegate->requestToJoinCommunity(); };
 }

@@ -215,6 +215,11 @@ class View : public bridge::BridgeObject {
   Q_INVOKABLE void moveChannel(const QString& chatId, int direction);
   // The community's categories in list order, {id, name} each.
   Q_INVOKABLE QVariantList categoryChoices() const;
+  // What the community's settings dialog edits, as the community holds it: name,
+  // description, introMessage, outroMessage, color, tags (JSON text), access,
+  // historyArchiveSupportEnabled, pinMessageAllMembersEnabled; empty outside a
+  // community the section holds.
+  Q_INVOKABLE QVariantMap communitySettings() const;
   // The chat list's drawn rows: the model without its hidden rows (shown_chats_model.h).
   Q_INVOKABLE QVariant getShownChatsModel() const;
 

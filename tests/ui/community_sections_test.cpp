@@ -122,6 +122,78 @@ TEST_F(CommunityWindow, ACategoryHoldingTheNewChannelCollapsesAndDeletedFreesIt)
   EXPECT_TRUE(runEventsUntil([&] { return drawn("chatRow_" + chirps); })) << "the freed channel shows again";
 }
 
+// The settings dialog opens on what the community holds: an owner who changes one
+// setting saves the rest as they were, not blanked.
+TEST_F(CommunityWindow, TheSettingsDialogOpensOnTheCommunitysOwnSettings) {
+  const QString id = createFromTheBar();
+  ASSERT_FALSE(id.isEmpty());
+  chat_section::Module* section = community(id);
+  ASSERT_NE(section, nullptr);
+  const QString noImage = R"({"imagePath":"","cropRect":{"x":0,"y":0,"width":0,"height":0}})";
+  section->view()->editCommunity("Birds", "All about birds", "Welcome, birder", "Fly well", 3, "#88B0FF",
+                                 R"(["Nature"])", noImage, noImage, false, false);
+  ASSERT_TRUE(runEventsUntil([&] { return sections().getSectionItemById(id).introMessage == "Welcome, birder"; }));
+
+  // Opens the dialog from the community's menu; its form.
+  const auto openSettings = [&]() -> QQuickItem* {
+    click(waitFor("communityMenuButton"));
+    QObject* menu = m_window->rootObject()->findChild<QObject*>("communityMenu");
+    if (!menu || !runEventsUntil([&] { return menu->property("opened").toBool(); })) return nullptr;
+    // The menu's entry, not the dialog's button of the same name.
+    QQuickItem* entry = below(menu->property("contentItem").value<QQuickItem*>(), "editCommunity");
+    if (!entry || !runEventsUntil([&] { return entry->isVisible(); }) ||
+        !ui_test::waitUntilDrawnStill(*m_window->engine(), entry))
+      return nullptr;
+    click(entry);
+    QObject* dialog = m_window->rootObject()->findChild<QObject*>("communitySettingsDialog");
+    if (!dialog || !runEventsUntil([&] { return dialog->property("opened").toBool(); })) return nullptr;
+    return dialog->property("contentItem").value<QQuickItem*>();
+  };
+  // What a field shows: a text field its text, a check box "true" or "false".
+  const auto shows = [&](QQuickItem* form, const char* field, const char* property) {
+    QQuickItem* found = below(form, field);
+    return found ? found->property(property).toString().toStdString() : "<no " + std::string(field) + ">";
+  };
+  QQuickItem* form = openSettings();
+  ASSERT_NE(form, nullptr);
+  const struct {
+    const char* field;
+    const char* property;
+    const char* held;
+  } fields[] = {
+      {"communityNameField", "text", "Birds"},
+      {"communityDescriptionField", "text", "All about birds"},
+      {"communityIntroField", "text", "Welcome, birder"},
+      {"communityOutroField", "text", "Fly well"},
+      {"communityColorField", "text", "#88B0FF"},
+      {"communityRequestToJoin", "checked", "true"},
+      {"communityArchives", "checked", "false"},
+      {"communityPinning", "checked", "false"},
+  };
+  for (const auto& f : fields) EXPECT_EQ(shows(form, f.field, f.property), f.held) << f.field;
+  shot("community_settings_dialog");
+
+  // One change, saved: the rest stays as it was.
+  click(below(form, "communityPinning"));
+  ASSERT_TRUE(below(form, "communityPinning")->property("checked").toBool());
+  click(below(form, "editCommunity"));
+  ASSERT_TRUE(runEventsUntil([&] { return sections().getSectionItemById(id).pinMessageAllMembersEnabled; }));
+  const bridge::SectionItem saved = sections().getSectionItemById(id);
+  EXPECT_EQ(saved.name, "Birds");
+  EXPECT_EQ(saved.description, "All about birds");
+  EXPECT_EQ(saved.introMessage, "Welcome, birder");
+  EXPECT_EQ(saved.outroMessage, "Fly well");
+  EXPECT_EQ(saved.access, 3);
+  EXPECT_EQ(saved.tags, R"(["Nature"])");
+
+  // Opened again, it shows the change.
+  form = openSettings();
+  ASSERT_NE(form, nullptr);
+  EXPECT_EQ(shows(form, "communityPinning", "checked"), "true");
+  EXPECT_EQ(shows(form, "communityDescriptionField", "text"), "All about birds");
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+}
+
 // Communities stored before the start, one of them unreadable (a token permission whose
 // chain id is not a number): the readable ones have their sections after Messages.
 class StoredCommunityWindow : public CommunityWindow {

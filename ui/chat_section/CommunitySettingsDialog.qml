@@ -1,4 +1,6 @@
 // Edits the community: name, description, intro and outro messages, colour, access.
+// It opens on what the community holds, so a save changes only what the user changed
+// (its tags, which it does not show, go back as they are).
 import QtQuick
 import QtQuick.Controls.Basic
 import "../controls"
@@ -11,6 +13,19 @@ VDialog {
 
     title: qsTr("Community settings")
     initialFocus: nameField
+    property string tags: "[]"
+    onOpened: {
+        const held = dialog.sectionModule.communitySettings()
+        nameField.text = held.name || ""
+        descriptionField.text = held.description || ""
+        introField.text = held.introMessage || ""
+        outroField.text = held.outroMessage || ""
+        colorField.text = held.color || ""
+        tags = held.tags || "[]"
+        requestToJoin.checked = held.access === 3
+        archives.checked = !!held.historyArchiveSupportEnabled
+        pinning.checked = !!held.pinMessageAllMembersEnabled
+    }
 
     // The dialog changes no picture: logo and banner go as an empty image with an
     // empty crop, which the backend reads as "keep what is there".
@@ -20,7 +35,7 @@ VDialog {
         if (nameField.text.trim() === "") return
         dialog.sectionModule.editCommunity(nameField.text.trim(), descriptionField.text, introField.text,
                                            outroField.text, requestToJoin.checked ? 3 : 1, colorField.text.trim(),
-                                           "[]", noImage, noImage, archives.checked, pinning.checked)
+                                           dialog.tags, noImage, noImage, archives.checked, pinning.checked)
         dialog.close()
     }
 

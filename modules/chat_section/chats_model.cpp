@@ -621,12 +621,31 @@ void ChatsModel::placeChannel(const QString& id) {
       target = later ? at : at + 1;
     }
   }
+  moveRowTo(row, target);
+}
+
+void ChatsModel::moveRowTo(int row, std::size_t target) {
   if (int(target) == row) return;
   notifyBeginMove(row, row, int(target) > row ? int(target) + 1 : int(target));
   const ChatItemPtr item = m_items[std::size_t(row)];
   m_items.erase(m_items.begin() + row);
   m_items.insert(m_items.begin() + std::ptrdiff_t(target), item);
   notifyEndMove();
+}
+
+void ChatsModel::placeCategory(const QString& id) {
+  const int row = getItemIdxById(id);
+  if (row < 0 || !m_items[std::size_t(row)]->isCategory()) return;
+  const std::int64_t position = m_items[std::size_t(row)]->categoryPosition;
+  // The row's index once it stands at its place, counted among the other rows.
+  std::size_t target = 0;
+  for (std::size_t at = 0; at < m_items.size(); ++at) {
+    if (int(at) == row) continue;
+    const ChatItem& other = *m_items[at];
+    if (other.isCategory() && other.categoryPosition > position) break;
+    ++target;
+  }
+  moveRowTo(row, target);
 }
 
 void ChatsModel::refreshCategoryHiddenByPermissions(const QString& categoryId) {

@@ -127,6 +127,9 @@ class ChatsModel : public bridge::BridgeListModel {
   // likewise among the channels of no category, which come first. A channel whose
   // category has no row stays where it is.
   void placeChannel(const QString& id);
+  // Moves a category's row to where the section's build puts it: after the channels of
+  // no category, before the first category of a greater position.
+  void placeCategory(const QString& id);
   void refreshCategoryHiddenByPermissions(const QString& categoryId);
   QString firstChatIdNotHiddenByPermissions() const;
   bool shouldBeHiddenBecausePermissionsAreNotMet(const ChatItem& item) const;
@@ -151,6 +154,8 @@ class ChatsModel : public bridge::BridgeListModel {
   QHash<int, QByteArray> roleNamesImpl() const override;
 
  private:
+  // Moves a row to `target`, its index among the other rows once it stands there.
+  void moveRowTo(int row, std::size_t target);
   // Announces the roles of a row changed in place; nothing for no roles.
   void itemChanged(int row, const QList<int>& roles);
   template <class Change>

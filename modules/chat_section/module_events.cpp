@@ -197,7 +197,11 @@ void Module::onCommunityCategoryCreated(const records::messages::Category& categ
   const QString id = qs(category.id);
   if (model.getItemIdxById(id) >= 0) return;
   addCategoryItem(category);
+  // The list stands as the section's build would draw it: the category after the channels
+  // of no category, the channels it took under it.
+  model.placeCategory(id);
   model.updateItemsWithCategory(chats, id, category.position);
+  for (const ChatDto& chat : chats) model.placeChannel(qs(chat.id));
 }
 
 void Module::onCommunityCategoryEdited(const records::messages::Category& category,
@@ -209,6 +213,8 @@ void Module::onCommunityCategoryEdited(const records::messages::Category& catego
     model.setCategoryDetails(id, qs(category.name), category.position);
   }
   model.updateItemsWithCategory(chats, id, category.position);
+  // A channel taken into the category or let out of it moves there.
+  for (const ChatDto& chat : chats) model.placeChannel(qs(chat.id));
 }
 
 void Module::onCommunityCategoryDeleted(const records::messages::Category& category,

@@ -8,10 +8,6 @@
 #include <QQuickItem>
 #include <QTest>
 
-#include <algorithm>
-#include <utility>
-#include <vector>
-
 #include "modules/chat_section/chats_model.h"
 #include "modules/chat_section/module.h"
 #include "modules/chat_section/view.h"
@@ -58,21 +54,6 @@ class CommunityChannelPlacesWindow : public ui_test::CommunityWindow {
     if (!section || !runEventsUntil([&] { return drawn("createChannelButton") && drawn("categoryRow_talk"); }))
       return nullptr;
     return section;
-  }
-  // The drawn rows from top to bottom, each as "name/category id" (a category as
-  // "[name]").
-  QStringList drawnOrder(chat_section::Module& section) {
-    std::vector<std::pair<qreal, QString>> rows;
-    for (const auto& row : section.view()->chatsModel().items()) {
-      const QString name = (row->isCategory() ? "categoryRow_" : "chatRow_") + row->id;
-      if (!drawn(name)) continue;
-      const qreal y = item(name)->mapToScene(QPointF(0, 0)).y();
-      rows.emplace_back(y, row->isCategory() ? "[" + row->name + "]" : row->name + "/" + row->categoryId);
-    }
-    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    QStringList out;
-    for (const auto& row : rows) out << row.second;
-    return out;
   }
   // Picks the entry of the channel dialog's category list with that name.
   void pickCategory(const QString& name) {

@@ -90,6 +90,10 @@ TEST_F(CommunityWindow, ACategoryHoldingTheNewChannelCollapsesAndDeletedFreesIt)
   ASSERT_TRUE(categoryShown) << "the new category never reached the section's list";
   ASSERT_TRUE(runEventsUntil([&] { return chats.getItemById(chirps) && chats.getItemById(chirps)->categoryId == category; }));
   ASSERT_TRUE(runEventsUntil([&] { return drawn("categoryRow_" + category); }));
+  // Drawn as the section's build draws it: general, of no category, above the category
+  // and not under it; chirps under it.
+  EXPECT_TRUE(runEventsUntil([&] { return drawnOrder(*section) == QStringList({"general/", "[Loud]", "chirps/" + category}); }))
+      << drawnOrder(*section).join(',').toStdString();
   // A new channel goes in the category picked by its name in the dialog.
   {
     const int before = chats.rowCount();

@@ -10,8 +10,11 @@
 #include <QStringList>
 
 #include <nlohmann/json.hpp>
+#include <algorithm>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "modules/chat_section/active_item.h"
 #include "modules/chat_section/chats_model.h"
@@ -112,6 +115,21 @@ class CommunityWindow : public LoggedInWindow {
   }
   // With pictures asked for, the window once the rows settled.
   void shot(const char* name) { keepShot(*m_window, name); }
+  // The drawn rows from top to bottom, each as "name/category id" (a category as
+  // "[name]").
+  QStringList drawnOrder(chat_section::Module& section) {
+    std::vector<std::pair<qreal, QString>> rows;
+    for (const auto& row : section.view()->chatsModel().items()) {
+      const QString name = (row->isCategory() ? "categoryRow_" : "chatRow_") + row->id;
+      if (!drawn(name)) continue;
+      const qreal y = item(name)->mapToScene(QPointF(0, 0)).y();
+      rows.emplace_back(y, row->isCategory() ? "[" + row->name + "]" : row->name + "/" + row->categoryId);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QStringList out;
+    for (const auto& row : rows) out << row.second;
+    return out;
+  }
 
   // Makes "Birds" through the bar's dialog; its section must come right after Messages,
   // active, with its general channel open. The community's id, or "" on a failure.

@@ -222,25 +222,27 @@ TEST_F(ChatSectionModule, CategoriesComeGoAndMoveTheirChannels) {
   records::messages::Category cat{"cat", "Games", 2, false};
   m_community.onCommunityCategoryCreated(cat, {channelDto("c2", "0xcommunity", 0, "cat")});
   m_community.onCommunityCategoryCreated(cat, {});
-  EXPECT_EQ(ids(m), QStringList({"c1", "c2", "cat"}));
-  EXPECT_EQ(m.items()[1]->categoryId, "cat");
-  EXPECT_EQ(m.items()[1]->categoryPosition, 2);
+  // As the section's build lays them out: the channel of no category first, then the
+  // category with the channel it took.
+  EXPECT_EQ(ids(m), QStringList({"c1", "cat", "c2"}));
+  EXPECT_EQ(m.items()[2]->categoryId, "cat");
+  EXPECT_EQ(m.items()[2]->categoryPosition, 2);
 
   // Collapsed, the inactive channel hides.
   QAbstractItemModelTester tester(&m, QAbstractItemModelTester::FailureReportingMode::Fatal);
   m_community.view()->toggleCollapsedCommunityCategory("cat", true);
-  EXPECT_TRUE(m.items()[1]->hidden());
+  EXPECT_TRUE(m.items()[2]->hidden());
 
   bridge_test::Log log;
   log.follow(m, "m");
   m_community.onCategoryNameChanged({"cat", "Play", 2, false});
   m_community.onReorderCategory("cat", 4);
-  EXPECT_EQ(log.take(), QStringList({"m changed 2-2 [258]", "m changed 1-1 [276]", "m changed 2-2 [276]"}));
+  EXPECT_EQ(log.take(), QStringList({"m changed 1-1 [258]", "m changed 1-1 [276]", "m changed 2-2 [276]"}));
 
   // Deleted, it frees its channel, which shows again.
   m_community.onCommunityCategoryDeleted(cat, {channelDto("c2", "0xcommunity", 5)});
   EXPECT_EQ(ids(m), QStringList({"c1", "c2"}));
-  EXPECT_EQ(log.take(), QStringList({"m remove 2-2", "m count", "m changed 1-1 [274,275,276,278,293]"}));
+  EXPECT_EQ(log.take(), QStringList({"m remove 1-1", "m count", "m changed 1-1 [274,275,276,278,293]"}));
   EXPECT_FALSE(m.items()[1]->hidden());
   EXPECT_EQ(m.items()[1]->categoryPosition, -1);
 }

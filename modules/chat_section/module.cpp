@@ -7,6 +7,8 @@
 #include <tuple>
 #include <utility>
 
+#include <QHash>
+
 #include <nlohmann/json.hpp>
 
 #include "core/errors.h"
@@ -84,6 +86,20 @@ bool personalChat(const ChatDto& chat) {
 // The count a chat row shows as its badge: the chat's unread mentions (every message of
 // a one-to-one chat that is not muted counts as one).
 std::int64_t badgeCount(const ChatDto& chat) { return chat.unviewedMentionsCount; }
+
+// A category's row reads muted when it holds channels and every one of them is muted, as
+// muting the category leaves it; its menu then offers to unmute it.
+void markMutedCategories(const std::vector<ChatItemPtr>& rows) {
+  QHash<QString, bool> allMuted;
+  for (const ChatItemPtr& row : rows)
+    if (row && !row->isCategory() && !row->categoryId.isEmpty()) {
+      auto at = allMuted.find(row->categoryId);
+      if (at == allMuted.end()) allMuted.insert(row->categoryId, row->muted());
+      else *at = *at && row->muted();
+    }
+  for (const ChatItemPtr& row : rows)
+    if (row && row->isCategory()) row->setMuted(allMuted.value(row->id, false));
+}
 
 }  // namespace
 
@@ -259,6 +275,7 @@ void Module::buildChatSectionUI() {
   for (const ChatDto* chat : chats)
     if (ChatItemPtr item = addOrUpdateChat(*chat, m_controller->isCommunitySection(), false, false, true))
       built.push_back(std::move(item));
+  markMutedCategories(built);
   m_view->chatsModel().setItems(built);
   buildContactRequests();
   if (m_controller->isCommunitySection()) {

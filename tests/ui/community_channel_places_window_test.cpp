@@ -1,12 +1,17 @@
 // Where a community's channels stand in the logged-in window on the local backend, for a
 // community the user owns: a channel created in a category picked in the dialog is drawn
 // under that category at once, and a channel edited into another category moves under
-// it; the community's menu offers "Mute community" or "Unmute community", whichever
-// applies, following each change. Any QML warning fails.
+// it; the community's menu offers "Mute community" or "Unmute community", and a
+// category's menu "Mute category" or "Unmute category", whichever applies, following
+// each change and from the start. Any QML warning fails.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
 #include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "modules/chat_section/chats_model.h"
 #include "modules/chat_section/module.h"
@@ -32,6 +37,8 @@ class CommunityChannelPlacesWindow : public ui_test::CommunityWindow {
  protected:
   // Whether the community is muted before the start.
   virtual bool startsMuted() const { return false; }
+  // Whether "Talk" is muted before the start.
+  virtual bool talkStartsMuted() const { return false; }
   // "Finches", the user's own: general and news in no category, the category "Talk"
   // holding chirps.
   void beforeStart() override {
@@ -46,6 +53,13 @@ class CommunityChannelPlacesWindow : public ui_test::CommunityWindow {
                   {{"general", channel("general", "", 0)},
                    {"news", channel("news", "", 1)},
                    {"chirps", channel("chirps", "talk", 0)}}}}}});
+    if (talkStartsMuted()) {
+      // As the backend keeps a category muted before: on each of its channels' chats.
+      local_backend::MethodContext context(local_backend::Backend::instance());
+      const local_backend::Method* mute = local_backend::MethodTable::instance().find("zephelext_muteCommunityCategory");
+      ASSERT_NE(mute, nullptr);
+      (*mute)(context, json::array({{{"communityId", kFinches.toStdString()}, {"categoryId", "talk"}, {"mutedType", 5}}}));
+    }
     reopen();
   }
 
@@ -81,13 +95,34 @@ class CommunityChannelPlacesWindow : public ui_test::CommunityWindow {
     click(item(entry));
     ASSERT_TRUE(runEventsUntil([&] { return !drawn(entry); })) << entry.toStdString();
   }
-  // Opens the community's menu and says which of the two mute entries it draws.
-  std::string offeredMuteEntry() {
-    click(waitFor("communityMenuButton"));
-    if (!runEventsUntil([&] { return drawn("markAllReadInCommunity"); })) return "no menu";
-    if (!settled(item("markAllReadInCommunity"))) return "the menu does not settle";
-    const bool mute = drawn("setCommunityMuted_5"), unmute = drawn("setCommunityMuted_7");
+  // A menu with a mute and an unmute entry: the button that opens it, an entry it always
+  // draws, its two entries, and whether what it mutes is muted.
+  struct MuteMenu {
+    const char* name;
+    QString button, always, mute, unmute;
+    std::function<bool()> muted;
+  };
+  std::vector<MuteMenu> muteMenus(chat_section::Module& section) {
+    ChatsModel& chats = section.view()->chatsModel();
+    const QString chirps = kFinches + "chirps";
+    return {
+        {"community", "communityMenuButton", "markAllReadInCommunity", "setCommunityMuted_5", "setCommunityMuted_7",
+         [this] { return sections().getSectionItemById(kFinches).muted; }},
+        {"category", "rowMenuButton_talk", "editCommunityCategory", "muteCategory", "unmuteCategory",
+         [&chats, chirps] { return chats.getItemById(chirps) && chats.getItemById(chirps)->muted(); }},
+    };
+  }
+  // Opens the menu and says which of its two mute entries it draws.
+  std::string offeredMuteEntry(const MuteMenu& menu) {
+    click(waitFor(menu.button));
+    if (!runEventsUntil([&] { return drawn(menu.always); })) return "no menu";
+    if (!settled(item(menu.always))) return "the menu does not settle";
+    const bool mute = drawn(menu.mute), unmute = drawn(menu.unmute);
     return mute && unmute ? "both" : mute ? "mute" : unmute ? "unmute" : "none";
+  }
+  void closeMenu(const MuteMenu& menu) {
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(runEventsUntil([&] { return !drawn(menu.always); }));
   }
 };
 
@@ -130,30 +165,38 @@ TEST_F(CommunityChannelPlacesWindow, AChannelMadeOrEditedIntoACategoryIsDrawnUnd
 TEST_F(CommunityChannelPlacesWindow, TheMenuOffersOnlyTheMuteEntryThatApplies) {
   chat_section::Module* section = open();
   ASSERT_NE(section, nullptr);
-  EXPECT_EQ(offeredMuteEntry(), "mute");
-  pick("setCommunityMuted_5");
-  ASSERT_TRUE(runEventsUntil([&] { return sections().getSectionItemById(kFinches).muted; }));
+  for (const MuteMenu& menu : muteMenus(*section)) {
+    SCOPED_TRACE(menu.name);
+    EXPECT_EQ(offeredMuteEntry(menu), "mute");
+    pick(menu.mute);
+    ASSERT_TRUE(runEventsUntil(menu.muted));
 
-  EXPECT_EQ(offeredMuteEntry(), "unmute");
-  shot("channel_places_unmute_entry");
-  pick("setCommunityMuted_7");
-  ASSERT_TRUE(runEventsUntil([&] { return !sections().getSectionItemById(kFinches).muted; }));
-  EXPECT_EQ(offeredMuteEntry(), "mute");
-  QTest::keyClick(m_window.get(), Qt::Key_Escape);
-  EXPECT_TRUE(runEventsUntil([&] { return !drawn("markAllReadInCommunity"); }));
+    EXPECT_EQ(offeredMuteEntry(menu), "unmute");
+    shot((std::string("channel_places_unmute_entry_") + menu.name).c_str());
+    pick(menu.unmute);
+    ASSERT_TRUE(runEventsUntil([&] { return !menu.muted(); }));
+    EXPECT_EQ(offeredMuteEntry(menu), "mute");
+    closeMenu(menu);
+  }
 }
 
-// A community muted before the start offers "Unmute community" from the first look.
+// A community muted before the start, its category "Talk" too, offers "Unmute community"
+// and "Unmute category" from the first look.
 class MutedCommunityWindow : public CommunityChannelPlacesWindow {
  protected:
   bool startsMuted() const override { return true; }
+  bool talkStartsMuted() const override { return true; }
 };
 
 TEST_F(MutedCommunityWindow, AMutedCommunityOffersUnmute) {
-  ASSERT_NE(open(), nullptr);
-  EXPECT_EQ(offeredMuteEntry(), "unmute");
-  QTest::keyClick(m_window.get(), Qt::Key_Escape);
-  EXPECT_TRUE(runEventsUntil([&] { return !drawn("markAllReadInCommunity"); }));
+  chat_section::Module* section = open();
+  ASSERT_NE(section, nullptr);
+  for (const MuteMenu& menu : muteMenus(*section)) {
+    SCOPED_TRACE(menu.name);
+    ASSERT_TRUE(menu.muted());
+    EXPECT_EQ(offeredMuteEntry(menu), "unmute");
+    closeMenu(menu);
+  }
 }
 
 }  // namespace

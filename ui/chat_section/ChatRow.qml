@@ -61,7 +61,7 @@ Rectangle {
     }
     function openMenu() {
         row.ListView.view.currentIndex = index
-        if (isCategory) row.section.openCategoryMenu(row, itemId, name)
+        if (isCategory) row.section.openCategoryMenu(row, itemId, name, muted)
         else row.section.openRowMenu(row, itemId, type, muted, name)
     }
 

@@ -211,8 +211,8 @@ FocusScope {
     function openRowMenu(row, chatId, type, muted, name) {
         popups.rowMenu.popup().openFor(row, chatId, type, muted, name)
     }
-    function openCategoryMenu(row, categoryId, name) {
-        popups.categoryMenu.popup().popupFor(row, categoryId, name)
+    function openCategoryMenu(row, categoryId, name, muted) {
+        popups.categoryMenu.popup().popupFor(row, categoryId, name, muted)
     }
     // Moves a channel one place up (-1) or down (+1) within its category; only the
     // community's managers may, and a channel at either end stays.

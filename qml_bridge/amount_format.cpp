@@ -89,6 +89,15 @@ QString moneyText(double amount, const QString& symbol, int decimals, bool strip
   return symbolFollowsAmount(symbol) ? digits + u' ' + symbol : symbol + digits;
 }
 
+QString changeText(double percent) {
+  if (!std::isfinite(percent)) return QString();
+  // Rounded first, so that a fall too small to show reads as no change, not "-0.00%".
+  const double shown = std::round(percent * 100) / 100;
+  if (!std::isfinite(shown)) return QString();
+  const QString digits = groupedNumber(shown == 0 ? 0.0 : shown, 2, false);
+  return (shown > 0 ? QStringLiteral("+") : QString()) + digits + u'%';
+}
+
 QString unitsText(const QString& baseUnits, int decimals, int shownDecimals, bool grouped) {
   const std::optional<Integer> parsed = integerOf(baseUnits);
   if (!parsed || decimals < 0 || decimals > kMaxDecimals) return QString();

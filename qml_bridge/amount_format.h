@@ -21,6 +21,12 @@ QString groupedNumber(double value, int decimals, bool stripTrailingZeroes);
 // An amount in its currency: the grouped number with the symbol where the currency puts it.
 QString moneyText(double amount, const QString& symbol, int decimals, bool stripTrailingZeroes);
 
+// A change in percent, as every screen writes a price's change over a period: two
+// decimals, a "+" before a rise, the sign touching the number and "%" touching it after:
+// "+1.80%", "-2.40%", "0.00%" (also for a change that rounds to nothing). A value that is
+// not finite reads "".
+QString changeText(double percent);
+
 // Base units ("1500000000000000000", or "0x"-prefixed hexadecimal) as whole units of a
 // currency with `decimals` decimals, rounded half up to `shownDecimals` digits after the
 // point (all of them when negative), trailing zeroes dropped, thousands grouped when

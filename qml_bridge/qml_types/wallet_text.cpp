@@ -48,6 +48,9 @@ QString WalletText::moneyOf(double amount, const QString& symbol, int decimals, 
 QString WalletText::number(double value, int decimals, bool stripTrailingZeroes) const {
   BRIDGE_SLOT { return bridge::groupedNumber(value, decimals, stripTrailingZeroes); };
 }
+QString WalletText::change(double percent) const {
+  BRIDGE_SLOT { return bridge::changeText(percent); };
+}
 QString WalletText::units(const QString& baseUnits, int decimals, int shownDecimals) const {
   BRIDGE_SLOT { return bridge::unitsText(baseUnits, decimals, shownDecimals); };
 }

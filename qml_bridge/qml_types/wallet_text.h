@@ -27,6 +27,8 @@ class WalletText : public QObject {
   Q_INVOKABLE QString moneyOf(double amount, const QString& symbol, int decimals, bool stripTrailingZeroes) const;
   // A number with grouped thousands and `decimals` digits after the point: "1,234.50".
   Q_INVOKABLE QString number(double value, int decimals, bool stripTrailingZeroes) const;
+  // A change in percent: "+1.80%", "-2.40%", "0.00%"; "" when it is not a number.
+  Q_INVOKABLE QString change(double percent) const;
   // Base units (decimal digits, or "0x" hexadecimal) in whole units, rounded to
   // `shownDecimals` (all when negative), thousands grouped: "1.5" for 1.5e18 with 18.
   Q_INVOKABLE QString units(const QString& baseUnits, int decimals, int shownDecimals) const;

@@ -51,6 +51,26 @@ TEST(AmountFormat, MoneyPutsASignBeforeTheNumberAndACodeAfterIt) {
   }
 }
 
+TEST(AmountFormat, AChangeInPercentHasItsSignOnlyWhenItShowsOne) {
+  const struct {
+    double percent;
+    const char* expected;
+  } cases[] = {
+      {1.8, "+1.80%"},
+      {-2.4, "-2.40%"},
+      {0, "0.00%"},
+      // Too small to show: no change, neither "+0.00%" nor "-0.00%".
+      {0.004, "0.00%"},
+      {-0.001, "0.00%"},
+      {12.345678, "+12.35%"},
+      {1234.5, "+1,234.50%"},
+      {std::numeric_limits<double>::quiet_NaN(), ""},
+      {-std::numeric_limits<double>::infinity(), ""},
+      {1e307, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(bridge::changeText(c.percent).toStdString(), c.expected) << c.percent;
+}
+
 struct UnitsCase {
   const char* base;
   int decimals;
@@ -181,7 +201,8 @@ QtObject {
             [WalletText.sendFailure("") === SendFailure.None,
              WalletText.sendFailure("authenticationCanceled") === SendFailure.Cancelled,
              WalletText.sendFailure("insufficient funds") === SendFailure.Other].join(","),
-            WalletText.tokens("1500000000000000000000", 18, "VLX")]
+            WalletText.tokens("1500000000000000000000", 18, "VLX"),
+            WalletText.change(-2.4)]
   }
 }
 )",
@@ -196,7 +217,7 @@ QtObject {
                                 "false,true,false,true,false,false,false", "1 6,0 2 3 4 5 7 8 9,1 6", "1,2 3,2 3,0",
                                 "0,1,2,2,2",
                                 "not enough POL to pay the fees on chain 137", "no route", "true,true,true",
-                                "1,500 VLX"}));
+                                "1,500 VLX", "-2.40%"}));
   EXPECT_TRUE(warnings.lines().isEmpty()) << warnings.lines().join("\n").toStdString();
 }
 

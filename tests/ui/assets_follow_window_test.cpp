@@ -3,7 +3,7 @@
 // the assets list and comes back when shown again; "Hide assets below the threshold"
 // with 300 USD takes USDX's 250 off at once and the switch turned off brings it back.
 // Enter on a row, and a click on one, open the group's market details (ETH at 2,000 USD,
-// +1.80 % in 24 h); Escape closes them. Any QML warning fails the test.
+// +1.80% in 24 h); Escape closes them. Any QML warning fails the test.
 #include <QTest>
 
 #include "tests/support/eventually.h"

@@ -143,7 +143,7 @@ TEST_F(TokenCatalogueWindow, SearchPinHideShowAndDetails) {
   QTest::keyClick(m_window.get(), Qt::Key_Return);
   ASSERT_EVENTUALLY(drawn("tokenDetailsPane"));
   ASSERT_EVENTUALLY(text("tokenDetailsPrice").startsWith("Price 2,000"));
-  EXPECT_EQ(text("tokenDetailsChange"), "24 h +1.80 %");
+  EXPECT_EQ(text("tokenDetailsChange"), "24 h +1.80%");
   shot("token_catalogue_details_eth");
 }
 

@@ -175,6 +175,51 @@ TEST_F(WalletWalk, TheCurrencyChosenIsShownInTheHeaderAndTheRowsAndKeptAcrossARe
   EXPECT_TRUE(showsText("accountBalance_" + address, "$3,750.00")) << text("accountBalance_" + address).toStdString();
 }
 
+// --- a token's change over 24 hours ---
+
+// One token's change reads the same wherever it shows: its row and its details on the
+// Assets tab, its details on the Tokens tab and its row of the Market. Each screen wrote
+// it its own way once ("+1.80%" beside "+1.80 %").
+TEST_F(WalletWalk, ATokensChangeReadsTheSameOnTheAssetsTokensAndMarketPages) {
+  struct Token {
+    QString key;
+    QString name;
+    QString change;
+  };
+  const Token tokens[] = {{"eth-native", "Ether", "+1.80%"}, {"usdx", "USDX Dollar", "+0.01%"}};
+  start();
+  createProfile();
+  openWallet();
+  ASSERT_TRUE(showsText("walletHeaderBalance", "$3,750.00")) << text("walletHeaderBalance").toStdString();
+  for (const Token& token : tokens) {
+    const std::string name = token.name.toStdString();
+    click(waitFor("walletTabAssets"));
+    EXPECT_TRUE(showsText("assetChange_" + token.key, token.change)) << name << ": " << text("assetChange_" + token.key).toStdString();
+    clickFound([&] { return waitFor("assetRow_" + token.key); });
+    EXPECT_TRUE(showsText("assetDetailsChange", "24 h " + token.change)) << name << ": " << text("assetDetailsChange").toStdString();
+
+    click(waitFor("walletTabTokens"));
+    click(waitFor("tokenDetails_" + token.key));
+    EXPECT_TRUE(showsText("tokenDetailsChange", "24 h " + token.change)) << name << ": " << text("tokenDetailsChange").toStdString();
+  }
+  shot("wallet_token_change_tokens");
+
+  click(waitFor("sectionButton_market"));
+  for (const Token& token : tokens) {
+    // The leaderboard's row of the token, wherever its page puts it.
+    QString shown;
+    EXPECT_TRUE(until([&] {
+      for (int row = 0; QQuickItem* line = item(QStringLiteral("marketLine%1").arg(row)); ++row)
+        if (line->property("name").toString() == token.name) {
+          shown = line->property("change").toString();
+          return line->isVisible() && shown == token.change;
+        }
+      return false;
+    }, 30000)) << token.name.toStdString() << ": \"" << shown.toStdString() << "\"";
+  }
+  shot("wallet_token_change_market");
+}
+
 // --- an account's name, colour and emoji ---
 
 TEST_F(WalletWalk, AnAccountsNameColourAndEmojiAreShownAndKeptAcrossARestart) {

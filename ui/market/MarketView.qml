@@ -54,7 +54,7 @@ FocusScope {
         return money(value, 0)
     }
     function change(value) {
-        return (value > 0 ? "+" : "") + WalletText.number(value, 2, false) + " %"
+        return WalletText.change(value)
     }
 
     // Whether the first page was asked for since the section showed: the creation of a

@@ -44,9 +44,7 @@ FocusScope {
         return walletView ? WalletText.money(JSON.parse(walletView.getCurrencyAmount(amount, key))) : ""
     }
     function change(pct) {
-        if (!isFinite(pct))
-            return ""
-        return (pct >= 0 ? "+" : "") + WalletText.number(pct, 2, false) + "%"
+        return WalletText.change(pct)
     }
     // Only pictures the program may show: https from the web, or local files.
     function safeLogo(url) {

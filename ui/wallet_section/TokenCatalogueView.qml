@@ -109,7 +109,7 @@ FocusScope {
         return row ? row.name : key
     }
     function percent(value) {
-        return (value > 0 ? "+" : "") + WalletText.number(value, 2, false) + " %"
+        return WalletText.change(value)
     }
 
     onKeywordChanged: {

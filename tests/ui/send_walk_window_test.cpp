@@ -23,9 +23,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "modules/main_module/services.h"
 #include "platform/keykit/key_texts.h"
 #include "qml_bridge/user_item.h"
 #include "qml_bridge/user_model.h"
+#include "services/wallet_account/service.h"
 #include "tests/support/environment.h"
 #include "tests/ui/program_window.h"
 #include "tests/ui/standin_journal.h"
@@ -207,6 +209,42 @@ TEST_F(SendWalk, MaxFillsTheBalanceLessTheFeeOnlyForTheChainsOwnCurrency) {
   EXPECT_TRUE(showsText("sendAmountField", "250")) << text("sendAmountField").toStdString();
   ASSERT_TRUE(until([&] { return shown("sendRoute_1") && item("sendConfirmButton")->isEnabled(); }, 30000));
   EXPECT_TRUE(showsText("sendReviewTotal", "250 USDX + 0.000042 ETH")) << text("sendReviewTotal").toStdString();
+}
+
+// The asset step's list, empty, says why instead of showing nothing: a search that no
+// held token matches, and a sender that holds nothing (an account just added).
+TEST_F(SendWalk, AnEmptyAssetListSaysWhy) {
+  openSendTab();
+  EXPECT_FALSE(shown("tokenSelectorEmpty"));
+
+  typeKeys("tokenSelectorSearch", "zzz");
+  EXPECT_TRUE(showsText("tokenSelectorEmpty", QString::fromUtf8("No tokens match \u201czzz\u201d")))
+      << text("tokenSelectorEmpty").toStdString();
+  EXPECT_FALSE(shown("tokenSelectorRow_eth-native"));
+  shot("send_asset_search_matches_nothing");
+  typeKeys("tokenSelectorSearch", "");
+  EXPECT_TRUE(until([&] { return shown("tokenSelectorRow_eth-native") && !shown("tokenSelectorEmpty"); }));
+
+  // A second account of the profile's keypair, with nothing on it, sends.
+  click(waitFor("walletAddAccountButton"));
+  typeInto("addAccountNameField", "Empty");
+  click(waitFor("addAccountConfirmButton"));
+  typeInto("addAccountPasswordField", ui_test::kPassword);
+  QTest::keyClick(window(), Qt::Key_Return);
+  QString added;
+  ASSERT_TRUE(until([&] {
+    for (const auto& account : m_controller->services().walletAccount->getWalletAccounts())
+      if (account->name == "Empty") added = QString::fromStdString(account->address);
+    return !added.isEmpty() && !shown("addAccountNameField");
+  }, 30000));
+  click(waitFor("walletTabSend"));
+  click(waitFor("sendFromAccount_" + added));
+  EXPECT_TRUE(showsText("tokenSelectorEmpty", "This account holds no assets")) << text("tokenSelectorEmpty").toStdString();
+  EXPECT_FALSE(shown("tokenSelectorRow_eth-native"));
+  shot("send_asset_sender_holds_nothing");
+  // Back to the default account, its assets come back and the note goes.
+  click(waitFor("sendFromAccount_" + m_own));
+  EXPECT_TRUE(until([&] { return shown("tokenSelectorRow_eth-native") && !shown("tokenSelectorEmpty"); }));
 }
 
 // In a small window the offered recipients show where the person types, beside the field

@@ -126,6 +126,17 @@ FocusScope {
             }
         }
 
+        // An empty list says why: nothing matches the search, or the account holds nothing.
+        VLabel {
+            objectName: "tokenSelectorEmpty"
+            Layout.fillWidth: true
+            visible: !!selector.groups && list.count === 0 && !selector.groups.isLoadingMore
+            text: searchField.text.trim() !== "" ? qsTr("No tokens match \u201c%1\u201d").arg(ShownText.line(searchField.text.trim()))
+                : selector.kind === 0 && selector.accountAddress !== "" ? qsTr("This account holds no assets")
+                : qsTr("No tokens to show")
+            color: Theme.mutedText
+        }
+
         ListView {
             id: list
             objectName: "tokenSelectorList"

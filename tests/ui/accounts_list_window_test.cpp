@@ -17,6 +17,7 @@
 #include "modules/main_module/services.h"
 #include "modules/wallet_section/accounts/module.h"
 #include "modules/wallet_section/io_interface.h"
+#include "platform/keykit/key_texts.h"
 #include "services/network/service.h"
 #include "services/wallet_account/service.h"
 #include "tests/ui/program_window.h"
@@ -135,7 +136,7 @@ TEST_F(AccountsListWindow, TheDefaultAccountIsRenamedAndKeptAcrossARestart) {
   ASSERT_FALSE(account.isEmpty());
   ASSERT_TRUE(showsText("accountName_" + account, "Account 1"));
   EXPECT_TRUE(showsText("accountBalance_" + account, "$3,750.00"));
-  EXPECT_EQ(textOf("accountAddress_" + account), account);
+  EXPECT_EQ(textOf("accountAddress_" + account), QString::fromStdString(keykit::checksumAddress(account.toStdString())));
   EXPECT_TRUE(showsText("accountsTitle", "1 account"));
   // The profile's default account cannot be removed: its row offers no Delete.
   ASSERT_NE(inList("accountDelete_" + account), nullptr);

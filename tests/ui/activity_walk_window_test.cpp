@@ -26,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/keykit/key_texts.h"
 #include "tests/ui/layout_problems.h"
 #include "tests/ui/program_window.h"
 #include "tests/support/environment.h"
@@ -296,7 +297,8 @@ TEST_F(ActivityWalk, AReceiptOfTypeSixReadsReceivedFromItsSender) {
   }, 30000)) << count() << " rows";
   const QString row = QString::number(found);
   EXPECT_TRUE(showsText("activityRowType_" + row, "Received")) << text("activityRowType_" + row).toStdString();
-  EXPECT_EQ(text("activityRowCounterparty_" + row), "From 0x7e57a11ce0000000000000000000000000000005");
+  EXPECT_EQ(text("activityRowCounterparty_" + row),
+            "From " + QString::fromStdString(keykit::checksumAddress("0x7e57a11ce0000000000000000000000000000005")));
   EXPECT_EQ(text("activityRowAmount_" + row), "0.5 ETH");
   shot("activity_type_6_received");
   click(waitFor("activityRow_" + row));
@@ -604,7 +606,7 @@ TEST_F(ActivityWalk, ASentTransferComesOnTopPendingThenConfirmed) {
   const QString row = QString::number(sentRow);
   EXPECT_TRUE(showsText("activityRowStatus_" + row, "Confirmed"));
   EXPECT_EQ(text("activityRowAmount_" + row), "0.1 ETH");
-  EXPECT_EQ(text("activityRowCounterparty_" + row), "To " + kSavings);
+  EXPECT_EQ(text("activityRowCounterparty_" + row), "To " + QString::fromStdString(keykit::checksumAddress(kSavings.toStdString())));
   shot("activity_sent_on_top");
   click(waitFor("activityNewBanner"));
   click(waitFor("activityRow_" + row));

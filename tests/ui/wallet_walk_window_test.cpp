@@ -12,6 +12,7 @@
 
 #include <functional>
 
+#include "platform/keykit/key_texts.h"
 #include "tests/ui/program_window.h"
 
 namespace {
@@ -38,6 +39,18 @@ class WalletWalk : public ui_test::ProgramWindow {
     target->forceActiveFocus();
     ASSERT_TRUE(until([&] { return target->hasActiveFocus(); })) << target->objectName().toStdString();
     QTest::keyClick(window(), key);
+  }
+  // A new profile's Wallet section, once the default account's balance shows; the
+  // address of that account's row ("" when it does not come).
+  QString openNewProfilesWallet() {
+    start();
+    createProfile();
+    openWallet();
+    if (!showsText("walletHeaderBalance", "$3,750.00")) {
+      ADD_FAILURE() << "the balance reads " << text("walletHeaderBalance").toStdString();
+      return QString();
+    }
+    return shownAccountRow();
   }
   void restart() {
     stop();
@@ -137,11 +150,7 @@ TEST_F(WalletWalk, TheTokenSettingsLastSwitchIsReachedInTheSmallestWindow) {
 // --- the display currency ---
 
 TEST_F(WalletWalk, TheCurrencyChosenIsShownInTheHeaderAndTheRowsAndKeptAcrossARestart) {
-  start();
-  createProfile();
-  openWallet();
-  ASSERT_TRUE(showsText("walletHeaderBalance", "$3,750.00")) << text("walletHeaderBalance").toStdString();
-  const QString address = shownAccountRow();
+  const QString address = openNewProfilesWallet();
   ASSERT_FALSE(address.isEmpty());
   // ETH's price line in the token list, open before the change.
   click(waitFor("walletTabTokens"));
@@ -187,10 +196,7 @@ TEST_F(WalletWalk, ATokensChangeReadsTheSameOnTheAssetsTokensAndMarketPages) {
     QString change;
   };
   const Token tokens[] = {{"eth-native", "Ether", "+1.80%"}, {"usdx", "USDX Dollar", "+0.01%"}};
-  start();
-  createProfile();
-  openWallet();
-  ASSERT_TRUE(showsText("walletHeaderBalance", "$3,750.00")) << text("walletHeaderBalance").toStdString();
+  ASSERT_FALSE(openNewProfilesWallet().isEmpty());
   for (const Token& token : tokens) {
     const std::string name = token.name.toStdString();
     click(waitFor("walletTabAssets"));
@@ -218,6 +224,29 @@ TEST_F(WalletWalk, ATokensChangeReadsTheSameOnTheAssetsTokensAndMarketPages) {
     }, 30000)) << token.name.toStdString() << ": \"" << shown.toStdString() << "\"";
   }
   shot("wallet_token_change_market");
+}
+
+// --- an account's address ---
+
+// The default account's address is written one way wherever it shows, in its EIP-55
+// form: the header, the account's row and an activity entry's details. The row and the
+// details once wrote it in lower case, which reads as another address beside the header.
+TEST_F(WalletWalk, AnAccountsAddressReadsTheSameInTheHeaderItsRowAndItsActivity) {
+  const QString address = openNewProfilesWallet();
+  ASSERT_FALSE(address.isEmpty());
+  const QString checksummed = QString::fromStdString(keykit::checksumAddress(address.toStdString()));
+  ASSERT_NE(checksummed, address) << "the address has letters whose case the form sets";
+  EXPECT_TRUE(showsText("walletHeaderAddress", checksummed)) << text("walletHeaderAddress").toStdString();
+  EXPECT_TRUE(showsText("accountAddress_" + address, checksummed)) << text("accountAddress_" + address).toStdString();
+
+  // An entry of the account's history names it as its sender or its recipient.
+  click(waitFor("walletTabActivity"));
+  clickFound([&] { return waitFor("activityRow_0"); });
+  ASSERT_NE(waitFor("activityDetails"), nullptr);
+  EXPECT_TRUE(until([&] {
+    return text("activityDetailsFrom") == "From: " + checksummed || text("activityDetailsTo") == "To: " + checksummed;
+  })) << text("activityDetailsFrom").toStdString() << " / " << text("activityDetailsTo").toStdString();
+  shot("wallet_address_in_activity_details");
 }
 
 // --- an account's name, colour and emoji ---

@@ -160,7 +160,8 @@ FocusScope {
                         // digits stay readable, the accessible name holds it whole.
                         property bool elideOk: true
                         width: parent.width
-                        text: row.address
+                        // In its EIP-55 form, as the header and Receive write it.
+                        text: SendForm.shownAddress(row.address)
                         font.pixelSize: Theme.smallSize
                         color: Theme.mutedText
                         wrapMode: Text.NoWrap

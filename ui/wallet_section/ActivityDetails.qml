@@ -35,12 +35,12 @@ Rectangle {
         VLabel {
             objectName: "activityDetailsFrom"
             textFormat: Text.PlainText
-            text: details.view.detailed ? qsTr("From: %1").arg(details.view.detailed.sender) : ""
+            text: details.view.detailed ? qsTr("From: %1").arg(SendForm.shownAddress(details.view.detailed.sender)) : ""
         }
         VLabel {
             objectName: "activityDetailsTo"
             textFormat: Text.PlainText
-            text: details.view.detailed ? qsTr("To: %1").arg(details.view.detailed.recipient) : ""
+            text: details.view.detailed ? qsTr("To: %1").arg(SendForm.shownAddress(details.view.detailed.recipient)) : ""
         }
         VLabel {
             objectName: "activityDetailsTime"

@@ -235,7 +235,7 @@ FocusScope {
                             wrapMode: Text.NoWrap
                             elide: row.partyName !== "" ? Text.ElideRight : Text.ElideMiddle
                             text: (row.entry && WalletText.isIncomingType(row.entry.txType) ? qsTr("From ") : qsTr("To "))
-                                  + (row.partyName !== "" ? row.partyName : row.party)
+                                  + (row.partyName !== "" ? row.partyName : SendForm.shownAddress(row.party))
                         }
                         VLabel {
                             objectName: "activityRowChain_" + row.index

@@ -142,7 +142,6 @@ TEST_F(AddAccountWalk, NewKeypairsFromAPhraseAKeyAndANewPhraseAndAnEditStay) {
     return window()->activeFocusItem() ? window()->activeFocusItem()->objectName() : QString();
   };
   EXPECT_TRUE(until([&] { return focusedName() == "addAccountDerived_3"; })) << focusedName().toStdString();
-  for (int i = 0; i < 10; ++i) { QTest::qWait(100); fprintf(stderr, "DBG2 %d %s\n", rowsPutIn, focusedName().toUtf8().constData()); }
   shot("add_account_address_picked");
   // The addresses, the picked one's activity and the fields and buttons under them are
   // taller than the window leaves the popup: its page scrolls, and a control that takes

@@ -1,5 +1,6 @@
 #include "qml_bridge/qml_types/message_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 
@@ -49,6 +50,12 @@ QString MessageText::dayLabel(double timestampMs, int today) const {
 }
 QString MessageText::composerRichText(const QString& plain) const {
   BRIDGE_SLOT { return bridge::plainToComposerRichText(plain); };
+}
+QString MessageText::memberCount(double count) const {
+  BRIDGE_SLOT {
+    const qlonglong whole = std::isfinite(count) && count > 0 ? qlonglong(std::min(count, 1e15)) : 0;
+    return whole == 1 ? tr("1 member") : tr("%L1 members").arg(whole);
+  };
 }
 
 }  // namespace qml_types

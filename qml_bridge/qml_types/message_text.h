@@ -37,6 +37,9 @@ class MessageText : public QObject {
   Q_INVOKABLE QString dayLabel(double timestampMs, int today) const;
   // Typed text as the rich text the composer keeps: &, < and > escaped, line breaks as <br>.
   Q_INVOKABLE QString composerRichText(const QString& plain) const;
+  // How many belong to a chat or community, as every view writes it: "1 member",
+  // "12 members", "1,200 members".
+  Q_INVOKABLE QString memberCount(double count) const;
 
   int today() const { return m_today.day(); }
 

@@ -197,7 +197,7 @@ TEST_F(HomePage, TheStartPageOpensTheChatsAndAccountsItLists) {
 }
 
 // A community the user made is among the Home Page's communities, by its name as plain
-// text; its entry opens its section.
+// text, with its count of members; its entry opens its section.
 TEST_F(HomePage, TheStartPageListsAJoinedCommunityAndOpensIt) {
   start();
   createProfile();
@@ -213,6 +213,9 @@ TEST_F(HomePage, TheStartPageListsAJoinedCommunityAndOpensIt) {
   ASSERT_FALSE(entry.isEmpty());
   const QString id = entry.mid(QStringLiteral("homeCommunity_").size());
   EXPECT_EQ(item(entry)->property("title").toString(), "<b>Alpha</b>");
+  // Its one member, the user, as the community's own card counts.
+  EXPECT_TRUE(until([&] { return item(entry)->property("detail").toString() == "1 member"; }))
+      << item(entry)->property("detail").toString().toStdString();
   QQuickItem* entryItem = waitFor(entry);
   entryItem->forceActiveFocus(Qt::TabFocusReason);
   ASSERT_TRUE(until([&] { return entryItem->hasActiveFocus(); }));

@@ -67,7 +67,7 @@ Item {
     }
     readonly property string subtitle: chatPane.section.activeType === ChatType.OneToOne
         ? (onlineState === OnlineStatus.Online ? qsTr("Online") : qsTr("Offline"))
-        : hasMembers ? (memberCounter.count === 1 ? qsTr("1 member") : qsTr("%1 members").arg(memberCounter.count))
+        : hasMembers ? MessageText.memberCount(memberCounter.count)
         : ""
     Connections {
         target: chatPane.section.chatsModel

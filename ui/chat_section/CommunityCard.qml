@@ -44,7 +44,7 @@ Column {
             VLabel {
                 objectName: "communityCardMembers"
                 width: parent.width
-                text: card.memberCount === 1 ? qsTr("1 member") : qsTr("%1 members").arg(card.memberCount)
+                text: MessageText.memberCount(card.memberCount)
                 font.pixelSize: Theme.smallSize
                 color: Theme.mutedText
                 wrapMode: Text.NoWrap

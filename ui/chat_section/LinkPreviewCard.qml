@@ -45,7 +45,7 @@ Rectangle {
         return ""
     }
     readonly property string membersText: !communityPart ? ""
-        : communityPart.membersCount === 1 ? qsTr("1 member") : qsTr("%1 members").arg(communityPart.membersCount)
+        : MessageText.memberCount(communityPart.membersCount)
     // Only a colour written as #rrggbb is taken: the text comes from whoever made the link.
     readonly property bool hasColour: !!placePart && /^#[0-9a-fA-F]{6}$/.test(placePart.color)
     // The host under a page's own title; the link where the title is the host already.

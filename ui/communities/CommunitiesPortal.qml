@@ -235,7 +235,7 @@ FocusScope {
                             font.pixelSize: Theme.smallSize
                         }
                         VLabel {
-                            text: qsTr("%n member(s)", "", curatedRow.members)
+                            text: MessageText.memberCount(curatedRow.members)
                             color: Theme.mutedText
                             font.pixelSize: Theme.smallSize
                         }

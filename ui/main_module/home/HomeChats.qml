@@ -73,7 +73,7 @@ Column {
             width: ListView.view.width
             height: communities.entryHeight
             title: ShownText.line(model.name)
-            detail: qsTr("%n member(s)", "", Number(model.joinedMembersCount))
+            detail: MessageText.memberCount(Number(model.joinedMembersCount))
             markColor: model.color ? model.color : Theme.accent
             opensText: qsTr("Opens the community")
             onActivated: chats.mainModule.setActiveSectionById(model.id)

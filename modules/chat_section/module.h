@@ -286,6 +286,8 @@ class Module : public AccessInterface, public ControllerDelegate, public chat_co
  private:
   // The active chat goes to the active chat listener.
   void reportActiveChat();
+  // Marks a category's channels muted or not, in the list and in their made contents.
+  void setCategoryMuted(const QString& categoryId, bool muted);
   // Whether every channel is hidden for lack of permissions; an open channel hidden so
   // gives way to the first channel shown, or to none.
   void checkAllChannelsHidden();

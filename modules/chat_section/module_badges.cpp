@@ -235,12 +235,22 @@ void Module::updateSectionBadge() {
   if (m_sectionBadgeListener) m_sectionBadgeListener(getMySectionId(), unread > 0, mentionsCount);
 }
 
-void Module::onCategoryMuted(const std::string& categoryId) {
-  m_view->chatsModel().setMutedForCategory(qs(categoryId), true);
-}
+void Module::onCategoryMuted(const std::string& categoryId) { setCategoryMuted(qs(categoryId), true); }
 
-void Module::onCategoryUnmuted(const std::string& categoryId) {
-  m_view->chatsModel().setMutedForCategory(qs(categoryId), false);
+void Module::onCategoryUnmuted(const std::string& categoryId) { setCategoryMuted(qs(categoryId), false); }
+
+// The category's rows, and the header of each of its channels whose content is made (the
+// open one above all), follow the mark.
+void Module::setCategoryMuted(const QString& categoryId, bool muted) {
+  ChatsModel& model = m_view->chatsModel();
+  model.setMutedForCategory(categoryId, muted);
+  for (const ChatItemPtr& item : model.items()) {
+    if (item->isCategory() || item->categoryId != categoryId) continue;
+    chat_content::Module* content = madeChatContent(item->id);
+    if (!content) continue;
+    if (muted) content->onChatMuted();
+    else content->onChatUnmuted();
+  }
 }
 
 void Module::onReorderChat(const ChatDto& chat) { m_view->chatsModel().reorderItems({chat}); }

@@ -3,7 +3,8 @@
 // under that category at once, and a channel edited into another category moves under
 // it; the community's menu offers "Mute community" or "Unmute community", and a
 // category's menu "Mute category" or "Unmute category", whichever applies, following
-// each change and from the start. Any QML warning fails.
+// each change and from the start; the open channel's header follows its category's mute.
+// Any QML warning fails.
 #include <gtest/gtest.h>
 
 #include <QQuickItem>
@@ -178,6 +179,29 @@ TEST_F(CommunityChannelPlacesWindow, TheMenuOffersOnlyTheMuteEntryThatApplies) {
     EXPECT_EQ(offeredMuteEntry(menu), "mute");
     closeMenu(menu);
   }
+}
+
+// The open channel's header follows its category's mute: its "muted" mark and its bell.
+TEST_F(CommunityChannelPlacesWindow, TheOpenChannelsHeaderFollowsItsCategorysMute) {
+  chat_section::Module* section = open();
+  ASSERT_NE(section, nullptr);
+  const QString chirps = kFinches + "chirps";
+  click(waitFor("chatRow_" + chirps));
+  ASSERT_TRUE(runEventsUntil([&] { return section->view()->activeItem().getId() == chirps; }));
+  const auto header = [&] {
+    QQuickItem* bell = item("muteButton");
+    QQuickItem* mark = item("activeChatMuted");
+    if (!bell || !mark) return std::string("no header");
+    return std::string(mark->isVisible() ? "marked" : "unmarked") + (bell->property("checked").toBool() ? " muted" : " unmuted");
+  };
+  ASSERT_TRUE(runEventsUntil([&] { return header() == "unmarked unmuted"; })) << header();
+  const MuteMenu category = muteMenus(*section)[1];
+  ASSERT_EQ(offeredMuteEntry(category), "mute");
+  pick(category.mute);
+  EXPECT_TRUE(runEventsUntil([&] { return header() == "marked muted"; })) << header();
+  ASSERT_EQ(offeredMuteEntry(category), "unmute");
+  pick(category.unmute);
+  EXPECT_TRUE(runEventsUntil([&] { return header() == "unmarked unmuted"; })) << header();
 }
 
 // A community muted before the start, its category "Talk" too, offers "Unmute community"

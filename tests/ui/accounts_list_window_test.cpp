@@ -7,6 +7,8 @@
 // error fails the test.
 #include <gtest/gtest.h>
 
+#include <QColor>
+
 #include <QQmlContext>
 #include <QQuickView>
 
@@ -214,6 +216,41 @@ TEST_F(AccountsListWindow, AWatchedAccountIsKeptByAWrongPasswordAndDeletedByTheR
 // The watched account is removed behind the list's back (as another device of the
 // profile would) while its edit dialog is open: Save is refused, the dialog stays open
 // with the reason and the name as typed, and Cancel closes it.
+// The account the wallet's header shows alone is the row that stands out, and only it.
+TEST_F(AccountsListWindow, TheShownAccountsRowStandsOut) {
+  start();
+  createProfile();
+  addWatched();
+  openList();
+  ASSERT_NE(waitInList("accountRow_" + kWatched), nullptr);
+  const QString own = defaultAddress();
+  const auto marked = [&] {
+    QStringList rows;
+    for (const QString& address : {own, kWatched}) {
+      QQuickItem* row = inList("accountRow_" + address);
+      if (row && row->property("shown").toBool()) rows << (address == kWatched ? "Savings" : "Account 1");
+    }
+    return rows;
+  };
+  for (const auto& [address, name] : {std::pair{kWatched, "Savings"}, std::pair{own, "Account 1"}}) {
+    clickInList(waitInList("accountShow_" + address));
+    EXPECT_TRUE(until([&] { return marked() == QStringList{name}; })) << marked().join(',').toStdString();
+    // With the keyboard on the other row's Edit, its ring is what marks it.
+    const QString otherAddress = address == own ? kWatched : own;
+    QQuickItem* row = inList("accountRow_" + address);
+    QQuickItem* other = inList("accountRow_" + otherAddress);
+    ASSERT_TRUE(row && other);
+    waitInList("accountEdit_" + otherAddress)->forceActiveFocus();
+    const auto ring = [](QQuickItem* item) {
+      QObject* border = item->property("border").value<QObject*>();
+      return border ? border->property("color").value<QColor>().name() + "/" + border->property("width").toString()
+                    : QString();
+    };
+    EXPECT_TRUE(until([&] { return !row->hasActiveFocus() && ring(row) != ring(other); }))
+        << ring(row).toStdString() << " " << ring(other).toStdString();
+  }
+}
+
 TEST_F(AccountsListWindow, ARefusedEditKeepsTheDialogOpenWithTheReason) {
   start();
   createProfile();

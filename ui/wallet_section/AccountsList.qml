@@ -1,7 +1,7 @@
 // The user's wallet accounts (walletSectionAccounts.accounts): each with its colour,
 // emoji, name, address and balance in the user's currency, marked while its balances
 // are being built; a watch-only account can be left out of the total. A click on a row,
-// or Enter on it, shows that account alone in the wallet's header. Edit opens the
+// or Enter on it, shows that account alone in the wallet's header, and marks its row. Edit opens the
 // name, colour and emoji dialog, Delete the password dialog; the profile's default
 // account cannot be removed, so its row offers no Delete. Tab walks the rows'
 // buttons; names and emoji are shown as plain text.
@@ -78,18 +78,23 @@ FocusScope {
             required property bool isWallet
 
             readonly property bool watchOnly: walletType === "watch"
+            // The account the wallet's header shows alone: its row stands out.
+            readonly property bool shown: !!root.sectionView
+                && root.sectionView.addressFilters.toLowerCase() === address.toLowerCase()
 
             objectName: "accountRow_" + address
             width: ListView.view.width
             height: content.implicitHeight + 2 * Theme.spacing
             radius: Theme.radius
-            color: assetsLoading ? Theme.pendingFill : Theme.surface
-            border.color: activeFocus ? Theme.focus : Theme.border
-            border.width: activeFocus ? 2 : 1
+            color: assetsLoading ? Theme.pendingFill : shown ? Theme.selected : Theme.surface
+            // The shown account's ring holds also while its balances are being built.
+            border.color: activeFocus ? Theme.focus : shown ? Theme.accent : Theme.border
+            border.width: activeFocus || shown ? 2 : 1
             activeFocusOnTab: true
             Keys.onReturnPressed: root.showAccount(address)
             Keys.onEnterPressed: root.showAccount(address)
             Accessible.role: Accessible.ListItem
+            Accessible.selected: shown
             Accessible.name: name + ", " + (assetsLoading ? qsTr("loading") : WalletText.money(currencyBalance))
             Accessible.description: qsTr("Enter shows this account alone")
 

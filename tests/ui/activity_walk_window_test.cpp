@@ -272,6 +272,10 @@ TEST_F(ActivityWalk, TheSeededHistoryPagesAndFilters) {
   QTest::keyClick(window(), Qt::Key_Return);
   ASSERT_NE(waitFor("activityDetails"), nullptr);
   EXPECT_EQ(text("activityDetailsHash"), entryAt(0)->property("transaction").value<QObject*>()->property("hash").toString());
+  // The network the row names, said again.
+  EXPECT_FALSE(text("activityRowChain_0").isEmpty());
+  EXPECT_EQ(text("activityDetailsNetwork"), "Network: " + text("activityRowChain_0"));
+  EXPECT_TRUE(shown("activityDetailsHashLabel"));
   QTest::keyClick(window(), Qt::Key_Escape);
   EXPECT_TRUE(until([&] { return !shown("activityDetails"); }));
 }

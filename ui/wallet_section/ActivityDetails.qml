@@ -1,5 +1,5 @@
 // The details of one activity entry over the list: type and amount, status, sender,
-// recipient, local time and the transaction hash with a button that copies it. Escape
+// recipient, the network, local time and the transaction hash with a button that copies it. Escape
 // or Close returns. Addresses are shown as plain text.
 import QtQuick
 import QtQuick.Layouts
@@ -43,11 +43,20 @@ Rectangle {
             text: details.view.detailed ? qsTr("To: %1").arg(SendForm.shownAddress(details.view.detailed.recipient)) : ""
         }
         VLabel {
+            objectName: "activityDetailsNetwork"
+            textFormat: Text.PlainText
+            text: details.view.detailed ? qsTr("Network: %1").arg(details.view.networkName(details.view.detailed.chainId)) : ""
+        }
+        VLabel {
             objectName: "activityDetailsTime"
             text: details.view.detailed ? details.view.localTime(details.view.detailed.timestamp) : ""
         }
         RowLayout {
             Layout.fillWidth: true
+            VLabel {
+                objectName: "activityDetailsHashLabel"
+                text: qsTr("Transaction:")
+            }
             VLabel {
                 objectName: "activityDetailsHash"
                 Layout.fillWidth: true

@@ -60,6 +60,10 @@ FocusScope {
         if (shown === ActivityStatus.Pending) return qsTr("Pending")
         return qsTr("Confirmed")
     }
+    // The network's name as the rows write it, for the details too.
+    function networkName(chainId) {
+        return networkNames.name(chainId)
+    }
     function localTime(seconds) {
         return Qt.formatDateTime(new Date(seconds * 1000), "yyyy-MM-dd hh:mm")
     }
@@ -239,7 +243,7 @@ FocusScope {
                         }
                         VLabel {
                             objectName: "activityRowChain_" + row.index
-                            text: row.entry ? networkNames.name(row.entry.chainId) : ""
+                            text: row.entry ? root.networkName(row.entry.chainId) : ""
                             color: Theme.mutedText
                         }
                         VLabel {

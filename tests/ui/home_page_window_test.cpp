@@ -158,6 +158,10 @@ TEST_F(HomePage, TheStartPageOpensTheChatsAndAccountsItLists) {
   ASSERT_FALSE(accountEntry.isEmpty());
   EXPECT_TRUE(until([&] { return text(accountEntry + "_trailing") == "$3,750.00"; }, 30000))
       << text(accountEntry + "_trailing").toStdString();
+  // Its address in the one form the wallet writes it, mixed case by its checksum.
+  const QString address = accountEntry.mid(QStringLiteral("homeAccount_").size());
+  EXPECT_NE(item(accountEntry)->property("detail").toString(), address.toLower());
+  EXPECT_EQ(item(accountEntry)->property("detail").toString().toLower(), address.toLower());
   shot("home_page");
 
   click(waitFor(chatEntry));

@@ -45,7 +45,7 @@ Column {
             width: ListView.view.width
             height: accounts.entryHeight
             title: name
-            detail: address
+            detail: SendForm.shownAddress(address)
             trailing: assetsLoading ? qsTr("Updating…") : WalletText.money(currencyBalance)
             mark: emoji
             markColor: AccountColors.colourOf(colorId)

@@ -148,9 +148,12 @@ TEST_F(MessageActionsWindow, AMessageIsEditedInItsRowAndThenDeleted) {
   const json kept = callPrivateRPC("zephelext_messageByMessageID", json::array({mine.toStdString()})).result;
   ASSERT_TRUE(kept.is_object()) << kept.dump();
   EXPECT_FALSE(kept.value("deleted", false)) << kept.dump();
+  pickFromMessageMenu(mine, "reactMenuItem_👍");
+  ASSERT_NE(waitFor("reaction_" + mine + "_👍"), nullptr);
+  ASSERT_EVENTUALLY(ownReactionSettled(*m_model, mine, QStringLiteral("👍")));
 
   // Enter on the question deletes: the row stays, saying the user deleted it, without
-  // its text.
+  // its text or the reactions it had.
   pickFromMessageMenu(mine, "deleteMenuItem");
   confirm = waitFor("confirmDeleteMessage");
   ASSERT_NE(confirm, nullptr);
@@ -164,6 +167,7 @@ TEST_F(MessageActionsWindow, AMessageIsEditedInItsRowAndThenDeleted) {
   EXPECT_FALSE(visible("messageText_" + mine));
   EXPECT_FALSE(visible("editedMark_" + mine));
   EXPECT_FALSE(visible("deliveryMark_" + mine));
+  ASSERT_EVENTUALLY(!visible("reaction_" + mine + "_👍"));
   // Its menu offers nothing that needs the message: no reaction, reply or unread mark.
   click(mark, Qt::RightButton);
   QObject* menu = nullptr;

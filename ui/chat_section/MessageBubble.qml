@@ -248,9 +248,10 @@ Rectangle {
                 }
             }
 
-            // Reaction chips: a click adds or takes back the user's own.
+            // Reaction chips: a click adds or takes back the user's own. A deleted
+            // message keeps none, as it keeps no text.
             Loader {
-                active: bubble.row.reactions.count > 0
+                active: bubble.row.reactions.count > 0 && !bubble.row.deleted
                 visible: active
                 width: content.width
                 sourceComponent: ReactionChips {

@@ -64,6 +64,10 @@ class BrowserWindow : public ChatSectionWindow {
     return nullptr;
   }
   bool rowShown(const QString& url) { return rowOf(url) != nullptr; }
+  bool shown(const QString& objectName) {
+    QQuickItem* found = item(objectName);
+    return found && found->isVisible();
+  }
   QString shownName(const QString& url) {
     QQuickItem* row = rowOf(url);
     return row ? row->property("name").toString() : QString();
@@ -83,6 +87,21 @@ TEST_F(BrowserWindow, ABookmarkAddedRenamedAndDeleted) {
   EXPECT_EQ(shownName(url), "<b>Docs</b>");
   shot("browser-bookmark-added");
 
+  // The chosen bookmark's actions go away by Cancel, by Escape in the name field and by
+  // a second click on the bookmark.
+  click(rowOf(url));
+  ASSERT_NE(waitFor("renameBookmarkField"), nullptr);
+  click(waitFor("closeBookmarkActions"));
+  ASSERT_EVENTUALLY(!shown("renameBookmarkField"));
+  click(rowOf(url));
+  ASSERT_NE(waitFor("renameBookmarkField"), nullptr);
+  item("renameBookmarkField")->forceActiveFocus();
+  QTest::keyClick(m_window.get(), Qt::Key_Escape);
+  ASSERT_EVENTUALLY(!shown("renameBookmarkField"));
+  click(rowOf(url));
+  ASSERT_NE(waitFor("renameBookmarkField"), nullptr);
+  click(rowOf(url));
+  ASSERT_EVENTUALLY(!shown("renameBookmarkField"));
   click(rowOf(url));
   ASSERT_NE(waitFor("renameBookmarkField"), nullptr);
   typeInto("renameBookmarkField", "Handbook");

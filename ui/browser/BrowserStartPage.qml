@@ -129,7 +129,12 @@ FocusScope {
                         Layout.fillWidth: true
                     }
                 }
+                // A second click on the chosen bookmark puts its actions away again.
                 onClicked: {
+                    if (root.selectedUrl === url) {
+                        root.selectedUrl = ""
+                        return
+                    }
                     root.selectedUrl = url
                     renameField.text = name
                 }
@@ -144,6 +149,7 @@ FocusScope {
                 placeholderText: qsTr("New name")
                 Layout.fillWidth: true
                 onAccepted: root.renameSelected()
+                Keys.onEscapePressed: root.selectedUrl = ""
             }
             VButton {
                 objectName: "renameBookmarkButton"
@@ -164,6 +170,12 @@ FocusScope {
                 compact: true
                 destructive: true
                 onClicked: root.deleteSelected()
+            }
+            VButton {
+                objectName: "closeBookmarkActions"
+                text: qsTr("Cancel")
+                compact: true
+                onClicked: root.selectedUrl = ""
             }
         }
 

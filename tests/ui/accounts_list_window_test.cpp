@@ -232,7 +232,10 @@ TEST_F(AccountsListWindow, TheShownAccountsRowStandsOut) {
     }
     return rows;
   };
-  for (const auto& [address, name] : {std::pair{kWatched, "Savings"}, std::pair{own, "Account 1"}}) {
+  for (const auto& [shownAddress, shownName] : {std::pair{kWatched, "Savings"}, std::pair{own, "Account 1"}}) {
+    // Plain copies: a structured binding is not captured by the lambdas below everywhere.
+    const QString address = shownAddress;
+    const QString name = QString::fromLatin1(shownName);
     clickInList(waitInList("accountShow_" + address));
     EXPECT_TRUE(until([&] { return marked() == QStringList{name}; })) << marked().join(',').toStdString();
     // With the keyboard on the other row's Edit, its ring is what marks it.

@@ -24,6 +24,9 @@ FocusScope {
     property string accountAddress: ""
     property int chainId: -1
     property bool showCommunityAssets: false
+    // What an empty list says when no search narrows it; the user of the picker knows why
+    // it can be empty (an account that holds nothing, for the held groups).
+    property string emptyText: qsTr("No tokens to show")
 
     property string selectedKey: ""
     property string selectedSymbol: ""
@@ -126,14 +129,13 @@ FocusScope {
             }
         }
 
-        // An empty list says why: nothing matches the search, or the account holds nothing.
+        // An empty list says why: nothing matches the search, or the picker's own reason.
         VLabel {
             objectName: "tokenSelectorEmpty"
             Layout.fillWidth: true
             visible: !!selector.groups && list.count === 0 && !selector.groups.isLoadingMore
             text: searchField.text.trim() !== "" ? qsTr("No tokens match \u201c%1\u201d").arg(ShownText.line(searchField.text.trim()))
-                : selector.kind === 0 && selector.accountAddress !== "" ? qsTr("This account holds no assets")
-                : qsTr("No tokens to show")
+                : selector.emptyText
             color: Theme.mutedText
         }
 

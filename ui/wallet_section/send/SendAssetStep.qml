@@ -26,6 +26,7 @@ ColumnLayout {
             selectorView: step.form.tokenSelector
             kind: 0
             accountAddress: step.form.sender
+            emptyText: step.form.sender !== "" ? qsTr("This account holds no assets") : qsTr("No tokens to show")
             onTokenPicked: function(key, symbol, chainId) {
                 step.form.chooseAsset(key, symbol, assetPicker.selectedDecimals, chainId)
             }

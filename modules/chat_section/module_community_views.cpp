@@ -57,6 +57,8 @@ QVariantMap Module::getCommunityStanding() const {
 
 // The dialog starts from these, so that a save changes only what the user changed.
 QVariantMap Module::communitySettings() const {
+  // The access of a community whose members join once their request is accepted.
+  constexpr std::int64_t kOnRequest = 3;
   community::Service* service = communityOfSection();
   if (!service) return {};
   const auto community = service->getCommunityById(m_controller->sectionId());
@@ -68,7 +70,7 @@ QVariantMap Module::communitySettings() const {
       {"outroMessage", QString::fromStdString(community->outroMessage)},
       {"color", QString::fromStdString(community->color)},
       {"tags", QString::fromStdString(community->tags.empty() ? std::string("[]") : community->tags)},
-      {"access", qlonglong(community->permissions.access)},
+      {"requestToJoin", community->permissions.access == kOnRequest},
       {"historyArchiveSupportEnabled", community->settings.historyArchiveSupportEnabled},
       {"pinMessageAllMembersEnabled", community->adminSettings.pinMessageAllMembersEnabled},
   };

@@ -216,7 +216,7 @@ class View : public bridge::BridgeObject {
   // The community's categories in list order, {id, name} each.
   Q_INVOKABLE QVariantList categoryChoices() const;
   // What the community's settings dialog edits, as the community holds it: name,
-  // description, introMessage, outroMessage, color, tags (JSON text), access,
+  // description, introMessage, outroMessage, color, tags (JSON text), requestToJoin,
   // historyArchiveSupportEnabled, pinMessageAllMembersEnabled; empty outside a
   // community the section holds.
   Q_INVOKABLE QVariantMap communitySettings() const;

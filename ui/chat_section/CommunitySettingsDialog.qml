@@ -22,7 +22,7 @@ VDialog {
         outroField.text = held.outroMessage || ""
         colorField.text = held.color || ""
         tags = held.tags || "[]"
-        requestToJoin.checked = held.access === 3
+        requestToJoin.checked = !!held.requestToJoin
         archives.checked = !!held.historyArchiveSupportEnabled
         pinning.checked = !!held.pinMessageAllMembersEnabled
     }

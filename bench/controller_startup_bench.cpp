@@ -87,7 +87,7 @@ const char* nameOf(Child child) {
   return child == Child::Bare ? "bare" : child == Child::FreshFolder ? "fresh" : "used";
 }
 
-constexpr int kRounds = 11;
+constexpr int kRounds = 31;
 
 struct Series {
   std::vector<double> frame, rss, exit, whole;

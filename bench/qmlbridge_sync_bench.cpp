@@ -147,10 +147,11 @@ void prepare(TokenModel& model, const Lists& l, std::vector<TokenRow>& fresh) {
 }
 
 // One refresh of a model holding `l.before` to `l.after`; the time of the refresh alone, in
-// nanoseconds.
+// nanoseconds of this thread's processor time: a refresh of 1,000 rows takes less than the
+// slice another process may take from it on a loaded machine.
 double timedRefresh(TokenModel& model, const Lists& l, std::vector<TokenRow>& fresh, bool reset) {
   prepare(model, l, fresh);
-  return bench::nanosecondsOf([&] { refreshTo(model, fresh, reset); });
+  return bench::threadCpuNanosecondsOf([&] { refreshTo(model, fresh, reset); });
 }
 
 void run(benchmark::State& state, const std::string& kind, bool reset) {
@@ -312,10 +313,10 @@ void unchangedListVerdicts() {
                       viewed[0], "reset and relayout", viewed[1], 1.0);
 }
 
-// The yardstick's time for n rows.
+// The yardstick's time for n rows, in processor time as the refreshes.
 bench::Run randomReadsRun(long n) {
   auto reads = std::make_shared<RandomReads>(n);
-  return [reads] { return bench::nanosecondsOf(*reads); };
+  return [reads] { return bench::threadCpuNanosecondsOf(*reads); };
 }
 
 // Both steps of ten: a quadratic step shows where the rows still fit the caches (from 1,000

@@ -29,20 +29,32 @@ double threadCpuNanosecondsOf(const std::function<void()>& work) {
   return now() - start;
 }
 
-Run repeated(std::function<void()> work, double seconds) {
+namespace {
+
+using Clock = double (*)(const std::function<void()>&);
+
+Run repeatedOn(Clock clock, std::function<void()> work, double seconds) {
   auto repetitions = std::make_shared<long>(0);
-  return [work = std::move(work), seconds, repetitions]() -> double {
+  return [clock, work = std::move(work), seconds, repetitions]() -> double {
     if (*repetitions == 0) {
       // The first call warms the caches and tells how long one call takes.
-      const double once = std::max(1.0, nanosecondsOf(work));
+      const double once = std::max(1.0, clock(work));
       *repetitions = std::max(1L, long(seconds * 1e9 / once));
     }
     const long count = *repetitions;
-    const double total = nanosecondsOf([&] {
+    const double total = clock([&] {
       for (long i = 0; i < count; ++i) work();
     });
     return total / double(count);
   };
+}
+
+}  // namespace
+
+Run repeated(std::function<void()> work, double seconds) { return repeatedOn(nanosecondsOf, std::move(work), seconds); }
+
+Run repeatedOnThisThread(std::function<void()> work, double seconds) {
+  return repeatedOn(threadCpuNanosecondsOf, std::move(work), seconds);
 }
 
 double median(std::vector<double> values) {

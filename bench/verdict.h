@@ -33,6 +33,12 @@ double threadCpuNanosecondsOf(const std::function<void()>& work);
 // call), giving the nanoseconds per call: short operations are timed in batches.
 Run repeated(std::function<void()> work, double seconds = 0.003);
 
+// The same in the processor time of the calling thread, for work done on that thread
+// alone: on a loaded machine the wall clock of such a batch also counts the time other
+// processes held the processor, which changes from one batch to the next by more than the
+// work does.
+Run repeatedOnThisThread(std::function<void()> work, double seconds = 0.003);
+
 // The median of the values (the mean of the middle two for an even count); 0 for none.
 double median(std::vector<double> values);
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -59,6 +61,23 @@ TEST(InterleavedMedians, RunsEachOncePerRoundInTurningOrder) {
       3);
   EXPECT_EQ(order, "abbaab");
   EXPECT_EQ(medians, (std::vector<double>{2, 7}));
+}
+
+// A batch that waits: the wall-clock run counts the wait, the run in the thread's processor
+// time does not. The batch is one call (it lasts longer than the batch's length).
+TEST(RepeatedRuns, TheThreadsRunLeavesOutTimeTheThreadDidNotRun) {
+  const auto wait = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
+  bench::Run wall = bench::repeated(wait, 0.001);
+  bench::Run processor = bench::repeatedOnThisThread(wait, 0.001);
+  EXPECT_GE(wall(), 20e6);
+  EXPECT_LT(processor(), 10e6);
+  // Work that runs is counted by both.
+  volatile long sum = 0;
+  bench::Run spin = bench::repeatedOnThisThread([&] {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
+    while (std::chrono::steady_clock::now() < until) sum = sum + 1;
+  }, 0.001);
+  EXPECT_GT(spin(), 0.0);
 }
 
 TEST(RatioVerdict, MetUpToTheRatio) {

@@ -93,9 +93,9 @@ void recipientsVerdicts(local_backend::ProfileDb& db) {
                       "2,000 of 90,000 and more to come, all 2,000 of 2,000 and all 500 of 500, newest first"))
     return;
   const auto medians = bench::interleavedMedians(
-      {bench::repeated([&] { benchmark::DoNotOptimize(askRecipients(kManyParties)); }),
-       bench::repeated([&] { benchmark::DoNotOptimize(askRecipients(kPageOfParties)); }),
-       bench::repeated([&] { benchmark::DoNotOptimize(askRecipients(kFewParties)); })},
+      {bench::repeatedInProcessorTime([&] { benchmark::DoNotOptimize(askRecipients(kManyParties)); }),
+       bench::repeatedInProcessorTime([&] { benchmark::DoNotOptimize(askRecipients(kPageOfParties)); }),
+       bench::repeatedInProcessorTime([&] { benchmark::DoNotOptimize(askRecipients(kFewParties)); })},
       kRounds);
   // A history of 90,000 parties against one of 500: the page of the first holds 2,000 of
   // them, that of the second all 500.
@@ -126,8 +126,8 @@ void verdicts() {
                       "ten received transfers, newest first, more to come"))
     return;
   const auto medians = bench::interleavedMedians(
-      {bench::repeated([&] { benchmark::DoNotOptimize(history::page(db, longFilter, 0, 10, nowMs())); }),
-       bench::repeated([&] { benchmark::DoNotOptimize(history::page(db, shortFilter, 0, 10, nowMs())); })},
+      {bench::repeatedInProcessorTime([&] { benchmark::DoNotOptimize(history::page(db, longFilter, 0, 10, nowMs())); }),
+       bench::repeatedInProcessorTime([&] { benchmark::DoNotOptimize(history::page(db, shortFilter, 0, 10, nowMs())); })},
       kRounds);
   bench::verdict("a filtered page over 100,000 transfers within 20 ms", medians[0] <= 20e6,
                  std::to_string(medians[0] / 1e6) + " ms");

@@ -86,8 +86,8 @@ void verdicts() {
     return;
   const std::string message = signal->message;
   const auto pageMedians = bench::interleavedMedians(
-      {bench::repeated([&] { events->emitEvent(signal_records::kWalletSignal, *signal); }),
-       bench::repeated([&] { benchmark::DoNotOptimize(activity::toFilterResponse(Json::parse(message))); })},
+      {bench::repeatedInProcessorTime([&] { events->emitEvent(signal_records::kWalletSignal, *signal); }),
+       bench::repeatedInProcessorTime([&] { benchmark::DoNotOptimize(activity::toFilterResponse(Json::parse(message))); })},
       kRounds);
   bench::ratioVerdict("a page of 10 entries from its signal to the rows within 1.5x of reading the page alone",
                       "signal to rows", pageMedians[0], "reading alone", pageMedians[1], 1.5);

@@ -297,7 +297,8 @@ void verdicts() {
   bench::ratioVerdict("getContactDetails of a cached key: within 2x of a bare lookup and copy", "getContactDetails",
                       lookup[0], "lookup and copy", lookup[1], 2.0);
 
-  const auto mentions = bench::interleavedMedians({bench::repeated(replaceMentions, 0.02), bench::repeated(lowerCaseNames, 0.02)}, 21);
+  const auto mentions = bench::interleavedMedians(
+      {bench::repeatedInProcessorTime(replaceMentions, 0.02), bench::repeatedInProcessorTime(lowerCaseNames, 0.02)}, 21);
   bench::ratioVerdict("mentions in 2 KB against 5000 contacts: within 2x of one lower-casing pass over the names",
                       "replaceMentionsWithPubKeys", mentions[0], "lower-casing pass", mentions[1], 2.0);
 }

@@ -2,8 +2,9 @@
 // columns (the search task on the pool reading the document, its result handed to the
 // service on the main thread, the service's event and the module filling the columns),
 // beside parsing the document alone. Target: the road within 2x of the parse. The whole
-// process runs on one processor (bench/one_processor.h) and at the program's default
-// log level, its lines discarded, as the sticker market's bench does.
+// process runs on one processor (bench/one_processor.h), timed in the process's processor
+// time, and at the program's default log level, its lines discarded, as the sticker
+// market's bench does.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -95,13 +96,13 @@ struct Picker {
 
 double timedRoad(Picker& picker) {
   bool shown = false;
-  const double ns = bench::nanosecondsOf([&] { shown = picker.search(); });
+  const double ns = bench::processCpuNanosecondsOf([&] { shown = picker.search(); });
   if (!shown) throw std::runtime_error("the columns were not filled");
   return ns;
 }
 
 double timedParse() {
-  return bench::nanosecondsOf(
+  return bench::processCpuNanosecondsOf(
       [] { benchmark::DoNotOptimize(records::gif::readProviderDocument(providerDocument()).size()); });
 }
 

@@ -68,11 +68,11 @@ inline void defaultLevelLines() {
 
 // The medians of a signal's road, which logs at the default level as the program does,
 // and of decoding the same signals alone with the log quiet, interleaved in 21 rounds. Both
-// run on this thread alone (the callback queues to it), and are timed in its processor time.
+// run on this thread alone (the callback queues to it), and are timed in processor time.
 inline std::vector<double> roadBesideQuietDecoder(const std::function<void()>& road,
                                                   const std::function<void()>& decode) {
-  Run roadRun = repeatedOnThisThread(road, 0.02);
-  Run decoderRun = repeatedOnThisThread(decode, 0.02);
+  Run roadRun = repeatedInProcessorTime(road, 0.02);
+  Run decoderRun = repeatedInProcessorTime(decode, 0.02);
   return interleavedMedians({[&] {
                                defaultLevelLines();
                                return roadRun();

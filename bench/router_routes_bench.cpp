@@ -174,8 +174,8 @@ class RouteIntake {
 // then whether every run reached its end, counted by `reached`.
 void judge(RouteIntake& intake, const std::string& target, const std::string& name, double maxRatio,
            long (RouteIntake::*reached)() const, const std::string& reachedTarget) {
-  bench::Run road = bench::repeated([&] { intake.run(); }, 0.02);
-  bench::Run decoder = bench::repeated([&] { intake.decode(); }, 0.02);
+  bench::Run road = bench::repeatedInProcessorTime([&] { intake.run(); }, 0.02);
+  bench::Run decoder = bench::repeatedInProcessorTime([&] { intake.decode(); }, 0.02);
   const long before = (intake.*reached)();
   const auto medians = bench::interleavedMedians({road, decoder}, 21);
   bench::ratioVerdict(target, name, medians[0], "decoding", medians[1], maxRatio);

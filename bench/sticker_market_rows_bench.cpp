@@ -3,7 +3,10 @@
 // result slot, the module's rows), beside decoding the same reply alone (the text read
 // into a tree and every pack into its record). Target: the road within 1.5x of the
 // decoding alone. The whole process runs on one processor, the pool's worker beside the
-// main thread, so that both sides are timed on the same one (bench/one_processor.h).
+// main thread, so that both sides are timed on the same one (bench/one_processor.h), in the
+// process's processor time: on a loaded machine each hand-over between the two threads
+// otherwise waited for the slice of whatever else ran there, and the ratio swung from 1.0x
+// to 2.2x from one run to the next.
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -132,13 +135,13 @@ void scriptBackend() {
 double timedRoad() {
   Picker picker;
   bool filled = false;
-  const double ns = bench::nanosecondsOf([&] { filled = picker.loadMarket(); });
+  const double ns = bench::processCpuNanosecondsOf([&] { filled = picker.loadMarket(); });
   if (!filled) throw std::runtime_error("the market's rows did not come");
   return ns;
 }
 
 double timedDecode() {
-  return bench::nanosecondsOf([] {
+  return bench::processCpuNanosecondsOf([] {
     const json reply = records::treeFromText(marketReply());
     std::size_t stickers = 0;
     for (const auto& node : reply) stickers += records::stickers::toStickerPackDto(node).stickers.size();

@@ -72,13 +72,13 @@ void verdicts() {
          QObjectTaskArg arg;
          deliverTaskResultByRef(arg, token::buildRefreshTokensResult(0, interest, preferences, all));
          const QString handle = QString::number(nextHandle++);
-         const double ns = bench::nanosecondsOf([&] { service.onAsyncRefreshTokensDone(handle); });
+         const double ns = bench::threadCpuNanosecondsOf([&] { service.onAsyncRefreshTokensDone(handle); });
          if (service.tokensByKey().size() != kTokensOfInterest) std::abort();
          service.drainReleases();
          return ns;
        },
        [&] {
-         return bench::nanosecondsOf([&] {
+         return bench::threadCpuNanosecondsOf([&] {
            auto result = token::buildRefreshTokensResult(0, interest, preferences, all);
            benchmark::DoNotOptimize(result);
          });

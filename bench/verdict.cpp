@@ -18,15 +18,27 @@ double nanosecondsOf(const std::function<void()>& work) {
   return std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
 }
 
-double threadCpuNanosecondsOf(const std::function<void()>& work) {
-  auto now = [] {
+namespace {
+
+double cpuClockNanosecondsOf(clockid_t clock, const std::function<void()>& work) {
+  auto now = [clock] {
     timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    clock_gettime(clock, &time);
     return double(time.tv_sec) * 1e9 + double(time.tv_nsec);
   };
   const double start = now();
   work();
   return now() - start;
+}
+
+}  // namespace
+
+double threadCpuNanosecondsOf(const std::function<void()>& work) {
+  return cpuClockNanosecondsOf(CLOCK_THREAD_CPUTIME_ID, work);
+}
+
+double processCpuNanosecondsOf(const std::function<void()>& work) {
+  return cpuClockNanosecondsOf(CLOCK_PROCESS_CPUTIME_ID, work);
 }
 
 namespace {
@@ -53,8 +65,8 @@ Run repeatedOn(Clock clock, std::function<void()> work, double seconds) {
 
 Run repeated(std::function<void()> work, double seconds) { return repeatedOn(nanosecondsOf, std::move(work), seconds); }
 
-Run repeatedOnThisThread(std::function<void()> work, double seconds) {
-  return repeatedOn(threadCpuNanosecondsOf, std::move(work), seconds);
+Run repeatedInProcessorTime(std::function<void()> work, double seconds) {
+  return repeatedOn(processCpuNanosecondsOf, std::move(work), seconds);
 }
 
 double median(std::vector<double> values) {

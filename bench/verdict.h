@@ -29,15 +29,21 @@ double nanosecondsOf(const std::function<void()>& work);
 // run that waits (for a frame, say) costs without the waiting.
 double threadCpuNanosecondsOf(const std::function<void()>& work);
 
+// The processor time all of the process's threads spend while `work` runs, in nanoseconds:
+// for a road that hands its work between threads kept on one processor
+// (bench/one_processor.h), what the road costs there without the slices the processor gave
+// other processes between its hand-overs.
+double processCpuNanosecondsOf(const std::function<void()>& work);
+
 // A run of `work` repeated often enough to last about `seconds` (counted once, on the first
 // call), giving the nanoseconds per call: short operations are timed in batches.
 Run repeated(std::function<void()> work, double seconds = 0.003);
 
-// The same in the processor time of the calling thread, for work done on that thread
-// alone: on a loaded machine the wall clock of such a batch also counts the time other
-// processes held the processor, which changes from one batch to the next by more than the
-// work does.
-Run repeatedOnThisThread(std::function<void()> work, double seconds = 0.003);
+// The same in the processor time of the whole process, for work whose process does nothing
+// else meanwhile (its other threads wait): on a loaded machine the wall clock of such a batch
+// also counts the slices other processes held the processor, which change from one batch to
+// the next by more than the work does.
+Run repeatedInProcessorTime(std::function<void()> work, double seconds = 0.003);
 
 // The median of the values (the mean of the middle two for an even count); 0 for none.
 double median(std::vector<double> values);

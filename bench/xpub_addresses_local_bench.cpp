@@ -55,7 +55,7 @@ struct Fixture {
 void verdicts() {
   Fixture fixture;
   const auto medians = bench::interleavedMedians(
-      {bench::repeated([&] { fixture.road(); }), bench::repeated([&] { fixture.bare(); })}, 21);
+      {bench::repeatedInProcessorTime([&] { fixture.road(); }), bench::repeatedInProcessorTime([&] { fixture.bare(); })}, 21);
   const std::string target =
       "20 addresses derived on the xpub road (main thread) within 1.5x of the key kit's bare derivation";
   // A road that derives nothing is quick and wrong: it fails whatever its time.

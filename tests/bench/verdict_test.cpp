@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <time.h>
+
 #include <chrono>
 #include <string>
 #include <thread>
@@ -63,21 +65,36 @@ TEST(InterleavedMedians, RunsEachOncePerRoundInTurningOrder) {
   EXPECT_EQ(medians, (std::vector<double>{2, 7}));
 }
 
-// A batch that waits: the wall-clock run counts the wait, the run in the thread's processor
-// time does not. The batch is one call (it lasts longer than the batch's length).
-TEST(RepeatedRuns, TheThreadsRunLeavesOutTimeTheThreadDidNotRun) {
+// A batch that waits: the wall-clock run counts the wait, the run in processor time does not. The batch is one call (it lasts longer than the batch's length).
+TEST(RepeatedRuns, TheProcessorTimeRunLeavesOutTimeTheProcessDidNotRun) {
   const auto wait = [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); };
   bench::Run wall = bench::repeated(wait, 0.001);
-  bench::Run processor = bench::repeatedOnThisThread(wait, 0.001);
+  bench::Run processor = bench::repeatedInProcessorTime(wait, 0.001);
   EXPECT_GE(wall(), 20e6);
   EXPECT_LT(processor(), 10e6);
   // Work that runs is counted by both.
   volatile long sum = 0;
-  bench::Run spin = bench::repeatedOnThisThread([&] {
+  bench::Run spin = bench::repeatedInProcessorTime([&] {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(2);
     while (std::chrono::steady_clock::now() < until) sum = sum + 1;
   }, 0.001);
   EXPECT_GT(spin(), 0.0);
+}
+
+// Work done on another thread: the process's clock counts it, the calling thread's does not.
+TEST(CpuClocks, TheProcessClockCountsEveryThreadAndTheThreadClockItsOwn) {
+  const auto busyElsewhere = [] {
+    std::thread worker([] {
+      // Five milliseconds of the worker's own processor time (its clock starts at 0),
+      // however long they take.
+      timespec time{};
+      do clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+      while (double(time.tv_sec) * 1e9 + double(time.tv_nsec) < 5e6);
+    });
+    worker.join();
+  };
+  EXPECT_GE(bench::processCpuNanosecondsOf(busyElsewhere), 4.5e6);
+  EXPECT_LT(bench::threadCpuNanosecondsOf(busyElsewhere), 2e6);
 }
 
 TEST(RatioVerdict, MetUpToTheRatio) {

@@ -78,10 +78,23 @@ QString SendForm::productOf(const QString& a, const QString& b) const {
   };
 }
 
+namespace {
+
+QString checksummedOrAsItCame(const QString& text) {
+  const RecipientText read = ::readRecipient(text.toStdString(), {});
+  return read.ok() && read.prefixes.empty() && !read.address.empty() ? QString::fromStdString(read.checksummed) : text;
+}
+
+}  // namespace
+
 QString SendForm::shownAddress(const QString& text) const {
+  BRIDGE_SLOT { return checksummedOrAsItCame(text); };
+}
+
+QString SendForm::shortAddress(const QString& text) const {
   BRIDGE_SLOT {
-    const RecipientText read = ::readRecipient(text.toStdString(), {});
-    return read.ok() && read.prefixes.empty() && !read.address.empty() ? QString::fromStdString(read.checksummed) : text;
+    const QString shown = checksummedOrAsItCame(text);
+    return shown.size() > 12 ? shown.left(6) + QChar(0x2026) + shown.right(4) : shown;
   };
 }
 

@@ -37,6 +37,9 @@ class SendForm : public QObject {
   Q_INVOKABLE QString productOf(const QString& a, const QString& b) const;
   // An address as the wallet shows it, in its EIP-55 form; any other text as it came.
   Q_INVOKABLE QString shownAddress(const QString& text) const;
+  // The same shortened for a row, a chip or a narrow header: its first six and last four
+  // characters around an ellipsis, "0x5aAe…eAed"; a text of at most 12 characters as it is.
+  Q_INVOKABLE QString shortAddress(const QString& text) const;
   // The text's address in lower case when the text is a plain address (no prefix, no
   // name), as an ENS lookup must answer; "" for anything else.
   Q_INVOKABLE QString plainAddress(const QString& text) const;

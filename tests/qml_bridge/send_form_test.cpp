@@ -39,6 +39,20 @@ TEST(SendFormSums, MaxIsTheBalanceLessTheFeeOnlyWhenTheAssetPaysIt) {
   EXPECT_EQ(form.shownAddress("0x5aaeb6053f3e94c9b9a09f33669435e7ef1beaed").toStdString(),
             "0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed");
   EXPECT_EQ(form.shownAddress("0x1234").toStdString(), "0x1234");
+  // Shortened: the checksummed form's ends; a short text, a name or a prefixed address as
+  // they came, the long ones shortened.
+  const struct {
+    const char* text;
+    const char* shortened;
+  } shortCases[] = {{"0x5aaeb6053f3e94c9b9a09f33669435e7ef1beaed", "0x5aAe\u2026eAed"},
+                    {"0x5AAEB6053F3E94C9B9A09F33669435E7EF1BEAED", "0x5aAe\u2026eAed"},
+                    {"0x1234", "0x1234"},
+                    {"alice.eth", "alice.eth"},
+                    {"123456789012", "123456789012"},
+                    {"eth:0x5aaeb6053f3e94c9b9a09f33669435e7ef1beaed", "eth:0x\u2026eaed"},
+                    {"", ""}};
+  for (const auto& c : shortCases)
+    EXPECT_EQ(form.shortAddress(QString::fromUtf8(c.text)), QString::fromUtf8(c.shortened)) << c.text;
   // What an ENS lookup answers counts only as a plain address.
   EXPECT_EQ(form.plainAddress(" 0x5aAeb6053F3E94C9b9A09f33669435E7Ef1BeAed").toStdString(),
             "0x5aaeb6053f3e94c9b9a09f33669435e7ef1beaed");

@@ -11,6 +11,7 @@
 #include <QAbstractItemModel>
 #include <QDateTime>
 #include <QQmlContext>
+#include <QQmlProperty>
 #include <QPointer>
 #include <QQuickItem>
 #include <QRectF>
@@ -360,11 +361,12 @@ TEST_F(ActivityWalk, ARecipientOfTheHistoryNarrowsTheListAndAllTimeStartsAtTheOl
   // Each button shows its whole label, and no two read alike: the four addresses share
   // their first thirty-nine digits.
   QSet<QString> labels;
+  bool someCapitals = false;
   for (int i = 0; i < recipients->rowCount(); ++i) {
     const QString address = recipients->index(i, 0).data(kEntryRole).toString();
     // The recipients' second answer (below) may make the buttons anew while one is
     // looked at: the button is found again until one stays drawn and still.
-    QString shownText;
+    QString shownText, spoken;
     bool cut = false;
     ASSERT_TRUE(until([&] {
       const QPointer<QQuickItem> button = buttonOf(address);
@@ -372,14 +374,20 @@ TEST_F(ActivityWalk, ARecipientOfTheHistoryNarrowsTheListAndAllTimeStartsAtTheOl
       const auto* label = button->property("contentItem").value<QQuickItem*>();
       if (!label) return false;
       shownText = button->property("text").toString();
+      spoken = QQmlProperty(button.data(), "Accessible.name", qmlContext(button.data())).read().toString();
       cut = label->property("truncated").toBool();
       return true;
     })) << address.toStdString();
     EXPECT_FALSE(cut) << shownText.toStdString() << " is cut";
-    EXPECT_TRUE(shownText.endsWith(address.right(4))) << shownText.toStdString();
+    // The address is written as the rows and the header write it, in its checksummed form.
+    const QString checksummed = QString::fromStdString(keykit::checksumAddress(address.toStdString()));
+    someCapitals = someCapitals || checksummed != address;
+    EXPECT_EQ(shownText, checksummed.left(6) + QChar(0x2026) + checksummed.right(4));
+    EXPECT_EQ(spoken, "Counterparty: " + checksummed);
     labels.insert(shownText);
   }
   EXPECT_EQ(labels.size(), recipients->rowCount()) << QStringList(labels.values()).join(", ").toStdString();
+  EXPECT_TRUE(someCapitals) << "the history's addresses read alike in lower case and checksummed";
   // Where each counterparty's button stands in the window, by its address, for those shown
   // whole in the strip's visible part.
   const auto sceneRect = [](QQuickItem* at) { return at->mapRectToScene(QRectF(0, 0, at->width(), at->height())); };

@@ -8,8 +8,8 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import Veltrix.Chat
 import "../controls"
-import "dapps/dapp_texts.js" as DappTexts
 
 RowLayout {
     id: bar
@@ -91,6 +91,8 @@ RowLayout {
             required property int index
             required property string address
             readonly property string savedName: bar.view.savedName(address)
+            // The address as the wallet writes it everywhere, in its EIP-55 form.
+            readonly property string shownAddress: SendForm.shownAddress(address)
             compact: true
             width: Math.min(implicitWidth, 200)
             // A saved name longer than the chip is cut at its end; its tool tip and
@@ -98,13 +100,13 @@ RowLayout {
             property bool elideOk: true
             ToolTip.visible: hovered && implicitWidth > width
             ToolTip.delay: 500
-            ToolTip.text: savedName !== "" ? savedName + "\n" + address : address
+            ToolTip.text: savedName !== "" ? savedName + "\n" + shownAddress : shownAddress
             objectName: "activityFilterRecipient_" + index
             // Addresses of one history often share their first digits: cut at the end
             // they would all read alike, so they show their first and last digits.
-            text: savedName !== "" ? savedName : DappTexts.shortAddress(address)
+            text: savedName !== "" ? savedName : SendForm.shortAddress(address)
             primary: bar.view.counterparty.toLowerCase() === address.toLowerCase()
-            Accessible.name: qsTr("Counterparty: %1").arg(savedName !== "" ? savedName + ", " + address : address)
+            Accessible.name: qsTr("Counterparty: %1").arg(savedName !== "" ? savedName + ", " + shownAddress : shownAddress)
             // Tab brings the chip into view; a click leaves the row where it is, so that
             // nothing moves under the pointer.
             onActiveFocusChanged: if (activeFocus && (focusReason === Qt.TabFocusReason || focusReason === Qt.BacktabFocusReason))

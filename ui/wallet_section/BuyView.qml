@@ -32,7 +32,7 @@ FocusScope {
     NetworkNames { id: networkNames; networks: root.networks }
     function assetName(address) {
         if (/^0x0{40}$/.test(address)) return "ETH"
-        return address.length > 12 ? address.slice(0, 6) + "…" + address.slice(-4) : address
+        return SendForm.shortAddress(address)
     }
     function buy(providerId, name) {
         if (!buyView) return

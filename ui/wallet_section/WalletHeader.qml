@@ -150,7 +150,7 @@ Rectangle {
                     // Cut in its middle when the notes need the room: meant.
                     property bool elideOk: true
                     // The shortest the address is shown: "0x5A7E…0001".
-                    readonly property string shortest: text.length > 10 ? text.slice(0, 6) + "\u2026" + text.slice(-4) : text
+                    readonly property string shortest: SendForm.shortAddress(text)
                     visible: !header.allAccounts && text !== ""
                     Layout.fillWidth: true
                     Layout.minimumWidth: Math.min(implicitWidth, Math.ceil(shortestMetrics.advanceWidth) + 2)

@@ -48,12 +48,6 @@ function textSize(text) {
     return { characters: characters, lines: lines }
 }
 
-// A short form of an address for rows: 0x1234…abcd.
-function shortAddress(address) {
-    const text = String(address || "")
-    return text.length > 14 ? text.substring(0, 6) + "…" + text.substring(text.length - 4) : text
-}
-
 // A transaction's value in ether, read by `toEther` (the program's own reader of wei,
 // which writes every decimal place) and without trailing zeros, when it is a hex quantity
 // of at most 256 bits; "" for anything else, which the dialog shows as it came rather

@@ -9,6 +9,7 @@
 #include "modules/chat_section/module.h"
 #include "modules/chat_section/users/module.h"
 #include "modules/chat_section/users/view.h"
+#include "qml_bridge/qml_types/community_access_enum.h"
 #include "records/communities/community_dto.h"
 #include "records/messages/chat_dto.h"
 #include "services/contacts/service.h"
@@ -57,8 +58,6 @@ QVariantMap Module::getCommunityStanding() const {
 
 // The dialog starts from these, so that a save changes only what the user changed.
 QVariantMap Module::communitySettings() const {
-  // The access of a community whose members join once their request is accepted.
-  constexpr std::int64_t kOnRequest = 3;
   community::Service* service = communityOfSection();
   if (!service) return {};
   const auto community = service->getCommunityById(m_controller->sectionId());
@@ -70,7 +69,7 @@ QVariantMap Module::communitySettings() const {
       {"outroMessage", QString::fromStdString(community->outroMessage)},
       {"color", QString::fromStdString(community->color)},
       {"tags", QString::fromStdString(community->tags.empty() ? std::string("[]") : community->tags)},
-      {"requestToJoin", community->permissions.access == kOnRequest},
+      {"requestToJoin", community->permissions.access == qml_types::CommunityAccesses::OnRequest},
       {"historyArchiveSupportEnabled", community->settings.historyArchiveSupportEnabled},
       {"pinMessageAllMembersEnabled", community->adminSettings.pinMessageAllMembersEnabled},
   };

@@ -46,6 +46,7 @@ TEST_F(CommunityRestart, AlphaHasItsRowAndSectionAgainWhenTheProgramStartsOnTheS
   click(waitFor("portalCreateCommunity"));
   typeInto("communityNameField", "Alpha");
   typeInto("communityDescriptionField", "Made before the restart");
+  click(waitFor("communityOnRequest"));
   click(waitFor("createCommunityButton"));
   ASSERT_NE(waitFor("chatSectionView"), nullptr) << "the new community's section opens";
   openPortal();
@@ -66,6 +67,15 @@ TEST_F(CommunityRestart, AlphaHasItsRowAndSectionAgainWhenTheProgramStartsOnTheS
   QQuickItem* name = waitFor("sectionName_" + alpha);
   ASSERT_NE(name, nullptr);
   EXPECT_EQ(name->property("text").toString(), "Alpha");
+
+  // Made for members who join on request, its settings say so after the restart.
+  click(waitFor("communityMenuButton"));
+  QQuickItem* entry = nullptr;
+  ASSERT_TRUE(until([&] { return (entry = item("editCommunity")) && entry->isVisible(); }));
+  click(entry);
+  QQuickItem* onRequest = waitFor("communityRequestToJoin");
+  ASSERT_NE(onRequest, nullptr);
+  EXPECT_TRUE(onRequest->property("checked").toBool());
 }
 
 }  // namespace

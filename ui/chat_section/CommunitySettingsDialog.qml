@@ -3,6 +3,7 @@
 // (its tags, which it does not show, go back as they are).
 import QtQuick
 import QtQuick.Controls.Basic
+import Veltrix.Chat
 import "../controls"
 
 VDialog {
@@ -34,7 +35,7 @@ VDialog {
     function save() {
         if (nameField.text.trim() === "") return
         dialog.sectionModule.editCommunity(nameField.text.trim(), descriptionField.text, introField.text,
-                                           outroField.text, requestToJoin.checked ? 3 : 1, colorField.text.trim(),
+                                           outroField.text, requestToJoin.checked ? CommunityAccess.OnRequest : CommunityAccess.Open, colorField.text.trim(),
                                            dialog.tags, noImage, noImage, archives.checked, pinning.checked)
         dialog.close()
     }

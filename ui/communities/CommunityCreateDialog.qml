@@ -48,8 +48,7 @@ VDialog {
         var description = descriptionField.text.trim()
         if (name === "" || description === "") return
         errorMessage = ""
-        // Access 1: anyone may join; 3: an owner accepts each request.
-        var access = onRequest.checked ? 3 : 1
+        var access = onRequest.checked ? CommunityAccess.OnRequest : CommunityAccess.Open
         if (!dialog.communitiesModule) {
             dialog.mainModule.createCommunity(name, description, introField.text, outroField.text, access,
                                               colorChoice.value)

@@ -126,8 +126,8 @@ void verdicts() {
                       "ten received transfers, newest first, more to come"))
     return;
   const auto medians = bench::interleavedMedians(
-      {bench::repeatedInProcessorTime([&] { benchmark::DoNotOptimize(history::page(db, longFilter, 0, 10, nowMs())); }),
-       bench::repeatedInProcessorTime([&] { benchmark::DoNotOptimize(history::page(db, shortFilter, 0, 10, nowMs())); })},
+      {bench::repeated([&] { benchmark::DoNotOptimize(history::page(db, longFilter, 0, 10, nowMs())); }),
+       bench::repeated([&] { benchmark::DoNotOptimize(history::page(db, shortFilter, 0, 10, nowMs())); })},
       kRounds);
   bench::verdict("a filtered page over 100,000 transfers within 20 ms", medians[0] <= 20e6,
                  std::to_string(medians[0] / 1e6) + " ms");

@@ -3,9 +3,13 @@
 // the assets list and comes back when shown again; "Hide assets below the threshold"
 // with 300 USD takes USDX's 250 off at once and the switch turned off brings it back.
 // Enter on a row, and a click on one, open the group's market details (ETH at 2,000 USD,
-// +1.80% in 24 h); Escape closes them. Any QML warning fails the test.
+// +1.80% in 24 h); Escape closes them. A token whose maker put an invisible character in
+// its name shows it marked, in the row and in the details' title alike. Any QML warning
+// fails the test.
 #include <QTest>
 
+#include "platform/backend/local/sqlite_db.h"
+#include "platform/backend/local/token_store.h"
 #include "tests/support/eventually.h"
 #include "tests/ui/interface_settled.h"
 #include "tests/ui/wallet_window_fixture.h"
@@ -127,6 +131,29 @@ TEST_F(AssetsFollowWindow, EnterOrAClickOnARowOpensItsMarketDetails) {
   EXPECT_EQ(text("assetDetailsTitle"), "USDX Dollar");
   ASSERT_EVENTUALLY_EQ(text("assetDetailsPrice"), QString("Price $1.00"));
   shot("assets_details_usdx");
+}
+
+// USDX named by its maker with a right-to-left override in its name.
+class MarkedNameAssetsWindow : public AssetsFollowWindow {
+ protected:
+  void beforeStart() override {
+    AssetsFollowWindow::beforeStart();
+    local_backend::SqliteDb& db = local_backend::Backend::instance().activeProfile().db();
+    local_backend::TokenStore seeded(db);
+    db.run("UPDATE tokens SET record = json_set(record, '$.name', ?) WHERE json_extract(record, '$.symbol') = 'USDX'",
+           {std::string("USDX\u202E Dollar")});
+  }
+};
+
+TEST_F(MarkedNameAssetsWindow, TheNamesInvisibleCharacterIsMarkedInTheRowAndTheDetails) {
+  ASSERT_EVENTUALLY(drawn("walletPageBody"));
+  openTab("walletTabAssets", "assetsList");
+  ASSERT_EVENTUALLY(drawn("assetRow_" + kUsdx));
+  const QString marked = QStringLiteral("USDX<U+202E> Dollar");
+  ASSERT_EVENTUALLY_EQ(text("assetName_" + kUsdx), marked);
+  click(item("assetRow_" + kUsdx));
+  ASSERT_EVENTUALLY(drawn("assetDetailsPane"));
+  EXPECT_EQ(text("assetDetailsTitle"), marked);
 }
 
 }  // namespace

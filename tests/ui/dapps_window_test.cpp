@@ -252,7 +252,7 @@ TEST_F(DappsWalk, ConnectSignRejectAndDisconnect) {
   click(waitFor("walletTabDapps"));
   click(waitFor("connectedDappDisconnect"));
   ASSERT_TRUE(until([&] { return item("connectedDapp_0") == nullptr; }));
-  EXPECT_TRUE(showsText("connectedDappsEmpty", "No dapp is connected."));
+  EXPECT_TRUE(showsText("connectedDappsEmpty", "No dapp is connected"));
 }
 
 // A second account, from a phrase imported through the backend; the dapp connected

@@ -310,7 +310,7 @@ FocusScope {
                 spacing: Theme.spacing / 2
                 VLabel {
                     objectName: "assetDetailsTitle"
-                    text: detailsPane.shownRow ? detailsPane.shownRow.name : ""
+                    text: detailsPane.shownRow ? ShownText.line(detailsPane.shownRow.name) : ""
                     font.bold: true
                     wrapMode: Text.NoWrap
                     elide: Text.ElideRight

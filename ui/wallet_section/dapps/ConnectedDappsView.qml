@@ -52,7 +52,7 @@ FocusScope {
         VLabel {
             objectName: "connectedDappsEmpty"
             visible: root.dapps.length === 0
-            text: qsTr("No dapp is connected.")
+            text: qsTr("No dapp is connected")
             color: Theme.mutedText
         }
         ErrorText {

@@ -3,6 +3,10 @@
 // model's last dataChanged and the new total over every account, beside the reader's
 // parse of the same answer text. Each round's answer changes every account's balance,
 // so each row is announced once, with its balance role alone.
+// Both are timed in the process's processor time, interleaved over 101 rounds: the slices
+// other processes take on a loaded machine are neither's cost, and a round lasts about
+// 2 ms, so that 21 of them fell within a few of the scheduler's slices and the ratio
+// swung between 1.7x and 2.2x from one run to the next at a load of 25.
 // Target: at most 2× the parse, one dataChanged per changed row.
 #include <benchmark/benchmark.h>
 
@@ -165,7 +169,7 @@ class Balances {
     const QString& text = m_texts[m_round++ % 2];
     const long before = m_dataChanged;
     double total = 0;
-    const double ns = bench::nanosecondsOf([&] {
+    const double ns = bench::processCpuNanosecondsOf([&] {
       m_wallet->onAllTokensBuilt(text);
       total = m_wallet->getTotalCurrencyBalance(m_addresses, {1});
     });
@@ -206,11 +210,11 @@ void verdicts() {
   Balances balances;
   const std::string text = balances.text().toStdString();
   const long before = balances.dataChanged();
-  const int rounds = 15;
+  const int rounds = 101;
   const auto medians = bench::interleavedMedians(
       {[&] { return balances.run(); },
        [&] {
-         return bench::nanosecondsOf([&] {
+         return bench::processCpuNanosecondsOf([&] {
            auto tree = records::treeFromText(text);
            benchmark::DoNotOptimize(tree);
          });

@@ -95,6 +95,16 @@ namespace {
 
 using Serializer = nlohmann::detail::serializer<ordered_json>;
 
+// The bits set in a chunk's 16-bit mask, counted in place: built for any x86-64, the
+// compiler's own count is a library call, which a long text made once per chunk.
+constexpr std::size_t bitsOf16(unsigned mask) {
+  mask = mask - ((mask >> 1) & 0x5555u);
+  mask = (mask & 0x3333u) + ((mask >> 2) & 0x3333u);
+  mask = (mask + (mask >> 4)) & 0x0f0fu;
+  return (mask + (mask >> 8)) & 0x1fu;
+}
+static_assert(bitsOf16(0) == 0 && bitsOf16(0xffffu) == 16 && bitsOf16(0x8001u) == 2 && bitsOf16(0x0f0fu) == 8);
+
 // Appends the text quoted, as dump() quotes it, when each of its bytes is printable ASCII
 // (0x20 to 0x7e): dump() leaves such a byte as it is but for a quote or a backslash, which
 // it writes after a backslash. Gives false, having appended nothing, for any other text
@@ -123,13 +133,13 @@ bool appendPlainQuoted(std::string& out, std::string_view text) {
     unsigned toEscape = 0;
     for (; size - at >= 16; at += 16) {
       if (marks(begin + at, toEscape)) return false;
-      escaped += static_cast<std::size_t>(__builtin_popcount(toEscape));
+      escaped += bitsOf16(toEscape);
     }
     // The last sixteen bytes are read as one chunk too, those looked at already left out.
     if (at != size) {
       const unsigned shift = static_cast<unsigned>(16 - (size - at));
       if (marks(begin + size - 16, toEscape) >> shift) return false;
-      escaped += static_cast<std::size_t>(__builtin_popcount(toEscape >> shift));
+      escaped += bitsOf16(toEscape >> shift);
       at = size;
     }
   }

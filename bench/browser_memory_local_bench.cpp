@@ -4,10 +4,16 @@
 // showing the backend's loopback dapp page. Counted is the resident memory of this
 // process and of every process below it (the web engine's zygote, renderer, GPU and
 // utility processes), the logged-in window's own being the baseline of the same run.
-// The verdict counts the proportional set (a page that several of those processes map,
-// the engine's large library above all, split among them, so that it counts once in
-// all); the resident sets added up, which count such a page once per process, are
-// printed beside it. Target: the section with its tab adds at most 150 MB.
+// The verdict counts each resident page of those processes once, however many of them
+// map it (the engine's large library above all), by the page frames their page maps name.
+// The system's proportional set, which splits a shared page among the processes that map
+// it, splits it with processes outside the program too: another Qt program running
+// meanwhile (a second bench run beside this one) took 13 MB off the window's figure
+// before the section and none after it, and the section seemed to add 160 MB. Where the
+// page maps hide the frames (a user without the right to read them) the proportional set
+// counts instead; the line says which. It and the resident sets added up, which count a
+// shared page once per process, are printed beside it.
+// Target: the section with its tab adds at most 150 MB.
 #include <QDir>
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
@@ -16,9 +22,11 @@
 #include <QQuickView>
 #include <QResource>
 
+#include <fcntl.h>
 #include <malloc.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -26,6 +34,8 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "bench/local_chat_window.h"
 #include "bench/main_view_properties.h"
@@ -41,9 +51,67 @@
 namespace {
 
 struct Footprint {
-  std::size_t proportional = 0;  // Pss: each shared page split among the processes that map it
+  std::size_t once = 0;          // each resident page once, by its frame; 0 where frames are hidden
+  std::size_t proportional = 0;  // Pss: each shared page split among all processes that map it
   std::size_t resident = 0;      // the resident sets added up, shared pages once per process
 };
+
+// Adds the frames of the process's resident pages to `frames`. A mapping with nothing
+// resident, or no access at all (the engine reserves terabytes so), is not read. Gives
+// false when the page map names no frame for a resident page: it hides them from this
+// user.
+bool addFramesOf(pid_t pid, std::unordered_set<std::uint64_t>& frames) {
+  const std::string base = "/proc/" + std::to_string(pid);
+  std::ifstream smaps(base + "/smaps");
+  // Read by pread: the page map answers reads of whole 8-byte entries only, which a
+  // stream's buffer does not keep to.
+  const int pagemap = ::open((base + "/pagemap").c_str(), O_RDONLY | O_CLOEXEC);
+  if (!smaps || pagemap < 0) {  // gone meanwhile
+    if (pagemap >= 0) ::close(pagemap);
+    return true;
+  }
+  const auto pageSize = static_cast<std::uint64_t>(::sysconf(_SC_PAGESIZE));
+  std::string line;
+  std::uint64_t start = 0, end = 0;
+  bool readable = false;
+  std::vector<std::uint64_t> entries;
+  while (std::getline(smaps, line)) {
+    std::istringstream fields(line);
+    std::string first;
+    fields >> first;
+    if (first.empty()) continue;
+    if (first.back() != ':') {
+      // "start-end perms offset device inode [path]": a mapping begins.
+      std::string perms;
+      fields >> perms;
+      const auto dash = first.find('-');
+      start = std::stoull(first.substr(0, dash), nullptr, 16);
+      end = std::stoull(first.substr(dash + 1), nullptr, 16);
+      readable = perms.rfind("---", 0) != 0;
+      continue;
+    }
+    if (first != "Rss:" || !readable) continue;
+    std::size_t kb = 0;
+    fields >> kb;
+    if (kb == 0) continue;
+    entries.resize((end - start) / pageSize);
+    const ssize_t bytes = ::pread(pagemap, entries.data(), entries.size() * sizeof(std::uint64_t),
+                                  static_cast<off_t>(start / pageSize * sizeof(std::uint64_t)));
+    const std::size_t read = bytes > 0 ? static_cast<std::size_t>(bytes) / sizeof(std::uint64_t) : 0;
+    for (std::size_t i = 0; i < read; ++i) {
+      const std::uint64_t entry = entries[i];
+      if (!(entry >> 63 & 1)) continue;  // not present
+      const std::uint64_t frame = entry & ((std::uint64_t{1} << 55) - 1);
+      if (frame == 0) {
+        ::close(pagemap);
+        return false;
+      }
+      frames.insert(frame);
+    }
+  }
+  ::close(pagemap);
+  return true;
+}
 
 // The memory of this process and of all its descendants, read from /proc.
 Footprint footprintWithChildren() {
@@ -71,6 +139,10 @@ Footprint footprintWithChildren() {
       if (!ours.count(pid) && ours.count(parent)) grew = ours.insert(pid).second || grew;
   }
   Footprint total;
+  std::unordered_set<std::uint64_t> frames;
+  bool framesShown = true;
+  for (pid_t pid : ours) framesShown = addFramesOf(pid, frames) && framesShown;
+  if (framesShown) total.once = frames.size() * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
   for (pid_t pid : ours) {
     std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
     std::string key;
@@ -183,13 +255,19 @@ void measure() {
     }
     const Footprint withBrowser = settledFootprint(*window);
     const double mb = 1024.0 * 1024.0;
-    const double added = (double(withBrowser.proportional) - double(loggedIn.proportional)) / mb;
+    const double addedProportional = (double(withBrowser.proportional) - double(loggedIn.proportional)) / mb;
     const double addedResident = (double(withBrowser.resident) - double(loggedIn.resident)) / mb;
-    char measured[300];
+    const bool byFrames = loggedIn.once != 0 && withBrowser.once != 0;
+    const double added = byFrames ? (double(withBrowser.once) - double(loggedIn.once)) / mb : addedProportional;
+    char measured[400];
     std::snprintf(measured, sizeof measured,
-                  "the section with one loopback tab added %.1f MB proportional (window %.1f MB, then %.1f MB, "
-                  "engine processes counted; resident sets added up: +%.1f MB, %.1f MB then %.1f MB); at most 150 MB",
-                  added, double(loggedIn.proportional) / mb, double(withBrowser.proportional) / mb, addedResident,
+                  "the section with one loopback tab added %.1f MB, %s (window %.1f MB, then %.1f MB, engine processes "
+                  "counted; proportional sets: +%.1f MB, %.1f MB then %.1f MB; resident sets added up: +%.1f MB, %.1f "
+                  "MB then %.1f MB); at most 150 MB",
+                  added, byFrames ? "each page once" : "proportional, the page frames hidden",
+                  double(byFrames ? loggedIn.once : loggedIn.proportional) / mb,
+                  double(byFrames ? withBrowser.once : withBrowser.proportional) / mb, addedProportional,
+                  double(loggedIn.proportional) / mb, double(withBrowser.proportional) / mb, addedResident,
                   double(loggedIn.resident) / mb, double(withBrowser.resident) / mb);
     bench::verdict("the Browser section with one loopback tab adds at most 150 MB", added <= 150.0, measured);
     window.reset();

@@ -709,9 +709,13 @@ TEST_F(AccountsTest, AProcessEndingWhileAProfileIsMadeExitsCleanly) {
     std::exit(0);
   }
   for (int run = 0; run < 24; ++run) {
+    // Each run's folder lies in this test's own, which its end removes: the run's process
+    // ends before a test's end could remove anything.
+    const std::string runDir = (m_dir / ("run-" + std::to_string(run))).string();
     const pid_t child = fork();
     if (child == 0) {
       setenv("VELTRIX_ACCOUNTS_EXIT_PART", "1", 1);
+      setenv("VELTRIX_ACCOUNTS_TEST_DIR", runDir.c_str(), 1);
       execl("/proc/self/exe", "platform_backend_local_tests",
             "--gtest_filter=AccountsTest.AProcessEndingWhileAProfileIsMadeExitsCleanly", nullptr);
       _exit(127);

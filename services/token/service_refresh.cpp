@@ -69,7 +69,10 @@ void Service::onAsyncRefreshTokensDone(const QString& response) {
       kLog.error("async refresh tokens failed", {{"errDescription", result->error}});
       return;
     }
-    // The old tables are swapped out and freed on the release queue's thread.
+    // The old tables are swapped out and freed on the release queue's thread. They are
+    // handed over once the handlers of the events below have run: while that thread
+    // freed them beside the rest of this slot, the main thread's share of it rose from
+    // about 0.1 ms to 4 to 10 ms at a high load.
     auto replaced = std::make_shared<ReplacedCaches>();
     if (result->tokensCount < 1 && !m_tokenGroupsByKey.empty()) {
       kLog.debug("ignoring empty tokens-of-interest refresh; keeping existing token groups cache");
@@ -100,15 +103,16 @@ void Service::onAsyncRefreshTokensDone(const QString& response) {
       replaced->allTokensByGroupKey.swap(m_allTokensByGroupKey);
       m_allTokensByGroupKey = std::move(result->allTokensByGroupKey);
     }
-    m_releases.release(std::move(replaced));
-    m_releases.release(std::move(result));
     if (m_marketDataDebouncer) m_marketDataDebouncer->call();
     startDetailsTask();
     m_events->emitEvent(kTokensListUpdated, Args());
     // The rows made with the list that its handlers did not take (a group whose former
     // row stays) are freed off the main thread too.
-    m_releases.release(takeLeftoverShownRows(m_tokenGroups));
+    auto leftovers = takeLeftoverShownRows(m_tokenGroups);
     if (preferencesCurrent) m_events->emitEvent(kTokenPreferencesUpdated, Args());
+    m_releases.release(std::move(replaced));
+    m_releases.release(std::move(result));
+    m_releases.release(std::move(leftovers));
   };
 }
 

@@ -8,6 +8,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <filesystem>
 #include <system_error>
@@ -105,40 +106,41 @@ constexpr std::size_t bitsOf16(unsigned mask) {
 }
 static_assert(bitsOf16(0) == 0 && bitsOf16(0xffffu) == 16 && bitsOf16(0x8001u) == 2 && bitsOf16(0x0f0fu) == 8);
 
-// Appends the text quoted, as dump() quotes it, when each of its bytes is printable ASCII
-// (0x20 to 0x7e): dump() leaves such a byte as it is but for a quote or a backslash, which
-// it writes after a backslash. Gives false, having appended nothing, for any other text
-// (a control character, DEL, anything beyond ASCII), which the serializer writes itself.
-// One look over the text finds whether it is plain and how many bytes take a backslash,
-// sixteen at a time. A page of addresses has none, and is appended as it is; a message
-// quoted within a signal has four in each address, and is written into room made once,
-// the runs between them copied a chunk at a time.
-bool appendPlainQuoted(std::string& out, std::string_view text) {
+#if defined(__SSE2__)
+// A chunk's bytes that are not printable ASCII (0x20 to 0x7e), as a 16-bit mask, with
+// those that take a backslash when quoted (a quote or a backslash) in `toEscape`.
+unsigned chunkMarks(const char* chunkStart, unsigned& toEscape) {
+  const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunkStart));
+  toEscape = static_cast<unsigned>(_mm_movemask_epi8(
+      _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\')))));
+  // Signed, bytes from 0x80 on are below 0x20 as well.
+  return static_cast<unsigned>(
+      _mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(chunk, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(chunk, _mm_set1_epi8(0x7f)))));
+}
+#endif
+
+bool takesBackslash(unsigned char byte) { return byte == '"' || byte == '\\'; }
+
+// How many bytes of the text take a backslash when dump() quotes it, when each of its
+// bytes is printable ASCII (0x20 to 0x7e): dump() leaves such a byte as it is but for a
+// quote or a backslash. Nothing for any other text (a control character, DEL, anything
+// beyond ASCII). One look over the text, sixteen bytes at a time.
+std::optional<std::size_t> backslashesIfPlain(std::string_view text) {
   const char* const begin = text.data();
   const std::size_t size = text.size();
-  const auto escapes = [](unsigned char byte) { return byte == '"' || byte == '\\'; };
-  const auto plain = [](unsigned char byte) { return byte >= 0x20 && byte < 0x7f; };
   std::size_t escaped = 0;
   std::size_t at = 0;
 #if defined(__SSE2__)
-  const auto marks = [](const char* chunkStart, unsigned& toEscape) {
-    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(chunkStart));
-    toEscape = static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_or_si128(_mm_cmpeq_epi8(chunk, _mm_set1_epi8('"')), _mm_cmpeq_epi8(chunk, _mm_set1_epi8('\\')))));
-    // Signed, bytes from 0x80 on are below 0x20 as well.
-    return static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_or_si128(_mm_cmplt_epi8(chunk, _mm_set1_epi8(0x20)), _mm_cmpeq_epi8(chunk, _mm_set1_epi8(0x7f)))));
-  };
   if (size >= 16) {
     unsigned toEscape = 0;
     for (; size - at >= 16; at += 16) {
-      if (marks(begin + at, toEscape)) return false;
+      if (chunkMarks(begin + at, toEscape)) return std::nullopt;
       escaped += bitsOf16(toEscape);
     }
     // The last sixteen bytes are read as one chunk too, those looked at already left out.
     if (at != size) {
       const unsigned shift = static_cast<unsigned>(16 - (size - at));
-      if (marks(begin + size - 16, toEscape) >> shift) return false;
+      if (chunkMarks(begin + size - 16, toEscape) >> shift) return std::nullopt;
       escaped += bitsOf16(toEscape >> shift);
       at = size;
     }
@@ -146,9 +148,23 @@ bool appendPlainQuoted(std::string& out, std::string_view text) {
 #endif
   for (; at != size; ++at) {
     const auto byte = static_cast<unsigned char>(begin[at]);
-    if (!plain(byte)) return false;
-    escaped += escapes(byte);
+    if (byte < 0x20 || byte >= 0x7f) return std::nullopt;
+    escaped += takesBackslash(byte);
   }
+  return escaped;
+}
+
+// Appends the text quoted, as dump() quotes it, when each of its bytes is printable
+// ASCII; gives false, having appended nothing, for any other text, which the serializer
+// writes itself. A page of addresses has no byte to escape, and is appended as it is; a
+// message quoted within a signal has one at each of its quotes, and is written into room
+// made once, the runs between them copied a chunk at a time.
+bool appendPlainQuoted(std::string& out, std::string_view text) {
+  const std::optional<std::size_t> backslashes = backslashesIfPlain(text);
+  if (!backslashes) return false;
+  const std::size_t escaped = *backslashes;
+  const char* const begin = text.data();
+  const std::size_t size = text.size();
   if (escaped == 0) {
     out.push_back('"');
     out.append(begin, size);
@@ -168,7 +184,7 @@ bool appendPlainQuoted(std::string& out, std::string_view text) {
   while (end - from >= 32) {
     const char* const chunkEnd = from + 16;
     unsigned toEscape = 0;
-    marks(from, toEscape);
+    chunkMarks(from, toEscape);
     while (toEscape != 0) {
       const char* const at = chunkEnd - 16 + __builtin_ctz(toEscape);
       toEscape &= toEscape - 1;
@@ -183,7 +199,7 @@ bool appendPlainQuoted(std::string& out, std::string_view text) {
   }
 #endif
   for (; from != end; ++from) {
-    if (escapes(static_cast<unsigned char>(*from))) *to++ = '\\';
+    if (takesBackslash(static_cast<unsigned char>(*from))) *to++ = '\\';
     *to++ = *from;
   }
   *to = '"';
@@ -235,6 +251,11 @@ void writeCompact(Serializer& serializer, std::string& out, const ordered_json& 
 }
 
 }  // namespace
+
+bool Backend::quotesAsItIs(std::string_view text) {
+  const std::optional<std::size_t> backslashes = backslashesIfPlain(text);
+  return backslashes && *backslashes == 0;
+}
 
 void Backend::appendCompactText(std::string& text, const ordered_json& value) {
   Serializer serializer(nlohmann::detail::output_adapter<char, std::string>(text), ' ');

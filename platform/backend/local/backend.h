@@ -15,6 +15,7 @@
 #include <shared_mutex>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/backend/local/backend_worker.h"
@@ -112,6 +113,9 @@ class Backend {
   static std::string compactText(const nlohmann::ordered_json& value, std::size_t room);
   // The same, appended to `text`.
   static void appendCompactText(std::string& text, const nlohmann::ordered_json& value);
+  // Whether the text is printable ASCII with no quote or backslash: quoted, at any depth
+  // of quoting, it stands as it is between its quotes.
+  static bool quotesAsItIs(std::string_view text);
   platform::SignalPump& pump() { return m_pump; }
   std::string standinDir();
 

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstring>
+#include <deque>
 #include <iterator>
 #include <map>
 #include <string>
@@ -69,63 +71,80 @@ void walletSignal(MethodContext& c, const std::string& type, std::int64_t reques
   c.signal("wallet", walletEvent(type, requestId, message.dump(), accounts), delay);
 }
 
-// The recipients' page as its signal's text: the message, written as text, then the
-// signal around it. The message is kept from page to page for the login, with the texts of
-// its addresses and its written text: each page's addresses are written over the last
-// one's, and a page no longer than the one before allocates nothing for them (a page of
-// 2,000 made and freed 4,000 small blocks, which the allocator sorted and merged again on
-// its next large request), nor for its text of about 90 kB, which, freed each time, was
-// handed back to the system and faulted in again; the texts a shorter page leaves over wait
-// for a longer one. Its members are in place before any
-// address: an object that grows by a member copies those it holds (their names are const).
-// Methods run under the store lock, which guards it.
+// The recipients' page's addresses, kept from page to page for the login: each page's
+// addresses are written over the last one's, and a page no longer than the one before
+// allocates nothing for them (a page of 2,000 made and freed 4,000 small blocks, which the
+// allocator sorted and merged again on its next large request). A deque, as the walk
+// holds each text where it was written until it ends. Methods run under the store lock,
+// which guards it.
 struct RecipientsPage {
   std::uint64_t generation = 0;
-  ordered_json message = {
-      {"addresses", ordered_json::array()}, {"offset", 0}, {"hasMore", false}, {"errorCode", kSuccess}};
-  std::string text;
-  // The texts a shorter page left over, kept for a longer one.
-  ordered_json::array_t spare;
+  std::deque<std::string> addresses;  // the page's first, then those a longer page left
 };
 
 // Pages longer than the client's (2,000) are not kept.
 constexpr std::size_t kKeptAddresses = 2000;
 
+// The recipients' page as its signal's text, as the JSON writer writes the signal around
+// the message written as text. When every address quotes as it is (an address read from
+// a chain does), the message is written straight into the signal as the quoted text it
+// is there, each address between escaped quotes: written as text first and then quoted
+// whole, it was written twice, the second time with a backslash to place at each of its
+// quotes. A page with any other party is written by the JSON writer.
 std::string recipientsSignalText(MethodContext& c, std::int64_t requestId, const history::Filter& filter,
                                  std::int64_t offset, std::int64_t limit, std::int64_t now) {
   static RecipientsPage page;
   if (page.generation != c.backend().generation()) page = RecipientsPage{c.backend().generation()};
-  auto& list = page.message["addresses"].get_ref<ordered_json::array_t&>();
   std::size_t count = 0;
-  std::size_t room = 96;  // the members around the addresses
+  std::size_t length = 0;
+  bool plain = true;
   const bool more = history::eachCounterparty(c.profile(), filter, offset, limit, now, [&](std::string_view party) {
-    if (count == list.size()) {
-      if (page.spare.empty()) {
-        list.emplace_back(std::string());
-      } else {
-        list.push_back(std::move(page.spare.back()));
-        page.spare.pop_back();
-      }
-    }
-    std::string& address = list[count++].get_ref<std::string&>();
+    if (count == page.addresses.size()) page.addresses.emplace_back();
+    std::string& address = page.addresses[count++];
     address.assign(party.data(), party.size());
-    room += party.size() + 3;  // quoted, and a comma
+    length += party.size();
+    plain = plain && Backend::quotesAsItIs(party);
     return std::string_view(address);
   });
-  const auto end = list.begin() + static_cast<std::ptrdiff_t>(count);
-  std::move(end, list.end(), std::back_inserter(page.spare));
-  list.erase(end, list.end());
-  page.message["offset"] = offset;
-  page.message["hasMore"] = more;
-  page.text.clear();
-  page.text.reserve(room);
-  Backend::appendCompactText(page.text, page.message);
-  // Within the signal each quote of the message is escaped: four for each address.
-  const std::size_t signalRoom = page.text.size() + 4 * count + 256;
-  ordered_json signal = Backend::signalOf(
-      "wallet", walletEvent("wallet-activity-get-recipients-result", requestId, std::move(page.text)));
-  std::string out = Backend::compactText(signal, signalRoom);
-  page.text = std::move(signal["event"]["message"].get_ref<std::string&>());
+  const auto addresses = page.addresses.begin();
+  const auto pageEnd = addresses + static_cast<std::ptrdiff_t>(count);
+  constexpr const char* kType = "wallet-activity-get-recipients-result";
+  std::string out;
+  if (plain) {
+    const std::string shell = Backend::signalText("wallet", walletEvent(kType, requestId, std::string()));
+    constexpr std::string_view kMessage = R"("message":")";
+    const std::size_t at = shell.find(std::string(kMessage) + '"');
+    if (at != std::string::npos) {
+      const std::size_t split = at + kMessage.size();
+      const std::string after = "],\\\"offset\\\":" + std::to_string(offset) + ",\\\"hasMore\\\":" +
+                                (more ? "true" : "false") + ",\\\"errorCode\\\":" + std::to_string(kSuccess) + "}";
+      constexpr std::string_view kBefore = R"({\"addresses\":[)";
+      constexpr std::string_view kQuote = R"(\")";
+      out.resize(shell.size() + kBefore.size() + length + count * (2 * kQuote.size() + 1) - (count ? 1 : 0) +
+                 after.size());
+      char* to = out.data();
+      const auto put = [&to](std::string_view piece) {
+        std::memcpy(to, piece.data(), piece.size());
+        to += piece.size();
+      };
+      put(std::string_view(shell).substr(0, split));
+      put(kBefore);
+      for (auto address = addresses; address != pageEnd; ++address) {
+        if (address != addresses) *to++ = ',';
+        put(kQuote);
+        put(*address);
+        put(kQuote);
+      }
+      put(after);
+      put(std::string_view(shell).substr(split));
+    }
+  }
+  if (out.empty()) {
+    ordered_json message = {
+        {"addresses", ordered_json::array()}, {"offset", offset}, {"hasMore", more}, {"errorCode", kSuccess}};
+    for (auto address = addresses; address != pageEnd; ++address) message["addresses"].push_back(*address);
+    out = Backend::signalText("wallet", walletEvent(kType, requestId, message.dump()));
+  }
   if (count > kKeptAddresses) page = RecipientsPage{page.generation};
   return out;
 }
